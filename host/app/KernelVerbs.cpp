@@ -1,0 +1,137 @@
+// Script verbs over the host kernel: send, fail, suite, and the suites dump.
+#include "app/Script.h"
+
+#include "lmsdk/LMCallers.h"
+
+#include <rapidjson/stringbuffer.h>
+#include <rapidjson/writer.h>
+
+#include <cstring>
+
+namespace lumarch::app {
+namespace {
+
+bool isNull(const rapidjson::Value& args, const char* key)
+{
+    auto* v = member(args, key);
+    return v && v->IsNull();
+}
+
+void send(const rapidjson::Value& args, ScriptContext& ctx, rapidjson::Document& out)
+{
+    if (!ctx.plugin) throw ScriptError("no plug-in is loaded");
+    std::string caller = requireString(args, "caller");
+    std::string selector = requireString(args, "selector");
+    auto& host = ctx.host;
+    LMMessage m = host.newMessage(*ctx.plugin);
+    if (caller == kLMInterfaceCaller && selector == kLMStartupSelector) m.globals = nullptr;
+    if (isNull(args, "globals")) m.globals = nullptr;
+    if (isNull(args, "handle")) m.target.raw = 0;
+
+    std::string path, params, type;
+    if (auto* v = member(args, "options")) {
+        if (!v->IsUint()) throw ScriptError("argument \"options\" must be a non-negative integer");
+        m.detail.fileFormatOptions = v->GetUint();
+    }
+    if (auto* v = member(args, "type")) {
+        if (!v->IsString()) throw ScriptError("argument \"type\" must be a string");
+        type = v->GetString();
+        m.detail.notifierType = type.c_str();
+    }
+    if (auto* v = member(args, "path")) {
+        if (!v->IsString()) throw ScriptError("argument \"path\" must be a string");
+        path = v->GetString();
+        m.filePath = path.c_str();
+    }
+    LMHostString result = nullptr;
+    if (auto* v = member(args, "params")) {
+        if (!v->IsObject()) throw ScriptError("argument \"params\" must be an object");
+        rapidjson::StringBuffer buffer;
+        rapidjson::Writer<rapidjson::StringBuffer> w(buffer);
+        v->Accept(w);
+        params = buffer.GetString();
+        m.detail.scriptParameters = params.c_str();
+    }
+    if (caller == kLMScriptMessageCaller) {
+        result = host.newString();
+        m.data.scriptResult = result;
+    }
+
+    LMErr code = host.send(*ctx.plugin, caller.c_str(), selector.c_str(), m);
+    if (caller == kLMInterfaceCaller) ctx.plugin->started = ctx.plugin->globals != nullptr;
+
+    auto& a = out.GetAllocator();
+    out.AddMember("result", resultCodeJson(code, a), a);
+    if (result) {
+        const std::string& text = host.string(result);
+        if (!text.empty()) {
+            rapidjson::Document record;
+            record.Parse(text.c_str());
+            if (!record.HasParseError())
+                out.AddMember("scriptResult", rapidjson::Value(record, a), a);
+            else
+                out.AddMember("scriptResult", rapidjson::Value(text.c_str(), a), a);
+        }
+        host.freeString(result);
+    }
+}
+
+void fail(const rapidjson::Value& args, ScriptContext& ctx, rapidjson::Document&)
+{
+    if (auto* v = member(args, "suite")) {
+        if (!v->IsString()) throw ScriptError("argument \"suite\" must be a string");
+        ctx.host.suites().failAcquisition(v->GetString());
+        return;
+    }
+    if (auto* v = member(args, "allocator")) {
+        if (!v->IsBool()) throw ScriptError("argument \"allocator\" must be true or false");
+        ctx.host.blocks().setFailing(v->GetBool());
+        return;
+    }
+    if (member(args, "clear")) {
+        ctx.host.suites().clearFaults();
+        ctx.host.blocks().setFailing(false);
+        return;
+    }
+    throw ScriptError("fail needs \"suite\", \"allocator\" or \"clear\"");
+}
+
+void suite(const rapidjson::Value& args, ScriptContext& ctx, rapidjson::Document&)
+{
+    std::string name = requireString(args, "name");
+    auto* on = member(args, "on");
+    if (!on || !on->IsBool()) throw ScriptError("argument \"on\" must be true or false");
+    ctx.host.setServicePresent(name, on->GetBool());
+}
+
+void dumpSuites(const rapidjson::Value&, ScriptContext& ctx, rapidjson::Document& out)
+{
+    auto& a = out.GetAllocator();
+    rapidjson::Value suites(rapidjson::kArrayType), published(rapidjson::kArrayType);
+    for (const auto& u : ctx.host.suites().usage()) {
+        rapidjson::Value row(rapidjson::kObjectType);
+        row.AddMember("name", rapidjson::Value(u.name.c_str(), a), a);
+        row.AddMember("version", u.version, a);
+        if (u.published) {
+            published.PushBack(row, a);
+            continue;
+        }
+        row.AddMember("acquired", u.acquired, a);
+        row.AddMember("released", u.released, a);
+        suites.PushBack(row, a);
+    }
+    out.AddMember("suites", suites, a);
+    out.AddMember("published", published, a);
+}
+
+} // namespace
+
+void addKernelVerbs(ScriptEngine& engine)
+{
+    engine.addVerb("send", send);
+    engine.addVerb("fail", fail);
+    engine.addVerb("suite", suite);
+    engine.addDump("suites", dumpSuites);
+}
+
+} // namespace lumarch::app

@@ -1,0 +1,25 @@
+// Loading the plug-ins of a folder and the host's own start-up and shut-down.
+#pragma once
+
+#include "kernel/Host.h"
+
+#include <filesystem>
+#include <iosfwd>
+#include <vector>
+
+namespace lumarch::app {
+
+// build/plugins beside the build's bin folder.
+std::filesystem::path defaultPluginFolder();
+// Plug-in modules (*.so) of a folder, in name order.
+std::vector<std::filesystem::path> pluginModules(const std::filesystem::path& folder);
+
+inline constexpr char kApplicationStarted[] = "LM Application Started Notifier";
+inline constexpr char kApplicationShutdown[] = "LM Application Shutdown Notifier";
+
+// Start-up of every loaded plug-in, then the application-started notification.
+void startApplication(host::Host& host, std::ostream& err);
+// The application-shut-down notification, then shut-down of every started plug-in.
+void shutDownApplication(host::Host& host, std::ostream& err);
+
+} // namespace lumarch::app

@@ -1,0 +1,102 @@
+#include "app/Validate.h"
+
+#include "app/Script.h"
+#include "app/Session.h"
+#include "kernel/Host.h"
+#include "lmsdk/LMCallers.h"
+#include "lmsdk/LMErrors.h"
+
+#include <ostream>
+#include <sstream>
+
+namespace lumarch::app {
+namespace {
+
+std::string codeText(LMErr code)
+{
+    rapidjson::Document d;
+    auto v = resultCodeJson(code, d.GetAllocator());
+    return v.IsString() ? std::string("'") + v.GetString() + "'" : std::to_string(v.GetInt64());
+}
+
+class Steps {
+public:
+    explicit Steps(std::ostream& out) : out_(out) {}
+    bool check(const std::string& step, bool ok, const std::string& detail)
+    {
+        out_ << (ok ? "PASS " : "FAIL ") << step << ": " << detail << '\n';
+        failures_ += ok ? 0 : 1;
+        return ok;
+    }
+    bool expect(const std::string& step, LMErr got, std::initializer_list<LMErr> allowed)
+    {
+        bool ok = false;
+        for (LMErr a : allowed) ok = ok || got == a;
+        return check(step, ok, "result " + codeText(got));
+    }
+    int failures() const { return failures_; }
+
+private:
+    std::ostream& out_;
+    int failures_ = 0;
+};
+
+void validateOne(const std::filesystem::path& module, Steps& steps)
+{
+    host::Host host;
+    host::PluginModule* plugin = nullptr;
+    try {
+        plugin = &host.loadPlugin(module);
+    } catch (const std::exception& e) {
+        steps.check("load " + module.filename().string(), false, e.what());
+        return;
+    }
+    const auto& p = plugin->properties();
+    std::string exports;
+    for (auto& e : p.exports) exports += (exports.empty() ? "" : ", ") + e.name + " " + std::to_string(e.version);
+    steps.check("load " + module.filename().string(), true,
+                "plug-in \"" + p.name + "\", entry point \"" + p.entryPoint + "\", exports [" + exports + "]");
+
+    if (!steps.expect("startup", host.startPlugin(*plugin), {kLMNoErr})) {
+        if (plugin->globals) host.shutdownPlugin(*plugin);
+        return;
+    }
+    steps.expect("application started", host.sendNotification(*plugin, kApplicationStarted), {kLMNoErr});
+    steps.expect("purge", host.send(*plugin, kLMCacheCaller, kLMPurgeSelector), {kLMNoErr, kLMPurgeFalse});
+    steps.expect("unknown selector", host.send(*plugin, kLMAccessCaller, "Lumarch Validator Probe"), {kLMNoErr});
+    steps.expect("application shut down", host.sendNotification(*plugin, kApplicationShutdown), {kLMNoErr});
+    steps.expect("shutdown", host.shutdownPlugin(*plugin), {kLMNoErr});
+    steps.check("globals cleared", plugin->globals == nullptr,
+                plugin->globals ? "the plug-in left its globals set" : "globals null after shut-down");
+
+    std::ostringstream unbalanced;
+    for (auto& u : host.suites().unbalanced())
+        unbalanced << " \"" << u.name << "\" " << u.version << " (acquired " << u.acquired << ", released "
+                   << u.released << ")";
+    steps.check("suites released", unbalanced.str().empty(),
+                unbalanced.str().empty() ? "every acquisition given back" : "still held:" + unbalanced.str());
+    size_t live = host.blocks().liveBlocks();
+    std::string names;
+    for (auto& [ptr, name] : host.blocks().live()) names += " \"" + name + "\"";
+    steps.check("blocks freed", live == 0,
+                live == 0 ? "no block left" : std::to_string(live) + " blocks still allocated:" + names);
+}
+
+} // namespace
+
+int validatePlugins(const std::filesystem::path& folder, std::ostream& out)
+{
+    Steps steps(out);
+    auto modules = pluginModules(folder);
+    if (modules.empty()) {
+        steps.check("modules", false, "no plug-in modules (*.so) in " + folder.string());
+        return 1;
+    }
+    for (auto& m : modules) validateOne(m, steps);
+    out << (steps.failures() ? "validation failed: " + std::to_string(steps.failures()) + " step(s)"
+                             : std::string("validation passed"))
+        << '\n';
+    return steps.failures() ? 1 : 0;
+}
+
+} // namespace lumarch::app

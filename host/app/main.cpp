@@ -1,0 +1,71 @@
+// lumarch: the reference host, headless.
+#include "app/Script.h"
+#include "app/Session.h"
+#include "app/Validate.h"
+
+#include <CLI/CLI.hpp>
+
+#include <fstream>
+#include <iostream>
+
+using namespace lumarch;
+
+namespace {
+
+int runScript(const std::filesystem::path& folder, const std::string& scriptPath, bool bare)
+{
+    std::ifstream script(scriptPath);
+    if (!script) {
+        std::cerr << "lumarch: cannot read script " << scriptPath << '\n';
+        return 1;
+    }
+    host::Host host;
+    for (auto& module : app::pluginModules(folder)) {
+        try {
+            host.loadPlugin(module);
+        } catch (const std::exception& e) {
+            std::cerr << "lumarch: " << e.what() << '\n';
+            return 1;
+        }
+    }
+    app::ScriptContext ctx{host, host.plugins().empty() ? nullptr : host.plugins().front().get(), bare};
+    app::ScriptEngine engine;
+    app::addKernelVerbs(engine);
+
+    if (!bare) app::startApplication(host, std::cerr);
+    int status = engine.run(script, ctx, std::cout, std::cerr);
+    if (!bare)
+        app::shutDownApplication(host, std::cerr);
+    else
+        for (auto& p : host.plugins())
+            if (p->globals) host.shutdownPlugin(*p);
+    return status;
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    CLI::App cli{"lumarch: the reference host for the swatches plug-in, headless"};
+    cli.require_subcommand(1);
+    std::string plugins = app::defaultPluginFolder().string();
+
+    auto* validate = cli.add_subcommand("validate", "Load every plug-in of a folder and check its whole life");
+    validate->add_option("--plugins", plugins, "folder of plug-in modules")->capture_default_str();
+
+    auto* run = cli.add_subcommand("run", "Run a script against the plug-ins");
+    bool bare = false;
+    std::string script;
+    run->add_flag("--bare", bare, "start nothing before the first line");
+    run->add_option("--plugins", plugins, "folder of plug-in modules")->capture_default_str();
+    run->add_option("script", script, "script file")->required();
+
+    CLI11_PARSE(cli, argc, argv);
+    try {
+        if (*validate) return app::validatePlugins(plugins, std::cout);
+        return runScript(plugins, script, bare);
+    } catch (const std::exception& e) {
+        std::cerr << "lumarch: " << e.what() << '\n';
+        return 1;
+    }
+}

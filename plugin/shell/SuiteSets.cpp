@@ -1,0 +1,113 @@
+#include "shell/SuiteSets.h"
+
+#include "lmsdk/LMErrors.h"
+#include "shell/HostSuites.h"
+
+#include <array>
+
+namespace lm {
+
+const LMBasicSuite* sBasic = nullptr;
+const LMBlockSuite* sBlock = nullptr;
+const LMSuitesSuite* sSuites = nullptr;
+const LMAppContextSuite* sAppContext = nullptr;
+const LMUnicodeStringSuite* sUnicodeString = nullptr;
+const LMArtSelectionSuite* sArtSelection = nullptr;
+const LMControlPanelSuite* sControlPanel = nullptr;
+const LMPerspectiveTransformSuite* sPerspective = nullptr;
+const LMChartSuite* sChart = nullptr;
+
+namespace {
+
+template <typename T> const void** slot(T*& p) { return reinterpret_cast<const void**>(const_cast<T**>(&p)); }
+template <typename T> const void** slot(const T*& p) { return reinterpret_cast<const void**>(&p); }
+
+const std::array kRequired = {
+    SuiteSlot{kLMBlockSuite, kLMBlockSuiteVersion, slot(sBlock)},
+    SuiteSlot{kLMSuitesSuite, kLMSuitesSuiteVersion, slot(sSuites)},
+    SuiteSlot{kLMAppContextSuite, kLMAppContextSuiteVersion, slot(sAppContext)},
+    SuiteSlot{kLMUnicodeStringSuite, kLMUnicodeStringSuiteVersion, slot(sUnicodeString)},
+    SuiteSlot{kLMArtSelectionSuite, kLMArtSelectionSuiteVersion, slot(sArtSelection)},
+};
+
+const std::array kOptional = {
+    SuiteSlot{kLMControlPanelSuite, kLMControlPanelSuiteVersion, slot(sControlPanel)},
+    SuiteSlot{kLMPerspectiveTransformSuite, kLMPerspectiveTransformSuiteVersion, slot(sPerspective)},
+    SuiteSlot{kLMChartSuite, kLMChartSuiteVersion, slot(sChart)},
+};
+
+} // namespace
+
+std::span<const SuiteSlot> RequiredSuites() { return kRequired; }
+std::span<const SuiteSlot> OptionalSuites() { return kOptional; }
+
+LMErr AcquireSuiteSet(const LMBasicSuite* basic, std::span<const SuiteSlot> set, uint32_t& useCount)
+{
+    if (useCount > 0) {
+        ++useCount;
+        return kLMNoErr;
+    }
+    if (!basic) return kLMCantHappenErr;
+    for (size_t i = 0; i < set.size(); ++i) {
+        LMErr err = basic->AcquireSuite(set[i].name, set[i].version, set[i].table);
+        if (err) {
+            // Give back what was taken so a failed first use leaves nothing held.
+            *set[i].table = nullptr;
+            for (size_t j = i; j-- > 0;) {
+                basic->ReleaseSuite(set[j].name, set[j].version);
+                *set[j].table = nullptr;
+            }
+            return err;
+        }
+    }
+    useCount = 1;
+    return kLMNoErr;
+}
+
+LMErr ReleaseSuiteSet(const LMBasicSuite* basic, std::span<const SuiteSlot> set, uint32_t& useCount)
+{
+    if (useCount == 0) return kLMNoErr;
+    if (--useCount > 0) return kLMNoErr;
+    if (!basic) return kLMCantHappenErr;
+    for (const auto& s : set) {
+        if (!*s.table) continue;
+        LMErr err = basic->ReleaseSuite(s.name, s.version);
+        if (err) return err;
+        *s.table = nullptr;
+    }
+    return kLMNoErr;
+}
+
+void AcquireOptionalSet(const LMBasicSuite* basic, std::span<const SuiteSlot> set)
+{
+    if (!basic) return;
+    for (const auto& s : set) {
+        if (*s.table) continue; // already held
+        if (basic->AcquireSuite(s.name, s.version, s.table)) *s.table = nullptr;
+    }
+}
+
+void ReleaseOptionalSet(const LMBasicSuite* basic, std::span<const SuiteSlot> set)
+{
+    for (const auto& s : set) {
+        if (!*s.table) continue;
+        if (basic) basic->ReleaseSuite(s.name, s.version);
+        *s.table = nullptr;
+    }
+}
+
+RequiredSuitesUse::RequiredSuitesUse(uint32_t& useCount)
+    : count_(useCount), result_(AcquireSuiteSet(sBasic, RequiredSuites(), useCount)), held_(result_ == kLMNoErr)
+{
+}
+
+RequiredSuitesUse::~RequiredSuitesUse() { release(); }
+
+LMErr RequiredSuitesUse::release()
+{
+    if (!held_) return kLMNoErr;
+    held_ = false;
+    return ReleaseSuiteSet(sBasic, RequiredSuites(), count_);
+}
+
+} // namespace lm

@@ -1,0 +1,32 @@
+/* The perspective-transform service (optional). */
+#ifndef LMSDK_LMPERSPECTIVESUITE_H
+#define LMSDK_LMPERSPECTIVESUITE_H
+
+#include "LMTypes.h"
+
+#ifdef __cplusplus
+extern "C" {
+#endif
+
+#define kLMPerspectiveTransformSuite "LM Perspective Transform Suite"
+#define kLMPerspectiveTransformSuiteVersion 3
+
+typedef struct LMPerspectiveTransformSuite {
+    LMBool (*IsPerspectiveArt)(LMArtHandle art);
+    /* Whether the object's paint may be edited outside the perspective tools. */
+    LMBool (*CanEditPaint)(LMArtHandle art);
+} LMPerspectiveTransformSuite;
+
+#define kLMChartSuite "LM Chart Suite"
+#define kLMChartSuiteVersion 1
+
+/* The charts service (optional). */
+typedef struct LMChartSuite {
+    LMBool (*AcceptsPaint)(LMArtHandle art);
+} LMChartSuite;
+
+#ifdef __cplusplus
+}
+#endif
+
+#endif
