@@ -1,0 +1,17 @@
+#!/usr/bin/env bash
+# Runs one script and compares its output with the expected output beside it.
+set -uo pipefail
+lumarch=$1
+script=$2
+expected=${script%.lms}.expected
+args=$(sed -n '1s/^# args: //p' "$script")
+home=$(mktemp -d)
+trap 'rm -rf "$home"' EXIT
+# shellcheck disable=SC2086
+actual=$(LUMARCH_HOME=$home "$lumarch" run $args "$script")
+status=$?
+if ! diff -u "$expected" <(printf '%s\n' "$actual"); then
+  echo "output of $script differs from $expected" >&2
+  exit 1
+fi
+exit $status
