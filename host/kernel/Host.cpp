@@ -43,6 +43,12 @@ PluginModule& Host::loadPlugin(const std::filesystem::path& library)
     return *plugins_.back();
 }
 
+PluginModule& Host::addPlugin(std::unique_ptr<PluginModule> plugin)
+{
+    plugins_.push_back(std::move(plugin));
+    return *plugins_.back();
+}
+
 PluginModule* Host::pluginByRef(LMPluginRef ref)
 {
     for (auto& p : plugins_)

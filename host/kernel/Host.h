@@ -34,6 +34,7 @@ public:
     const LMBasicSuite* basicSuite() const;
 
     PluginModule& loadPlugin(const std::filesystem::path& library);
+    PluginModule& addPlugin(std::unique_ptr<PluginModule> plugin);
     std::vector<std::unique_ptr<PluginModule>>& plugins() { return plugins_; }
     PluginModule* pluginByRef(LMPluginRef ref);
     PluginModule* pluginByName(const std::string& name);

@@ -33,6 +33,14 @@ std::unique_ptr<PluginModule> PluginModule::load(const std::filesystem::path& li
     return m;
 }
 
+std::unique_ptr<PluginModule> PluginModule::inProcess(PluginProperties properties, LMPluginMain entry)
+{
+    std::unique_ptr<PluginModule> m(new PluginModule);
+    m->properties_ = std::move(properties);
+    m->entry_ = entry;
+    return m;
+}
+
 PluginModule::~PluginModule()
 {
     if (library_) dlclose(library_);

@@ -16,6 +16,8 @@ public:
     // Reads and checks the property list beside `library` before loading it.
     // Throws PluginLoadError saying what is wrong.
     static std::unique_ptr<PluginModule> load(const std::filesystem::path& library);
+    // A plug-in linked into the host process itself, for tests.
+    static std::unique_ptr<PluginModule> inProcess(PluginProperties properties, LMPluginMain entry);
     ~PluginModule();
     PluginModule(const PluginModule&) = delete;
     PluginModule& operator=(const PluginModule&) = delete;
