@@ -2,10 +2,18 @@
 // ones are valid while the required set is in use; optional ones may be null.
 #pragma once
 
+#include "lmsdk/LMActionManagerSuite.h"
 #include "lmsdk/LMArtSelectionSuite.h"
 #include "lmsdk/LMBasicSuite.h"
 #include "lmsdk/LMContextSuite.h"
 #include "lmsdk/LMControlPanelSuite.h"
+#include "lmsdk/LMFileFormatSuite.h"
+#include "lmsdk/LMFoldersSuite.h"
+#include "lmsdk/LMMenuSuite.h"
+#include "lmsdk/LMNotifierSuite.h"
+#include "lmsdk/LMPluginSuites.h"
+#include "lmsdk/LMPreferenceSuite.h"
+#include "lmsdk/LMTimerSuite.h"
 #include "lmsdk/LMPerspectiveSuite.h"
 #include "lmsdk/LMStringSuite.h"
 
@@ -20,10 +28,27 @@ extern const LMSuitesSuite* sSuites;
 extern const LMAppContextSuite* sAppContext;
 extern const LMUnicodeStringSuite* sUnicodeString;
 extern const LMArtSelectionSuite* sArtSelection;
+extern const LMAccessSuite* sAccess;
+extern const LMPluginsSuite* sPlugins;
+extern const LMInterfaceSuite* sInterface;
+extern const LMMenuSuite* sMenu;
+extern const LMNotifierSuite* sNotifier;
+extern const LMTimerSuite* sTimer;
+extern const LMPreferenceSuite* sPreference;
+extern const LMFileFormatSuite* sFileFormat;
+extern const LMFoldersSuite* sFolders;
 
 // Optional set.
 extern const LMControlPanelSuite* sControlPanel;
 extern const LMPerspectiveTransformSuite* sPerspective;
 extern const LMChartSuite* sChart;
+extern const LMUIUtilitySuite* sUIUtility;
+extern const LMFeatureManagerSuite* sFeatureManager;
+extern const void* sAppearance;       // "LM Appearance Palette Suite"
+extern const void* sTouchColorPanel;  // "LM Touch Color Panel Suite"
+extern const void* sUsageLog;         // "LM CorvanePIP Suite"
+
+// Held on its own.
+extern const LMActionManagerSuite* sActionManager;
 
 } // namespace lm

@@ -4,8 +4,11 @@
 #pragma once
 
 #include "lmsdk/LMMessage.h"
+#include "lmsdk/LMPluginSuites.h"
+#include "shell/PluginParts.h"
 
 #include <cstdint>
+#include <memory>
 #include <string>
 
 class PalettorPlugin {
@@ -26,6 +29,9 @@ public:
     virtual LMErr Shutdown(LMMessage* message);
     virtual LMErr Unload(LMMessage* message);
     virtual LMErr Reload(LMMessage* message);
+    LMErr OnApplicationStarted(LMMessage* message);
+    void OnApplicationShutdown();
+    void SetUpLibraryMenus();
 
     // Handlers the entry point routes to.
     virtual LMErr DoAction(LMMessage* message);
@@ -56,16 +62,93 @@ public:
     };
     virtual void RunDragDropAutomation(const DragDropAutomation& params);
 
+    // Questions to the document; answered by the host's document services.
+    virtual LMErr GetFrontDocument(LMDocumentHandle* document);
+    virtual bool CurrentStrokeWeight(double* weight);
+    virtual bool InPatternEditingMode() const { return fEditedPattern != nullptr; }
+
     LMPluginRef pluginRef() const { return fPluginRef; }
     uint32_t& suiteUseCount() { return fSuiteUseCount; }
     int32_t automationFlag() const { return fAutomation; }
     void setAutomationFlag(int32_t on) { fAutomation = on; }
+    LMDocumentHandle currentDocument() const { return fCurrentDocument; }
+    void setCurrentDocument(LMDocumentHandle d) { fCurrentDocument = d; }
+    bool importing() const { return fImporting != 0; }
+    lm::SwatchPanelHolder* swatchesPanel() const { return fSwatchesPanel.get(); }
+    lm::SwatchPanelHolder* fillPopup() const { return fFillPopup.get(); }
+    lm::SwatchPanelHolder* strokePopup() const { return fStrokePopup.get(); }
+    lm::SimplePart* fillStrokeGroup() const { return fFillStrokeGroup.get(); }
+    lm::SimplePart* touchFillGroup() const { return fTouchFillGroup.get(); }
+    lm::SimplePart* colorThemesPanel() const { return fColorThemes.get(); }
+    lm::LibraryCatalogue* catalogue() const { return fCatalogue.get(); }
+    bool libraryMenusReady() const { return fLibraryMenusReady; }
+    // Marks a change made while importing so that the end of the import reloads.
+    void MarkChangedDuringImport() { fChangedDuringImport = 1; }
 
 protected:
+    // Parts of the notification handling, one per reaction.
+    void DocumentReaction(const char* type);
+    void SelectionReaction(const char* type, void* data);
+    void DefinitionReaction();
+    void RepaintAll(bool redraw);
+    void UpdateStrokeWeight();
+    void RefreshControlGroups();
+    bool IsFrontDocumentCurrent();
+    void LogUsage(const char* context, const char* action);
+    bool NativeColorThemesEnabled();
+    LMErr AddMenus();
+    LMErr AddPatternMenus();
+    void RegisterAction();
+    LMErr SubscribeNotifiers();
+
     LMPluginRef fPluginRef = nullptr;
     uint32_t fSuiteUseCount = 0;
+    std::unique_ptr<lm::LibrariesSuiteProvider> fLibrariesSuite;
+    void* fUtilsSuite = nullptr;
+    std::unique_ptr<lm::FileFormatHandler> fFileFormats;
+    LMMenuGroupHandle fLibrariesMenuGroup = nullptr;
+    LMMenuItemHandle fNewSwatchShortcut = nullptr;
+    LMMenuItemHandle fPatternOptionsItem = nullptr;
+    LMMenuItemHandle fMakePatternItem = nullptr;
+    LMMenuItemHandle fEditPatternItem = nullptr;
+    LMMenuItemHandle fTileColorItem = nullptr;
+    LMUIRegistration fUIRegistration = nullptr;
+    std::unique_ptr<lm::PatternEditor> fPatternEditor;
+    std::unique_ptr<lm::SwatchPanelHolder> fFillPopup;
+    std::unique_ptr<lm::SwatchPanelHolder> fStrokePopup;
+    std::unique_ptr<lm::SwatchPanelHolder> fSwatchesPanel;
+    std::unique_ptr<lm::SimplePart> fFillStrokeGroup;
+    std::unique_ptr<lm::SimplePart> fTouchFillGroup;
+    std::unique_ptr<lm::SimplePart> fAppearanceLink;
+    LMControlGroupHandle fFillStrokeGroupHandle = nullptr;
+    LMControlGroupHandle fTouchFillGroupHandle = nullptr;
+    int32_t fStrokeWeightCleared = 0;
+    LMPatternHandle fEditedPattern = nullptr;
+    std::unique_ptr<lm::SimplePart> fPatternOptions;
+    std::unique_ptr<lm::LibraryCatalogue> fCatalogue;
+    int32_t fImporting = 0;
+    int32_t fChangedDuringImport = 0;
+    void* fLastSelectionDatum = nullptr;
     int32_t fNextLibraryCommand = 30000;
+    int32_t fLibraryCountAtRebuild = 0;
+    LMMenuItemHandle fSwatchLibrariesItem = nullptr;
+    LMDocumentHandle fCurrentDocument = nullptr;
+    std::unique_ptr<lm::SimplePart> fColorThemes;
+    bool fColorPalette = false;
+    bool fLibraryMenusReady = false;
+    std::shared_ptr<lm::SimplePart> fDragDrop;
+    LMNotifierHandle fIsolationChangedNotifier = nullptr;
+    LMNotifierHandle fBeforeIsolationChangedNotifier = nullptr;
+    LMNotifierHandle fThemesChangedNotifier = nullptr;
+    LMTimerHandle fProgressTimer = nullptr;
+    LMMenuItemHandle fColorThemesItem = nullptr;
+    LMPluginRef fPaintStylePlugin = nullptr;
+    std::shared_ptr<lm::SimplePart> fTouchPanel;
+    std::shared_ptr<lm::SimplePart> fMinimisedTouchPanel;
+    std::shared_ptr<lm::SimplePart> fDesignLibraryFollower;
     int32_t fAutomation = 0;
+    LMAccessRef fSelfAccess = nullptr;
+    bool fSkinsRegistered = false;
 };
 
 // The one plug-in object, refreshed by the entry point from every message.

@@ -16,6 +16,21 @@ const LMArtSelectionSuite* sArtSelection = nullptr;
 const LMControlPanelSuite* sControlPanel = nullptr;
 const LMPerspectiveTransformSuite* sPerspective = nullptr;
 const LMChartSuite* sChart = nullptr;
+const LMAccessSuite* sAccess = nullptr;
+const LMPluginsSuite* sPlugins = nullptr;
+const LMInterfaceSuite* sInterface = nullptr;
+const LMMenuSuite* sMenu = nullptr;
+const LMNotifierSuite* sNotifier = nullptr;
+const LMTimerSuite* sTimer = nullptr;
+const LMPreferenceSuite* sPreference = nullptr;
+const LMFileFormatSuite* sFileFormat = nullptr;
+const LMFoldersSuite* sFolders = nullptr;
+const LMUIUtilitySuite* sUIUtility = nullptr;
+const LMFeatureManagerSuite* sFeatureManager = nullptr;
+const void* sAppearance = nullptr;
+const void* sTouchColorPanel = nullptr;
+const void* sUsageLog = nullptr;
+const LMActionManagerSuite* sActionManager = nullptr;
 
 namespace {
 
@@ -28,12 +43,25 @@ const std::array kRequired = {
     SuiteSlot{kLMAppContextSuite, kLMAppContextSuiteVersion, slot(sAppContext)},
     SuiteSlot{kLMUnicodeStringSuite, kLMUnicodeStringSuiteVersion, slot(sUnicodeString)},
     SuiteSlot{kLMArtSelectionSuite, kLMArtSelectionSuiteVersion, slot(sArtSelection)},
+    SuiteSlot{kLMAccessSuite, kLMAccessSuiteVersion, slot(sAccess)},
+    SuiteSlot{kLMPluginsSuite, kLMPluginsSuiteVersion, slot(sPlugins)},
+    SuiteSlot{kLMInterfaceSuite, kLMInterfaceSuiteVersion, slot(sInterface)},
+    SuiteSlot{kLMMenuSuite, kLMMenuSuiteVersion, slot(sMenu)},
+    SuiteSlot{kLMNotifierSuite, kLMNotifierSuiteVersion, slot(sNotifier)},
+    SuiteSlot{kLMTimerSuite, kLMTimerSuiteVersion, slot(sTimer)},
+    SuiteSlot{kLMPreferenceSuite, kLMPreferenceSuiteVersion, slot(sPreference)},
+    SuiteSlot{kLMFileFormatSuite, kLMFileFormatSuiteVersion, slot(sFileFormat)},
+    SuiteSlot{kLMFoldersSuite, kLMFoldersSuiteVersion, slot(sFolders)},
 };
 
 const std::array kOptional = {
     SuiteSlot{kLMControlPanelSuite, kLMControlPanelSuiteVersion, slot(sControlPanel)},
     SuiteSlot{kLMPerspectiveTransformSuite, kLMPerspectiveTransformSuiteVersion, slot(sPerspective)},
     SuiteSlot{kLMChartSuite, kLMChartSuiteVersion, slot(sChart)},
+    SuiteSlot{"LM Appearance Palette Suite", 2, &sAppearance},
+    SuiteSlot{"LM Touch Color Panel Suite", 1, &sTouchColorPanel},
+    SuiteSlot{"LM CorvanePIP Suite", 1, &sUsageLog},
+    SuiteSlot{kLMFeatureManagerSuite, kLMFeatureManagerSuiteVersion, slot(sFeatureManager)},
 };
 
 } // namespace

@@ -1,0 +1,362 @@
+// Start-up, the application-started and application-shut-down phases, and shut-down.
+#include "lmsdk/LMErrors.h"
+#include "shell/HostSuites.h"
+#include "shell/Localize.h"
+#include "shell/NotifierTypes.h"
+#include "shell/PalettorPlugin.h"
+#include "shell/SuiteSets.h"
+#include "shell/Trace.h"
+
+#include <array>
+
+using namespace lm;
+
+namespace {
+
+constexpr char kPluginName[] = "CorvaneSwatch_";
+constexpr char kPersistentPrefix[] = "LMPalettorPersistentPrefix";
+constexpr char kActionEvent[] = "lm_plugin_swatches";
+constexpr char kProgressTimer[] = "Circular Progress Animation Timer";
+constexpr int32_t kProgressTimerPeriod = 5;
+
+struct Subscription {
+    const char* name;
+    const char* type;
+};
+
+// Subscribed without keeping their handles, in this order.
+constexpr std::array<Subscription, 32> kSubscriptions = {{
+    {"Swatch Palette", notifier::kColorPaletteAvailable},
+    {"Touch Swatch Palette", notifier::kTouchColorPanelAvailable},
+    {"Swatch Art Selection", notifier::kArtSelectionChanged},
+    {"Swatch Art Properties", notifier::kArtPropertiesChanged},
+    {"Swatch Doc Changed", notifier::kDocumentChanged},
+    {"Swatch Doc Closed", notifier::kDocumentClosed},
+    {"Swatch Doc New", notifier::kDocumentNew},
+    {"Swatch Doc Opened", notifier::kDocumentOpened},
+    {"Swatch PaintStyle", notifier::kPaintStyleChanged},
+    {"Swatch Gradient Stop", notifier::kGradientStopChanged},
+    {"Swatch Color Calib", notifier::kColorCalibrationChanged},
+    {"Swatch Spot Mode", notifier::kSpotColorModeChanged},
+    {"Swatch List", notifier::kSwatchListChanged},
+    {"Swatch List Internal", notifier::kSwatchListChangedInternally},
+    {"Swatch App Started", notifier::kApplicationStarted},
+    {"Swatch App Shutdown", notifier::kApplicationShutdown},
+    {"Swatch Plugin Stopping", notifier::kAllPluginsStopping},
+    {"Swatch Custom Color", notifier::kCustomColorChanged},
+    {"Swatch Gradient", notifier::kGradientChanged},
+    {"Swatch Pattern", notifier::kPatternChanged},
+    {"Swatch Replace Color", notifier::kReplaceColor},
+    {"Swatch Begin Imports", notifier::kBeginImportStyles},
+    {"Swatch End Imports", notifier::kEndImportStyles},
+    {"Swatch Create New Swatch", notifier::kCreateNewSwatch},
+    {"Swatch Create New Swatch With Default Param", notifier::kCreateNewSwatchDefault},
+    {"Swatch Prefs Changed", notifier::kPreferenceChanged},
+    {"Swatch Doc Selection Changed", notifier::kDocSwatchesSelectionChanged},
+    {"Swatch Appearance Panel Before Update", notifier::kAppearanceBeforeUpdate},
+    {"Swatch Library Cloud Refresh", notifier::kCloudLibraryRefresh},
+    {"IMS Connection Established Notifier for Tintara", notifier::kIMSConnectionEstablished},
+    {"All Plugins Loaded Notifier for Tintara", notifier::kAllPluginsStarted},
+    {"NB Libraries Updated Notifier", notifier::kDesignLibraryListUpdated},
+}};
+
+// Runs the steps of a chain while none has failed; remembers the first failure.
+class Chain {
+public:
+    template <typename Step> void run(Step&& step)
+    {
+        if (failure_ == kLMNoErr) failure_ = step();
+    }
+    bool ok() const { return failure_ == kLMNoErr; }
+    LMErr failure() const { return failure_; }
+
+private:
+    LMErr failure_ = kLMNoErr;
+};
+
+} // namespace
+
+LMErr PalettorPlugin::AddMenus()
+{
+    Chain chain;
+    chain.run([&] {
+        return sMenu->AddMenuItem(fPluginRef, "Corvane New Swatch Shortcut Menu", "Hidden Other Palette",
+                                  "$$$/Palettor/ShortcutString/NewSwatch=New Swatch", 0xF1000000, &fNewSwatchShortcut);
+    });
+    chain.run([&] {
+        return sMenu->AddMenuItem(fPluginRef, "Corvane Swatch Libraries Submenu", "Window Libraries",
+                                  "$$$/Palettor/Str/16504=Swatch Libraries", 0xC4000001, &fSwatchLibrariesItem);
+    });
+    chain.run([&] {
+        return sMenu->AddGroupAsSubmenu("Window/Swatch Libraries", 1, fSwatchLibrariesItem, &fLibrariesMenuGroup);
+    });
+    chain.run([&] {
+        return sMenu->AddMenuItem(fPluginRef, "Corvane Lumarch Tintara Panel", "Tool Palettes",
+                                  "$$$/Palettor/TintaraPanel/TintaraWindowsMenuEntry/Str=Color Themes", 1,
+                                  &fColorThemesItem);
+    });
+    return chain.failure();
+}
+
+LMErr PalettorPlugin::AddPatternMenus()
+{
+    // Row 5's result is ignored; each later row needs the one before it.
+    sMenu->AddMenuItem(fPluginRef, "Corvane Pattern Panel Toggle", "Tool Palettes",
+                       "$$$/Palettor/Str/PatternPanel=Pattern Options", 0xD7000001, &fPatternOptionsItem);
+    Chain rows;
+    LMMenuItemHandle patternMenu = nullptr;
+    LMMenuGroupHandle patternGroup = nullptr;
+    LMMenuItemHandle separator = nullptr;
+    rows.run([&] {
+        return sMenu->AddMenuItem(fPluginRef, "Pattern Menu Group", "Objects Paths",
+                                  "$$$/Palettor/Str/PatternMenu=Patt&ern", 0x7B000002, &patternMenu);
+    });
+    rows.run([&] { return sMenu->AddGroupAsSubmenu("Pattern Menu Group", 0, patternMenu, &patternGroup); });
+    rows.run([&] {
+        return sMenu->AddMenuItem(fPluginRef, "Corvane Make Pattern", "Pattern Menu Group", "$$$/Palettor/Str/Make=&Make",
+                                  1, &fMakePatternItem);
+    });
+    rows.run([&] { return sMenu->AddMenuItem(fPluginRef, nullptr, "Pattern Menu Group", nullptr, 4, &separator); });
+    rows.run([&] {
+        return sMenu->AddMenuItem(fPluginRef, "Corvane Edit Pattern", "Pattern Menu Group",
+                                  "$$$/Palettor/Str/EditPattern=Edit &Pattern", 1, &fEditPatternItem);
+    });
+    rows.run([&] {
+        return sMenu->AddMenuItem(fPluginRef, "Corvane Pattern Tile Color", "Pattern Menu Group",
+                                  "$$$/Palettor/Str/TileColorCmd=&Tile Edge Color...", 2, &fTileColorItem);
+    });
+    rows.run([&] { return sMenu->UpdateMenuItemAutomatically(fEditPatternItem, 8, 0x300); });
+    return rows.failure();
+}
+
+void PalettorPlugin::RegisterAction()
+{
+    if (!sActionManager) return;
+    LMActionParamTypeRef type = nullptr;
+    if (sActionManager->NewParamType(&type) || !type) return;
+    struct Key {
+        const char code[5];
+        int32_t valueType;
+        const char* shownName;
+        bool shown;
+    };
+    const Key keys[] = {
+        {"menu", kLMActionTypeEnumerated, "", true},
+        {"swch", kLMActionTypeString, "$$$/Palettor/Str/17021=Apply Swatch: ", true},
+        {"glob", kLMActionTypeBoolean, "$$$/Palettor/Str/17023=Make Global: ", true},
+        {"tint", kLMActionTypeBoolean, "$$$/Palettor/Str/17024=Include Tints: ", true},
+        {"labs", kLMActionTypeBoolean, "$$$/Palettor/Str/17025=Use Lab Values: ", true},
+        {"allu", kLMActionTypeBoolean, "", false},
+    };
+    LMErr err = kLMNoErr;
+    for (const auto& k : keys)
+        if (!err) err = sActionManager->AddParamType(type, uint32_t(lmFourCC(k.code)), k.valueType, k.shownName, k.shown);
+    if (!err)
+        sActionManager->RegisterActionEvent(kActionEvent, Localize("$$$/Palettor/Str/17020=Swatches").c_str(), 1, 0,
+                                            fPluginRef, type);
+    sActionManager->DisposeParamType(type);
+}
+
+LMErr PalettorPlugin::SubscribeNotifiers()
+{
+    for (const auto& s : kSubscriptions) {
+        LMNotifierHandle ignored = nullptr;
+        if (LMErr e = sNotifier->AddNotifier(fPluginRef, s.name, s.type, &ignored)) return e;
+    }
+    Chain stored;
+    stored.run([&] {
+        return sNotifier->AddNotifier(fPluginRef, "Isolation Mode Changed", notifier::kIsolationModeChanged,
+                                      &fIsolationChangedNotifier);
+    });
+    stored.run([&] {
+        return sNotifier->AddNotifier(fPluginRef, "Before Isolation Mode Changed",
+                                      notifier::kBeforeIsolationModeChanged, &fBeforeIsolationChangedNotifier);
+    });
+    stored.run([&] {
+        return sNotifier->AddNotifier(fPluginRef, "Tintara Color Themes Changed", notifier::kColorThemesChanged,
+                                      &fThemesChangedNotifier);
+    });
+    return stored.failure();
+}
+
+LMErr PalettorPlugin::Startup(LMMessage*)
+{
+    if (LMErr e = AcquireSuiteSet(sBasic, RequiredSuites(), fSuiteUseCount)) return e;
+    sPlugins->FindPlugin("CorvanePaintStyle", &fPaintStylePlugin);
+
+    Chain chain;
+    chain.run([&] { return sAccess->AcquirePlugin(fPluginRef, &fSelfAccess); });
+    chain.run([&] { return sPlugins->SetPluginName(fPluginRef, kPluginName); });
+    chain.run([&] {
+        const void* table = nullptr;
+        if (sBasic->AcquireSuite(kLMUIUtilitySuite, kLMUIUtilitySuiteVersion, &table) == kLMNoErr) {
+            sUIUtility = static_cast<const LMUIUtilitySuite*>(table);
+            sUIUtility->Register(fPluginRef, &fUIRegistration);
+        }
+        return kLMNoErr;
+    });
+    chain.run([&] {
+        if (LMErr e = fLibrariesSuite->Publish(fPluginRef)) return e;
+        if (LMErr e = fPatternEditor->Publish(fPluginRef)) return e;
+        if (LMErr e = AllocateUtilsSuite()) return e;
+        if (LMErr e = FillUtilsSuite()) return e;
+        return fUtilsSuite ? sSuites->AddSuite(fPluginRef, "LM PalettorUtils Suite", 1, 1, fUtilsSuite) : kLMNoErr;
+    });
+    chain.run([&] {
+        fFileFormats = std::make_unique<FileFormatHandler>();
+        return fFileFormats->Register(fPluginRef);
+    });
+    chain.run([&] {
+        fSwatchesPanel = std::make_unique<SwatchPanelHolder>("SwatchesPanel", 20000, 0);
+        return fSwatchesPanel->AddWindowMenuItem(fPluginRef);
+    });
+    chain.run([&] { return AddMenus(); });
+    if (chain.ok()) AddPatternMenus();
+    fCatalogue->SetPersistentPrefix(kPersistentPrefix);
+    chain.run([&] { return fCatalogue->Initialise(fPluginRef); });
+    SetUpLibraryMenus();
+    if (chain.ok()) fLibraryCountAtRebuild = fCatalogue->changeCount();
+    if (sActionManager) {
+        sBasic->ReleaseSuite(kLMActionManagerSuite, kLMActionManagerSuiteVersion);
+        sActionManager = nullptr;
+    }
+    if (chain.ok()) {
+        const void* table = nullptr;
+        if (sBasic->AcquireSuite(kLMActionManagerSuite, kLMActionManagerSuiteVersion, &table) == kLMNoErr) {
+            sActionManager = static_cast<const LMActionManagerSuite*>(table);
+            RegisterAction();
+        }
+    }
+    chain.run([&] { return SubscribeNotifiers(); });
+
+    fDragDrop = std::make_shared<SimplePart>("DragDrop");
+    fDragDrop->Tell("Register");
+    // A failed step of the chain is the host's to know: it is the result.
+    return chain.ok() ? kLMNoErr : chain.failure();
+}
+
+void PalettorPlugin::SetUpLibraryMenus()
+{
+    if (fLibraryMenusReady) return;
+    fLibraryMenusReady = true;
+    fCatalogue->AddFolders(33, 0);
+    fCatalogue->AddFolders(73, 0);
+    fCatalogue->AddFolders(88, 1);
+    fCatalogue->AddFolders(89, 1);
+    fCatalogue->CompleteLists();
+    if (fLibrariesMenuGroup && fSwatchLibrariesItem) fCatalogue->BuildMenus(fSwatchLibrariesItem);
+}
+
+bool PalettorPlugin::NativeColorThemesEnabled()
+{
+    // Asked once per process.
+    static int cached = -1;
+    if (cached < 0) {
+        LMBool on = false;
+        if (sFeatureManager) sFeatureManager->IsFeatureEnabled("NativeTintaraPanel", &on);
+        cached = on ? 1 : 0;
+    }
+    return cached == 1;
+}
+
+LMErr PalettorPlugin::OnApplicationStarted(LMMessage*)
+{
+    AcquireOptionalSet(sBasic, OptionalSuites());
+    if (sControlPanel) {
+        fFillPopup = std::make_unique<SwatchPanelHolder>("FillPopup", 20001, 48);
+        fStrokePopup = std::make_unique<SwatchPanelHolder>("StrokePopup", 20002, 80);
+    }
+    fCatalogue->BuildLibraryPanels();
+    if (fSwatchesPanel) fSwatchesPanel->BuildPanel();
+    if (fFillPopup) fFillPopup->BuildPanel();
+    if (fStrokePopup) fStrokePopup->BuildPanel();
+    fCatalogue->FinishStart();
+
+    LMErr result = sTimer->AddTimer(fPluginRef, kProgressTimer, kProgressTimerPeriod, &fProgressTimer);
+    if (!result) sTimer->SetActive(fProgressTimer, false);
+
+    fPatternOptions = std::make_unique<SimplePart>("PatternOptions");
+    if (NativeColorThemesEnabled()) fColorThemes = std::make_unique<SimplePart>("ColorThemes");
+    if (sControlPanel) {
+        const std::string title = Localize("$$$/Palettor/Str/FillStrokeControlGroupName=Fill and Stroke");
+        if (!fFillStrokeGroup) {
+            fFillStrokeGroup = std::make_unique<SimplePart>("FillStrokeGroup");
+            sControlPanel->AddControlGroup(fPluginRef, "FillStroke", title.c_str(), &fFillStrokeGroupHandle);
+        }
+        if (!fTouchFillGroup) {
+            fTouchFillGroup = std::make_unique<SimplePart>("TouchFillGroup");
+            sControlPanel->AddControlGroup(fPluginRef, "TouchFill", title.c_str(), &fTouchFillGroupHandle);
+        }
+    }
+    if (sAppearance) fAppearanceLink = std::make_unique<SimplePart>("AppearanceLink");
+    return result;
+}
+
+void PalettorPlugin::OnApplicationShutdown()
+{
+    if (fUIRegistration && sUIUtility) sUIUtility->Unregister(fUIRegistration);
+    fUIRegistration = nullptr;
+    fAppearanceLink.reset();
+    fFillStrokeGroup.reset();
+    fTouchFillGroup.reset();
+    fFillPopup.reset();
+    fStrokePopup.reset();
+    fColorThemes.reset();
+    fPatternOptions.reset();
+    fCatalogue->CloseLibraries();
+    fSwatchesPanel.reset();
+    fFileFormats.reset();
+    if (fDragDrop) fDragDrop->Tell("Stop");
+    if (sTouchColorPanel) Trace::add("TouchColorPanelService.NoPanel");
+    fTouchPanel.reset();
+    fMinimisedTouchPanel.reset();
+    fDesignLibraryFollower.reset();
+}
+
+LMErr PalettorPlugin::Shutdown(LMMessage*)
+{
+    ClearUtilsSuite();
+    if (fUtilsSuite && sBlock) sBlock->FreeBlock(fUtilsSuite);
+    fUtilsSuite = nullptr;
+    fLibrariesSuite->Shutdown();
+    fPatternEditor->Shutdown();
+    fCatalogue->Shutdown();
+    if (fSelfAccess && sAccess) sAccess->ReleasePlugin(fSelfAccess);
+    fSelfAccess = nullptr;
+    if (sActionManager) {
+        sBasic->ReleaseSuite(kLMActionManagerSuite, kLMActionManagerSuiteVersion);
+        sActionManager = nullptr;
+    }
+    if (sUIUtility) {
+        sBasic->ReleaseSuite(kLMUIUtilitySuite, kLMUIUtilitySuiteVersion);
+        sUIUtility = nullptr;
+    }
+    // Start-up's use is the last one; notifications gave theirs back already.
+    if (fSuiteUseCount > 1) fSuiteUseCount = 1;
+    ReleaseSuiteSet(sBasic, RequiredSuites(), fSuiteUseCount);
+    ReleaseOptionalSet(sBasic, OptionalSuites());
+    return kLMNoErr;
+}
+
+LMErr PalettorPlugin::Unload(LMMessage*)
+{
+    fSkinsRegistered = false;
+    gPlugin = nullptr;
+    if (sActionManager) {
+        sBasic->ReleaseSuite(kLMActionManagerSuite, kLMActionManagerSuiteVersion);
+        sActionManager = nullptr;
+    }
+    ReleaseOptionalSet(sBasic, OptionalSuites());
+    return kLMNoErr;
+}
+
+LMErr PalettorPlugin::Reload(LMMessage*)
+{
+    gPlugin = this;
+    const void* table = nullptr;
+    if (!sActionManager && sBasic->AcquireSuite(kLMActionManagerSuite, kLMActionManagerSuiteVersion, &table) == 0)
+        sActionManager = static_cast<const LMActionManagerSuite*>(table);
+    AcquireOptionalSet(sBasic, OptionalSuites());
+    fSkinsRegistered = true;
+    return kLMNoErr;
+}

@@ -1,0 +1,121 @@
+// The objects the plug-in object owns. Their own behaviour belongs to the
+// panel, library, pattern, themes and control-panel subsystems; here they
+// exist, are created and are told things at the points the lifecycle fixes.
+#pragma once
+
+#include "lmsdk/LMMessage.h"
+
+#include <memory>
+#include <string>
+
+namespace lm {
+
+// Base of every owned part: a name for the trace.
+class PluginPart {
+public:
+    explicit PluginPart(std::string name) : name_(std::move(name)) {}
+    virtual ~PluginPart() = default;
+    const std::string& partName() const { return name_; }
+
+protected:
+    void told(const std::string& what) const;
+
+private:
+    std::string name_;
+};
+
+// A holder of one swatch panel: the document Swatches panel or a control-panel popup.
+class SwatchPanelHolder : public PluginPart {
+public:
+    SwatchPanelHolder(std::string name, int32_t panelNumber, int32_t flags);
+    int32_t panelNumber() const { return panelNumber_; }
+    int32_t flags() const { return flags_; }
+    virtual LMErr AddWindowMenuItem(LMPluginRef plugin);
+    virtual void BuildPanel();
+    bool HasPanel() const { return built_; }
+    bool IsShown() const { return shown_; }
+    virtual void Show();
+    virtual void Hide();
+    virtual void Reload();
+    virtual void Repaint();
+    virtual void SelectFromCurrentPaint();
+    virtual void HighlightFill();
+    virtual void HighlightStroke();
+    virtual void UpdateDefinitions();
+    virtual void UpdateMenuItem(LMMenuItemHandle item);
+    LMMenuItemHandle menuItem() const { return menuItem_; }
+
+protected:
+    int32_t panelNumber_;
+    int32_t flags_;
+    bool built_ = false;
+    bool shown_ = false;
+    LMMenuItemHandle menuItem_ = nullptr;
+};
+
+class FileFormatHandler : public PluginPart {
+public:
+    FileFormatHandler();
+    LMErr Register(LMPluginRef plugin);
+    LMErr Message(const char* selector, LMMessage* message);
+};
+
+class LibraryCatalogue : public PluginPart {
+public:
+    LibraryCatalogue();
+    virtual LMErr Initialise(LMPluginRef plugin);
+    virtual void SetPersistentPrefix(const std::string& prefix);
+    virtual void AddFolders(int32_t folderType, int32_t folderKind);
+    virtual void CompleteLists();
+    virtual LMErr BuildMenus(LMMenuItemHandle parent);
+    virtual void BuildLibraryPanels();
+    virtual void FinishStart();
+    virtual void ReloadLibraryPanels();
+    virtual void RepaintLibraryPanels();
+    virtual void TakeOverSpotMode();
+    virtual void RefreshCloudAndUserLists();
+    virtual void CloseLibraries();
+    virtual void Shutdown();
+    virtual bool ToggleLibraryOfItem(LMMenuItemHandle item);
+    virtual bool IsRefreshItem(LMMenuItemHandle item) const;
+    int32_t changeCount() const { return changeCount_; }
+    const std::string& persistentPrefix() const { return prefix_; }
+
+protected:
+    int32_t changeCount_ = 0;
+    std::string prefix_;
+};
+
+class LibrariesSuiteProvider : public PluginPart {
+public:
+    LibrariesSuiteProvider();
+    LMErr Publish(LMPluginRef plugin);
+    void DropCachedLibraries();
+    void Shutdown();
+};
+
+class PatternEditor : public PluginPart {
+public:
+    PatternEditor();
+    LMErr Publish(LMPluginRef plugin);
+    bool Published() const { return published_; }
+    void Refresh();
+    void RefreshEditState();
+    void IsolationChanged(bool before);
+    void Shutdown();
+    LMErr PluginGroup(const char* selector, LMMessage* message);
+    LMErr Annotation(const char* selector, LMMessage* message);
+    LMErr Tool(const char* selector, LMMessage* message);
+
+private:
+    bool published_ = false;
+};
+
+// The remaining parts are told only simple things.
+class SimplePart : public PluginPart {
+public:
+    using PluginPart::PluginPart;
+    void Tell(const std::string& what) const { told(what); }
+};
+
+} // namespace lm
