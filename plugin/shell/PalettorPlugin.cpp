@@ -2,75 +2,81 @@
 
 #include "lmsdk/LMErrors.h"
 #include "shell/HostSuites.h"
-#include "shell/SuiteSets.h"
+#include "shell/Trace.h"
 
 PalettorPlugin* gPlugin = nullptr;
 
-PalettorPlugin::PalettorPlugin(LMPluginRef plugin) : fPluginRef(plugin) {}
+PalettorPlugin::PalettorPlugin(LMPluginRef plugin)
+    : fPluginRef(plugin),
+      fLibrariesSuite(std::make_unique<lm::LibrariesSuiteProvider>()),
+      fPatternEditor(std::make_unique<lm::PatternEditor>()),
+      fCatalogue(std::make_unique<lm::LibraryCatalogue>())
+{
+}
 
-PalettorPlugin::~PalettorPlugin() = default;
+PalettorPlugin::~PalettorPlugin()
+{
+    fDesignLibraryFollower.reset();
+    fTouchPanel.reset();
+    fMinimisedTouchPanel.reset();
+    fDragDrop.reset();
+    fCatalogue.reset();
+    fPatternEditor.reset();
+    fLibrariesSuite.reset();
+}
 
 LMErr PalettorPlugin::AllocateUtilsSuite() { return kLMNoErr; }
 LMErr PalettorPlugin::FillUtilsSuite() { return kLMNoErr; }
 void PalettorPlugin::ClearUtilsSuite() {}
-LMErr PalettorPlugin::CreateControlGroup(LMMessage*) { return kLMNoErr; }
 
-LMErr PalettorPlugin::Startup(LMMessage*)
+LMErr PalettorPlugin::CreateControlGroup(LMMessage*)
 {
-    LMErr err = lm::AcquireSuiteSet(lm::sBasic, lm::RequiredSuites(), fSuiteUseCount);
-    if (err) return err;
-    return kLMNoErr;
-}
-
-LMErr PalettorPlugin::Shutdown(LMMessage*)
-{
-    ClearUtilsSuite();
-    // The last use of the required suites; any further uses were notifications
-    // that gave theirs back already.
-    while (fSuiteUseCount > 1) --fSuiteUseCount;
-    lm::ReleaseSuiteSet(lm::sBasic, lm::RequiredSuites(), fSuiteUseCount);
-    lm::ReleaseOptionalSet(lm::sBasic, lm::OptionalSuites());
-    return kLMNoErr;
-}
-
-LMErr PalettorPlugin::Unload(LMMessage*)
-{
-    gPlugin = nullptr;
-    lm::ReleaseOptionalSet(lm::sBasic, lm::OptionalSuites());
-    return kLMNoErr;
-}
-
-LMErr PalettorPlugin::Reload(LMMessage*)
-{
-    gPlugin = this;
-    lm::AcquireOptionalSet(lm::sBasic, lm::OptionalSuites());
+    if (fFillStrokeGroup) fFillStrokeGroup->Tell("CreateControlGroup");
+    if (fTouchFillGroup) fTouchFillGroup->Tell("CreateControlGroup");
     return kLMNoErr;
 }
 
 LMErr PalettorPlugin::DoAction(LMMessage*) { return kLMNoErr; }
-bool PalettorPlugin::HasFileFormatHandler() const { return false; }
-LMErr PalettorPlugin::FileFormatMessage(const char*, LMMessage*) { return kLMNoErr; }
+bool PalettorPlugin::HasFileFormatHandler() const { return fFileFormats != nullptr; }
+LMErr PalettorPlugin::FileFormatMessage(const char* selector, LMMessage* message)
+{
+    return fFileFormats ? fFileFormats->Message(selector, message) : kLMNoErr;
+}
 LMErr PalettorPlugin::OpenLibraryAtPath(const std::string&) { return kLMNoErr; }
-bool PalettorPlugin::PatternEditorPublished() const { return false; }
-LMErr PalettorPlugin::PluginGroupMessage(const char*, LMMessage*) { return kLMNoErr; }
-LMErr PalettorPlugin::AnnotationMessage(const char*, LMMessage*) { return kLMNoErr; }
-LMErr PalettorPlugin::ToolMessage(const char*, LMMessage*) { return kLMNoErr; }
-LMErr PalettorPlugin::TimerGo(LMMessage*) { return kLMNoErr; }
-
-LMErr PalettorPlugin::Notify(LMMessage*)
+bool PalettorPlugin::PatternEditorPublished() const { return fPatternEditor && fPatternEditor->Published(); }
+LMErr PalettorPlugin::PluginGroupMessage(const char* selector, LMMessage* message)
 {
-    lm::RequiredSuitesUse use(fSuiteUseCount);
-    if (use.result()) return use.result();
-    return use.release();
+    return fPatternEditor->PluginGroup(selector, message);
+}
+LMErr PalettorPlugin::AnnotationMessage(const char* selector, LMMessage* message)
+{
+    return fPatternEditor->Annotation(selector, message);
+}
+LMErr PalettorPlugin::ToolMessage(const char* selector, LMMessage* message)
+{
+    return fPatternEditor->Tool(selector, message);
 }
 
-LMErr PalettorPlugin::MenuUpdate(LMMenuItemHandle)
+LMErr PalettorPlugin::TimerGo(LMMessage*)
 {
-    lm::RequiredSuitesUse use(fSuiteUseCount);
-    if (use.result()) return use.result();
-    return use.release();
+    if (fColorThemes) fColorThemes->Tell("Timer");
+    return kLMNoErr;
 }
 
-LMErr PalettorPlugin::MenuCommand(LMMenuItemHandle) { return kLMNoErr; }
-void PalettorPlugin::ShowSwatchesPanel() {}
-void PalettorPlugin::RunDragDropAutomation(const DragDropAutomation&) {}
+void PalettorPlugin::ShowSwatchesPanel()
+{
+    if (fSwatchesPanel && !fSwatchesPanel->IsShown()) fSwatchesPanel->Show();
+}
+
+void PalettorPlugin::RunDragDropAutomation(const DragDropAutomation& params)
+{
+    lm::Trace::add("DragDropAutomation " + params.operation);
+}
+
+LMErr PalettorPlugin::GetFrontDocument(LMDocumentHandle* document)
+{
+    if (document) *document = nullptr;
+    return kLMNoDocumentErr;
+}
+
+bool PalettorPlugin::CurrentStrokeWeight(double*) { return false; }

@@ -103,6 +103,7 @@ public:
     void RefreshEditState();
     void IsolationChanged(bool before);
     void Shutdown();
+    void Tell(const std::string& what) const { told(what); }
     LMErr PluginGroup(const char* selector, LMMessage* message);
     LMErr Annotation(const char* selector, LMMessage* message);
     LMErr Tool(const char* selector, LMMessage* message);

@@ -1,0 +1,105 @@
+// Menu commands and menu updates for the items the plug-in registered.
+#include "lmsdk/LMErrors.h"
+#include "shell/HostSuites.h"
+#include "shell/PalettorPlugin.h"
+#include "shell/SuiteSets.h"
+#include "shell/Trace.h"
+
+using namespace lm;
+
+namespace {
+constexpr char kPatternFeature[] = "Pattern Editing Mode";
+constexpr char kPatternMenu[] = "Object Pattern Menu";
+} // namespace
+
+void PalettorPlugin::LogUsage(const char* context, const char* action)
+{
+    if (!sUsageLog) return;
+    Trace::add(std::string("Usage ") + kPatternFeature + " / " + context + " / " + action);
+}
+
+LMErr PalettorPlugin::MenuCommand(LMMenuItemHandle item)
+{
+    if (!item) return kLMNoErr;
+    bool optionsShown = false; // the Pattern Options panel's own state comes with that panel
+    if (item == fColorThemesItem) {
+        if (NativeColorThemesEnabled()) {
+            if (fColorThemes) fColorThemes->Tell("Toggle");
+        } else {
+            Trace::add("ColorThemesExtension.Toggle");
+        }
+    } else if (item == fNewSwatchShortcut) {
+        if (fSwatchesPanel) {
+            Trace::add("NewSwatch dialog");
+            fSwatchesPanel->Reload();
+        }
+    } else if (fSwatchesPanel && item == fSwatchesPanel->menuItem()) {
+        if (fSwatchesPanel->IsShown())
+            fSwatchesPanel->Hide();
+        else
+            fSwatchesPanel->Show();
+    } else if (item == fMakePatternItem) {
+        if (InPatternEditingMode()) {
+            LogUsage(kPatternMenu, "Save a Copy Selected");
+        } else {
+            LogUsage(kPatternMenu, "Make Pattern Selected");
+            LogUsage("Enter", "Make in Object Pattern Menu");
+        }
+        fPatternEditor->Tell("Make");
+    } else if (item == fEditPatternItem) {
+        if (InPatternEditingMode()) {
+            LogUsage(kPatternMenu, optionsShown ? "Pattern Options Panel Deselected" : "Pattern Options Panel Selected");
+        } else {
+            LogUsage(kPatternMenu, "Edit Pattern Selected");
+            LogUsage("Enter", "Edit Pattern in Object Pattern Menu");
+        }
+        fPatternEditor->Tell("Edit");
+    } else if (item == fPatternOptionsItem) {
+        LogUsage(kPatternMenu, optionsShown ? "Pattern Options Panel Deselected" : "Pattern Options Panel Selected");
+        if (fPatternOptions) fPatternOptions->Tell("Toggle");
+    } else if (item == fTileColorItem) {
+        LogUsage(kPatternMenu, "Tile Edge Color Selected");
+        Trace::add("TileEdgeColorDialog");
+    } else {
+        fCatalogue->ToggleLibraryOfItem(item);
+    }
+    return kLMNoErr;
+}
+
+LMErr PalettorPlugin::MenuUpdate(LMMenuItemHandle item)
+{
+    RequiredSuitesUse use(fSuiteUseCount);
+    if (use.result()) return use.result();
+    if (item && item == fColorThemesItem) {
+        bool shown = NativeColorThemesEnabled() && fColorThemes != nullptr;
+        sMenu->Check(item, shown);
+    } else if (item && fSwatchesPanel && item == fSwatchesPanel->menuItem()) {
+        fSwatchesPanel->UpdateMenuItem(item);
+        SetUpLibraryMenus();
+    } else if (item && item == fMakePatternItem) {
+        LMErr e = sMenu->SetItemText(item, InPatternEditingMode() ? "$$$/Palettor/Str/SaveCopy=&Save a Copy"
+                                                                  : "$$$/Palettor/Str/Make=&Make");
+        bool canMake = false; // making a pattern from the selection comes with the pattern editor
+        if (!e && canMake)
+            sMenu->Enable(item);
+        else
+            sMenu->Disable(item);
+    } else if (item && (item == fEditPatternItem || item == fPatternOptionsItem)) {
+        bool optionsShown = false;
+        bool editing = InPatternEditingMode();
+        LMErr e = sMenu->SetItemText(fEditPatternItem, editing ? "$$$/Palettor/Str/ShowOptions=Show &Options"
+                                                               : "$$$/Palettor/Str/EditPattern=Edit &Pattern");
+        if (!e) sMenu->Check(fEditPatternItem, editing && optionsShown);
+        if (!e && fPatternOptionsItem) e = sMenu->Check(fPatternOptionsItem, optionsShown);
+        bool canEdit = false; // editing a pattern swatch comes with the pattern editor
+        if (!e && canEdit)
+            sMenu->Enable(fEditPatternItem);
+        else
+            sMenu->Disable(fEditPatternItem);
+    }
+    if (item && fCatalogue->IsRefreshItem(item) && fCatalogue->changeCount() != fLibraryCountAtRebuild) {
+        fCatalogue->BuildMenus(fSwatchLibrariesItem);
+        fLibraryCountAtRebuild = fCatalogue->changeCount();
+    }
+    return use.release();
+}
