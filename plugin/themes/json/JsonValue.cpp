@@ -1,0 +1,319 @@
+#include "themes/json/JsonValue.h"
+
+#include "themes/json/MismatchedType.h"
+#include "themes/json/Rounding.h"
+
+#include <cmath>
+#include <limits>
+#include <new>
+#include <stdexcept>
+#include <utility>
+
+namespace jorvi::serialize {
+
+namespace {
+
+bool isNonEmptyContainer(const JsonValue& value)
+{
+    return (value.isObject() && !value.asObject().empty()) ||
+           (value.isArray() && !value.asArray().empty());
+}
+
+// Calls visit(child) for every direct child of a container.
+template <typename Value, typename Visit>
+void forEachChild(Value& value, Visit visit)
+{
+    if (value.isObject()) {
+        for (auto& member : value.asObject()) visit(member.second);
+    } else if (value.isArray()) {
+        for (auto& element : value.asArray()) visit(element);
+    }
+}
+
+}  // namespace
+
+JsonValue::JsonValue(const JsonValue& other) : number_(0.0)
+{
+    try {
+        copyFrom(other);
+    } catch (...) {
+        release();
+        throw;
+    }
+}
+
+JsonValue::JsonValue(JsonValue&& other) noexcept : type_(other.type_), integer_(0)
+{
+    switch (type_) {
+    case JsonType::Object: object_ = other.object_; break;
+    case JsonType::Array: array_ = other.array_; break;
+    case JsonType::String: string_ = other.string_; break;
+    case JsonType::Number: number_ = other.number_; break;
+    case JsonType::Integer: integer_ = other.integer_; break;
+    case JsonType::Boolean: boolean_ = other.boolean_; break;
+    case JsonType::Null: break;
+    }
+    other.type_ = JsonType::Null;
+    other.number_ = 0.0;
+}
+
+JsonValue& JsonValue::operator=(const JsonValue& other)
+{
+    if (this != &other) *this = JsonValue(other);
+    return *this;
+}
+
+JsonValue& JsonValue::operator=(JsonValue&& other) noexcept
+{
+    if (this != &other) {
+        release();
+        new (this) JsonValue(std::move(other));
+    }
+    return *this;
+}
+
+JsonValue::~JsonValue() { release(); }
+
+JsonValue::JsonValue(Object object) : type_(JsonType::Object), object_(new Object(std::move(object))) {}
+JsonValue::JsonValue(Array array) : type_(JsonType::Array), array_(new Array(std::move(array))) {}
+JsonValue::JsonValue(std::string text) : type_(JsonType::String), string_(new std::string(std::move(text))) {}
+
+const JsonValue& JsonValue::null() noexcept
+{
+    static const JsonValue value;
+    return value;
+}
+
+const JsonValue& JsonValue::trueValue() noexcept
+{
+    static const JsonValue value(true);
+    return value;
+}
+
+const JsonValue::Object& JsonValue::asObject() const
+{
+    if (type_ != JsonType::Object || object_ == nullptr) throw MismatchedType();
+    return *object_;
+}
+
+JsonValue::Object& JsonValue::asObject()
+{
+    return const_cast<Object&>(std::as_const(*this).asObject());
+}
+
+const JsonValue::Array& JsonValue::asArray() const
+{
+    if (type_ != JsonType::Array || array_ == nullptr) throw MismatchedType();
+    return *array_;
+}
+
+JsonValue::Array& JsonValue::asArray()
+{
+    return const_cast<Array&>(std::as_const(*this).asArray());
+}
+
+const std::string& JsonValue::asString() const
+{
+    if (type_ != JsonType::String || string_ == nullptr) throw MismatchedType();
+    return *string_;
+}
+
+double JsonValue::asNumber() const
+{
+    if (type_ != JsonType::Number) throw MismatchedType();
+    return number_;
+}
+
+std::int64_t JsonValue::asInteger() const
+{
+    if (type_ != JsonType::Integer) throw MismatchedType();
+    return integer_;
+}
+
+bool JsonValue::asBoolean() const
+{
+    if (type_ != JsonType::Boolean) throw MismatchedType();
+    return boolean_;
+}
+
+std::int64_t JsonValue::asRoundedInteger() const
+{
+    const double rounded = roundNumber(asNumber(), RoundingMode::HalfAwayFromZero);
+    constexpr double limit = 9223372036854775808.0;  // 2^63
+    if (std::isnan(rounded)) return 0;
+    if (rounded >= limit) return std::numeric_limits<std::int64_t>::max();
+    if (rounded < -limit) return std::numeric_limits<std::int64_t>::min();
+    return static_cast<std::int64_t>(rounded);
+}
+
+const JsonValue& JsonValue::operator[](std::string_view name) const
+{
+    const JsonValue* member = find(name);
+    return member != nullptr ? *member : null();
+}
+
+const JsonValue* JsonValue::find(std::string_view name) const
+{
+    const Object& object = asObject();
+    const auto it = object.find(name);
+    return it == object.end() ? nullptr : &it->second;
+}
+
+const JsonValue& JsonValue::at(std::ptrdiff_t index) const
+{
+    const Array& array = asArray();
+    if (index < 0 || static_cast<std::size_t>(index) >= array.size())
+        throw std::out_of_range("Index into JsonValue array is out of bounds");
+    return array[static_cast<std::size_t>(index)];
+}
+
+JsonValue& JsonValue::at(std::ptrdiff_t index)
+{
+    return const_cast<JsonValue&>(std::as_const(*this).at(index));
+}
+
+// Setters build the new payload before releasing the old one, because the
+// argument may have been copied out of this very value.
+void JsonValue::setObject(Object object) { *this = JsonValue(std::move(object)); }
+void JsonValue::setArray(Array array) { *this = JsonValue(std::move(array)); }
+void JsonValue::setString(std::string text) { *this = JsonValue(std::move(text)); }
+void JsonValue::setNumber(double number) noexcept { *this = JsonValue(number); }
+void JsonValue::setInteger(std::int64_t integer) noexcept { *this = JsonValue(integer); }
+void JsonValue::setBoolean(bool boolean) noexcept { *this = JsonValue(boolean); }
+void JsonValue::setNull() noexcept { release(); }
+
+void JsonValue::release() noexcept
+{
+    switch (type_) {
+    case JsonType::Object:
+    case JsonType::Array:
+        if (hasNestedContainers()) {
+            releaseDeep();
+        } else if (type_ == JsonType::Object) {
+            delete object_;
+        } else {
+            delete array_;
+        }
+        break;
+    case JsonType::String:
+        delete string_;
+        break;
+    default:
+        break;
+    }
+    type_ = JsonType::Null;
+    number_ = 0.0;
+}
+
+bool JsonValue::hasNestedContainers() const noexcept
+{
+    bool nested = false;
+    forEachChild(*this, [&nested](const JsonValue& child) { nested = nested || isNonEmptyContainer(child); });
+    return nested;
+}
+
+// Frees a deep tree without recursion: nested containers are moved out into a
+// flat list, so every destructor that runs sees only shallow children.
+void JsonValue::releaseDeep() noexcept
+{
+    std::vector<JsonValue> pending;
+    const auto detach = [&pending](JsonValue& value) {
+        forEachChild(value, [&pending](JsonValue& child) {
+            if (isNonEmptyContainer(child)) pending.push_back(std::move(child));
+        });
+    };
+    detach(*this);
+    if (type_ == JsonType::Object) {
+        delete object_;
+    } else {
+        delete array_;
+    }
+    type_ = JsonType::Null;
+    while (!pending.empty()) {
+        JsonValue value = std::move(pending.back());
+        pending.pop_back();
+        detach(value);
+    }
+}
+
+// Copies without recursion; the target nodes exist before they are filled, and
+// map nodes and sized vectors keep their addresses while the work list holds them.
+void JsonValue::copyFrom(const JsonValue& other)
+{
+    struct Step {
+        const JsonValue* from;
+        JsonValue* to;
+    };
+    std::vector<Step> work{{&other, this}};
+    while (!work.empty()) {
+        const Step step = work.back();
+        work.pop_back();
+        const JsonValue& from = *step.from;
+        JsonValue& to = *step.to;
+        switch (from.type_) {
+        case JsonType::Object: {
+            to.object_ = new Object();
+            to.type_ = JsonType::Object;
+            for (const auto& [name, value] : *from.object_) {
+                auto it = to.object_->emplace_hint(to.object_->end(), name, JsonValue());
+                work.push_back({&value, &it->second});
+            }
+            break;
+        }
+        case JsonType::Array: {
+            to.array_ = new Array(from.array_->size());
+            to.type_ = JsonType::Array;
+            for (std::size_t i = 0; i < from.array_->size(); ++i)
+                work.push_back({&(*from.array_)[i], &(*to.array_)[i]});
+            break;
+        }
+        case JsonType::String:
+            to.string_ = new std::string(*from.string_);
+            to.type_ = JsonType::String;
+            break;
+        case JsonType::Number: to = JsonValue(from.number_); break;
+        case JsonType::Integer: to = JsonValue(from.integer_); break;
+        case JsonType::Boolean: to = JsonValue(from.boolean_); break;
+        case JsonType::Null: break;
+        }
+    }
+}
+
+bool JsonValue::sameShallow(const JsonValue& other) const noexcept
+{
+    if (type_ != other.type_) return false;
+    switch (type_) {
+    case JsonType::Object: return object_->size() == other.object_->size();
+    case JsonType::Array: return array_->size() == other.array_->size();
+    case JsonType::String: return *string_ == *other.string_;
+    case JsonType::Number: return number_ == other.number_;
+    case JsonType::Integer: return integer_ == other.integer_;
+    case JsonType::Boolean: return boolean_ == other.boolean_;
+    case JsonType::Null: return true;
+    }
+    return false;
+}
+
+bool operator==(const JsonValue& a, const JsonValue& b)
+{
+    std::vector<std::pair<const JsonValue*, const JsonValue*>> work{{&a, &b}};
+    while (!work.empty()) {
+        const auto [left, right] = work.back();
+        work.pop_back();
+        if (!left->sameShallow(*right)) return false;
+        if (left->isObject()) {
+            auto r = right->object_->begin();
+            for (const auto& member : *left->object_) {
+                if (member.first != r->first) return false;
+                work.emplace_back(&member.second, &r->second);
+                ++r;
+            }
+        } else if (left->isArray()) {
+            for (std::size_t i = 0; i < left->array_->size(); ++i)
+                work.emplace_back(&(*left->array_)[i], &(*right->array_)[i]);
+        }
+    }
+    return true;
+}
+
+}  // namespace jorvi::serialize
