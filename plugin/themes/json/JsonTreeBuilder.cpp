@@ -1,5 +1,6 @@
 #include "themes/json/JsonTreeBuilder.h"
 
+#include <iterator>
 #include <utility>
 
 namespace jorvi::serialize {
@@ -9,45 +10,73 @@ JsonTreeBuilder::JsonTreeBuilder(JsonValue& root, std::size_t depthLimit, std::s
 {
 }
 
-// Puts a value where the open containers say it belongs and returns its new
-// home, or nullptr to stop the parse (a scalar or second value at the root).
-JsonValue* JsonTreeBuilder::place(JsonValue&& value)
+// Checks that one more value may join the open container; false stops the
+// parse when there is none (a scalar or second value at the root).
+bool JsonTreeBuilder::admit()
 {
     if (open_.empty()) {
-        if (rootDone_ || !(value.isObject() || value.isArray())) {
-            rootRejected_ = true;
-            return nullptr;
-        }
-        rootDone_ = true;
-        root_ = std::move(value);
-        return &root_;
+        rootRejected_ = true;
+        return false;
     }
-    JsonValue& container = *open_.back();
-    if (container.isArray()) {
-        JsonValue::Array& array = container.asArray();
-        if (arrayLimit_ != 0 && array.size() > arrayLimit_) throw ExceededListLimit();
-        array.push_back(std::move(value));
-        return &array.back();
-    }
-    // A repeated member name keeps the last value, as a later assignment would.
-    return &container.asObject().insert_or_assign(key_, std::move(value)).first->second;
-}
-
-// The open containers are each the last element of their parent, and a parent
-// gains no elements while its child is open, so these pointers stay valid.
-bool JsonTreeBuilder::open(JsonValue&& container)
-{
-    const bool isRoot = open_.empty();
-    JsonValue* placed = place(std::move(container));
-    if (placed == nullptr) return false;
-    if (!isRoot && depthLimit_ != 0 && open_.size() > depthLimit_) throw ExceededDepthLimit();
-    open_.push_back(placed);
+    const Frame& frame = open_.back();
+    if (!frame.isObject && arrayLimit_ != 0 && values_.size() - frame.firstValue > arrayLimit_)
+        throw ExceededListLimit();
     return true;
 }
 
-bool JsonTreeBuilder::close()
+bool JsonTreeBuilder::add(JsonValue&& value)
+{
+    if (!admit()) return false;
+    values_.push_back(std::move(value));
+    return true;
+}
+
+bool JsonTreeBuilder::open(bool isObject)
+{
+    if (open_.empty()) {
+        if (rootDone_) {
+            rootRejected_ = true;
+            return false;
+        }
+        rootDone_ = true;
+    } else {
+        admit();
+        if (depthLimit_ != 0 && open_.size() > depthLimit_) throw ExceededDepthLimit();
+    }
+    open_.push_back({isObject, values_.size(), keys_.size()});
+    return true;
+}
+
+bool JsonTreeBuilder::EndArray(rapidjson::SizeType)
+{
+    const auto first = values_.begin() + static_cast<std::ptrdiff_t>(open_.back().firstValue);
+    JsonValue::Array array(std::make_move_iterator(first), std::make_move_iterator(values_.end()));
+    values_.erase(first, values_.end());
+    return finish(JsonValue(std::move(array)));
+}
+
+// A repeated member name keeps the last value, as a later assignment would.
+bool JsonTreeBuilder::EndObject(rapidjson::SizeType)
+{
+    const Frame& frame = open_.back();
+    JsonValue::Object object;
+    auto key = keys_.begin() + static_cast<std::ptrdiff_t>(frame.firstKey);
+    const auto first = values_.begin() + static_cast<std::ptrdiff_t>(frame.firstValue);
+    for (auto value = first; value != values_.end(); ++value, ++key)
+        object.insert_or_assign(object.end(), std::move(*key), std::move(*value));
+    keys_.erase(keys_.begin() + static_cast<std::ptrdiff_t>(frame.firstKey), keys_.end());
+    values_.erase(first, values_.end());
+    return finish(JsonValue(std::move(object)));
+}
+
+bool JsonTreeBuilder::finish(JsonValue&& container)
 {
     open_.pop_back();
+    if (open_.empty()) {
+        root_ = std::move(container);
+    } else {
+        values_.push_back(std::move(container));
+    }
     return true;
 }
 

@@ -28,6 +28,8 @@ public:
 
 // Turns the parser's events into a JsonValue tree under a depth and an array
 // limit (0 = none). Every number becomes a double, whatever its textual form.
+// Elements and members wait on a stack of their own until their container
+// closes, so each container is built once at its final size.
 class JsonTreeBuilder {
 public:
     JsonTreeBuilder(JsonValue& root, std::size_t depthLimit, std::size_t arrayLimit);
@@ -49,23 +51,30 @@ public:
     }
     bool Key(const char* text, rapidjson::SizeType length, bool)
     {
-        key_.assign(text, length);
+        keys_.emplace_back(text, length);
         return true;
     }
-    bool StartObject() { return open(JsonValue(JsonValue::Object())); }
-    bool StartArray() { return open(JsonValue(JsonValue::Array())); }
-    bool EndObject(rapidjson::SizeType) { return close(); }
-    bool EndArray(rapidjson::SizeType) { return close(); }
+    bool StartObject() { return open(true); }
+    bool StartArray() { return open(false); }
+    bool EndObject(rapidjson::SizeType);
+    bool EndArray(rapidjson::SizeType);
 
 private:
-    JsonValue* place(JsonValue&& value);
-    bool add(JsonValue&& value) { return place(std::move(value)) != nullptr; }
-    bool open(JsonValue&& container);
-    bool close();
+    struct Frame {
+        bool isObject;
+        std::size_t firstValue;
+        std::size_t firstKey;
+    };
+
+    bool admit();
+    bool add(JsonValue&& value);
+    bool open(bool isObject);
+    bool finish(JsonValue&& container);
 
     JsonValue& root_;
-    std::vector<JsonValue*> open_;
-    std::string key_;
+    std::vector<Frame> open_;
+    std::vector<JsonValue> values_;
+    std::vector<std::string> keys_;
     std::size_t depthLimit_;
     std::size_t arrayLimit_;
     bool rootDone_ = false;

@@ -182,14 +182,22 @@ void JsonValue::setInteger(std::int64_t integer) noexcept { *this = JsonValue(in
 void JsonValue::setBoolean(bool boolean) noexcept { *this = JsonValue(boolean); }
 void JsonValue::setNull() noexcept { release(); }
 
-void JsonValue::release() noexcept
+void JsonValue::release() noexcept { releaseWithin(kRecursionBudget); }
+
+// Frees children by plain recursion while the budget lasts, which is fast and
+// covers every ordinary document; a subtree deeper than that goes the
+// iterative way so that depth can never exhaust the call stack.
+void JsonValue::releaseWithin(int budget) noexcept
 {
     switch (type_) {
     case JsonType::Object:
     case JsonType::Array:
-        if (hasNestedContainers()) {
+        if (budget == 0) {
             releaseDeep();
-        } else if (type_ == JsonType::Object) {
+            break;
+        }
+        forEachChild(*this, [budget](JsonValue& child) { child.releaseWithin(budget - 1); });
+        if (type_ == JsonType::Object) {
             delete object_;
         } else {
             delete array_;
@@ -203,13 +211,6 @@ void JsonValue::release() noexcept
     }
     type_ = JsonType::Null;
     number_ = 0.0;
-}
-
-bool JsonValue::hasNestedContainers() const noexcept
-{
-    bool nested = false;
-    forEachChild(*this, [&nested](const JsonValue& child) { nested = nested || isNonEmptyContainer(child); });
-    return nested;
 }
 
 // Frees a deep tree without recursion: nested containers are moved out into a

@@ -93,9 +93,11 @@ public:
     friend bool operator==(const JsonValue& a, const JsonValue& b);
 
 private:
+    static constexpr int kRecursionBudget = 200;
+
     void release() noexcept;
+    void releaseWithin(int budget) noexcept;
     void copyFrom(const JsonValue& other);
-    bool hasNestedContainers() const noexcept;
     void releaseDeep() noexcept;
     bool sameShallow(const JsonValue& other) const noexcept;
 
