@@ -46,15 +46,19 @@ JsonValue::JsonValue(JsonValue&& other) noexcept : type_(other.type_), integer_(
 {
     switch (type_) {
     case JsonType::Object: object_ = other.object_; break;
-    case JsonType::Array: array_ = other.array_; break;
-    case JsonType::String: string_ = other.string_; break;
+    case JsonType::Array: new (&array_) Array(std::move(other.array_)); break;
+    case JsonType::String: new (&string_) std::string(std::move(other.string_)); break;
     case JsonType::Number: number_ = other.number_; break;
     case JsonType::Integer: integer_ = other.integer_; break;
     case JsonType::Boolean: boolean_ = other.boolean_; break;
     case JsonType::Null: break;
     }
-    other.type_ = JsonType::Null;
-    other.number_ = 0.0;
+    if (type_ == JsonType::Object) {
+        other.type_ = JsonType::Null;
+        other.number_ = 0.0;
+    } else {
+        other.release();  // only an emptied string or array is left to free
+    }
 }
 
 JsonValue& JsonValue::operator=(const JsonValue& other)
@@ -75,8 +79,8 @@ JsonValue& JsonValue::operator=(JsonValue&& other) noexcept
 JsonValue::~JsonValue() { release(); }
 
 JsonValue::JsonValue(Object object) : type_(JsonType::Object), object_(new Object(std::move(object))) {}
-JsonValue::JsonValue(Array array) : type_(JsonType::Array), array_(new Array(std::move(array))) {}
-JsonValue::JsonValue(std::string text) : type_(JsonType::String), string_(new std::string(std::move(text))) {}
+JsonValue::JsonValue(Array array) : type_(JsonType::Array), array_(std::move(array)) {}
+JsonValue::JsonValue(std::string text) : type_(JsonType::String), string_(std::move(text)) {}
 
 const JsonValue& JsonValue::null() noexcept
 {
@@ -103,8 +107,8 @@ JsonValue::Object& JsonValue::asObject()
 
 const JsonValue::Array& JsonValue::asArray() const
 {
-    if (type_ != JsonType::Array || array_ == nullptr) throw MismatchedType();
-    return *array_;
+    if (type_ != JsonType::Array) throw MismatchedType();
+    return array_;
 }
 
 JsonValue::Array& JsonValue::asArray()
@@ -114,8 +118,8 @@ JsonValue::Array& JsonValue::asArray()
 
 const std::string& JsonValue::asString() const
 {
-    if (type_ != JsonType::String || string_ == nullptr) throw MismatchedType();
-    return *string_;
+    if (type_ != JsonType::String) throw MismatchedType();
+    return string_;
 }
 
 double JsonValue::asNumber() const
@@ -200,11 +204,11 @@ void JsonValue::releaseWithin(int budget) noexcept
         if (type_ == JsonType::Object) {
             delete object_;
         } else {
-            delete array_;
+            array_.~Array();
         }
         break;
     case JsonType::String:
-        delete string_;
+        string_.~basic_string();
         break;
     default:
         break;
@@ -227,7 +231,7 @@ void JsonValue::releaseDeep() noexcept
     if (type_ == JsonType::Object) {
         delete object_;
     } else {
-        delete array_;
+        array_.~Array();
     }
     type_ = JsonType::Null;
     while (!pending.empty()) {
@@ -262,14 +266,13 @@ void JsonValue::copyFrom(const JsonValue& other)
             break;
         }
         case JsonType::Array: {
-            to.array_ = new Array(from.array_->size());
+            new (&to.array_) Array(from.array_.size());
             to.type_ = JsonType::Array;
-            for (std::size_t i = 0; i < from.array_->size(); ++i)
-                work.push_back({&(*from.array_)[i], &(*to.array_)[i]});
+            for (std::size_t i = 0; i < from.array_.size(); ++i) work.push_back({&from.array_[i], &to.array_[i]});
             break;
         }
         case JsonType::String:
-            to.string_ = new std::string(*from.string_);
+            new (&to.string_) std::string(from.string_);
             to.type_ = JsonType::String;
             break;
         case JsonType::Number: to = JsonValue(from.number_); break;
@@ -285,8 +288,8 @@ bool JsonValue::sameShallow(const JsonValue& other) const noexcept
     if (type_ != other.type_) return false;
     switch (type_) {
     case JsonType::Object: return object_->size() == other.object_->size();
-    case JsonType::Array: return array_->size() == other.array_->size();
-    case JsonType::String: return *string_ == *other.string_;
+    case JsonType::Array: return array_.size() == other.array_.size();
+    case JsonType::String: return string_ == other.string_;
     case JsonType::Number: return number_ == other.number_;
     case JsonType::Integer: return integer_ == other.integer_;
     case JsonType::Boolean: return boolean_ == other.boolean_;
@@ -310,8 +313,8 @@ bool operator==(const JsonValue& a, const JsonValue& b)
                 ++r;
             }
         } else if (left->isArray()) {
-            for (std::size_t i = 0; i < left->array_->size(); ++i)
-                work.emplace_back(&(*left->array_)[i], &(*right->array_)[i]);
+            for (std::size_t i = 0; i < left->array_.size(); ++i)
+                work.emplace_back(&left->array_[i], &right->array_[i]);
         }
     }
     return true;

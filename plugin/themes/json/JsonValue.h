@@ -21,10 +21,10 @@ enum class JsonType : int {
     Null = 6,
 };
 
-// One node of a JSON tree: a type tag and the payload for that type. Containers
-// and strings are owned through one pointer so that a node stays two words and
-// moves cheaply. Destroying and copying work without recursion, so trees of any
-// depth are safe to drop or duplicate.
+// One node of a JSON tree: a type tag and the payload for that type. Strings
+// and arrays live in the node itself, which saves an allocation per node; the
+// larger map is held through a pointer. Destroying, copying and comparing never
+// recurse without bound, so trees of any depth are safe to drop or duplicate.
 class JsonValue {
 public:
     using Object = std::map<std::string, JsonValue, std::less<>>;
@@ -107,8 +107,8 @@ private:
         std::int64_t integer_;
         bool boolean_;
         Object* object_;
-        Array* array_;
-        std::string* string_;
+        Array array_;
+        std::string string_;
     };
 };
 
