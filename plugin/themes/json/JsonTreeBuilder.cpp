@@ -59,11 +59,13 @@ bool JsonTreeBuilder::EndArray(rapidjson::SizeType)
 bool JsonTreeBuilder::EndObject(rapidjson::SizeType)
 {
     const Frame& frame = open_.back();
-    JsonValue::Object object;
     auto key = keys_.begin() + static_cast<std::ptrdiff_t>(frame.firstKey);
     const auto first = values_.begin() + static_cast<std::ptrdiff_t>(frame.firstValue);
+    std::vector<JsonObject::value_type> members;
+    members.reserve(static_cast<std::size_t>(values_.end() - first));
     for (auto value = first; value != values_.end(); ++value, ++key)
-        object.insert_or_assign(object.end(), std::move(*key), std::move(*value));
+        members.emplace_back(std::move(*key), std::move(*value));
+    JsonValue::Object object(std::move(members));
     keys_.erase(keys_.begin() + static_cast<std::ptrdiff_t>(frame.firstKey), keys_.end());
     values_.erase(first, values_.end());
     return finish(JsonValue(std::move(object)));

@@ -19,18 +19,18 @@ bool isNonEmptyContainer(const JsonValue& value)
            (value.isArray() && !value.asArray().empty());
 }
 
+}  // namespace
+
 // Calls visit(child) for every direct child of a container.
-template <typename Value, typename Visit>
-void forEachChild(Value& value, Visit visit)
+template <typename Visit>
+void JsonValue::visitChildren(Visit visit)
 {
-    if (value.isObject()) {
-        for (auto& member : value.asObject()) visit(member.second);
-    } else if (value.isArray()) {
-        for (auto& element : value.asArray()) visit(element);
+    if (type_ == JsonType::Object) {
+        for (auto& member : object_.members_) visit(member.second);
+    } else if (type_ == JsonType::Array) {
+        for (auto& element : array_) visit(element);
     }
 }
-
-}  // namespace
 
 JsonValue::JsonValue(const JsonValue& other) : number_(0.0)
 {
@@ -45,7 +45,7 @@ JsonValue::JsonValue(const JsonValue& other) : number_(0.0)
 JsonValue::JsonValue(JsonValue&& other) noexcept : type_(other.type_), integer_(0)
 {
     switch (type_) {
-    case JsonType::Object: object_ = other.object_; break;
+    case JsonType::Object: new (&object_) Object(std::move(other.object_)); break;
     case JsonType::Array: new (&array_) Array(std::move(other.array_)); break;
     case JsonType::String: new (&string_) std::string(std::move(other.string_)); break;
     case JsonType::Number: number_ = other.number_; break;
@@ -53,12 +53,7 @@ JsonValue::JsonValue(JsonValue&& other) noexcept : type_(other.type_), integer_(
     case JsonType::Boolean: boolean_ = other.boolean_; break;
     case JsonType::Null: break;
     }
-    if (type_ == JsonType::Object) {
-        other.type_ = JsonType::Null;
-        other.number_ = 0.0;
-    } else {
-        other.release();  // only an emptied string or array is left to free
-    }
+    other.release();  // only an emptied container or string is left to free
 }
 
 JsonValue& JsonValue::operator=(const JsonValue& other)
@@ -78,7 +73,7 @@ JsonValue& JsonValue::operator=(JsonValue&& other) noexcept
 
 JsonValue::~JsonValue() { release(); }
 
-JsonValue::JsonValue(Object object) : type_(JsonType::Object), object_(new Object(std::move(object))) {}
+JsonValue::JsonValue(Object object) : type_(JsonType::Object), object_(std::move(object)) {}
 JsonValue::JsonValue(Array array) : type_(JsonType::Array), array_(std::move(array)) {}
 JsonValue::JsonValue(std::string text) : type_(JsonType::String), string_(std::move(text)) {}
 
@@ -96,8 +91,8 @@ const JsonValue& JsonValue::trueValue() noexcept
 
 const JsonValue::Object& JsonValue::asObject() const
 {
-    if (type_ != JsonType::Object || object_ == nullptr) throw MismatchedType();
-    return *object_;
+    if (type_ != JsonType::Object) throw MismatchedType();
+    return object_;
 }
 
 JsonValue::Object& JsonValue::asObject()
@@ -200,9 +195,9 @@ void JsonValue::releaseWithin(int budget) noexcept
             releaseDeep();
             break;
         }
-        forEachChild(*this, [budget](JsonValue& child) { child.releaseWithin(budget - 1); });
+        visitChildren([budget](JsonValue& child) { child.releaseWithin(budget - 1); });
         if (type_ == JsonType::Object) {
-            delete object_;
+            object_.~Object();
         } else {
             array_.~Array();
         }
@@ -223,13 +218,13 @@ void JsonValue::releaseDeep() noexcept
 {
     std::vector<JsonValue> pending;
     const auto detach = [&pending](JsonValue& value) {
-        forEachChild(value, [&pending](JsonValue& child) {
+        value.visitChildren([&pending](JsonValue& child) {
             if (isNonEmptyContainer(child)) pending.push_back(std::move(child));
         });
     };
     detach(*this);
     if (type_ == JsonType::Object) {
-        delete object_;
+        object_.~Object();
     } else {
         array_.~Array();
     }
@@ -257,12 +252,13 @@ void JsonValue::copyFrom(const JsonValue& other)
         JsonValue& to = *step.to;
         switch (from.type_) {
         case JsonType::Object: {
-            to.object_ = new Object();
+            new (&to.object_) Object();
             to.type_ = JsonType::Object;
-            for (const auto& [name, value] : *from.object_) {
-                auto it = to.object_->emplace_hint(to.object_->end(), name, JsonValue());
-                work.push_back({&value, &it->second});
-            }
+            auto& members = to.object_.members_;
+            members.reserve(from.object_.size());
+            for (const auto& member : from.object_.members_) members.emplace_back(member.first, JsonValue());
+            for (std::size_t i = 0; i < members.size(); ++i)
+                work.push_back({&from.object_.members_[i].second, &members[i].second});
             break;
         }
         case JsonType::Array: {
@@ -287,7 +283,7 @@ bool JsonValue::sameShallow(const JsonValue& other) const noexcept
 {
     if (type_ != other.type_) return false;
     switch (type_) {
-    case JsonType::Object: return object_->size() == other.object_->size();
+    case JsonType::Object: return object_.size() == other.object_.size();
     case JsonType::Array: return array_.size() == other.array_.size();
     case JsonType::String: return string_ == other.string_;
     case JsonType::Number: return number_ == other.number_;
@@ -306,8 +302,8 @@ bool operator==(const JsonValue& a, const JsonValue& b)
         work.pop_back();
         if (!left->sameShallow(*right)) return false;
         if (left->isObject()) {
-            auto r = right->object_->begin();
-            for (const auto& member : *left->object_) {
+            auto r = right->object_.begin();
+            for (const auto& member : left->object_) {
                 if (member.first != r->first) return false;
                 work.emplace_back(&member.second, &r->second);
                 ++r;

@@ -1,9 +1,9 @@
 #pragma once
 
+#include "themes/json/JsonObject.h"
+
 #include <cstddef>
 #include <cstdint>
-#include <functional>
-#include <map>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -21,13 +21,13 @@ enum class JsonType : int {
     Null = 6,
 };
 
-// One node of a JSON tree: a type tag and the payload for that type. Strings
-// and arrays live in the node itself, which saves an allocation per node; the
-// larger map is held through a pointer. Destroying, copying and comparing never
+// One node of a JSON tree: a type tag and the payload for that type. Strings,
+// arrays and objects live in the node itself, which saves an allocation per
+// node. Destroying, copying and comparing never
 // recurse without bound, so trees of any depth are safe to drop or duplicate.
 class JsonValue {
 public:
-    using Object = std::map<std::string, JsonValue, std::less<>>;
+    using Object = JsonObject;
     using Array = std::vector<JsonValue>;
 
     JsonValue() noexcept : number_(0.0) {}
@@ -98,6 +98,8 @@ private:
     void release() noexcept;
     void releaseWithin(int budget) noexcept;
     void copyFrom(const JsonValue& other);
+    template <typename Visit>
+    void visitChildren(Visit visit);
     void releaseDeep() noexcept;
     bool sameShallow(const JsonValue& other) const noexcept;
 
@@ -106,7 +108,7 @@ private:
         double number_;
         std::int64_t integer_;
         bool boolean_;
-        Object* object_;
+        Object object_;
         Array array_;
         std::string string_;
     };
