@@ -42,18 +42,17 @@ JsonValue::JsonValue(const JsonValue& other) : number_(0.0)
     }
 }
 
-JsonValue::JsonValue(JsonValue&& other) noexcept : type_(other.type_), integer_(0)
+// Moves a container or string payload; the source is left as an empty payload
+// of the same kind, freed here.
+void JsonValue::movePayload(JsonValue& other) noexcept
 {
     switch (type_) {
     case JsonType::Object: new (&object_) Object(std::move(other.object_)); break;
     case JsonType::Array: new (&array_) Array(std::move(other.array_)); break;
     case JsonType::String: new (&string_) std::string(std::move(other.string_)); break;
-    case JsonType::Number: number_ = other.number_; break;
-    case JsonType::Integer: integer_ = other.integer_; break;
-    case JsonType::Boolean: boolean_ = other.boolean_; break;
-    case JsonType::Null: break;
+    default: break;
     }
-    other.release();  // only an emptied container or string is left to free
+    other.release();
 }
 
 JsonValue& JsonValue::operator=(const JsonValue& other)
@@ -70,8 +69,6 @@ JsonValue& JsonValue::operator=(JsonValue&& other) noexcept
     }
     return *this;
 }
-
-JsonValue::~JsonValue() { release(); }
 
 JsonValue::JsonValue(Object object) : type_(JsonType::Object), object_(std::move(object)) {}
 JsonValue::JsonValue(Array array) : type_(JsonType::Array), array_(std::move(array)) {}
@@ -195,7 +192,9 @@ void JsonValue::releaseWithin(int budget) noexcept
             releaseDeep();
             break;
         }
-        visitChildren([budget](JsonValue& child) { child.releaseWithin(budget - 1); });
+        visitChildren([budget](JsonValue& child) {
+            if (child.ownsPayload()) child.releaseWithin(budget - 1);
+        });
         if (type_ == JsonType::Object) {
             object_.~Object();
         } else {

@@ -32,10 +32,23 @@ public:
 
     JsonValue() noexcept : number_(0.0) {}
     JsonValue(const JsonValue& other);
-    JsonValue(JsonValue&& other) noexcept;
+    JsonValue(JsonValue&& other) noexcept : type_(other.type_), number_(0.0)
+    {
+        switch (type_) {
+        case JsonType::Number: number_ = other.number_; break;
+        case JsonType::Integer: integer_ = other.integer_; break;
+        case JsonType::Boolean: boolean_ = other.boolean_; break;
+        case JsonType::Null: break;
+        default: movePayload(other); break;
+        }
+        other.type_ = JsonType::Null;
+    }
     JsonValue& operator=(const JsonValue& other);
     JsonValue& operator=(JsonValue&& other) noexcept;
-    ~JsonValue();
+    ~JsonValue()
+    {
+        if (ownsPayload()) release();
+    }
 
     explicit JsonValue(Object object);
     explicit JsonValue(Array array);
@@ -94,6 +107,10 @@ public:
 
 private:
     static constexpr int kRecursionBudget = 200;
+
+    // Objects, arrays and strings are the tags whose payload holds memory.
+    bool ownsPayload() const noexcept { return type_ <= JsonType::String; }
+    void movePayload(JsonValue& other) noexcept;
 
     void release() noexcept;
     void releaseWithin(int budget) noexcept;
