@@ -64,8 +64,10 @@ JsonValue& JsonValue::operator=(const JsonValue& other)
 JsonValue& JsonValue::operator=(JsonValue&& other) noexcept
 {
     if (this != &other) {
+        // The source may live inside this value's own tree, which release frees.
+        JsonValue taken(std::move(other));
         release();
-        new (this) JsonValue(std::move(other));
+        new (this) JsonValue(std::move(taken));
     }
     return *this;
 }

@@ -23,8 +23,8 @@ enum class JsonType : int {
 
 // One node of a JSON tree: a type tag and the payload for that type. Strings,
 // arrays and objects live in the node itself, which saves an allocation per
-// node. Destroying, copying and comparing never
-// recurse without bound, so trees of any depth are safe to drop or duplicate.
+// node. Destroying, copying and comparing never recurse without bound, so
+// trees of any depth are safe to drop or duplicate.
 class JsonValue {
 public:
     using Object = JsonObject;

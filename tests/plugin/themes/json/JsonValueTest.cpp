@@ -148,6 +148,10 @@ TEST(JsonValue, SettingFromOwnChildKeepsTheChild)
     JsonValue object(Object{{"k", JsonValue(Object{{"j", JsonValue(2.0)}})}});
     object = object["k"];
     EXPECT_EQ(object["j"].asNumber(), 2.0);
+
+    JsonValue nested(Array{JsonValue(Array{JsonValue("deep")})});
+    nested = std::move(nested.at(0));
+    EXPECT_EQ(nested.at(0).asString(), "deep");
 }
 
 TEST(JsonValue, CopiesAreDeepAndIndependent)
