@@ -1,11 +1,11 @@
-// swatchbook: inspect and convert swatch files.
+// swatchbook: examine and convert swatch files.
 
 #include <CLI/CLI.hpp>
 
 #include "Commands.h"
 
 int main(int argc, char** argv) {
-    CLI::App app{"Inspect and convert swatch exchange files, colour books and swatchbook XML files"};
+    CLI::App app{"Examine and convert swatch exchange files, colour books and swatchbook XML files"};
     app.require_subcommand(1);
     int status = 0;
 
