@@ -1,0 +1,146 @@
+#include "formats/ColorBook.h"
+
+#include <array>
+#include <string>
+#include <vector>
+
+#include "formats/ByteOrder.h"
+#include "formats/ColorCodes.h"
+#include "formats/LocalisedName.h"
+#include "formats/StreamData.h"
+
+namespace lm {
+
+namespace {
+
+constexpr uint32_t kMagic = FourCC("8BCB");
+constexpr uint32_t kSpotTrailer = FourCC("spfl");
+constexpr uint32_t kSpot = FourCC("spot");
+constexpr size_t kKeyBytes = 6;
+
+struct Header {
+    uint16_t bookId = 0;
+    std::u16string title, prefix, postfix, description;
+    uint16_t colorCount = 0, colorsPerPage = 0, keyColor = 0, colorSpace = 0;
+};
+
+// Strings are a 32-bit count of code units; a count the data cannot hold
+// fails before anything is allocated.
+bool ReadString(ByteReader& in, int32_t options, std::u16string& out) {
+    uint32_t units;
+    if (!in.U32(units) || !in.Utf16(units, out)) return false;
+    if (!(options & ColorBookOption::KeepLocalisationKeys))
+        out = StripLocalisationKey(std::move(out), KeyWithoutText::KeepWhole);
+    return true;
+}
+
+bool ReadHeader(ByteReader& in, int32_t options, Header& h) {
+    return in.U16(h.bookId) && ReadString(in, options, h.title) && ReadString(in, options, h.prefix) &&
+           ReadString(in, options, h.postfix) && ReadString(in, options, h.description) && in.U16(h.colorCount) &&
+           in.U16(h.colorsPerPage) && in.U16(h.keyColor) && in.U16(h.colorSpace);
+}
+
+int32_t TypeOfSpace(uint16_t space) {
+    switch (space) {
+        case 0: return ColorType::Rgb;
+        case 2: return ColorType::Cmyk;
+        case 7: return ColorType::Lab;
+        default: return 0;
+    }
+}
+
+int32_t DefaultSwatchType(int32_t options, int32_t colorType) {
+    if (options & ColorBookOption::AllSpot) return SwatchType::Spot;
+    if (options & ColorBookOption::AllGlobal) return SwatchType::Global;
+    return colorType == ColorType::Lab ? SwatchType::Spot : SwatchType::Global;
+}
+
+SwatchbookString Text(const std::u16string& s) { return SwatchbookString::FromUtf16(s); }
+
+}  // namespace
+
+bool IsColorBookFile(CorvaneSwatchbookStream& stream) {
+    if (!stream.IsOpen()) return false;
+    std::array<uint8_t, 4> magic{};
+    size_t got = 0;
+    while (got < magic.size()) {
+        const size_t n = stream.Read(magic.data() + got, magic.size() - got);
+        if (n == 0) return false;
+        got += n;
+    }
+    ByteReader in(magic);
+    uint32_t value = 0;
+    return in.U32(value) && value == kMagic;
+}
+
+int32_t ReadColorBook(CorvaneSwatchbook& book, CorvaneSwatchbookStream& stream, int32_t options) {
+    std::vector<uint8_t> data;
+    if (!stream.IsOpen() || !ReadWholeStream(stream, data)) return ColorBookResult::StreamFailed;
+    ByteReader in(data);
+    uint32_t magic;
+    uint16_t version;
+    if (!in.U32(magic)) return ColorBookResult::Truncated;
+    if (magic != kMagic) return ColorBookResult::BadMagic;
+    if (!in.U16(version)) return ColorBookResult::Truncated;
+    if (version != 1) return ColorBookResult::BadVersion;
+    Header h;
+    if (!ReadHeader(in, options, h)) return ColorBookResult::Truncated;
+
+    book.BeginRead();
+    book.SetTitle(Text(h.title));
+    book.SetPrefix(Text(h.prefix));
+    book.SetPostfix(Text(h.postfix));
+    book.SetDescription(Text(h.description));
+    book.SetColorsPerPage(h.colorsPerPage);
+    book.SetKeyColor(h.keyColor);
+    book.SetBookID(h.bookId);
+    const int32_t format = book.AddFormat();
+    book.SetFormatValueFormat(format, ValueFormat::Byte);
+    const int32_t colorType = TypeOfSpace(h.colorSpace);
+    if (colorType == 0) return ColorBookResult::BadColorSpace;
+    book.SetFormatColorType(format, colorType);
+
+    const auto n = size_t(FixedComponentCount(colorType));
+    const int32_t defaultType = DefaultSwatchType(options, colorType);
+    std::vector<int32_t> named;  // colours whose type a trailer may change
+    for (uint32_t r = 0; r < h.colorCount; ++r) {
+        std::u16string name;
+        if (!ReadString(in, options, name) || in.Remaining() < kKeyBytes + n) return ColorBookResult::Truncated;
+        const uint8_t* record = in.Here();
+        std::array<uint8_t, 4> bytes{};
+        for (size_t k = 0; k < n; ++k) bytes[k] = record[kKeyBytes + k];
+        in.Skip(kKeyBytes + n);
+        if (name.empty()) {
+            if (options & ColorBookOption::KeepBlankSlots) book.SetSwatchType(book.AddColor(-1), SwatchType::Blank);
+            continue;
+        }
+        const int32_t color = book.AddColor(-1);
+        book.SetSwatchType(color, defaultType);
+        book.SetColorName(color, Text(name));
+        if (options & ColorBookOption::StoreKeys) {
+            std::string key;
+            for (size_t k = 0; k < kKeyBytes && record[k] != 0; ++k) key.push_back(char(record[k]));
+            book.SetColorKey(color, SwatchbookString::FromAscii(key));
+        }
+        named.push_back(color);
+        // Files keep CMYK as paper left white; the book wants ink amounts.
+        if (colorType == ColorType::Cmyk)
+            for (auto& b : bytes) b = uint8_t(255 - b);
+        book.SetColorValues8(color, format, bytes.data());
+    }
+
+    if (in.Remaining() >= 8) {
+        uint32_t tag, kind;
+        in.U32(tag);
+        in.U32(kind);
+        if (tag == kSpotTrailer) {
+            const int32_t type = kind == kSpot ? SwatchType::Spot : SwatchType::Global;
+            if (type != defaultType)
+                for (int32_t color : named) book.SetSwatchType(color, type);
+        }
+    }
+    book.EndRead();
+    return ColorBookResult::Ok;
+}
+
+}  // namespace lm

@@ -1,0 +1,19 @@
+#pragma once
+// The byte stream the swatch readers and writer work on.
+
+#include <cstddef>
+
+namespace lm {
+
+class CorvaneSwatchbookStream {
+public:
+    virtual ~CorvaneSwatchbookStream() = default;
+    virtual bool IsOpen() const = 0;
+    virtual bool IsReading() const = 0;
+    // Bytes read; 0 at the end or on an error.
+    virtual size_t Read(void* buffer, size_t size) = 0;
+    // Bytes written; 0 on an error.
+    virtual size_t Write(const void* buffer, size_t size) = 0;
+};
+
+}  // namespace lm

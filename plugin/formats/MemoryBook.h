@@ -1,0 +1,85 @@
+#pragma once
+// A book that keeps everything the swatchbook interface can hold: groups,
+// key codes, tints and a colour's values in several formats. Group 0 is the
+// root group; colour indexes count within the current group.
+
+#include <map>
+#include <string>
+#include <vector>
+
+#include "formats/CorvaneSwatchbookFormat.h"
+
+namespace lm {
+
+class MemoryBook : public CorvaneSwatchbookFormat {
+public:
+    MemoryBook();
+
+    int32_t GetVersion() const override { return version_; }
+    int32_t SetVersion(int32_t v) override { version_ = v; return 1; }
+    int32_t GetColorsPerPage() const override { return colorsPerPage_; }
+    int32_t SetColorsPerPage(int32_t n) override { colorsPerPage_ = n; return 1; }
+    int32_t GetKeyColor() const override { return keyColor_; }
+    int32_t SetKeyColor(int32_t p) override { keyColor_ = p; return 1; }
+    SwatchbookString GetTitle() const override { return SwatchbookString::FromUtf16(title_); }
+    int32_t SetTitle(const SwatchbookString& s) override { title_ = s.ToUtf16(); return 1; }
+    int32_t GetBookID() const override { return bookId_; }
+    int32_t SetBookID(int32_t id) override { bookId_ = id; return 1; }
+    SwatchbookString GetDescription() const override { return SwatchbookString::FromUtf16(description_); }
+    int32_t SetDescription(const SwatchbookString& s) override { description_ = s.ToUtf16(); return 1; }
+    SwatchbookString GetPrefix() const override { return SwatchbookString::FromUtf16(prefix_); }
+    int32_t SetPrefix(const SwatchbookString& s) override { prefix_ = s.ToUtf16(); return 1; }
+    SwatchbookString GetPostfix() const override { return SwatchbookString::FromUtf16(postfix_); }
+    int32_t SetPostfix(const SwatchbookString& s) override { postfix_ = s.ToUtf16(); return 1; }
+    int32_t CountColors() const override;
+    void BeginRead() override;
+    void EndRead() override;
+
+    int32_t AddGroup() override;
+    int32_t EndGroup() override;
+    int32_t CountGroups(int32_t* rootCount) const override;
+    int32_t SelectGroup(int32_t group) override;
+    int32_t IsRootGroup(int32_t group) const override;
+    int32_t CountGroupColors() const override;
+    int32_t SetGroupName(const SwatchbookString& name) override;
+    SwatchbookString GetGroupName() const override;
+
+    SwatchbookString GetColorName(int32_t color, bool withAffixes) const override;
+    SwatchbookString GetColorKey(int32_t color) const override;
+    int32_t GetSwatchType(int32_t color) const override;
+    int32_t GetColorNativeType(int32_t color) const override;
+    double GetTint(int32_t color, int32_t* hasColor) const override;
+    int32_t GetColorValuesNative(int32_t color, int32_t format, void* buffer) const override;
+    int32_t GetColorFormats(int32_t color, std::vector<int32_t>* formats) const override;
+    int32_t AddColor(int32_t index) override;
+    int32_t SetSwatchType(int32_t color, int32_t swatchType) override;
+    int32_t SetColorName(int32_t color, const SwatchbookString& name) override;
+    int32_t SetColorKey(int32_t color, const SwatchbookString& key) override;
+    int32_t SetTint(int32_t color, double tint) override;
+    int32_t SetColorValuesNative(int32_t color, int32_t format, const void* values) override;
+
+    int32_t CurrentGroup() const { return current_; }
+
+private:
+    struct Color {
+        int32_t swatchType = 3;  // a colour nobody typed is a plain process colour
+        std::u16string name;
+        std::u16string key;
+        double tint = 0.0;
+        int32_t nativeType = 0;  // colour type of the first values stored
+        std::map<int32_t, std::string> values;  // format index -> native bytes
+    };
+    struct Group {
+        std::u16string name;
+        std::vector<Color> colors;
+    };
+    const Color* Find(int32_t color) const;
+    Color* Find(int32_t color);
+
+    int32_t version_ = 0, colorsPerPage_ = 0, keyColor_ = 0, bookId_ = 0;
+    std::u16string title_, description_, prefix_, postfix_;
+    std::vector<Group> groups_;
+    int32_t current_ = 0;
+};
+
+}  // namespace lm

@@ -1,0 +1,140 @@
+#include <algorithm>
+#include <array>
+#include <vector>
+
+#include "formats/ColorCodes.h"
+#include "formats/LocalisedName.h"
+#include "formats/StreamData.h"
+#include "formats/SwatchExchange.h"
+#include "formats/SwatchExchangeLayout.h"
+
+namespace lm {
+
+namespace {
+
+using namespace exchange;
+
+// NaN clamps to the lower bound so no later conversion sees it.
+double Clamp(double v, double lo, double hi) {
+    if (!(v >= lo)) return lo;
+    return v > hi ? hi : v;
+}
+
+class ExchangeReader {
+public:
+    ExchangeReader(CorvaneSwatchbook& book, std::span<const uint8_t> data, int32_t options)
+        : book_(book), in_(data), options_(options) {}
+
+    int32_t Run() {
+        uint32_t count = 0;
+        if (const int32_t r = CheckHeader(in_, count); r != ExchangeResult::Ok) return r;
+        book_.BeginRead();
+        for (uint32_t i = 0; i < count; ++i) {
+            uint16_t type;
+            uint32_t length;
+            if (!in_.U16(type) || !in_.U32(length)) return ExchangeResult::Truncated;
+            const uint64_t bodyStart = in_.Position();
+            if (!Block(type)) return ExchangeResult::Truncated;
+            if (!in_.Seek(bodyStart + length)) return ExchangeResult::Truncated;
+        }
+        return ExchangeResult::Ok;
+    }
+
+private:
+    // False when a field runs past the end of the data.
+    bool Block(uint16_t type) {
+        switch (type) {
+            case kGroupStart: return GroupStart();
+            case kGroupEnd: book_.EndGroup(); return true;
+            case kColorBlock:
+            case kTintedColorBlock: return Color(type == kTintedColorBlock);
+            default: return true;
+        }
+    }
+
+    bool Name(std::u16string& out) {
+        uint16_t units;
+        if (!in_.U16(units) || !in_.Utf16(units, out)) return false;
+        if (const auto zero = out.find(u'\0'); zero != std::u16string::npos) out.resize(zero);
+        if (!(options_ & ExchangeOption::KeepLocalisationKeys))
+            out = StripLocalisationKey(std::move(out), KeyWithoutText::KeepWhole);
+        return true;
+    }
+
+    bool GroupStart() {
+        std::u16string name;
+        if (!Name(name)) return false;
+        const int32_t group = book_.AddGroup();
+        if (group != -1 && book_.SelectGroup(group)) book_.SetGroupName(SwatchbookString::FromUtf16(name));
+        return true;
+    }
+
+    // Index into formats_ for a model code, -1 for one this reader skips.
+    static int ModelSlot(uint32_t model) {
+        switch (model) {
+            case kGray: return 0;
+            case kRgb: return 1;
+            case kCmyk: return 2;
+            case kLab: return 3;
+            default: return -1;
+        }
+    }
+
+    int32_t FormatFor(int slot) {
+        if (formats_[size_t(slot)] < 0) {
+            static constexpr int32_t kTypes[] = {ColorType::Gray, ColorType::Rgb, ColorType::Cmyk, ColorType::Lab};
+            const int32_t f = book_.AddFormat();
+            book_.SetFormatValueFormat(f, ValueFormat::Double);
+            book_.SetFormatColorType(f, kTypes[slot]);
+            formats_[size_t(slot)] = f;
+        }
+        return formats_[size_t(slot)];
+    }
+
+    bool Color(bool tinted) {
+        float tint = 0.0f;
+        if (tinted && !in_.F32(tint)) return false;
+        std::u16string name;
+        uint32_t model;
+        if (!Name(name) || !in_.U32(model)) return false;
+        const int slot = ModelSlot(model);
+        if (slot < 0) return true;
+        const int32_t format = FormatFor(slot);
+        const int32_t color = book_.AddColor(-1);
+        book_.SetColorName(color, SwatchbookString::FromUtf16(name));
+        book_.SetTint(color, tint);
+        std::array<double, kMaxChannels> values{};
+        const int32_t n = std::clamp(book_.GetComponentCount(format), 0, kMaxChannels);
+        for (int32_t k = 0; k < n; ++k) {
+            float v;
+            if (!in_.F32(v)) return false;
+            if (model == kLab)
+                values[size_t(k)] = k == 0 ? Clamp(double(v) * 100.0, 0.0, 100.0) : Clamp(v, -128.0, 127.0);
+            else
+                values[size_t(k)] = Clamp(v, 0.0, 1.0);
+        }
+        book_.SetColorValuesFloat(color, format, values.data());
+        uint16_t colorType;
+        if (!in_.U16(colorType)) return false;
+        const int32_t swatchType = (colorType & 1) ? SwatchType::Spot
+                                   : (colorType & 2) ? SwatchType::Normal
+                                                     : SwatchType::Global;
+        book_.SetSwatchType(color, swatchType);
+        return true;
+    }
+
+    CorvaneSwatchbook& book_;
+    ByteReader in_;
+    int32_t options_;
+    std::array<int32_t, 4> formats_{-1, -1, -1, -1};
+};
+
+}  // namespace
+
+int32_t ReadSwatchExchange(CorvaneSwatchbook& book, CorvaneSwatchbookStream& stream, int32_t options) {
+    std::vector<uint8_t> data;
+    if (!stream.IsOpen() || !ReadWholeStream(stream, data)) return ExchangeResult::StreamFailed;
+    return ExchangeReader(book, data, options).Run();
+}
+
+}  // namespace lm
