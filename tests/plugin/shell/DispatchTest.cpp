@@ -5,6 +5,7 @@
 #include "shell/Dispatch.h"
 #include "shell/HostSuites.h"
 #include "shell/PalettorPlugin.h"
+#include "shell/SuiteSets.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -94,8 +95,10 @@ TEST_F(DispatchTest, StartupAndShutdownOwnThePluginObject)
     EXPECT_EQ(msg.globals, nullptr);
     EXPECT_TRUE(FakeBasic::get().log.empty()) << "nothing registered without an object";
 
+    // Start-up of the object itself fails at its first suite; the object still belongs to the host.
     FakeBasic::get().allocationFails = false;
-    EXPECT_EQ(call(kLMInterfaceCaller, kLMStartupSelector), kLMNoErr);
+    FakeBasic::get().missing = {lm::RequiredSuites()[0].name};
+    EXPECT_EQ(call(kLMInterfaceCaller, kLMStartupSelector), kLMSuiteNotFoundErr);
     ASSERT_NE(msg.globals, nullptr);
     EXPECT_EQ(gPlugin, msg.globals);
     EXPECT_EQ(FakeBasic::get().liveBlocks, 1);
