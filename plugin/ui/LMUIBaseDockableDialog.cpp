@@ -61,7 +61,7 @@ LMUIBaseDockableDialog::LMUIBaseDockableDialog(LMPluginRef plugin, int resourceI
     info.width = options_.width;
     info.height = options_.height;
     info.windowMenuItem = options_.wantsWindowMenuItem;
-    info.rootNode = root_.get();
+    info.rootNode = static_cast<tk::UI_Node*>(root_.get());
     check(ctx.windows->Register(plugin, &info, &window_), "registering the window");
     ctx.windows->SetEventHandler(window_, &HandleEvent, this);
     if (options_.startsShown) Show();

@@ -47,7 +47,7 @@ typedef struct LMWindowInfo {
     float width;               /* default size in pixels */
     float height;
     LMBool windowMenuItem;     /* the host lists the window in its Window menu */
-    void* rootNode;            /* the toolkit root node; the host keeps a reference while registered */
+    void* rootNode;            /* the toolkit root (a tk::UI_Node*); the host keeps a reference while registered */
 } LMWindowInfo;
 
 typedef struct LMPanelWindowSuite {
