@@ -84,12 +84,17 @@ const UI_Button* findActionButton(const UI_Node& n, std::string_view action)
 }
 }  // namespace
 
+bool UI_Dialog::canPressOK() const
+{
+    auto ok = findActionButton(*this, "ok");
+    return !ok || (ok->isShown() && ok->isEffectivelyEnabled());
+}
+
 void UI_Dialog::onKey(std::string_view key)
 {
     // Return does what a click on the OK button would do, so not while that button is disabled.
     if (key == "Return") {
-        auto ok = findActionButton(*this, "ok");
-        if (!ok || (ok->isShown() && ok->isEffectivelyEnabled())) pressOK();
+        if (canPressOK()) pressOK();
     }
     else if (key == "Escape") pressCancel();
 }

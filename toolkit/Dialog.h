@@ -49,6 +49,8 @@ public:
     void open();
     bool isOpen() const { return open_; }
     Response response() const { return response_; }
+    // False while the dialog's OK button is hidden or disabled.
+    bool canPressOK() const;
     // Closes with OK unless the OK handler refuses; returns whether it closed.
     bool pressOK();
     void pressCancel();

@@ -232,11 +232,16 @@ LMErr WindowService::runModal(LMWindowRef ref, int32_t* result)
                 for (auto& [cell, value] : a.cells) sheet->set(cell, value);
                 sheet->update();
             }
-            bool closed = true;
-            if (a.ok) closed = dialog->pressOK();
-            else dialog->pressCancel();
+            // Pressing OK is a click on the OK button: nothing happens while it is disabled.
             how += how.empty() ? "" : " ";
-            how += a.ok ? (closed ? "ok" : "ok-refused") : "cancel";
+            if (!a.ok) {
+                dialog->pressCancel();
+                how += "cancel";
+            } else if (!dialog->canPressOK()) {
+                how += "ok-disabled";
+            } else {
+                how += dialog->pressOK() ? "ok" : "ok-refused";
+            }
         }
     } catch (const std::exception& e) {
         how += std::string(" error: ") + e.what();

@@ -240,11 +240,13 @@ private:
 
     void parseAttributes(UI_Node& node, const std::string& kind)
     {
-        if (tok_.kind == Token::String) {
-            node.setText(tok_.text);
-            advance();
-        }
-        while (tok_.kind == Token::Word) {
+        while (tok_.kind == Token::Word || tok_.kind == Token::String) {
+            // A bare quoted text is the node's text.
+            if (tok_.kind == Token::String) {
+                node.setText(tok_.text);
+                advance();
+                continue;
+            }
             std::string attr = tok_.text;
             int line = tok_.line;
             advance();

@@ -62,8 +62,9 @@ std::string ResourceLibrary::imagePath(std::string_view name) const
     std::vector<fs::path> tries;
     if (mapped != table_.end()) {
         fs::path p = mapped->second;
-        tries.push_back(p);
         tries.push_back(fs::path(p).replace_extension(".svg"));
+        // The mapped picture may live in any folder.
+        key = p.filename().string();
     }
     fs::path stem = fs::path(key).replace_extension("");
     if (stem.string().find("..") != std::string::npos) return {};
