@@ -1,0 +1,220 @@
+// The "ui.*" and "dialog.answer" script verbs over the window service.
+#include <fstream>
+#include <optional>
+
+#include <rapidjson/stringbuffer.h>
+#include <rapidjson/writer.h>
+
+#include "host/ui/WindowService.h"
+#include "toolkit/Dialog.h"
+#include "toolkit/Events.h"
+#include "toolkit/Render.h"
+#include "toolkit/resources/Sheet.h"
+
+namespace lumarch::ui {
+
+namespace {
+
+using Json = rapidjson::Value;
+using Writer = rapidjson::Writer<rapidjson::StringBuffer>;
+
+struct VerbError : std::runtime_error {
+    using std::runtime_error::runtime_error;
+};
+
+const Json& member(const Json& obj, const char* name)
+{
+    if (!obj.IsObject() || !obj.HasMember(name)) throw VerbError(std::string("missing \"") + name + "\"");
+    return obj[name];
+}
+
+std::string text(const Json& obj, const char* name)
+{
+    auto& v = member(obj, name);
+    if (!v.IsString()) throw VerbError(std::string("\"") + name + "\" must be a string");
+    return {v.GetString(), v.GetStringLength()};
+}
+
+int integer(const Json& obj, const char* name, std::optional<int> fallback = std::nullopt)
+{
+    if (fallback && (!obj.IsObject() || !obj.HasMember(name))) return *fallback;
+    auto& v = member(obj, name);
+    if (!v.IsInt()) throw VerbError(std::string("\"") + name + "\" must be an integer");
+    return v.GetInt();
+}
+
+tk::Value toValue(const Json& v)
+{
+    if (v.IsBool()) return v.GetBool();
+    if (v.IsNumber()) return v.GetDouble();
+    if (v.IsString()) return std::string(v.GetString(), v.GetStringLength());
+    if (v.IsNull()) return tk::Value{};
+    throw VerbError("values are booleans, numbers, strings or null");
+}
+
+std::string ok() { return "{\"ok\":true}"; }
+
+}  // namespace
+
+bool WindowService::isUiVerb(std::string_view verb)
+{
+    static const char* verbs[] = {"ui.panels", "ui.tree", "ui.svg", "ui.click", "ui.set", "ui.type", "ui.key", "ui.menu",
+                                  "ui.select", "ui.dblclick", "ui.drag", "ui.show", "dialog.answer"};
+    for (auto v : verbs)
+        if (verb == v) return true;
+    return false;
+}
+
+bool WindowService::handleUiVerb(std::string_view verb, const rapidjson::Value& args, std::string& jsonOut, std::string& error)
+{
+    try {
+        if (!runVerb(verb, args, jsonOut)) {
+            error = "unknown verb '" + std::string(verb) + "'";
+            return false;
+        }
+        return true;
+    } catch (const std::exception& e) {
+        error = std::string(verb) + ": " + e.what();
+        return false;
+    }
+}
+
+bool WindowService::runVerb(std::string_view verb, const rapidjson::Value& args, std::string& out)
+{
+    auto windowOf = [&](const Json& obj) -> Window& {
+        auto id = text(obj, "panel");
+        auto w = lookup(std::string_view(id));
+        if (!w) throw VerbError("no panel '" + id + "'");
+        return *w;
+    };
+    auto rootOf = [&](const Json& obj) -> tk::UI_Node& { return *windowOf(obj).root; };
+
+    if (verb == "ui.panels") {
+        rapidjson::StringBuffer buf;
+        Writer w(buf);
+        w.StartObject();
+        w.Key("panels");
+        w.StartArray();
+        for (auto& [key, win] : windows_) {
+            w.StartObject();
+            w.Key("id");
+            w.String(win.identifier.c_str());
+            w.Key("title");
+            w.String(tk::displayText(win.title).c_str());
+            w.Key("shown");
+            w.Bool(win.shown);
+            w.Key("width");
+            w.Double(win.width);
+            w.Key("height");
+            w.Double(win.height);
+            w.Key("dock");
+            w.String(win.dock.c_str());
+            w.Key("windowMenuItem");
+            w.Bool(win.windowMenuItem);
+            w.EndObject();
+        }
+        w.EndArray();
+        w.EndObject();
+        out = buf.GetString();
+    } else if (verb == "ui.tree") {
+        out = tk::renderJson(rootOf(args));
+    } else if (verb == "ui.svg") {
+        auto& win = windowOf(args);
+        auto path = text(args, "out");
+        win.root->setRect({0, 0, win.width, win.height});
+        win.root->relayout();
+        std::string svg = tk::renderSvg(*win.root, resources_);
+        std::ofstream file(path, std::ios::binary);
+        if (!(file << svg)) throw VerbError("cannot write '" + path + "'");
+        rapidjson::StringBuffer buf;
+        Writer w(buf);
+        w.StartObject();
+        w.Key("svg");
+        w.String(path.c_str());
+        w.Key("bytes");
+        w.Uint64(svg.size());
+        w.EndObject();
+        out = buf.GetString();
+    } else if (verb == "ui.show") {
+        auto& win = windowOf(args);
+        bool shown = member(args, "shown").IsBool() ? args["shown"].GetBool() : throw VerbError("\"shown\" must be true or false");
+        setShown(win.ref, shown);
+        out = ok();
+    } else if (verb == "ui.click") {
+        tk::events::click(rootOf(args), text(args, "id"), integer(args, "modifiers", 0));
+        out = ok();
+    } else if (verb == "ui.set") {
+        tk::events::setValue(rootOf(args), text(args, "id"), toValue(member(args, "value")));
+        out = ok();
+    } else if (verb == "ui.type") {
+        tk::events::typeText(rootOf(args), text(args, "id"), text(args, "text"));
+        out = ok();
+    } else if (verb == "ui.key") {
+        tk::events::pressKey(rootOf(args), text(args, "id"), text(args, "key"));
+        out = ok();
+    } else if (verb == "ui.menu") {
+        auto& root = rootOf(args);
+        int item = integer(args, "item");
+        if (args.HasMember("id")) {
+            tk::events::chooseButtonMenuItem(root, text(args, "id"), item);
+        } else {
+            auto panel = dynamic_cast<tk::UI_PanelRoot*>(&root);
+            if (!panel) throw VerbError("the panel has no flyout menu");
+            tk::events::chooseFlyoutItem(*panel, item);
+        }
+        out = ok();
+    } else if (verb == "ui.select") {
+        auto& rows = member(args, "rows");
+        if (!rows.IsArray()) throw VerbError("\"rows\" must be an array of integers");
+        std::vector<int> list;
+        for (auto& r : rows.GetArray()) {
+            if (!r.IsInt()) throw VerbError("\"rows\" must be an array of integers");
+            list.push_back(r.GetInt());
+        }
+        tk::events::selectRows(rootOf(args), text(args, "id"), list);
+        out = ok();
+    } else if (verb == "ui.dblclick") {
+        tk::events::doubleClick(rootOf(args), text(args, "id"), integer(args, "row"));
+        out = ok();
+    } else if (verb == "ui.drag") {
+        auto& from = member(args, "from");
+        auto& to = member(args, "to");
+        auto& source = tk::events::find(rootOf(from), text(from, "id"));
+        auto& target = tk::events::find(rootOf(to), text(to, "id"));
+        tk::Point a = tk::events::pointOf(source, integer(from, "row", -1));
+        tk::Point b = tk::events::pointOf(target, integer(to, "row", -1));
+        if (to.HasMember("x") || to.HasMember("y")) {
+            if (!member(to, "x").IsNumber() || !member(to, "y").IsNumber()) throw VerbError("\"x\" and \"y\" must be numbers");
+            b = {to["x"].GetDouble(), to["y"].GetDouble()};
+        }
+        auto result = tk::events::dragAndDrop(source, a, target, b, integer(args, "modifiers", 0));
+        rapidjson::StringBuffer buf;
+        Writer w(buf);
+        w.StartObject();
+        w.Key("dropped");
+        w.Bool(result.dropped);
+        w.Key("cursors");
+        w.StartArray();
+        for (auto& c : result.cursors) w.String(c.c_str());
+        w.EndArray();
+        w.EndObject();
+        out = buf.GetString();
+    } else if (verb == "dialog.answer") {
+        DialogAnswer a;
+        auto button = text(args, "button");
+        if (button != "ok" && button != "cancel") throw VerbError("\"button\" is \"ok\" or \"cancel\"");
+        a.ok = button == "ok";
+        if (args.HasMember("cells")) {
+            auto& cells = args["cells"];
+            if (!cells.IsObject()) throw VerbError("\"cells\" must be an object");
+            for (auto& m : cells.GetObject()) a.cells.emplace_back(std::string(m.name.GetString(), m.name.GetStringLength()), toValue(m.value));
+        }
+        queueAnswer(std::move(a));
+        out = "{\"queued\":" + std::to_string(answers_.size()) + "}";
+    } else {
+        return false;
+    }
+    return true;
+}
+
+}  // namespace lumarch::ui

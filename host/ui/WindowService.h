@@ -1,0 +1,104 @@
+// The host's window service: implements the panel window suite, keeps every registered
+// panel and dialog with its shown state, size and docking, answers modal dialogs from a
+// queue, and runs the "ui.*" and "dialog.answer" script verbs.
+#pragma once
+
+#include <cstdint>
+#include <deque>
+#include <map>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include <rapidjson/document.h>
+
+#include "lmsdk/LMWindowSuite.h"
+#include "toolkit/Node.h"
+
+namespace tk {
+class ResourceLibrary;
+}
+
+namespace lumarch::ui {
+
+class WindowService {
+public:
+    static constexpr const char* kSuiteName = kLMPanelWindowSuite;
+    static constexpr int32_t kSuiteVersion = kLMPanelWindowSuiteVersion;
+
+    struct Window {
+        LMWindowRef ref = nullptr;
+        int32_t kind = kLMWindowPanel;
+        std::string identifier, title, iconName, darkIconName;
+        float width = 0, height = 0;
+        bool shown = false;
+        bool windowMenuItem = false;
+        std::string dock = "floating";  // or the name of the dock group it sits in
+        tk::NodePtr root;
+        LMPluginRef plugin = nullptr;
+        LMWindowEventProc handler = nullptr;
+        void* refcon = nullptr;
+    };
+
+    // A queued answer for the next modal dialog: cells to set, then the button to press.
+    struct DialogAnswer {
+        std::vector<std::pair<std::string, tk::Value>> cells;
+        bool ok = false;
+    };
+
+    // The suite table answers for the most recently constructed live service.
+    WindowService();
+    ~WindowService();
+    WindowService(const WindowService&) = delete;
+    WindowService& operator=(const WindowService&) = delete;
+
+    const void* suiteTable() const;
+    // Images for SVG pictures; optional.
+    void setResources(const tk::ResourceLibrary* resources) { resources_ = resources; }
+
+    const Window* find(std::string_view identifier) const;
+    std::vector<const Window*> windows() const;
+    std::vector<std::string> windowMenuItems() const;
+
+    // Host-side actions; each tells the window's handler.
+    LMErr show(std::string_view identifier, bool show);
+    LMErr resize(std::string_view identifier, float width, float height);
+    LMErr dock(std::string_view identifier, std::string group);
+
+    void queueAnswer(DialogAnswer answer) { answers_.push_back(std::move(answer)); }
+    size_t pendingAnswers() const { return answers_.size(); }
+    // One line per modal run: identifier and how it ended.
+    const std::vector<std::string>& modalLog() const { return modalLog_; }
+
+    static bool isUiVerb(std::string_view verb);
+    // Runs one verb; on success fills jsonOut with one JSON object, else fills error.
+    bool handleUiVerb(std::string_view verb, const rapidjson::Value& args, std::string& jsonOut, std::string& error);
+
+    // Suite entry points (C++ side); never throw.
+    LMErr registerWindow(LMPluginRef plugin, const LMWindowInfo* info, LMWindowRef* out);
+    LMErr unregisterWindow(LMWindowRef ref);
+    LMErr setShown(LMWindowRef ref, bool shown);
+    LMErr isShown(LMWindowRef ref, LMBool* shown) const;
+    LMErr getSize(LMWindowRef ref, float* w, float* h) const;
+    LMErr setSize(LMWindowRef ref, float w, float h);
+    LMErr setTitle(LMWindowRef ref, const char* title);
+    LMErr setWindowMenuItem(LMWindowRef ref, LMBool wanted);
+    LMErr setEventHandler(LMWindowRef ref, LMWindowEventProc proc, void* refcon);
+    LMErr runModal(LMWindowRef ref, int32_t* result);
+
+private:
+    Window* lookup(LMWindowRef ref);
+    const Window* lookup(LMWindowRef ref) const;
+    Window* lookup(std::string_view identifier);
+    void tell(Window& w, int32_t event);
+    bool runVerb(std::string_view verb, const rapidjson::Value& args, std::string& out);
+
+    std::map<uintptr_t, Window> windows_;
+    uintptr_t next_ = 1;
+    std::deque<DialogAnswer> answers_;
+    std::vector<std::string> modalLog_;
+    const tk::ResourceLibrary* resources_ = nullptr;
+    WindowService* previous_ = nullptr;
+};
+
+}  // namespace lumarch::ui

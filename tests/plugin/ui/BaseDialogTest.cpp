@@ -1,0 +1,100 @@
+#include "UiTestHost.h"
+#include "toolkit/Events.h"
+#include "toolkit/Render.h"
+
+namespace {
+
+using Dialogs = UiTestHost;
+
+TEST_F(Dialogs, DerivedCellFollowsItsExpression)
+{
+    boost::intrusive_ptr<TestDialog> d(new TestDialog);
+    struct Case {
+        const char* name;
+        double mode;
+        bool spot;
+        bool okEnabled;
+    } cases[] = {
+        {"", 1, false, false}, {"Teal", 1, false, true}, {"Teal", 2, false, false}, {"Teal", 2, true, true}, {"", 2, true, false},
+    };
+    for (auto& c : cases) {
+        {
+            LMUIAdamSheetBatch batch(*d);
+            batch.SetCellString("name", c.name);
+            batch.SetCellNumber("mode", c.mode);
+            batch.SetCellBool("spot", c.spot);
+        }
+        SCOPED_TRACE(std::string(c.name) + " mode " + std::to_string(c.mode) + (c.spot ? " spot" : ""));
+        EXPECT_EQ(d->GetCellBool("okEnabled"), c.okEnabled);
+        EXPECT_EQ(d->GetRoot()->find("okButton")->isEnabled(), c.okEnabled) << "the OK button follows the cell";
+    }
+}
+
+TEST_F(Dialogs, HeadlessRunTakesTheQueuedAnswer)
+{
+    boost::intrusive_ptr<TestDialog> d(new TestDialog);
+    verb("dialog.answer", R"({"cells": {"name": "Teal", "mode": 2, "spot": true}, "button": "ok"})");
+    EXPECT_EQ(d->RunModal(), LMUIBaseDialog::Result::OK);
+    EXPECT_EQ(d->GetCellString("name"), "Teal");
+    EXPECT_EQ(d->GetCellNumber("mode"), 2);
+    EXPECT_EQ(d->GetRoot()->findAs<tk::UI_Popup>("modePopup")->currentIndex(), 1);
+    EXPECT_FALSE(service.find("TestNewSwatch")->shown) << "the dialog closes after its run";
+
+    verb("dialog.answer", R"({"button": "cancel"})");
+    EXPECT_EQ(d->RunModal(), LMUIBaseDialog::Result::Cancel);
+    EXPECT_EQ(d->cancels, 1);
+
+    // Nothing queued: the dialog is cancelled.
+    EXPECT_EQ(d->RunModal(), LMUIBaseDialog::Result::Cancel);
+    EXPECT_EQ(service.modalLog().back(), "TestNewSwatch: unanswered");
+}
+
+TEST_F(Dialogs, RefusedOkKeepsTheDialogOpenForTheNextAnswer)
+{
+    boost::intrusive_ptr<TestDialog> d(new TestDialog);
+    verb("dialog.answer", R"({"cells": {"name": "Red"}, "button": "ok"})");
+    verb("dialog.answer", R"({"cells": {"name": ""}, "button": "ok"})");
+    verb("dialog.answer", R"({"cells": {"name": "Teal"}, "button": "ok"})");
+    EXPECT_EQ(d->RunModal(), LMUIBaseDialog::Result::OK);
+    EXPECT_EQ(d->okAttempts, (std::vector<std::string>{"Red", "Teal"})) << "the disabled OK button is not pressed";
+    EXPECT_EQ(d->GetCellString("name"), "Teal");
+    EXPECT_EQ(service.modalLog().back(), "TestNewSwatch: ok-refused ok-disabled ok");
+    EXPECT_EQ(service.pendingAnswers(), 0u);
+
+    // Refused with nothing left queued: cancelled.
+    verb("dialog.answer", R"({"cells": {"name": "Red"}, "button": "ok"})");
+    EXPECT_EQ(d->RunModal(), LMUIBaseDialog::Result::Cancel);
+
+    // An answer naming a cell the dialog lacks is an error, and the dialog is cancelled.
+    verb("dialog.answer", R"({"cells": {"colour": "red"}, "button": "ok"})");
+    EXPECT_THROW(d->RunModal(), lmui::Error);
+    EXPECT_FALSE(d->GetDialog()->isOpen());
+    EXPECT_NE(verbError("dialog.answer", R"({"button": "maybe"})").find("\"ok\" or \"cancel\""), std::string::npos);
+}
+
+TEST_F(Dialogs, ReturnAndEscapeMapToOkAndCancel)
+{
+    boost::intrusive_ptr<TestDialog> d(new TestDialog);
+    auto& root = *d->GetRoot();
+    d->GetDialog()->open();
+    tk::events::pressKey(root, "nameEdit", "Return");
+    EXPECT_TRUE(d->GetDialog()->isOpen()) << "Return does nothing while OK is disabled";
+    tk::events::typeText(root, "nameEdit", "Teal");
+    tk::events::click(root, "spotCheck");
+    EXPECT_TRUE(d->GetCellBool("spot"));
+    tk::events::typeText(root, "tintEdit", "150 %");
+    EXPECT_EQ(d->GetCellNumber("tint"), 100) << "number edits clamp to their range";
+    EXPECT_THROW(tk::events::typeText(root, "tintEdit", "lots"), tk::EventError);
+    tk::events::pressKey(root, "nameEdit", "Return");
+    EXPECT_EQ(d->GetDialog()->response(), tk::UI_Dialog::Response::OK);
+
+    d->GetDialog()->open();
+    tk::events::pressKey(root, "nameEdit", "Escape");
+    EXPECT_EQ(d->GetDialog()->response(), tk::UI_Dialog::Response::Cancel);
+
+    // The dialog's picture, for a person to look at.
+    std::string out = std::string(LUMARCH_BINARY_DIR) + "/test-dialog.svg";
+    verb("ui.svg", (R"({"panel": "TestNewSwatch", "out": ")" + out + "\"}").c_str());
+}
+
+}  // namespace

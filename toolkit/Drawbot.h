@@ -1,0 +1,80 @@
+// Drawing for custom-drawn controls and renderers: pens, brushes, paths, images and text,
+// recorded as SVG.
+#pragma once
+
+#include <functional>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "toolkit/Value.h"
+
+namespace tk {
+
+struct Pen {
+    Color color;
+    double width = 1;
+};
+
+struct Brush {
+    Color color;
+};
+
+struct Font {
+    double size = 11;
+    bool bold = false;
+};
+
+class Path {
+public:
+    Path& moveTo(Point p);
+    Path& lineTo(Point p);
+    Path& curveTo(Point c1, Point c2, Point p);
+    Path& close();
+    Path& rect(const Rect& r);
+    const std::string& data() const { return d_; }
+
+private:
+    std::string d_;
+};
+
+class Drawbot {
+public:
+    // Finds the SVG file of a named image; empty when unknown.
+    using ImageResolver = std::function<std::string(std::string_view name)>;
+    explicit Drawbot(ImageResolver images = {}) : images_(std::move(images)) {}
+
+    void setPen(std::optional<Pen> pen) { pen_ = pen; }
+    void setBrush(std::optional<Brush> brush) { brush_ = brush; }
+    void setFont(Font font) { font_ = font; }
+
+    void drawPath(const Path& path);
+    void drawRect(const Rect& r, double radius = 0);
+    void drawEllipse(const Rect& r);
+    void drawLine(Point a, Point b);
+    // anchor: "start", "middle" or "end"; y is the baseline.
+    void drawText(std::string_view text, Point at, std::string_view anchor = "start");
+    // An unknown image draws as a crossed grey box, so a missing picture shows.
+    void drawImage(std::string_view name, const Rect& r);
+    // Clips and fades nest; each begin has its end.
+    void beginClip(const Rect& r);
+    void endClip();
+    void beginFade(double opacity);
+    void endFade();
+
+    const std::string& body() const { return body_; }
+    std::string document(double width, double height) const;
+
+private:
+    std::string style() const;
+    ImageResolver images_;
+    std::optional<Pen> pen_ = Pen{};
+    std::optional<Brush> brush_;
+    Font font_;
+    std::string body_;
+    int clips_ = 0;
+};
+
+std::string xmlEscape(std::string_view text);
+
+}  // namespace tk

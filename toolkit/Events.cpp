@@ -1,0 +1,169 @@
+#include "toolkit/Events.h"
+
+#include "toolkit/Controls.h"
+#include "toolkit/SelectionView.h"
+
+namespace tk::events {
+
+namespace {
+
+UI_Node& usable(UI_Node& root, std::string_view id)
+{
+    UI_Node& n = find(root, id);
+    if (!n.isShown()) throw EventError("node '" + std::string(id) + "' is hidden");
+    if (!n.isEffectivelyEnabled()) throw EventError("node '" + std::string(id) + "' is disabled");
+    return n;
+}
+
+template <class T>
+T& as(UI_Node& n, const char* what)
+{
+    auto p = dynamic_cast<T*>(&n);
+    if (!p) throw EventError("node '" + n.nodeId() + "' (" + kindName(n.kind()) + ") is not " + what);
+    return *p;
+}
+
+}  // namespace
+
+UI_Node& find(UI_Node& root, std::string_view id)
+{
+    if (id.empty()) throw EventError("no node identifier given");
+    auto n = root.find(id);
+    if (!n) throw EventError("no node '" + std::string(id) + "' in '" + root.nodeId() + "'");
+    return *n;
+}
+
+void click(UI_Node& root, std::string_view id, int modifiers)
+{
+    UI_Node& n = usable(root, id);
+    n.onClick({n.rect().w / 2, n.rect().h / 2}, modifiers);
+}
+
+void clickAt(UI_Node& node, Point local, int modifiers)
+{
+    if (!node.isShown() || !node.isEffectivelyEnabled()) throw EventError("node '" + node.nodeId() + "' cannot be clicked");
+    node.onClick(local, modifiers);
+}
+
+void typeText(UI_Node& root, std::string_view id, std::string_view text) { usable(root, id).onType(text); }
+
+void pressKey(UI_Node& root, std::string_view id, std::string_view key) { usable(root, id).onKey(key); }
+
+void setValue(UI_Node& root, std::string_view id, const Value& value)
+{
+    as<UI_ControlView>(usable(root, id), "a value control").userSetValue(value);
+}
+
+void choosePopupItem(UI_Node& root, std::string_view id, int index)
+{
+    as<UI_Popup>(usable(root, id), "a popup").chooseIndex(index);
+}
+
+void chooseButtonMenuItem(UI_Node& root, std::string_view id, int item)
+{
+    auto& b = as<UI_Button>(usable(root, id), "a button");
+    if (!b.popupMenu()) throw EventError("button '" + std::string(id) + "' has no menu");
+    b.onClick({0, 0}, 0);  // the press opens the menu
+    auto menu = b.popupMenu();
+    auto entry = menu->findItem(item);
+    if (!entry) throw EventError("menu of '" + std::string(id) + "' has no item " + std::to_string(item));
+    if (!entry->enabled) throw EventError("menu item " + std::to_string(item) + " is disabled");
+    if (menu->chosen) menu->chosen(item);
+}
+
+void chooseFlyoutItem(UI_PanelRoot& root, int item)
+{
+    if (!root.flyoutMenu()) throw EventError("'" + root.nodeId() + "' has no flyout menu");
+    root.flyoutMenu()->choose(item);
+}
+
+void selectRows(UI_Node& root, std::string_view id, const std::vector<int>& rows)
+{
+    as<UI_SelectionView>(usable(root, id), "a selection view").userSelectItems(rows);
+}
+
+void doubleClick(UI_Node& root, std::string_view id, int row)
+{
+    as<UI_SelectionView>(usable(root, id), "a selection view").userDoubleClick(row);
+}
+
+Point pointOf(UI_Node& node, int row)
+{
+    if (row < 0) return {node.rect().w / 2, node.rect().h / 2};
+    auto& view = as<UI_SelectionView>(node, "a selection view");
+    int r = view.rowOfItem(row);
+    if (r < 0) throw EventError("row " + std::to_string(row) + " of '" + node.nodeId() + "' is not shown");
+    return view.rowRect(r).center();
+}
+
+namespace {
+
+// The node itself or its nearest ancestor whose drop target takes one of the offered types.
+UI_Node* dropTargetFor(UI_Node& n, const DragData& data)
+{
+    for (UI_Node* p = &n; p; p = p->parent()) {
+        auto t = p->dropTarget();
+        if (!t || !t->handler) continue;
+        for (auto& type : t->acceptedTypes)
+            if (data.has(type)) return p;
+    }
+    return nullptr;
+}
+
+Point toNode(UI_Node& from, Point p, UI_Node& to)
+{
+    Rect a = from.globalRect(), b = to.globalRect();
+    return {p.x + a.x - b.x, p.y + a.y - b.y};
+}
+
+}  // namespace
+
+DragResult dragAndDrop(UI_Node& source, Point from, UI_Node& target, Point to, int modifiers, const std::vector<UI_Node*>& via)
+{
+    if (!source.isShown() || !source.isEffectivelyEnabled()) throw EventError("drag source '" + source.nodeId() + "' cannot be used");
+    if (!source.dragSource()) throw EventError("node '" + source.nodeId() + "' is not a drag source");
+    DragData data;
+    if (!source.dragSource()(from, modifiers, data) || data.items().empty()) throw EventError("nothing to drag from '" + source.nodeId() + "'");
+
+    DragResult result;
+    auto setCursor = [&](const std::string& name) {
+        SetCursor(name);
+        result.cursors.push_back(CurrentCursor());
+    };
+    struct Reset {
+        ~Reset() { SetCursor("arrow"); }
+    } reset;
+    setCursor("grab");
+
+    std::vector<std::pair<UI_Node*, Point>> path;
+    for (auto n : via)
+        if (n) path.emplace_back(n, Point{n->rect().w / 2, n->rect().h / 2});
+    path.emplace_back(&target, to);
+
+    for (size_t i = 0; i < path.size(); ++i) {
+        auto [node, point] = path[i];
+        bool last = i + 1 == path.size();
+        UI_Node* t = node->isShown() ? dropTargetFor(*node, data) : nullptr;
+        if (!t) {
+            setCursor("no-drop");
+            continue;
+        }
+        auto& handler = t->dropTarget()->handler;
+        DropEvent ev{DropPhase::Enter, toNode(*node, point, *t), &data, modifiers};
+        auto answer = handler(ev);
+        ev.phase = DropPhase::Over;
+        answer = handler(ev);
+        setCursor(!answer.cursor.empty() ? answer.cursor : answer.accept ? "copy" : "no-drop");
+        if (last && answer.accept && t->isEffectivelyEnabled()) {
+            ev.phase = DropPhase::Drop;
+            handler(ev);
+            result.dropped = true;
+        } else {
+            ev.phase = DropPhase::Leave;
+            handler(ev);
+        }
+    }
+    return result;
+}
+
+}  // namespace tk::events

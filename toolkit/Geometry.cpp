@@ -1,0 +1,115 @@
+// Layout of a node tree: columns stack, rows line up, overlays share their rectangle.
+// Hidden nodes take no space, so a view shown by a sheet cell pushes the others down.
+#include <algorithm>
+
+#include "toolkit/Node.h"
+
+namespace tk {
+
+namespace {
+
+constexpr double kGap = 4;
+
+bool holdsChildren(const UI_Node& n)
+{
+    switch (n.kind()) {
+    case NodeKind::Container:
+    case NodeKind::SubView:
+    case NodeKind::Panel:
+    case NodeKind::Dialog: return true;
+    default: return false;
+    }
+}
+
+double padding(const UI_Node& n)
+{
+    switch (n.kind()) {
+    case NodeKind::Panel:
+    case NodeKind::Dialog: return 6;
+    case NodeKind::SubView: return 2;
+    default: return 0;
+    }
+}
+
+// Controls that fill the width of a column; the others keep their natural width.
+bool stretches(const UI_Node& n)
+{
+    switch (n.kind()) {
+    case NodeKind::Container:
+    case NodeKind::SubView:
+    case NodeKind::TextEdit:
+    case NodeKind::FindField:
+    case NodeKind::Grid:
+    case NodeKind::Tree:
+    case NodeKind::TileList:
+    case NodeKind::ProgressBar: return true;
+    default: return false;
+    }
+}
+
+Point measure(const UI_Node& n)
+{
+    if (!n.isVisible() && n.parent()) return {0, 0};
+    Point size = n.naturalSize();
+    if (holdsChildren(n)) {
+        double pad = padding(n), w = 0, h = 0;
+        int count = 0;
+        for (auto& c : n.children()) {
+            if (!c->isVisible()) continue;
+            Point s = measure(*c);
+            if (n.flow() == Flow::Row) w += s.x, h = std::max(h, s.y);
+            else if (n.flow() == Flow::Column) h += s.y, w = std::max(w, s.x);
+            else w = std::max(w, s.x), h = std::max(h, s.y);
+            ++count;
+        }
+        double gaps = n.flow() == Flow::Overlay || count == 0 ? 0 : kGap * (count - 1);
+        if (n.flow() == Flow::Row) w += gaps;
+        else if (n.flow() == Flow::Column) h += gaps;
+        size = {w + 2 * pad, h + 2 * pad};
+    }
+    if (n.fixedWidth() > 0) size.x = n.fixedWidth();
+    if (n.fixedHeight() > 0) size.y = n.fixedHeight();
+    return size;
+}
+
+void place(UI_Node& n, Rect r)
+{
+    n.setRect(r);
+    if (!holdsChildren(n)) return;
+    double pad = padding(n);
+    double x = pad, y = pad, innerW = std::max(0.0, r.w - 2 * pad), innerH = std::max(0.0, r.h - 2 * pad);
+    for (auto& c : n.children()) {
+        if (!c->isVisible()) {
+            c->setRect({x, y, 0, 0});
+            continue;
+        }
+        Point s = measure(*c);
+        switch (n.flow()) {
+        case Flow::Column:
+            place(*c, {x, y, (stretches(*c) && c->fixedWidth() <= 0) ? innerW : std::min(s.x, innerW), s.y});
+            y += s.y + kGap;
+            break;
+        case Flow::Row:
+            place(*c, {x, y, s.x, (stretches(*c) && c->fixedHeight() <= 0) ? innerH : s.y});
+            x += s.x + kGap;
+            break;
+        case Flow::Overlay:
+            place(*c, {x, y, innerW, innerH});
+            break;
+        }
+    }
+}
+
+}  // namespace
+
+void UI_Node::relayout()
+{
+    Point s = measure(*this);
+    Rect r = rect_;
+    if (r.w <= 0 || fixedW_ > 0) r.w = s.x;
+    if (r.h <= 0 || fixedH_ > 0) r.h = s.y;
+    place(*this, r);
+    invalidate();
+}
+
+}  // namespace tk

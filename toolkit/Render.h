@@ -1,0 +1,20 @@
+// Renderings of a node tree: JSON for scripts and front ends, SVG for pictures of panels.
+#pragma once
+
+#include <string>
+
+#include "toolkit/Node.h"
+
+namespace tk {
+
+class ResourceLibrary;
+
+// Identifiers, kinds, values, texts (as shown), tool tips, images, visible and enabled
+// states, selections, menus and children.
+std::string renderJson(const UI_Node& root);
+
+// Lays the tree out when it has no size yet. Hidden nodes are not drawn; disabled ones are greyed.
+// Images come from the library when given.
+std::string renderSvg(UI_Node& root, const ResourceLibrary* images = nullptr);
+
+}  // namespace tk

@@ -1,0 +1,173 @@
+#include <rapidjson/stringbuffer.h>
+#include <rapidjson/writer.h>
+
+#include "toolkit/Controls.h"
+#include "toolkit/Dialog.h"
+#include "toolkit/Render.h"
+#include "toolkit/SelectionView.h"
+
+namespace tk {
+
+namespace {
+
+using Writer = rapidjson::Writer<rapidjson::StringBuffer>;
+
+void writeString(Writer& w, const char* key, const std::string& s)
+{
+    w.Key(key);
+    w.String(s.c_str(), static_cast<rapidjson::SizeType>(s.size()));
+}
+
+void writeValue(Writer& w, const Value& v)
+{
+    if (auto b = std::get_if<bool>(&v)) w.Bool(*b);
+    else if (auto d = std::get_if<double>(&v)) w.Double(*d);
+    else if (auto s = std::get_if<std::string>(&v)) w.String(s->c_str(), static_cast<rapidjson::SizeType>(s->size()));
+    else w.Null();
+}
+
+void writeMenuItems(Writer& w, const std::vector<MenuItem>& items)
+{
+    w.StartArray();
+    for (auto& item : items) {
+        w.StartObject();
+        if (item.separator) {
+            w.Key("separator");
+            w.Bool(true);
+        } else {
+            w.Key("id");
+            w.Int(item.id);
+            writeString(w, "text", stripMnemonic(displayText(item.text)));
+            w.Key("enabled");
+            w.Bool(item.enabled);
+            w.Key("checked");
+            w.Bool(item.checked);
+            if (!item.submenu.empty()) {
+                w.Key("submenu");
+                writeMenuItems(w, item.submenu);
+            }
+        }
+        w.EndObject();
+    }
+    w.EndArray();
+}
+
+void writeNode(Writer& w, const UI_Node& n)
+{
+    w.StartObject();
+    writeString(w, "id", n.nodeId());
+    writeString(w, "kind", kindName(n.kind()));
+    if (!n.text().empty()) writeString(w, "text", displayText(n.text()));
+    if (!n.toolTip().empty()) writeString(w, "tooltip", displayText(n.toolTip()));
+    if (!n.image().empty()) writeString(w, "image", n.image());
+    w.Key("visible");
+    w.Bool(n.isVisible());
+    w.Key("enabled");
+    w.Bool(n.isEnabled());
+    auto& r = n.rect();
+    w.Key("rect");
+    w.StartArray();
+    for (double v : {r.x, r.y, r.w, r.h}) w.Double(v);
+    w.EndArray();
+
+    if (auto c = dynamic_cast<const UI_ControlView*>(&n); c && !dynamic_cast<const UI_SelectionView*>(&n)) {
+        w.Key("value");
+        writeValue(w, c->value());
+        if (c->isMixed()) {
+            w.Key("mixed");
+            w.Bool(true);
+        }
+    }
+    if (auto p = dynamic_cast<const UI_Popup*>(&n)) {
+        w.Key("items");
+        w.StartArray();
+        for (auto& item : p->items()) {
+            w.StartObject();
+            writeString(w, "text", displayText(item.text));
+            w.Key("value");
+            writeValue(w, item.value);
+            if (!item.image.empty()) writeString(w, "image", item.image);
+            if (!item.enabled) {
+                w.Key("enabled");
+                w.Bool(false);
+            }
+            w.EndObject();
+        }
+        w.EndArray();
+    }
+    if (auto s = dynamic_cast<const UI_Swatch*>(&n)) {
+        if (s->color) writeString(w, "color", s->color->hex());
+    }
+    if (auto v = dynamic_cast<const UI_SelectionView*>(&n)) {
+        w.Key("items");
+        w.StartArray();
+        int i = 0;
+        for (auto& item : v->items()) {
+            w.StartObject();
+            w.Key("index");
+            w.Int(i);
+            writeString(w, "text", displayText(item.text));
+            if (item.color) writeString(w, "color", item.color->hex());
+            if (!item.image.empty()) writeString(w, "image", item.image);
+            if (!item.toolTip.empty()) writeString(w, "tooltip", displayText(item.toolTip));
+            if (item.isGroup) {
+                w.Key("group");
+                w.Bool(true);
+                w.Key("open");
+                w.Bool(item.open);
+            }
+            if (item.parent >= 0) {
+                w.Key("parent");
+                w.Int(item.parent);
+            }
+            if (!item.columns.empty()) {
+                w.Key("columns");
+                w.StartArray();
+                for (auto& col : item.columns) w.String(col.c_str());
+                w.EndArray();
+            }
+            w.Key("selected");
+            w.Bool(v->isSelected(i));
+            w.EndObject();
+            ++i;
+        }
+        w.EndArray();
+        w.Key("selection");
+        w.StartArray();
+        for (int s : v->selection()) w.Int(s);
+        w.EndArray();
+        w.Key("scroll");
+        w.Double(v->scrollOffset());
+    }
+    if (auto b = dynamic_cast<const UI_Button*>(&n); b && b->popupMenu()) {
+        w.Key("menu");
+        writeMenuItems(w, b->popupMenu()->items);
+    }
+    if (auto root = dynamic_cast<const UI_PanelRoot*>(&n); root && root->flyoutMenu()) {
+        w.Key("flyout");
+        writeMenuItems(w, root->flyoutMenu()->items);
+    }
+    if (auto d = dynamic_cast<const UI_Dialog*>(&n)) {
+        w.Key("open");
+        w.Bool(d->isOpen());
+    }
+    if (!n.children().empty()) {
+        w.Key("children");
+        w.StartArray();
+        for (auto& c : n.children()) writeNode(w, *c);
+        w.EndArray();
+    }
+    w.EndObject();
+}
+
+}  // namespace
+
+std::string renderJson(const UI_Node& root)
+{
+    rapidjson::StringBuffer buf;
+    Writer w(buf);
+    writeNode(w, root);
+    return buf.GetString();
+}
+
+}  // namespace tk

@@ -1,0 +1,247 @@
+#include "toolkit/SelectionView.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace tk {
+
+int UI_SelectionView::addItem(ListItem item)
+{
+    items_.push_back(std::move(item));
+    selected_.push_back(false);
+    invalidate();
+    return static_cast<int>(items_.size()) - 1;
+}
+
+int UI_SelectionView::addGroup(ListItem item)
+{
+    item.isGroup = true;
+    item.parent = -1;
+    return addItem(std::move(item));
+}
+
+int UI_SelectionView::addChildItem(int group, ListItem item)
+{
+    checkIndex(group);
+    if (!items_[group].isGroup) throw EventError("item " + std::to_string(group) + " is not a group");
+    item.parent = group;
+    // Children follow their group and its earlier children, so view order stays grouped.
+    int at = group + 1;
+    while (at < static_cast<int>(items_.size()) && items_[at].parent == group) ++at;
+    for (auto& it : items_)
+        if (it.parent >= at) ++it.parent;
+    items_.insert(items_.begin() + at, std::move(item));
+    selected_.insert(selected_.begin() + at, false);
+    invalidate();
+    return at;
+}
+
+void UI_SelectionView::removeAllItems()
+{
+    items_.clear();
+    selected_.clear();
+    anchor_ = -1;
+    scroll_ = 0;
+    invalidate();
+}
+
+ListItem& UI_SelectionView::item(int index)
+{
+    checkIndex(index);
+    return items_[index];
+}
+
+void UI_SelectionView::setGroupOpen(int group, bool open)
+{
+    checkIndex(group);
+    items_[group].open = open;
+    invalidate();
+}
+
+void UI_SelectionView::checkIndex(int index) const
+{
+    if (index < 0 || static_cast<size_t>(index) >= items_.size())
+        throw EventError("view '" + nodeId() + "' has no row " + std::to_string(index));
+}
+
+void UI_SelectionView::select(int index, bool extend)
+{
+    checkIndex(index);
+    if (!extend || !multiple_) std::fill(selected_.begin(), selected_.end(), false);
+    selected_[index] = true;
+    anchor_ = index;
+    invalidate();
+}
+
+void UI_SelectionView::deselect(int index)
+{
+    checkIndex(index);
+    selected_[index] = false;
+    invalidate();
+}
+
+void UI_SelectionView::clearSelection()
+{
+    std::fill(selected_.begin(), selected_.end(), false);
+    invalidate();
+}
+
+bool UI_SelectionView::isSelected(int index) const
+{
+    return index >= 0 && static_cast<size_t>(index) < selected_.size() && selected_[index];
+}
+
+std::vector<int> UI_SelectionView::selection() const
+{
+    std::vector<int> out;
+    for (size_t i = 0; i < selected_.size(); ++i)
+        if (selected_[i]) out.push_back(static_cast<int>(i));
+    return out;
+}
+
+std::vector<int> UI_SelectionView::rows() const
+{
+    std::vector<int> out;
+    for (size_t i = 0; i < items_.size(); ++i) {
+        int p = items_[i].parent;
+        if (p >= 0 && kind() == NodeKind::Tree && !items_[p].open) continue;
+        out.push_back(static_cast<int>(i));
+    }
+    return out;
+}
+
+int UI_SelectionView::rowOfItem(int index) const
+{
+    auto r = rows();
+    auto it = std::find(r.begin(), r.end(), index);
+    return it == r.end() ? -1 : static_cast<int>(it - r.begin());
+}
+
+int UI_SelectionView::hitTest(Point local) const
+{
+    Point p = local;
+    (scrollsHorizontally() ? p.x : p.y) += scroll_;
+    auto r = rows();
+    for (size_t row = 0; row < r.size(); ++row)
+        if (rowRect(static_cast<int>(row)).contains(p)) return r[row];
+    return -1;
+}
+
+double UI_SelectionView::viewExtent() const
+{
+    Point n = naturalSize();
+    if (scrollsHorizontally()) return rect().w > 0 ? rect().w : n.x;
+    return rect().h > 0 ? rect().h : n.y;
+}
+
+void UI_SelectionView::scrollIntoView(int index)
+{
+    checkIndex(index);
+    int row = rowOfItem(index);
+    if (row < 0) {
+        // A hidden child row: open its group first.
+        setGroupOpen(items_[index].parent, true);
+        row = rowOfItem(index);
+    }
+    Rect r = rowRect(row);
+    double start = scrollsHorizontally() ? r.x : r.y;
+    double size = scrollsHorizontally() ? r.w : r.h;
+    double extent = viewExtent();
+    if (start < scroll_) scroll_ = start;
+    else if (start + size > scroll_ + extent) scroll_ = start + size - extent;
+    invalidate();
+}
+
+void UI_SelectionView::notifySelection()
+{
+    invalidate();
+    auto listeners = selectionListeners_;
+    for (auto& fn : listeners) fn(*this);
+}
+
+void UI_SelectionView::onClick(Point local, int modifiers)
+{
+    int index = hitTest(local);
+    if (index < 0) {
+        if (allowEmpty_ && !(modifiers & (kModShift | kModCommand))) {
+            clearSelection();
+            notifySelection();
+        }
+        return;
+    }
+    userClickItem(index, modifiers);
+}
+
+void UI_SelectionView::userClickItem(int index, int modifiers)
+{
+    checkIndex(index);
+    if (multiple_ && (modifiers & kModShift) && anchor_ >= 0) {
+        int a = rowOfItem(anchor_), b = rowOfItem(index);
+        if (a >= 0 && b >= 0) {
+            auto r = rows();
+            std::fill(selected_.begin(), selected_.end(), false);
+            for (int row = std::min(a, b); row <= std::max(a, b); ++row) selected_[r[row]] = true;
+        }
+    } else if (multiple_ && (modifiers & kModCommand)) {
+        bool on = !selected_[index];
+        if (on || allowEmpty_ || selection().size() > 1) selected_[index] = on;
+        anchor_ = index;
+    } else {
+        select(index);
+    }
+    notifySelection();
+}
+
+void UI_SelectionView::userSelectItems(const std::vector<int>& indices)
+{
+    for (int i : indices) checkIndex(i);
+    if (indices.size() > 1 && !multiple_) throw EventError("view '" + nodeId() + "' selects one row at a time");
+    if (indices.empty() && !allowEmpty_) throw EventError("view '" + nodeId() + "' needs a selection");
+    std::fill(selected_.begin(), selected_.end(), false);
+    for (int i : indices) selected_[i] = true;
+    if (!indices.empty()) anchor_ = indices.back();
+    notifySelection();
+}
+
+void UI_SelectionView::userDoubleClick(int index)
+{
+    checkIndex(index);
+    if (!isSelected(index) || selection().size() != 1) {
+        select(index);
+        notifySelection();
+    }
+    auto listeners = doubleClickListeners_;
+    for (auto& fn : listeners) fn(*this, index);
+}
+
+int UI_GridView::columnsPerLine() const
+{
+    double w = rect().w > 0 ? rect().w : naturalSize().x;
+    return std::max(1, static_cast<int>((w - 4) / (itemSize() + 2)));
+}
+
+Rect UI_GridView::rowRect(int row) const
+{
+    // Group rows start a new line, as colour groups do in a thumbnail grid.
+    auto r = rows();
+    int line = 0, col = 0, perLine = columnsPerLine();
+    for (int i = 0; i < row; ++i) {
+        bool nextIsGroup = items()[r[i + 1]].isGroup;
+        if (++col >= perLine || nextIsGroup) col = 0, ++line;
+    }
+    double step = itemSize() + 2;
+    return {2 + col * step, 2 + line * step, itemSize(), itemSize()};
+}
+
+Rect UI_MultiColumnTree::rowRect(int row) const
+{
+    double w = rect().w > 0 ? rect().w : naturalSize().x;
+    return {0, row * itemSize(), w, itemSize()};
+}
+
+Rect UI_TileList::rowRect(int row) const
+{
+    return {2 + row * (itemSize() + 2), 1, itemSize(), itemSize()};
+}
+
+}  // namespace tk

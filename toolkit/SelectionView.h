@@ -1,0 +1,114 @@
+// Selection views: thumbnail grid, multi-column tree with child rows, one-row tile list.
+#pragma once
+
+#include <optional>
+
+#include "toolkit/Node.h"
+
+namespace tk {
+
+struct ListItem {
+    std::string text;
+    std::optional<Color> color;  // drawn as a colour tile; none and no image: a crossed tile
+    std::string image;
+    std::vector<std::string> columns;  // extra column texts or image names (tree)
+    std::string toolTip;
+    bool isGroup = false;  // group rows hold child rows (tree) or start a new line (grid)
+    bool open = true;
+    int parent = -1;  // index of the group row, or -1
+    std::any data;
+};
+
+// Items are addressed by index in insertion order; rows are the items currently
+// visible in view order (children of a closed group are not rows).
+class UI_SelectionView : public UI_ControlView {
+public:
+    int addItem(ListItem item);
+    int addGroup(ListItem item);
+    int addChildItem(int group, ListItem item);
+    void removeAllItems();
+    const std::vector<ListItem>& items() const { return items_; }
+    ListItem& item(int index);
+    void setGroupOpen(int group, bool open);
+
+    void setMultipleSelection(bool on) { multiple_ = on; }
+    void setAllowEmptySelection(bool on) { allowEmpty_ = on; }
+    void setItemSize(double size) { itemSize_ = size; }
+    double itemSize() const { return itemSize_; }
+    void setColumnWidths(std::vector<double> widths) { columnWidths_ = std::move(widths); }
+    const std::vector<double>& columnWidths() const { return columnWidths_; }
+
+    // Programmatic selection: silent.
+    void select(int index, bool extend = false);
+    void deselect(int index);
+    void clearSelection();
+    bool isSelected(int index) const;
+    std::vector<int> selection() const;
+
+    using SelectionFn = std::function<void(UI_SelectionView&)>;
+    using DoubleClickFn = std::function<void(UI_SelectionView&, int index)>;
+    void onSelectionChanged(SelectionFn fn) { selectionListeners_.push_back(std::move(fn)); }
+    void onDoubleClick(DoubleClickFn fn) { doubleClickListeners_.push_back(std::move(fn)); }
+
+    std::vector<int> rows() const;
+    int rowOfItem(int index) const;
+    // Rectangle of a row in the view's own coordinates, before scrolling.
+    virtual Rect rowRect(int row) const = 0;
+    // Item under a point of the view (scrolling applied), or -1.
+    int hitTest(Point local) const;
+    void scrollIntoView(int index);
+    double scrollOffset() const { return scroll_; }
+
+    // User actions: a click selects (Shift extends a range, Command toggles), a double-click
+    // selects and reports, a row list replaces the selection. Each notifies.
+    void onClick(Point local, int modifiers) override;
+    void userClickItem(int index, int modifiers);
+    void userSelectItems(const std::vector<int>& indices);
+    void userDoubleClick(int index);
+
+protected:
+    explicit UI_SelectionView(NodeKind kind) : UI_ControlView(kind) {}
+    double viewExtent() const;  // height (or width for the tile list) visible
+    virtual bool scrollsHorizontally() const { return false; }
+
+private:
+    void checkIndex(int index) const;
+    void notifySelection();
+    std::vector<ListItem> items_;
+    std::vector<bool> selected_;
+    int anchor_ = -1;
+    bool multiple_ = true, allowEmpty_ = true;
+    double itemSize_ = 16, scroll_ = 0;
+    std::vector<double> columnWidths_;
+    std::vector<SelectionFn> selectionListeners_;
+    std::vector<DoubleClickFn> doubleClickListeners_;
+};
+
+class UI_GridView : public UI_SelectionView {
+public:
+    UI_GridView() : UI_SelectionView(NodeKind::Grid) {}
+    Rect rowRect(int row) const override;
+    int columnsPerLine() const;
+    Point naturalSize() const override { return {216, 90}; }
+};
+
+class UI_MultiColumnTree : public UI_SelectionView {
+public:
+    UI_MultiColumnTree() : UI_SelectionView(NodeKind::Tree) { setItemSize(19); }
+    Rect rowRect(int row) const override;
+    Point naturalSize() const override { return {216, 90}; }
+};
+
+class UI_TileList : public UI_SelectionView {
+public:
+    UI_TileList() : UI_SelectionView(NodeKind::TileList) { setItemSize(25); }
+    Rect rowRect(int row) const override;
+    Point naturalSize() const override { return {216, 27}; }
+
+protected:
+    bool scrollsHorizontally() const override { return true; }
+};
+
+class UI_SwatchTileList : public UI_TileList {};
+
+}  // namespace tk

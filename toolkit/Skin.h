@@ -1,0 +1,27 @@
+// Named skins: colours and sizes custom-drawn controls take their look from.
+#pragma once
+
+#include <map>
+#include <string>
+#include <string_view>
+
+#include "toolkit/Value.h"
+
+namespace tk {
+
+struct Skin {
+    Color fill{0.94, 0.94, 0.94, 1};
+    Color stroke{0.55, 0.55, 0.55, 1};
+    Color text{0.1, 0.1, 0.1, 1};
+    Color accent{0.2, 0.45, 0.9, 1};
+    double borderWidth = 1;
+    double radius = 2;
+};
+
+// Skins by name; "Palettor/V5LMSwatchSkin" and "Palettor/V5TintaraProgressBarSkin" exist from the start.
+void RegisterSkin(std::string name, Skin skin);
+bool HasSkin(std::string_view name);
+// The default look for an unknown or empty name.
+const Skin& GetSkin(std::string_view name);
+
+}  // namespace tk
