@@ -32,7 +32,18 @@ void JsonObject::normalise()
             return a.first == b.first;
         }) == members_.end())
         return;
-    std::stable_sort(members_.begin(), members_.end(), byName);
+    // Objects are mostly small: insertion sort is stable and needs no buffer.
+    if (members_.size() <= 32) {
+        for (auto it = members_.begin() + 1; it < members_.end(); ++it) {
+            if (!byName(*it, *(it - 1))) continue;
+            value_type moving = std::move(*it);
+            auto hole = it;
+            for (; hole != members_.begin() && byName(moving, *(hole - 1)); --hole) *hole = std::move(*(hole - 1));
+            *hole = std::move(moving);
+        }
+    } else {
+        std::stable_sort(members_.begin(), members_.end(), byName);
+    }
     auto out = members_.begin();
     for (auto it = members_.begin(); it != members_.end(); ++it) {
         const auto next = it + 1;

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -25,6 +26,15 @@ TEST(JsonObject, MembersAreOrderedByNameAndARepeatedNameKeepsTheLastValue)
     std::vector<JsonObject::value_type> members;
     for (const char* name : {"z", "y", "z", "x", "y"}) members.emplace_back(name, JsonValue(name));
     EXPECT_EQ(names(JsonObject(std::move(members))), (std::vector<std::string>{"x", "y", "z"}));
+
+    // Large objects take another sorting path; it must keep the same rules.
+    std::vector<JsonObject::value_type> many;
+    for (int i = 99; i >= 0; --i) many.emplace_back("k" + std::to_string(i % 50), JsonValue(static_cast<double>(i)));
+    const JsonObject large(std::move(many));
+    ASSERT_EQ(large.size(), 50u);
+    EXPECT_TRUE(std::is_sorted(large.begin(), large.end(),
+                               [](const auto& a, const auto& b) { return a.first < b.first; }));
+    EXPECT_EQ(large.find("k7")->second.asNumber(), 7.0);  // given after 57
 }
 
 TEST(JsonObject, ChangesKeepTheOrder)
