@@ -5,6 +5,7 @@
 #include "kernel/Host.h"
 #include "lmsdk/LMCallers.h"
 #include "lmsdk/LMErrors.h"
+#include "services/HostServices.h"
 
 #include <ostream>
 #include <sstream>
@@ -44,6 +45,11 @@ private:
 void validateOne(const std::filesystem::path& module, Steps& steps)
 {
     host::Host host;
+    // Validation leaves the user's preferences alone.
+    host::registerHostServices(host, host::ServiceOptions{.persistPreferences = false});
+    struct Release {
+        ~Release() { host::shutDownHostServices(); }
+    } release;
     host::PluginModule* plugin = nullptr;
     try {
         plugin = &host.loadPlugin(module);

@@ -1,7 +1,9 @@
 // lumarch: the reference host, headless.
 #include "app/Script.h"
+#include "app/ServiceVerbs.h"
 #include "app/Session.h"
 #include "app/Validate.h"
+#include "services/HostServices.h"
 
 #include <CLI/CLI.hpp>
 
@@ -20,6 +22,7 @@ int runScript(const std::filesystem::path& folder, const std::string& scriptPath
         return 1;
     }
     host::Host host;
+    host::registerHostServices(host);
     for (auto& module : app::pluginModules(folder)) {
         try {
             host.loadPlugin(module);
@@ -31,6 +34,7 @@ int runScript(const std::filesystem::path& folder, const std::string& scriptPath
     app::ScriptContext ctx{host, host.plugins().empty() ? nullptr : host.plugins().front().get(), bare};
     app::ScriptEngine engine;
     app::addKernelVerbs(engine);
+    app::addServiceVerbs(engine);
 
     if (!bare) app::startApplication(host, std::cerr);
     int status = engine.run(script, ctx, std::cout, std::cerr);
@@ -39,6 +43,7 @@ int runScript(const std::filesystem::path& folder, const std::string& scriptPath
     else
         for (auto& p : host.plugins())
             if (p->globals) host.shutdownPlugin(*p);
+    host::shutDownHostServices();
     return status;
 }
 

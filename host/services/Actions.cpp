@@ -1,0 +1,255 @@
+// The action manager: parameter types, recordable events, the recording of
+// events with their parameters and their replay as "Do Action".
+#include "services/HostServices.h"
+
+#include "lmsdk/LMActionManagerSuite.h"
+#include "lmsdk/LMCallers.h"
+#include "lmsdk/LMErrors.h"
+
+#include <algorithm>
+
+namespace lumarch::host {
+
+void ActionManager::Block::put(uint32_t key, Param p)
+{
+    if (!values.count(key)) order.push_back(key);
+    values[key] = std::move(p);
+}
+
+const ActionManager::Param* ActionManager::Block::get(uint32_t key) const
+{
+    auto it = values.find(key);
+    return it == values.end() ? nullptr : &it->second;
+}
+
+ActionManager::ParamType* ActionManager::newType()
+{
+    types_.push_back(std::make_unique<ParamType>());
+    return types_.back().get();
+}
+
+ActionManager::ParamType* ActionManager::findType(LMActionParamTypeRef ref)
+{
+    for (auto& t : types_)
+        if (reinterpret_cast<LMActionParamTypeRef>(t.get()) == ref) return t.get();
+    return nullptr;
+}
+
+bool ActionManager::disposeType(LMActionParamTypeRef ref)
+{
+    auto it = std::find_if(types_.begin(), types_.end(),
+                           [&](auto& t) { return reinterpret_cast<LMActionParamTypeRef>(t.get()) == ref; });
+    if (it == types_.end()) return false;
+    types_.erase(it);
+    return true;
+}
+
+LMErr ActionManager::registerEvent(const char* name, const char* title, int32_t version, int32_t flags,
+                                   LMPluginRef owner, LMActionParamTypeRef type)
+{
+    if (!name || !*name) return kLMBadParameterErr;
+    if (!Host::instance().pluginByRef(owner)) return kLMBadParameterErr;
+    ParamType* t = nullptr;
+    if (type && !(t = findType(type))) return kLMBadParameterErr;
+    if (event(name)) return kLMNameInUseErr;
+    // The type is copied: the plug-in disposes of its record afterwards.
+    events_.push_back(Event{name, title ? title : "", version, flags, owner, t ? t->keys : std::vector<Key>{}});
+    return kLMNoErr;
+}
+
+const ActionManager::Event* ActionManager::event(const std::string& name) const
+{
+    for (auto& e : events_)
+        if (e.name == name) return &e;
+    return nullptr;
+}
+
+ActionManager::Block* ActionManager::newBlock()
+{
+    blocks_.push_back(std::make_unique<Block>());
+    return blocks_.back().get();
+}
+
+ActionManager::Block* ActionManager::findBlock(LMActionParamValueRef ref)
+{
+    for (auto& b : blocks_)
+        if (reinterpret_cast<LMActionParamValueRef>(b.get()) == ref) return b.get();
+    return nullptr;
+}
+
+bool ActionManager::disposeBlock(LMActionParamValueRef ref)
+{
+    auto it = std::find_if(blocks_.begin(), blocks_.end(),
+                           [&](auto& b) { return reinterpret_cast<LMActionParamValueRef>(b.get()) == ref; });
+    if (it == blocks_.end()) return false;
+    blocks_.erase(it);
+    return true;
+}
+
+LMErr ActionManager::record(const char* name, LMActionParamValueRef ref)
+{
+    if (!name) return kLMBadParameterErr;
+    Block* b = nullptr;
+    if (ref && !(b = findBlock(ref))) return kLMBadParameterErr;
+    if (!event(name)) return kLMNotFoundErr;
+    if (!recording) return kLMNoErr;
+    recorded_.push_back(Recorded{name, b ? *b : Block{}});
+    return kLMNoErr;
+}
+
+LMErr ActionManager::play(const std::string& name, const Block& params)
+{
+    const Event* e = event(name);
+    if (!e) return kLMNotFoundErr;
+    auto& host = Host::instance();
+    auto* plugin = host.pluginByRef(e->owner);
+    if (!plugin) return kLMNotFoundErr;
+    Block* block = newBlock();
+    *block = params;
+    LMMessage m = host.newMessage(*plugin);
+    m.target.raw = reinterpret_cast<uint64_t>(reinterpret_cast<LMActionParamValueRef>(block));
+    LMErr result = host.send(*plugin, kLMActionCaller, kLMDoActionSelector, m);
+    disposeBlock(reinterpret_cast<LMActionParamValueRef>(block));
+    return result;
+}
+
+namespace {
+
+ActionManager& actions() { return Services::instance().actions; }
+
+LMErr newParamType(LMActionParamTypeRef* type)
+{
+    if (!type) return kLMBadParameterErr;
+    *type = reinterpret_cast<LMActionParamTypeRef>(actions().newType());
+    return kLMNoErr;
+}
+
+LMErr disposeParamType(LMActionParamTypeRef type) { return actions().disposeType(type) ? kLMNoErr : kLMBadParameterErr; }
+
+LMErr addParamType(LMActionParamTypeRef type, uint32_t key, int32_t valueType, const char* shownName, LMBool shown)
+{
+    auto* t = actions().findType(type);
+    if (!t || valueType < kLMActionTypeInteger || valueType > kLMActionTypeString) return kLMBadParameterErr;
+    for (auto& k : t->keys)
+        if (k.key == key) return kLMBadParameterErr;
+    t->keys.push_back({key, valueType, shownName ? shownName : "", shown != 0});
+    return kLMNoErr;
+}
+
+LMErr registerActionEvent(const char* eventName, const char* title, int32_t version, int32_t flags, LMPluginRef plugin,
+                          LMActionParamTypeRef type)
+{
+    return actions().registerEvent(eventName, title, version, flags, plugin, type);
+}
+
+LMErr inRecordMode(LMBool* recording)
+{
+    if (!recording) return kLMBadParameterErr;
+    *recording = actions().recording ? 1 : 0;
+    return kLMNoErr;
+}
+
+LMErr newParameterBlock(LMActionParamValueRef* block)
+{
+    if (!block) return kLMBadParameterErr;
+    *block = reinterpret_cast<LMActionParamValueRef>(actions().newBlock());
+    return kLMNoErr;
+}
+
+LMErr disposeParameterBlock(LMActionParamValueRef block)
+{
+    return actions().disposeBlock(block) ? kLMNoErr : kLMBadParameterErr;
+}
+
+LMErr put(LMActionParamValueRef block, uint32_t key, ActionManager::Param p)
+{
+    auto* b = actions().findBlock(block);
+    if (!b) return kLMBadParameterErr;
+    b->put(key, std::move(p));
+    return kLMNoErr;
+}
+
+LMErr putInteger(LMActionParamValueRef block, uint32_t key, int32_t value)
+{
+    return put(block, key, {kLMActionTypeInteger, value, {}});
+}
+LMErr putBoolean(LMActionParamValueRef block, uint32_t key, LMBool value)
+{
+    return put(block, key, {kLMActionTypeBoolean, value ? 1 : 0, {}});
+}
+LMErr putString(LMActionParamValueRef block, uint32_t key, const char* value)
+{
+    if (!value) return kLMBadParameterErr;
+    return put(block, key, {kLMActionTypeString, 0, value});
+}
+LMErr putEnumerated(LMActionParamValueRef block, uint32_t key, const char* name, int32_t value)
+{
+    return put(block, key, {kLMActionTypeEnumerated, value, name ? name : ""});
+}
+
+// A missing key or one of another type answers "!FND" and leaves `out` alone.
+const ActionManager::Param* lookup(LMActionParamValueRef block, uint32_t key, int32_t type, LMErr& err)
+{
+    auto* b = actions().findBlock(block);
+    if (!b) {
+        err = kLMBadParameterErr;
+        return nullptr;
+    }
+    auto* p = b->get(key);
+    err = p && p->type == type ? kLMNoErr : kLMNotFoundErr;
+    return err ? nullptr : p;
+}
+
+LMErr getInteger(LMActionParamValueRef block, uint32_t key, int32_t* value)
+{
+    LMErr err;
+    if (!value) return kLMBadParameterErr;
+    if (auto* p = lookup(block, key, kLMActionTypeInteger, err)) *value = p->integer;
+    return err;
+}
+LMErr getBoolean(LMActionParamValueRef block, uint32_t key, LMBool* value)
+{
+    LMErr err;
+    if (!value) return kLMBadParameterErr;
+    if (auto* p = lookup(block, key, kLMActionTypeBoolean, err)) *value = p->integer;
+    return err;
+}
+LMErr getString(LMActionParamValueRef block, uint32_t key, const char** value)
+{
+    LMErr err;
+    if (!value) return kLMBadParameterErr;
+    if (auto* p = lookup(block, key, kLMActionTypeString, err)) *value = p->text.c_str();
+    return err;
+}
+LMErr getEnumerated(LMActionParamValueRef block, uint32_t key, int32_t* value)
+{
+    LMErr err;
+    if (!value) return kLMBadParameterErr;
+    if (auto* p = lookup(block, key, kLMActionTypeEnumerated, err)) *value = p->integer;
+    return err;
+}
+
+LMErr hasKey(LMActionParamValueRef block, uint32_t key, LMBool* has)
+{
+    auto* b = actions().findBlock(block);
+    if (!b || !has) return kLMBadParameterErr;
+    *has = b->get(key) ? 1 : 0;
+    return kLMNoErr;
+}
+
+LMErr recordEvent(const char* eventName, LMActionParamValueRef block) { return actions().record(eventName, block); }
+
+const LMActionManagerSuite kActions = {newParamType, disposeParamType, addParamType,  registerActionEvent,
+                                       inRecordMode, newParameterBlock, disposeParameterBlock,
+                                       putInteger,   putBoolean,       putString,     putEnumerated,
+                                       getInteger,   getBoolean,       getString,     getEnumerated,
+                                       hasKey,       recordEvent};
+
+} // namespace
+
+void registerActionService(Host& host)
+{
+    host.suites().add(kLMActionManagerSuite, kLMActionManagerSuiteVersion, &kActions);
+}
+
+} // namespace lumarch::host

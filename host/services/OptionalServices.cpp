@@ -1,0 +1,68 @@
+// Suites a plug-in may do without: the Appearance panel's inline controls,
+// the touch colour panel and usage logging. Present unless switched off.
+#include "services/HostServices.h"
+
+#include "lmsdk/LMAppearanceSuite.h"
+#include "lmsdk/LMErrors.h"
+#include "lmsdk/LMTouchColorPanelSuite.h"
+#include "lmsdk/LMUsageLogSuite.h"
+
+#include <algorithm>
+
+namespace lumarch::host {
+namespace {
+
+OptionalServices& optional() { return Services::instance().optional; }
+
+LMErr registerControl(LMPluginRef plugin, const char* name, int32_t kind, LMAppearanceControlProc proc, void* group)
+{
+    if (!name || !Host::instance().pluginByRef(plugin)) return kLMBadParameterErr;
+    auto& controls = optional().appearanceControls;
+    for (auto& c : controls)
+        if (c.plugin == plugin && c.kind == kind) return kLMNameInUseErr;
+    controls.push_back({plugin, name, kind, proc != nullptr, group});
+    return kLMNoErr;
+}
+
+LMErr unregisterControl(LMPluginRef plugin, int32_t kind)
+{
+    auto& controls = optional().appearanceControls;
+    auto it = std::find_if(controls.begin(), controls.end(),
+                           [&](auto& c) { return c.plugin == plugin && c.kind == kind; });
+    if (it == controls.end()) return kLMBadParameterErr;
+    controls.erase(it);
+    return kLMNoErr;
+}
+
+LMErr setSwatchPanel(void* panel, int32_t kind)
+{
+    auto& panels = optional().touchPanels;
+    if (panel)
+        panels[kind] = panel;
+    else
+        panels.erase(kind);
+    return kLMNoErr;
+}
+
+LMErr usageEvent(const char* feature, const char* context, const char* action)
+{
+    if (!feature || !context || !action) return kLMBadParameterErr;
+    optional().usage.push_back({feature, context, action});
+    return kLMNoErr;
+}
+
+const LMAppearancePaletteSuite kAppearance = {registerControl, unregisterControl};
+const LMTouchColorPanelSuite kTouch = {setSwatchPanel};
+const LMUsageLogSuite kUsage = {usageEvent};
+
+} // namespace
+
+void registerOptionalServices(Host& host)
+{
+    auto& s = host.suites();
+    s.add(kLMAppearancePaletteSuite, kLMAppearancePaletteSuiteVersion, &kAppearance);
+    s.add(kLMTouchColorPanelSuite, kLMTouchColorPanelSuiteVersion, &kTouch);
+    s.add(kLMUsageLogSuite, kLMUsageLogSuiteVersion, &kUsage);
+}
+
+} // namespace lumarch::host

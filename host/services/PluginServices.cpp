@@ -1,0 +1,185 @@
+// Plug-in services: access references, plug-ins by name, messages between
+// plug-ins, the UI-utility registration and the feature manager.
+#include "services/HostServices.h"
+
+#include "lmsdk/LMCallers.h"
+#include "lmsdk/LMErrors.h"
+#include "lmsdk/LMPluginSuites.h"
+
+namespace lumarch::host {
+
+LMPluginRef PluginServices::addStandIn(const std::string& name)
+{
+    standIns.push_back(name);
+    return reinterpret_cast<LMPluginRef>(&standIns.back());
+}
+
+bool PluginServices::isStandIn(LMPluginRef plugin) const
+{
+    for (auto& s : standIns)
+        if (reinterpret_cast<LMPluginRef>(const_cast<std::string*>(&s)) == plugin) return true;
+    return false;
+}
+
+LMErr PluginServices::find(const std::string& name, LMPluginRef* out)
+{
+    // Names plug-ins chose for themselves, then module names, then the host's own.
+    for (auto& [ref, n] : names)
+        if (n == name) {
+            *out = ref;
+            return kLMNoErr;
+        }
+    if (auto* p = Host::instance().pluginByName(name)) {
+        *out = p->ref();
+        return kLMNoErr;
+    }
+    for (auto& s : standIns)
+        if (s == name) {
+            *out = reinterpret_cast<LMPluginRef>(&s);
+            return kLMNoErr;
+        }
+    return kLMNotFoundErr;
+}
+
+int PluginServices::accessHeld() const
+{
+    int n = 0;
+    for (auto& a : access) n += a.held;
+    return n;
+}
+
+int PluginServices::uiRegistrationsHeld() const
+{
+    int n = 0;
+    for (auto& r : uiRegistrations) n += r.held;
+    return n;
+}
+
+bool Features::enabled(const std::string& name) const
+{
+    if (auto it = switched.find(name); it != switched.end()) return it->second;
+    if (auto* v = Services::instance().preferences.get("Features/" + name))
+        if (auto* b = std::get_if<bool>(v)) return *b;
+    return false;
+}
+
+namespace {
+
+PluginServices& plugins() { return Services::instance().plugins; }
+
+bool known(LMPluginRef plugin) { return Host::instance().pluginByRef(plugin) || plugins().isStandIn(plugin); }
+
+LMErr acquirePlugin(LMPluginRef plugin, LMAccessRef* access)
+{
+    if (!access) return kLMBadParameterErr;
+    *access = nullptr;
+    if (!known(plugin)) return kLMBadParameterErr;
+    plugins().access.push_back({plugin, true});
+    *access = reinterpret_cast<LMAccessRef>(&plugins().access.back());
+    return kLMNoErr;
+}
+
+LMErr releasePlugin(LMAccessRef access)
+{
+    for (auto& a : plugins().access)
+        if (reinterpret_cast<LMAccessRef>(&a) == access && a.held) {
+            a.held = false;
+            return kLMNoErr;
+        }
+    return kLMBadParameterErr;
+}
+
+LMErr findPlugin(const char* name, LMPluginRef* plugin)
+{
+    if (!name || !plugin) return kLMBadParameterErr;
+    *plugin = nullptr;
+    return plugins().find(name, plugin);
+}
+
+LMErr setPluginName(LMPluginRef plugin, const char* name)
+{
+    if (!name || !*name || !Host::instance().pluginByRef(plugin)) return kLMBadParameterErr;
+    plugins().names[plugin] = name;
+    return kLMNoErr;
+}
+
+LMErr getPluginName(LMPluginRef plugin, const char** name)
+{
+    if (!name) return kLMBadParameterErr;
+    auto& p = plugins();
+    if (auto it = p.names.find(plugin); it != p.names.end()) {
+        *name = it->second.c_str();
+        return kLMNoErr;
+    }
+    if (auto* m = Host::instance().pluginByRef(plugin)) {
+        *name = m->properties().name.c_str();
+        return kLMNoErr;
+    }
+    if (p.isStandIn(plugin)) {
+        *name = reinterpret_cast<const std::string*>(plugin)->c_str();
+        return kLMNoErr;
+    }
+    return kLMBadParameterErr;
+}
+
+LMErr sendMessage(LMPluginRef plugin, const char* caller, const char* selector, LMMessage* message)
+{
+    if (!caller || !selector || !message) return kLMBadParameterErr;
+    auto& host = Host::instance();
+    auto* target = host.pluginByRef(plugin);
+    if (!target) {
+        // The host's own plug-ins take every message and have nothing to say.
+        return plugins().isStandIn(plugin) ? kLMNoErr : kLMBadParameterErr;
+    }
+    message->globals = target->globals;
+    return host.send(*target, caller, selector, *message);
+}
+
+LMErr registerUI(LMPluginRef plugin, LMUIRegistration* registration)
+{
+    if (!registration) return kLMBadParameterErr;
+    *registration = nullptr;
+    if (!Host::instance().pluginByRef(plugin)) return kLMBadParameterErr;
+    auto& p = plugins();
+    p.uiRegistrations.push_back({plugin, true});
+    ++p.uiRegistrationsMade;
+    *registration = reinterpret_cast<LMUIRegistration>(&p.uiRegistrations.back());
+    return kLMNoErr;
+}
+
+LMErr unregisterUI(LMUIRegistration registration)
+{
+    for (auto& r : plugins().uiRegistrations)
+        if (reinterpret_cast<LMUIRegistration>(&r) == registration && r.held) {
+            r.held = false;
+            return kLMNoErr;
+        }
+    return kLMBadParameterErr;
+}
+
+LMErr isFeatureEnabled(const char* feature, LMBool* enabled)
+{
+    if (!feature || !enabled) return kLMBadParameterErr;
+    *enabled = Services::instance().features.enabled(feature) ? 1 : 0;
+    return kLMNoErr;
+}
+
+const LMAccessSuite kAccess = {acquirePlugin, releasePlugin};
+const LMPluginsSuite kPlugins = {findPlugin, setPluginName, getPluginName};
+const LMInterfaceSuite kInterface = {sendMessage};
+const LMUIUtilitySuite kUIUtility = {registerUI, unregisterUI};
+const LMFeatureManagerSuite kFeatures = {isFeatureEnabled};
+
+} // namespace
+
+void registerPluginServices(Host& host)
+{
+    auto& s = host.suites();
+    s.add(kLMAccessSuite, kLMAccessSuiteVersion, &kAccess);
+    s.add(kLMPluginsSuite, kLMPluginsSuiteVersion, &kPlugins);
+    s.add(kLMInterfaceSuite, kLMInterfaceSuiteVersion, &kInterface);
+    s.add(kLMUIUtilitySuite, kLMUIUtilitySuiteVersion, &kUIUtility);
+    s.add(kLMFeatureManagerSuite, kLMFeatureManagerSuiteVersion, &kFeatures);
+}
+
+} // namespace lumarch::host

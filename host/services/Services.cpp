@@ -1,0 +1,71 @@
+// The current Services object and the registration of every service suite.
+#include "services/HostServices.h"
+
+#include "lmsdk/LMErrors.h"
+
+#include <stdexcept>
+
+namespace lumarch::host {
+namespace {
+
+std::unique_ptr<Services> gServices;
+
+std::filesystem::path preferencesFile(const ServiceOptions& options)
+{
+    if (!options.persistPreferences) return {};
+    auto home = homeFolder();
+    return home.empty() ? std::filesystem::path{} : home / "preferences.json";
+}
+
+} // namespace
+
+Services::Services(Host& h, const ServiceOptions& options) : host(h), preferences(preferencesFile(options))
+{
+    folders.share = shareFolder();
+    folders.home = homeFolder();
+    plugins.addStandIn(kPaintStylePluginName);
+}
+
+Services::~Services() { preferences.flush(); }
+
+Services& Services::instance()
+{
+    if (!gServices || !Host::exists() || &gServices->host != &Host::instance())
+        throw std::logic_error("the host services are not registered with this host");
+    return *gServices;
+}
+
+bool Services::exists() { return gServices && Host::exists() && &gServices->host == &Host::instance(); }
+
+void registerHostServices(Host& host) { registerHostServices(host, ServiceOptions{}); }
+
+void registerHostServices(Host& host, const ServiceOptions& options)
+{
+    gServices.reset(); // flushes the preferences of an earlier host first
+    gServices = std::make_unique<Services>(host, options);
+    registerNotifierService(host);
+    registerMenuService(host);
+    registerTimerService(host);
+    registerPreferenceService(host);
+    registerActionService(host);
+    registerFileFormatService(host);
+    registerFolderService(host);
+    registerPluginServices(host);
+    registerOptionalServices(host);
+}
+
+void shutDownHostServices() { gServices.reset(); }
+
+std::string pluginName(LMPluginRef plugin)
+{
+    if (Services::exists()) {
+        auto& s = Services::instance();
+        if (auto it = s.plugins.names.find(plugin); it != s.plugins.names.end()) return it->second;
+        if (s.plugins.isStandIn(plugin)) return *reinterpret_cast<const std::string*>(plugin);
+    }
+    if (Host::exists())
+        if (auto* p = Host::instance().pluginByRef(plugin)) return p->properties().name;
+    return {};
+}
+
+} // namespace lumarch::host

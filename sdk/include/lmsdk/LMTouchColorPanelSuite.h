@@ -1,0 +1,23 @@
+/* The host's touch colour panel: the swatch panels a plug-in lends it. */
+#ifndef LMSDK_LMTOUCHCOLORPANELSUITE_H
+#define LMSDK_LMTOUCHCOLORPANELSUITE_H
+
+#include "LMTypes.h"
+
+#ifdef __cplusplus
+extern "C" {
+#endif
+
+#define kLMTouchColorPanelSuite "LM Touch Color Panel Suite"
+#define kLMTouchColorPanelSuiteVersion 1
+
+typedef struct LMTouchColorPanelSuite {
+    /* Hands a panel of `kind` to the touch colour panel; a null panel takes it back. */
+    LMErr (*SetSwatchPanel)(void* panel, int32_t kind);
+} LMTouchColorPanelSuite;
+
+#ifdef __cplusplus
+}
+#endif
+
+#endif
