@@ -7,6 +7,7 @@
 #include "lmsdk/LMMenuSuite.h"
 #include "services/HostServices.h"
 #include "shell/Dispatch.h"
+#include "shell/HostSuites.h"
 #include "shell/NotifierTypes.h"
 #include "shell/PalettorPlugin.h"
 #include "shell/Trace.h"
@@ -50,10 +51,16 @@ protected:
     }
     void TearDown() override
     {
-        if (module->globals) host.shutdownPlugin(*module);
         if (testPlugin) {
+            // Made with new, not by the entry point: taken down by hand.
+            host.sendNotification(*module, nt::kApplicationShutdown);
+            LMMessage m = host.newMessage(*module);
+            testPlugin->Shutdown(&m);
             delete testPlugin;
+            module->globals = nullptr;
             gPlugin = nullptr;
+        } else if (module->globals) {
+            host.shutdownPlugin(*module);
         }
         lm::Trace::enabled = false;
         shutDownHostServices();
