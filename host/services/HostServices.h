@@ -1,7 +1,7 @@
 // The host services plug-ins register with: notifiers, menus, timers,
 // preferences, recordable actions, file formats, folders, plug-in services,
 // features and the optional suites. Each keeps its state here so the host,
-// its scripts and tests can inspect it.
+// its scripts and tests can look at it.
 #pragma once
 
 #include "kernel/Host.h"

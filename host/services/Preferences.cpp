@@ -201,6 +201,8 @@ LMErr getString(const char* prefix, const char* suffix, char* value, size_t capa
     if (length) *length = s->size();
     if (capacity > 0) {
         size_t n = std::min(s->size(), capacity - 1);
+        // Cut whole UTF-8 characters only.
+        while (n > 0 && n < s->size() && (static_cast<unsigned char>((*s)[n]) & 0xC0) == 0x80) --n;
         std::memcpy(value, s->data(), n);
         value[n] = '\0';
     }
