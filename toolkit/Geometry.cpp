@@ -47,6 +47,14 @@ bool stretches(const UI_Node& n)
     }
 }
 
+// Lists and grids without a fixed height take the height a column has left over.
+bool flexible(const UI_Node& n)
+{
+    if (n.fixedHeight() > 0) return false;
+    return n.kind() == NodeKind::Grid || n.kind() == NodeKind::Tree ||
+           (n.kind() == NodeKind::Container && n.flow() == Flow::Overlay);
+}
+
 Point measure(const UI_Node& n)
 {
     if (!n.isVisible() && n.parent()) return {0, 0};
@@ -78,12 +86,25 @@ void place(UI_Node& n, Rect r)
     if (!holdsChildren(n)) return;
     double pad = padding(n);
     double x = pad, y = pad, innerW = std::max(0.0, r.w - 2 * pad), innerH = std::max(0.0, r.h - 2 * pad);
+    double spare = 0;
+    UI_Node* flex = nullptr;
+    if (n.flow() == Flow::Column) {
+        double used = 0;
+        int count = 0;
+        for (auto& c : n.children()) {
+            if (!c->isVisible()) continue;
+            used += measure(*c).y, ++count;
+            if (!flex && flexible(*c)) flex = c.get();
+        }
+        spare = innerH - used - (count > 1 ? kGap * (count - 1) : 0);
+    }
     for (auto& c : n.children()) {
         if (!c->isVisible()) {
             c->setRect({x, y, 0, 0});
             continue;
         }
         Point s = measure(*c);
+        if (c.get() == flex) s.y = std::max(20.0, s.y + spare);
         switch (n.flow()) {
         case Flow::Column:
             place(*c, {x, y, (stretches(*c) && c->fixedWidth() <= 0) ? innerW : std::min(s.x, innerW), s.y});
