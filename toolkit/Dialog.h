@@ -2,13 +2,14 @@
 // dialog with OK and Cancel.
 #pragma once
 
+#include "toolkit/Export.h"
 #include "toolkit/Menu.h"
 #include "toolkit/Node.h"
 #include "toolkit/resources/Sheet.h"
 
 namespace tk {
 
-class UI_PanelRoot : public UI_Container {
+class TK_API UI_PanelRoot : public UI_Container {
 public:
     UI_PanelRoot() : UI_Container(NodeKind::Panel) {}
     ~UI_PanelRoot() override;
@@ -33,7 +34,7 @@ private:
     MenuPtr flyout_;
 };
 
-class UI_Dialog : public UI_PanelRoot {
+class TK_API UI_Dialog : public UI_PanelRoot {
 public:
     enum class Response { None, OK, Cancel };
 

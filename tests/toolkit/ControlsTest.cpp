@@ -149,3 +149,48 @@ TEST(Dialog, ButtonsAndKeysCloseThroughTheOkHandler)
 }
 
 }  // namespace
+
+namespace {
+
+TEST(FindField, SearchesAfterTheDelayOrOnReturn)
+{
+    tk::NodePtr root(new tk::UI_Container);
+    auto find = new tk::UI_FindEditField;
+    find->UI_SetNodeID("find");
+    root->addChild(find);
+    std::vector<std::string> searches;
+    find->onSearch([&](const std::string& text) { searches.push_back(text); });
+
+    tk::events::typeText(*root, "find", "Re");
+    tk::AdvanceClock(1.5);
+    tk::events::typeText(*root, "find", "Red");
+    tk::AdvanceClock(1.5);
+    EXPECT_TRUE(searches.empty()) << "each keystroke restarts the wait";
+    tk::AdvanceClock(0.5);
+    EXPECT_EQ(searches, std::vector<std::string>{"Red"});
+    tk::events::typeText(*root, "find", "Blue");
+    tk::events::pressKey(*root, "find", "Return");
+    tk::AdvanceClock(5);
+    EXPECT_EQ(searches, (std::vector<std::string>{"Red", "Blue"})) << "Return searches at once, and only once";
+}
+
+TEST(Timer, RepeatsInTimeOrderAndStopsWhenDestroyed)
+{
+    std::vector<std::string> fired;
+    tk::Timer fast, slow;
+    {
+        tk::Timer gone;
+        gone.start(0.1, [&] { fired.push_back("gone"); });
+    }
+    fast.start(1, [&] { fired.push_back("fast"); }, true);
+    slow.start(2.5, [&] {
+        fired.push_back("slow");
+        fast.stop();
+    });
+    tk::AdvanceClock(10);
+    EXPECT_EQ(fired, (std::vector<std::string>{"fast", "fast", "slow"}));
+    EXPECT_THROW(fast.start(0, [] {}, true), std::invalid_argument) << "a zero period would never end";
+    EXPECT_THROW(tk::AdvanceClock(-1), std::invalid_argument);
+}
+
+}  // namespace
