@@ -31,6 +31,7 @@ private:
     void bindNode(UI_Node& node);
     SheetPtr sheet_;
     int watchToken_ = 0;
+    bool bound_ = false;  // listeners write to whichever sheet is attached
     MenuPtr flyout_;
 };
 

@@ -2,7 +2,7 @@
 // Hidden nodes take no space, so a view shown by a sheet cell pushes the others down.
 #include <algorithm>
 
-#include "toolkit/Node.h"
+#include "toolkit/HostControls.h"
 
 namespace tk {
 
@@ -15,6 +15,7 @@ bool holdsChildren(const UI_Node& n)
     switch (n.kind()) {
     case NodeKind::Container:
     case NodeKind::SubView:
+    case NodeKind::ScrollView:
     case NodeKind::Panel:
     case NodeKind::Dialog: return true;
     default: return false;
@@ -37,6 +38,8 @@ bool stretches(const UI_Node& n)
     switch (n.kind()) {
     case NodeKind::Container:
     case NodeKind::SubView:
+    case NodeKind::ScrollView:
+    case NodeKind::ColorEditor:
     case NodeKind::TextEdit:
     case NodeKind::FindField:
     case NodeKind::Grid:
@@ -86,6 +89,7 @@ void place(UI_Node& n, Rect r)
     if (!holdsChildren(n)) return;
     double pad = padding(n);
     double x = pad, y = pad, innerW = std::max(0.0, r.w - 2 * pad), innerH = std::max(0.0, r.h - 2 * pad);
+    if (auto scroll = dynamic_cast<const UI_ScrollView*>(&n)) x -= scroll->scrollPosition().x, y -= scroll->scrollPosition().y;
     double spare = 0;
     UI_Node* flex = nullptr;
     if (n.flow() == Flow::Column) {

@@ -32,6 +32,7 @@ enum class NodeKind {
     StaticText, Image, Button, PictureButton, CheckBox, Radio, Popup,
     TextEdit, FindField, InlineEdit, NumberEdit, Swatch, ButtonBar, ProgressBar,
     Grid, Tree, TileList,
+    ScrollView, StrokeFill, ColorEditor,
 };
 const char* kindName(NodeKind kind);
 
