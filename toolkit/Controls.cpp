@@ -1,5 +1,6 @@
 #include "toolkit/Controls.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -81,6 +82,24 @@ void UI_TextEdit::onKey(std::string_view key)
 {
     // Return in a single-line edit confirms the text; it then goes on to the dialog.
     UI_ControlView::onKey(key);
+}
+
+void UI_FindEditField::onType(std::string_view text)
+{
+    UI_TextEdit::onType(text);
+    timer_.start(delay_, [this] { runSearch(); });
+}
+
+void UI_FindEditField::onKey(std::string_view key)
+{
+    if (key == "Return") runSearch();
+    else UI_TextEdit::onKey(key);
+}
+
+void UI_FindEditField::runSearch()
+{
+    timer_.stop();
+    if (search_) search_(toText(value()));
 }
 
 void UI_InlineTextEdit::beginEdit(std::string text, Rect where, CommitFn done)

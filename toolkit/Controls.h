@@ -1,26 +1,28 @@
 // The value controls and simple widgets panels are made of.
 #pragma once
 
+#include "toolkit/Export.h"
 #include <optional>
 
 #include "toolkit/Menu.h"
 #include "toolkit/Node.h"
+#include "toolkit/Timer.h"
 
 namespace tk {
 
-class UI_StaticText : public UI_Node {
+class TK_API UI_StaticText : public UI_Node {
 public:
     UI_StaticText() : UI_Node(NodeKind::StaticText) {}
     Point naturalSize() const override;
 };
 
-class UI_Image : public UI_Node {
+class TK_API UI_Image : public UI_Node {
 public:
     UI_Image() : UI_Node(NodeKind::Image) {}
     Point naturalSize() const override { return {16, 16}; }
 };
 
-class UI_ProgressBar : public UI_ControlView {
+class TK_API UI_ProgressBar : public UI_ControlView {
 public:
     UI_ProgressBar() : UI_ControlView(NodeKind::ProgressBar) {}
     Point naturalSize() const override { return {100, 6}; }
@@ -28,7 +30,7 @@ public:
 
 // Hot text button. A button may carry a dialog action ("ok", "cancel") and a native
 // popup menu that opens on press.
-class UI_Button : public UI_Node {
+class TK_API UI_Button : public UI_Node {
 public:
     UI_Button() : UI_Node(NodeKind::Button) {}
     using PressFn = std::function<void(UI_Button&, int modifiers)>;
@@ -50,13 +52,13 @@ private:
 };
 
 // Image button; drag support comes from the node's drag source.
-class UI_PictureButton : public UI_Button {
+class TK_API UI_PictureButton : public UI_Button {
 public:
     UI_PictureButton() : UI_Button(NodeKind::PictureButton) {}
     Point naturalSize() const override { return {22, 20}; }
 };
 
-class UI_CheckBox : public UI_ControlView {
+class TK_API UI_CheckBox : public UI_ControlView {
 public:
     UI_CheckBox() : UI_ControlView(NodeKind::CheckBox) { setValue(false); }
     void onClick(Point, int) override { userSetValue(!(truthy(value()) && !isMixed())); }
@@ -67,7 +69,7 @@ protected:
 };
 
 // A radio button bound to a shared cell: clicking writes its own choice.
-class UI_RadioButton : public UI_ControlView {
+class TK_API UI_RadioButton : public UI_ControlView {
 public:
     UI_RadioButton() : UI_ControlView(NodeKind::Radio) {}
     void setChoice(Value v) { choice_ = std::move(v); }
@@ -89,7 +91,7 @@ struct PopupItem {
 };
 
 // Popup menu control and two-or-more item button bar: the value is the chosen item's value.
-class UI_Popup : public UI_ControlView {
+class TK_API UI_Popup : public UI_ControlView {
 public:
     UI_Popup() : UI_ControlView(NodeKind::Popup) {}
     std::vector<PopupItem>& items() { return items_; }
@@ -108,7 +110,7 @@ private:
     std::vector<PopupItem> items_;
 };
 
-class UI_ButtonBar : public UI_Popup {
+class TK_API UI_ButtonBar : public UI_Popup {
 public:
     UI_ButtonBar() : UI_Popup(NodeKind::ButtonBar) {}
     void onClick(Point local, int modifiers) override;
@@ -116,7 +118,7 @@ public:
 };
 
 // Text edits: plain, with a clear button, find field, inline editor.
-class UI_TextEdit : public UI_ControlView {
+class TK_API UI_TextEdit : public UI_ControlView {
 public:
     UI_TextEdit() : UI_ControlView(NodeKind::TextEdit) { setValue(std::string()); }
     void setClearButton(bool on) { clearButton_ = on; }
@@ -134,13 +136,25 @@ private:
     bool clearButton_ = false;
 };
 
-class UI_FindEditField : public UI_TextEdit {
+// Searches a while after the last keystroke, or at once on Return.
+class TK_API UI_FindEditField : public UI_TextEdit {
 public:
     UI_FindEditField() : UI_TextEdit(NodeKind::FindField) { setClearButton(true); }
+    using SearchFn = std::function<void(const std::string& text)>;
+    void onSearch(SearchFn fn) { search_ = std::move(fn); }
+    void setSearchDelay(double seconds) { delay_ = seconds; }
+    void onType(std::string_view text) override;
+    void onKey(std::string_view key) override;
+
+private:
+    void runSearch();
+    SearchFn search_;
+    double delay_ = 2;
+    Timer timer_;
 };
 
 // In-place editor: edits begin over a row, commit with Return or on typing, cancel with Escape.
-class UI_InlineTextEdit : public UI_TextEdit {
+class TK_API UI_InlineTextEdit : public UI_TextEdit {
 public:
     UI_InlineTextEdit() : UI_TextEdit(NodeKind::InlineEdit) { hide(); }
     using CommitFn = std::function<void(const std::string& text, bool committed)>;
@@ -156,7 +170,7 @@ private:
 };
 
 // Unit-number edit: the value is a number clamped to its range and rounded to its decimals.
-class UI_NumberEdit : public UI_ControlView {
+class TK_API UI_NumberEdit : public UI_ControlView {
 public:
     UI_NumberEdit() : UI_ControlView(NodeKind::NumberEdit) { setValue(0.0); }
     double minimum = -1e9, maximum = 1e9, increment = 1;
@@ -173,7 +187,7 @@ protected:
 };
 
 // A colour tile.
-class UI_Swatch : public UI_ControlView {
+class TK_API UI_Swatch : public UI_ControlView {
 public:
     UI_Swatch() : UI_ControlView(NodeKind::Swatch) {}
     std::optional<Color> color;  // none: the None swatch (drawn crossed)

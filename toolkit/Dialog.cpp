@@ -14,7 +14,7 @@ void UI_PanelRoot::attachSheet(SheetPtr sheet)
     if (sheet_) sheet_->unwatch(watchToken_);
     sheet_ = std::move(sheet);
     if (!sheet_) return;
-    bindNode(*this);
+    if (!bound_) bindNode(*this), bound_ = true;
     watchToken_ = sheet_->watch([this](Sheet&) { refreshFromSheet(); });
     refreshFromSheet();
 }

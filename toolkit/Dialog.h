@@ -2,13 +2,14 @@
 // dialog with OK and Cancel.
 #pragma once
 
+#include "toolkit/Export.h"
 #include "toolkit/Menu.h"
 #include "toolkit/Node.h"
 #include "toolkit/resources/Sheet.h"
 
 namespace tk {
 
-class UI_PanelRoot : public UI_Container {
+class TK_API UI_PanelRoot : public UI_Container {
 public:
     UI_PanelRoot() : UI_Container(NodeKind::Panel) {}
     ~UI_PanelRoot() override;
@@ -30,10 +31,11 @@ private:
     void bindNode(UI_Node& node);
     SheetPtr sheet_;
     int watchToken_ = 0;
+    bool bound_ = false;  // listeners write to whichever sheet is attached
     MenuPtr flyout_;
 };
 
-class UI_Dialog : public UI_PanelRoot {
+class TK_API UI_Dialog : public UI_PanelRoot {
 public:
     enum class Response { None, OK, Cancel };
 

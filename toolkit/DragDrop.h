@@ -1,6 +1,7 @@
 // Drag and drop: data types registered by name, typed drag data, drop targets and cursors.
 #pragma once
 
+#include "toolkit/Export.h"
 #include <cstdint>
 #include <functional>
 #include <string>
@@ -17,7 +18,7 @@ uint32_t RegisterDragType(std::string_view name);
 bool IsDragTypeRegistered(std::string_view name);
 
 // Payloads keyed by registered type name, in the order the source added them.
-class DragData {
+class TK_API DragData {
 public:
     void add(std::string type, std::string payload);  // throws for an unregistered type
     bool has(std::string_view type) const;

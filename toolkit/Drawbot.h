@@ -2,6 +2,7 @@
 // recorded as SVG.
 #pragma once
 
+#include "toolkit/Export.h"
 #include <functional>
 #include <optional>
 #include <string>
@@ -25,7 +26,7 @@ struct Font {
     bool bold = false;
 };
 
-class Path {
+class TK_API Path {
 public:
     Path& moveTo(Point p);
     Path& lineTo(Point p);
@@ -38,7 +39,7 @@ private:
     std::string d_;
 };
 
-class Drawbot {
+class TK_API Drawbot {
 public:
     // Finds the SVG file of a named image; empty when unknown.
     using ImageResolver = std::function<std::string(std::string_view name)>;

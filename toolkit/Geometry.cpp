@@ -2,7 +2,7 @@
 // Hidden nodes take no space, so a view shown by a sheet cell pushes the others down.
 #include <algorithm>
 
-#include "toolkit/Node.h"
+#include "toolkit/HostControls.h"
 
 namespace tk {
 
@@ -15,6 +15,7 @@ bool holdsChildren(const UI_Node& n)
     switch (n.kind()) {
     case NodeKind::Container:
     case NodeKind::SubView:
+    case NodeKind::ScrollView:
     case NodeKind::Panel:
     case NodeKind::Dialog: return true;
     default: return false;
@@ -37,6 +38,8 @@ bool stretches(const UI_Node& n)
     switch (n.kind()) {
     case NodeKind::Container:
     case NodeKind::SubView:
+    case NodeKind::ScrollView:
+    case NodeKind::ColorEditor:
     case NodeKind::TextEdit:
     case NodeKind::FindField:
     case NodeKind::Grid:
@@ -45,6 +48,14 @@ bool stretches(const UI_Node& n)
     case NodeKind::ProgressBar: return true;
     default: return false;
     }
+}
+
+// Lists and grids without a fixed height take the height a column has left over.
+bool flexible(const UI_Node& n)
+{
+    if (n.fixedHeight() > 0) return false;
+    return n.kind() == NodeKind::Grid || n.kind() == NodeKind::Tree ||
+           (n.kind() == NodeKind::Container && n.flow() == Flow::Overlay);
 }
 
 Point measure(const UI_Node& n)
@@ -78,12 +89,26 @@ void place(UI_Node& n, Rect r)
     if (!holdsChildren(n)) return;
     double pad = padding(n);
     double x = pad, y = pad, innerW = std::max(0.0, r.w - 2 * pad), innerH = std::max(0.0, r.h - 2 * pad);
+    if (auto scroll = dynamic_cast<const UI_ScrollView*>(&n)) x -= scroll->scrollPosition().x, y -= scroll->scrollPosition().y;
+    double spare = 0;
+    UI_Node* flex = nullptr;
+    if (n.flow() == Flow::Column) {
+        double used = 0;
+        int count = 0;
+        for (auto& c : n.children()) {
+            if (!c->isVisible()) continue;
+            used += measure(*c).y, ++count;
+            if (!flex && flexible(*c)) flex = c.get();
+        }
+        spare = innerH - used - (count > 1 ? kGap * (count - 1) : 0);
+    }
     for (auto& c : n.children()) {
         if (!c->isVisible()) {
             c->setRect({x, y, 0, 0});
             continue;
         }
         Point s = measure(*c);
+        if (c.get() == flex) s.y = std::max(20.0, s.y + spare);
         switch (n.flow()) {
         case Flow::Column:
             place(*c, {x, y, (stretches(*c) && c->fixedWidth() <= 0) ? innerW : std::min(s.x, innerW), s.y});

@@ -1,6 +1,7 @@
 // Menus: flyout menus of panels and native popup menus, with an about-to-open call.
 #pragma once
 
+#include "toolkit/Export.h"
 #include <functional>
 #include <string>
 #include <vector>
@@ -19,7 +20,7 @@ struct MenuItem {
     std::vector<MenuItem> submenu;
 };
 
-class Menu : public boost::intrusive_ref_counter<Menu, boost::thread_unsafe_counter> {
+class TK_API Menu : public boost::intrusive_ref_counter<Menu, boost::thread_unsafe_counter> {
 public:
     std::string name;
     std::vector<MenuItem> items;

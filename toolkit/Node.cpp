@@ -28,6 +28,9 @@ const char* kindName(NodeKind kind)
     case NodeKind::Grid: return "grid";
     case NodeKind::Tree: return "tree";
     case NodeKind::TileList: return "tilelist";
+    case NodeKind::ScrollView: return "scrollview";
+    case NodeKind::StrokeFill: return "strokefill";
+    case NodeKind::ColorEditor: return "coloreditor";
     }
     return "?";
 }

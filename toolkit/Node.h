@@ -1,6 +1,7 @@
 // The widget tree: reference-counted nodes with identifiers, state and geometry.
 #pragma once
 
+#include "toolkit/Export.h"
 #include <any>
 #include <functional>
 #include <memory>
@@ -31,6 +32,7 @@ enum class NodeKind {
     StaticText, Image, Button, PictureButton, CheckBox, Radio, Popup,
     TextEdit, FindField, InlineEdit, NumberEdit, Swatch, ButtonBar, ProgressBar,
     Grid, Tree, TileList,
+    ScrollView, StrokeFill, ColorEditor,
 };
 const char* kindName(NodeKind kind);
 
@@ -45,11 +47,11 @@ struct NodeBindings {
 };
 
 // Thrown for user actions a node cannot take (hidden, disabled, wrong kind, bad argument).
-struct EventError : std::runtime_error {
+struct TK_API EventError : std::runtime_error {
     using std::runtime_error::runtime_error;
 };
 
-class UI_Node : public boost::intrusive_ref_counter<UI_Node, boost::thread_unsafe_counter> {
+class TK_API UI_Node : public boost::intrusive_ref_counter<UI_Node, boost::thread_unsafe_counter> {
 public:
     explicit UI_Node(NodeKind kind);
     virtual ~UI_Node();
@@ -149,7 +151,7 @@ private:
     DrawFn drawer_;
 };
 
-class UI_Container : public UI_Node {
+class TK_API UI_Container : public UI_Node {
 public:
     UI_Container() : UI_Node(NodeKind::Container) {}
 
@@ -158,13 +160,13 @@ protected:
 };
 
 // A framed part of a view that is shown or hidden as a whole.
-class UI_SubView : public UI_Container {
+class TK_API UI_SubView : public UI_Container {
 public:
     UI_SubView() : UI_Container(NodeKind::SubView) {}
 };
 
 // A node with a value. Programmatic writes are silent; user edits notify.
-class UI_ControlView : public UI_Node {
+class TK_API UI_ControlView : public UI_Node {
 public:
     using ChangeFn = std::function<void(UI_ControlView&)>;
 

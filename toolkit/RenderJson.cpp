@@ -1,7 +1,7 @@
 #include <rapidjson/stringbuffer.h>
 #include <rapidjson/writer.h>
 
-#include "toolkit/Controls.h"
+#include "toolkit/HostControls.h"
 #include "toolkit/Dialog.h"
 #include "toolkit/Render.h"
 #include "toolkit/SelectionView.h"
@@ -98,6 +98,24 @@ void writeNode(Writer& w, const UI_Node& n)
     if (auto s = dynamic_cast<const UI_Swatch*>(&n)) {
         if (s->color) writeString(w, "color", s->color->hex());
     }
+    if (auto ps = dynamic_cast<const UI_PatternSwatch*>(&n); ps && !ps->pattern.empty()) writeString(w, "pattern", ps->pattern);
+    if (auto sf = dynamic_cast<const UI_StrokeFillSelector*>(&n)) {
+        writeString(w, "fill", sf->fill ? sf->fill->hex() : "none");
+        writeString(w, "stroke", sf->stroke ? sf->stroke->hex() : "none");
+    }
+    if (auto ce = dynamic_cast<const UI_ColorEditor*>(&n)) {
+        static const char* modes[] = {"gray", "rgb", "cmyk", "lab"};
+        writeString(w, "mode", modes[static_cast<int>(ce->mode())]);
+        writeString(w, "preview", ce->preview().hex());
+    }
+    if (auto sv = dynamic_cast<const UI_ScrollView*>(&n)) {
+        w.Key("scrollPosition");
+        w.StartArray();
+        w.Double(sv->scrollPosition().x);
+        w.Double(sv->scrollPosition().y);
+        w.EndArray();
+    }
+    if (auto pp = dynamic_cast<const UI_PopupPanelButton*>(&n); pp && pp->panel()) writeString(w, "panel", pp->panel()->nodeId());
     if (auto v = dynamic_cast<const UI_SelectionView*>(&n)) {
         w.Key("items");
         w.StartArray();

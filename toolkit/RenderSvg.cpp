@@ -1,6 +1,6 @@
 #include <algorithm>
 
-#include "toolkit/Controls.h"
+#include "toolkit/HostControls.h"
 #include "toolkit/Dialog.h"
 #include "toolkit/Drawbot.h"
 #include "toolkit/Render.h"
@@ -235,12 +235,46 @@ void drawNode(Drawbot& d, const UI_Node& n, Point origin)
         case NodeKind::TileList:
             drawSelectionView(d, static_cast<const UI_SelectionView&>(n), r);
             break;
+        case NodeKind::StrokeFill: {
+            auto& sf = static_cast<const UI_StrokeFillSelector&>(n);
+            double s = std::min(r.w, r.h) * 0.62;
+            Rect fillBox{r.x, r.y, s, s}, strokeBox{r.x + r.w - s, r.y + r.h - s, s, s};
+            auto drawFill = [&] { tile(d, fillBox, sf.fill, std::string(), false, GetSkin("Palettor/V5LMSwatchSkin")); };
+            auto drawStroke = [&] {
+                tile(d, strokeBox, sf.stroke, std::string(), false, GetSkin("Palettor/V5LMSwatchSkin"));
+                box(d, {strokeBox.x + s * 0.3, strokeBox.y + s * 0.3, s * 0.4, s * 0.4}, kPanel, kFrame);
+            };
+            // The active one is drawn on top.
+            if (sf.strokeActive()) drawFill(), drawStroke();
+            else drawStroke(), drawFill();
+            break;
+        }
+        case NodeKind::ColorEditor: {
+            auto& ce = static_cast<const UI_ColorEditor&>(n);
+            auto parts = ce.components();
+            box(d, {r.x, r.y + 2, 24, 24}, ce.preview(), kFrame);
+            for (size_t i = 0; i < parts.size(); ++i) {
+                double lo = 0, hi = 1;
+                if (ce.mode() == UI_ColorEditor::Mode::Lab) lo = i == 0 ? 0 : -128, hi = i == 0 ? 100 : 127;
+                Rect bar{r.x + 30, r.y + 4 + 14.0 * static_cast<double>(i), std::max(10.0, r.w - 34), 8};
+                box(d, bar, kField, kFrame, 4);
+                double f = (parts[i] - lo) / (hi - lo);
+                box(d, {bar.x, bar.y, bar.w * std::clamp(f, 0.0, 1.0), bar.h}, kSelect, kSelect, 4);
+            }
+            break;
+        }
+        case NodeKind::ScrollView:
+            box(d, r, kField, kFrame);
+            break;
         case NodeKind::Container:
             break;
         }
     }
     Point inner{r.x, r.y};
+    bool clip = n.kind() == NodeKind::ScrollView;
+    if (clip) d.beginClip(r);
     for (auto& c : n.children()) drawNode(d, *c, inner);
+    if (clip) d.endClip();
     if (faded) d.endFade();
 }
 

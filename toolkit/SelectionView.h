@@ -1,6 +1,7 @@
 // Selection views: thumbnail grid, multi-column tree with child rows, one-row tile list.
 #pragma once
 
+#include "toolkit/Export.h"
 #include <optional>
 
 #include "toolkit/Node.h"
@@ -21,7 +22,7 @@ struct ListItem {
 
 // Items are addressed by index in insertion order; rows are the items currently
 // visible in view order (children of a closed group are not rows).
-class UI_SelectionView : public UI_ControlView {
+class TK_API UI_SelectionView : public UI_ControlView {
 public:
     int addItem(ListItem item);
     int addGroup(ListItem item);
@@ -84,7 +85,7 @@ private:
     std::vector<DoubleClickFn> doubleClickListeners_;
 };
 
-class UI_GridView : public UI_SelectionView {
+class TK_API UI_GridView : public UI_SelectionView {
 public:
     UI_GridView() : UI_SelectionView(NodeKind::Grid) {}
     Rect rowRect(int row) const override;
@@ -92,14 +93,14 @@ public:
     Point naturalSize() const override { return {216, 90}; }
 };
 
-class UI_MultiColumnTree : public UI_SelectionView {
+class TK_API UI_MultiColumnTree : public UI_SelectionView {
 public:
     UI_MultiColumnTree() : UI_SelectionView(NodeKind::Tree) { setItemSize(19); }
     Rect rowRect(int row) const override;
     Point naturalSize() const override { return {216, 90}; }
 };
 
-class UI_TileList : public UI_SelectionView {
+class TK_API UI_TileList : public UI_SelectionView {
 public:
     UI_TileList() : UI_SelectionView(NodeKind::TileList) { setItemSize(25); }
     Rect rowRect(int row) const override;
@@ -109,6 +110,6 @@ protected:
     bool scrollsHorizontally() const override { return true; }
 };
 
-class UI_SwatchTileList : public UI_TileList {};
+class TK_API UI_SwatchTileList : public UI_TileList {};
 
 }  // namespace tk

@@ -1,6 +1,7 @@
 // Basic value types shared by controls, property sheets and renderers.
 #pragma once
 
+#include "toolkit/Export.h"
 #include <string>
 #include <string_view>
 #include <variant>
@@ -32,7 +33,7 @@ struct Rect {
 };
 
 // Colour components 0 to 1.
-struct Color {
+struct TK_API Color {
     double r = 0;
     double g = 0;
     double b = 0;

@@ -2,6 +2,7 @@
 // comparisons, and, or, not, and the conditional "c ? a : b".
 #pragma once
 
+#include "toolkit/Export.h"
 #include <functional>
 #include <memory>
 #include <stdexcept>
@@ -13,11 +14,11 @@
 
 namespace tk {
 
-struct ExpressionError : std::runtime_error {
+struct TK_API ExpressionError : std::runtime_error {
     using std::runtime_error::runtime_error;
 };
 
-class Expression {
+class TK_API Expression {
 public:
     struct Node;
     Expression();

@@ -4,7 +4,7 @@
 #include <cstdlib>
 #include <map>
 
-#include "toolkit/Controls.h"
+#include "toolkit/HostControls.h"
 #include "toolkit/SelectionView.h"
 #include "toolkit/resources/ResourceError.h"
 
@@ -152,7 +152,8 @@ private:
 
     static bool isContainer(const std::string& k)
     {
-        return k == "panel" || k == "view" || k == "column" || k == "row" || k == "overlay" || k == "subview";
+        return k == "panel" || k == "view" || k == "column" || k == "row" || k == "overlay" || k == "subview" || k == "scrollview" ||
+               k == "gridrow";
     }
 
     NodePtr makeNode(const std::string& kind, int line)
@@ -169,6 +170,12 @@ private:
             return n;
         }
         if (kind == "subview") return new UI_SubView;
+        if (kind == "scrollview") return new UI_ScrollView;
+        if (kind == "gridrow") return new UI_GridViewRow;
+        if (kind == "strokefill") return new UI_StrokeFillSelector;
+        if (kind == "coloreditor") return new UI_ColorEditor;
+        if (kind == "patternswatch") return new UI_PatternSwatch;
+        if (kind == "popuppanelbutton") return new UI_PopupPanelButton;
         if (kind == "text") return new UI_StaticText;
         if (kind == "image") return new UI_Image;
         if (kind == "button") return new UI_Button;
@@ -293,8 +300,11 @@ private:
             r->setChoice(literal(v));
         } else if (auto e = dynamic_cast<UI_TextEdit*>(&node); e && attr == "clear") {
             e->setClearButton(boolean(v, attr));
-        } else if (auto n = dynamic_cast<UI_NumberEdit*>(&node); n && (attr == "min" || attr == "max" || attr == "decimals" || attr == "increment" || attr == "units")) {
-            if (attr == "min") n->minimum = number(v, attr);
+        } else if (auto n = dynamic_cast<UI_NumberEdit*>(&node); n && (attr == "min" || attr == "max" || attr == "decimals" || attr == "increment" || attr == "units" || attr == "presets")) {
+            if (attr == "presets") {
+                if (!v.isList) fail("presets takes a list of numbers");
+                n->presets = v.list;
+            } else if (attr == "min") n->minimum = number(v, attr);
             else if (attr == "max") n->maximum = number(v, attr);
             else if (attr == "increment") n->increment = number(v, attr);
             else if (attr == "units") n->units = text();
@@ -305,6 +315,18 @@ private:
             }
         } else if (auto s = dynamic_cast<UI_Swatch*>(&node); s && attr == "color") {
             s->color = parseColor(text());
+        } else if (auto ps = dynamic_cast<UI_PatternSwatch*>(&node); ps && attr == "pattern") {
+            ps->pattern = text();
+        } else if (auto sf = dynamic_cast<UI_StrokeFillSelector*>(&node); sf && (attr == "fill" || attr == "stroke" || attr == "small")) {
+            if (attr == "small") sf->smallMode = boolean(v, attr);
+            else (attr == "fill" ? sf->fill : sf->stroke) = parseColor(text());
+        } else if (auto ce = dynamic_cast<UI_ColorEditor*>(&node); ce && attr == "mode") {
+            auto m = text();
+            if (m == "gray") ce->setMode(UI_ColorEditor::Mode::Gray);
+            else if (m == "rgb") ce->setMode(UI_ColorEditor::Mode::RGB);
+            else if (m == "cmyk") ce->setMode(UI_ColorEditor::Mode::CMYK);
+            else if (m == "lab") ce->setMode(UI_ColorEditor::Mode::Lab);
+            else fail("mode is gray, rgb, cmyk or lab");
         } else if (auto sv = dynamic_cast<UI_SelectionView*>(&node); sv && (attr == "itemsize" || attr == "columns" || attr == "multiple" || attr == "empty")) {
             if (attr == "itemsize") sv->setItemSize(number(v, attr));
             else if (attr == "multiple") sv->setMultipleSelection(boolean(v, attr));

@@ -2,6 +2,7 @@
 // bindings to sheet cells (see docs/resources.md).
 #pragma once
 
+#include "toolkit/Export.h"
 #include <string>
 #include <string_view>
 #include <vector>
@@ -10,7 +11,7 @@
 
 namespace tk {
 
-struct Layout {
+struct TK_API Layout {
     struct CellRef {
         std::string cell;
         int line = 0;

@@ -1,12 +1,13 @@
 // The error every resource reader throws: which file, which line, and why.
 #pragma once
 
+#include "toolkit/Export.h"
 #include <stdexcept>
 #include <string>
 
 namespace tk {
 
-class ResourceError : public std::runtime_error {
+class TK_API ResourceError : public std::runtime_error {
 public:
     ResourceError(std::string file, int line, std::string reason)
         : std::runtime_error(file + ":" + std::to_string(line) + ": " + reason),

@@ -2,6 +2,7 @@
 // images and cursors by name.
 #pragma once
 
+#include "toolkit/Export.h"
 #include <map>
 #include <string>
 #include <string_view>
@@ -13,7 +14,7 @@
 
 namespace tk {
 
-class ResourceLibrary {
+class TK_API ResourceLibrary {
 public:
     // The toolkit's own icons and cursors.
     static std::string toolkitFolder();

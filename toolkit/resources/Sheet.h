@@ -2,6 +2,7 @@
 // expressions, and forced values. Loaded from ".zod" files (see docs/resources.md).
 #pragma once
 
+#include "toolkit/Export.h"
 #include <functional>
 #include <map>
 #include <string>
@@ -15,11 +16,11 @@
 
 namespace tk {
 
-struct SheetError : std::runtime_error {
+struct TK_API SheetError : std::runtime_error {
     using std::runtime_error::runtime_error;
 };
 
-class Sheet : public boost::intrusive_ref_counter<Sheet, boost::thread_unsafe_counter> {
+class TK_API Sheet : public boost::intrusive_ref_counter<Sheet, boost::thread_unsafe_counter> {
 public:
     enum class CellKind { Input, Derived, Invariant };
 

@@ -1,0 +1,92 @@
+#include <gtest/gtest.h>
+#include <rapidjson/document.h>
+
+#include <algorithm>
+
+#include "toolkit/Controls.h"
+#include "toolkit/Dialog.h"
+#include "toolkit/Drawbot.h"
+#include "toolkit/Render.h"
+#include "toolkit/SelectionView.h"
+
+namespace {
+
+boost::intrusive_ptr<tk::UI_PanelRoot> smallPanel()
+{
+    boost::intrusive_ptr<tk::UI_PanelRoot> root(new tk::UI_PanelRoot);
+    root->UI_SetNodeID("P");
+    root->setText("$$$/T/Title=My <Panel>");
+    auto popup = new tk::UI_Popup;
+    popup->UI_SetNodeID("mode");
+    popup->addItem("$$$/T/P=Process", 1.0);
+    popup->setValue(1.0);
+    popup->setMixed(true);
+    root->addChild(popup);
+    auto hidden = new tk::UI_Button;
+    hidden->UI_SetNodeID("secret");
+    hidden->setText("Never drawn");
+    hidden->hide();
+    root->addChild(hidden);
+    auto off = new tk::UI_Button;
+    off->UI_SetNodeID("off");
+    off->setText("Greyed");
+    off->setToolTip("$$$/T/Tip=Does nothing");
+    off->disable();
+    root->addChild(off);
+    auto grid = new tk::UI_GridView;
+    grid->UI_SetNodeID("grid");
+    grid->addItem({"Teal", tk::Color{0, 0.5, 0.5, 1}, {}, {}, {}, false, true, -1, {}});
+    grid->addItem({"[None]", std::nullopt, {}, {}, {}, false, true, -1, {}});
+    grid->select(0);
+    root->addChild(grid);
+    return root;
+}
+
+TEST(Render, JsonCarriesStateTextsAndChildren)
+{
+    auto root = smallPanel();
+    rapidjson::Document d;
+    d.Parse(tk::renderJson(*root).c_str());
+    ASSERT_FALSE(d.HasParseError());
+    EXPECT_STREQ(d["text"].GetString(), "My <Panel>");
+    auto& kids = d["children"];
+    ASSERT_EQ(kids.Size(), 4u);
+    EXPECT_TRUE(kids[0]["mixed"].GetBool());
+    EXPECT_STREQ(kids[0]["items"][0]["text"].GetString(), "Process");
+    EXPECT_FALSE(kids[1]["visible"].GetBool());
+    EXPECT_FALSE(kids[2]["enabled"].GetBool());
+    EXPECT_STREQ(kids[2]["tooltip"].GetString(), "Does nothing");
+    EXPECT_STREQ(kids[3]["kind"].GetString(), "grid");
+    EXPECT_STREQ(kids[3]["items"][0]["color"].GetString(), "#008080");
+    EXPECT_TRUE(kids[3]["items"][0]["selected"].GetBool());
+}
+
+TEST(Render, SvgDrawsWhatIsShown)
+{
+    auto root = smallPanel();
+    std::string svg = tk::renderSvg(*root);
+    EXPECT_EQ(svg.rfind("<svg xmlns=\"http://www.w3.org/2000/svg\"", 0), 0u);
+    EXPECT_NE(svg.find("My &lt;Panel&gt;"), std::string::npos) << "titles are escaped";
+    EXPECT_EQ(svg.find("Never drawn"), std::string::npos);
+    auto greyed = svg.find(">Greyed<");
+    auto fade = svg.rfind("<g opacity=\"0.4\">", greyed);
+    EXPECT_NE(fade, std::string::npos) << "disabled nodes are faded";
+    EXPECT_NE(svg.find("fill=\"#008080\""), std::string::npos) << "a swatch tile is a coloured square";
+    EXPECT_GT(root->rect().w, 0) << "laid out on the way";
+}
+
+TEST(Drawbot, RecordsShapesAndMarksMissingImages)
+{
+    tk::Drawbot d([](std::string_view) { return std::string(); });
+    d.setPen(tk::Pen{{1, 0, 0, 1}, 2});
+    d.setBrush(tk::Brush{{0, 0, 1, 1}});
+    tk::Path p;
+    p.moveTo({0, 0}).lineTo({10, 0}).curveTo({10, 5}, {5, 10}, {0, 10}).close();
+    d.drawPath(p);
+    d.drawImage("NoSuchImage", {0, 0, 16, 16});
+    std::string out = d.document(20, 20);
+    EXPECT_NE(out.find("<path d=\"M0 0 L10 0 C10 5 5 10 0 10 Z \" fill=\"#0000ff\" stroke=\"#ff0000\" stroke-width=\"2\"/>"), std::string::npos) << out;
+    EXPECT_EQ(std::count(out.begin(), out.end(), '\n'), 6) << "a missing image draws a crossed box";
+}
+
+}  // namespace
