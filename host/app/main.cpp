@@ -2,7 +2,9 @@
 #include "app/Script.h"
 #include "app/ServiceVerbs.h"
 #include "app/Session.h"
+#include "app/UiVerbs.h"
 #include "app/Validate.h"
+#include "host/ui/WindowService.h"
 #include "services/HostServices.h"
 
 #include <CLI/CLI.hpp>
@@ -23,6 +25,8 @@ int runScript(const std::filesystem::path& folder, const std::string& scriptPath
     }
     host::Host host;
     host::registerHostServices(host);
+    ui::WindowService windows;
+    host.suites().add(ui::WindowService::kSuiteName, ui::WindowService::kSuiteVersion, windows.suiteTable());
     for (auto& module : app::pluginModules(folder)) {
         try {
             host.loadPlugin(module);
@@ -35,6 +39,7 @@ int runScript(const std::filesystem::path& folder, const std::string& scriptPath
     app::ScriptEngine engine;
     app::addKernelVerbs(engine);
     app::addServiceVerbs(engine);
+    app::addUiVerbs(engine, windows);
 
     if (!bare) app::startApplication(host, std::cerr);
     int status = engine.run(script, ctx, std::cout, std::cerr);
