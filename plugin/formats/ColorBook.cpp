@@ -103,6 +103,7 @@ int32_t ReadColorBook(CorvaneSwatchbook& book, CorvaneSwatchbookStream& stream, 
     const auto n = size_t(FixedComponentCount(colorType));
     const int32_t defaultType = DefaultSwatchType(options, colorType);
     std::vector<int32_t> named;  // colours whose type a trailer may change
+    named.reserve(h.colorCount);
     for (uint32_t r = 0; r < h.colorCount; ++r) {
         std::u16string name;
         if (!ReadString(in, options, name) || in.Remaining() < kKeyBytes + n) return ColorBookResult::Truncated;

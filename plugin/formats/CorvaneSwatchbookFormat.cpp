@@ -99,6 +99,28 @@ int32_t CorvaneSwatchbookFormat::SetFormatID(int32_t format, const SwatchbookStr
     return 1;
 }
 
+// Readers look a format up once per colour value, so this compares against
+// the pool in place instead of building every format's ID as a string.
+int32_t CorvaneSwatchbookFormat::FindFormat(const SwatchbookString& id) const {
+    const std::u16string wanted = id.ToUtf16();
+    char16_t digits[12];
+    for (size_t f = 0; f < formats_.size(); ++f) {
+        const size_t pooled = formats_[f].id;
+        if (pooled != 0) {
+            if (pool_[pooled] == wanted) return int32_t(f);
+            continue;
+        }
+        // An unnamed format answers to its index in decimal.
+        size_t n = 0;
+        for (size_t v = f; n == 0 || v != 0; v /= 10) digits[n++] = char16_t(u'0' + v % 10);
+        if (wanted.size() != n) continue;
+        bool same = true;
+        for (size_t i = 0; i < n && same; ++i) same = wanted[i] == digits[n - 1 - i];
+        if (same) return int32_t(f);
+    }
+    return -1;
+}
+
 size_t CorvaneSwatchbookFormat::ValueBytes(int32_t format) const {
     if (!ValidFormat(format)) return 0;
     const Record& r = formats_[size_t(format)];

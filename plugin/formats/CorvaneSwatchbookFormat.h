@@ -27,6 +27,7 @@ public:
     int32_t SetFormatColorSpace(int32_t format, const SwatchbookString& text) override;
     int32_t SetFormatChannels(int32_t format, int32_t channels) override;
     int32_t SetFormatID(int32_t format, const SwatchbookString& id) override;
+    int32_t FindFormat(const SwatchbookString& id) const override;
 
 protected:
     bool ValidFormat(int32_t format) const { return format >= 0 && size_t(format) < formats_.size(); }

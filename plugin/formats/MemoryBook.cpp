@@ -23,6 +23,9 @@ void MemoryBook::BeginRead() {
     postfix_.clear();
     groups_.assign(1, Group());
     current_ = 0;
+    text_.clear();
+    slots_.clear();
+    bytes_.clear();
 }
 
 void MemoryBook::EndRead() {
@@ -75,15 +78,25 @@ MemoryBook::Color* MemoryBook::Find(int32_t color) {
     return const_cast<Color*>(static_cast<const MemoryBook*>(this)->Find(color));
 }
 
+MemoryBook::Text MemoryBook::Store(const SwatchbookString& s) {
+    const size_t at = text_.size();
+    s.AppendUtf16(text_);
+    return Text{uint32_t(at), uint32_t(text_.size() - at)};
+}
+
 SwatchbookString MemoryBook::GetColorName(int32_t color, bool withAffixes) const {
     const Color* c = Find(color);
     if (!c) return {};
-    return SwatchbookString::FromUtf16(withAffixes ? prefix_ + c->name + postfix_ : c->name);
+    if (!withAffixes) return SwatchbookString::FromUtf16(View(c->name));
+    std::u16string full;
+    full.reserve(prefix_.size() + c->name.size + postfix_.size());
+    full.append(prefix_).append(View(c->name)).append(postfix_);
+    return SwatchbookString::FromUtf16(full);
 }
 
 SwatchbookString MemoryBook::GetColorKey(int32_t color) const {
     const Color* c = Find(color);
-    return c ? SwatchbookString::FromUtf16(c->key) : SwatchbookString();
+    return c ? SwatchbookString::FromUtf16(View(c->key)) : SwatchbookString();
 }
 
 int32_t MemoryBook::GetSwatchType(int32_t color) const {
@@ -105,19 +118,24 @@ double MemoryBook::GetTint(int32_t color, int32_t* hasColor) const {
 int32_t MemoryBook::GetColorValuesNative(int32_t color, int32_t format, void* buffer) const {
     const Color* c = Find(color);
     if (!c) return 0;
-    const auto it = c->values.find(format);
-    if (it == c->values.end() || it->second.size() != ValueBytes(format)) return 0;
-    if (!it->second.empty()) std::memcpy(buffer, it->second.data(), it->second.size());
-    return 1;
+    for (int32_t i = c->values; i >= 0; i = slots_[size_t(i)].next) {
+        const ValueSlot& v = slots_[size_t(i)];
+        if (v.format < format) continue;
+        if (v.format > format || v.size != ValueBytes(format)) return 0;
+        if (v.size) std::memcpy(buffer, bytes_.data() + v.at, v.size);
+        return 1;
+    }
+    return 0;
 }
 
 int32_t MemoryBook::GetColorFormats(int32_t color, std::vector<int32_t>* formats) const {
     if (formats) formats->clear();
     const Color* c = Find(color);
     if (!c) return 0;
-    for (const auto& [format, bytes] : c->values)
-        if (formats) formats->push_back(format);
-    return int32_t(c->values.size());
+    int32_t n = 0;
+    for (int32_t i = c->values; i >= 0; i = slots_[size_t(i)].next, ++n)
+        if (formats) formats->push_back(slots_[size_t(i)].format);
+    return n;
 }
 
 int32_t MemoryBook::AddColor(int32_t index) {
@@ -140,14 +158,14 @@ int32_t MemoryBook::SetSwatchType(int32_t color, int32_t swatchType) {
 int32_t MemoryBook::SetColorName(int32_t color, const SwatchbookString& name) {
     Color* c = Find(color);
     if (!c) return 0;
-    c->name = name.ToUtf16();
+    c->name = Store(name);
     return 1;
 }
 
 int32_t MemoryBook::SetColorKey(int32_t color, const SwatchbookString& key) {
     Color* c = Find(color);
     if (!c) return 0;
-    c->key = key.ToUtf16();
+    c->key = Store(key);
     return 1;
 }
 
@@ -162,7 +180,25 @@ int32_t MemoryBook::SetColorValuesNative(int32_t color, int32_t format, const vo
     Color* c = Find(color);
     const size_t bytes = ValueBytes(format);
     if (!c || bytes == 0) return 0;
-    c->values[format].assign(static_cast<const char*>(values), bytes);
+    // Find the slot for this format, or where one goes to keep formats sorted.
+    int32_t* link = &c->values;
+    while (*link >= 0 && slots_[size_t(*link)].format < format) link = &slots_[size_t(*link)].next;
+    ValueSlot* slot = *link >= 0 && slots_[size_t(*link)].format == format ? &slots_[size_t(*link)] : nullptr;
+    if (!slot || slot->size != bytes) {
+        const size_t at = bytes_.size();
+        bytes_.resize(at + bytes);
+        if (slot) {
+            slot->at = at;
+            slot->size = uint32_t(bytes);
+        } else {
+            const auto index = int32_t(slots_.size());
+            const int32_t next = *link;
+            *link = index;  // before push_back: `link` may point into slots_
+            slots_.push_back(ValueSlot{format, uint32_t(bytes), at, next});
+            slot = &slots_.back();
+        }
+    }
+    std::memcpy(bytes_.data() + slot->at, values, bytes);
     if (c->nativeType == 0) c->nativeType = GetFormatColorType(format);
     return 1;
 }

@@ -3,7 +3,7 @@
 // key codes, tints and a colour's values in several formats. Group 0 is the
 // root group; colour indexes count within the current group.
 
-#include <map>
+#include <string_view>
 #include <string>
 #include <vector>
 
@@ -61,13 +61,23 @@ public:
     int32_t CurrentGroup() const { return current_; }
 
 private:
+    // Colours are plain records; their text and value bytes live in the
+    // book's shared pools so adding a colour allocates nothing of its own.
+    struct Text {
+        uint32_t at = 0, size = 0;  // code units in text_
+    };
     struct Color {
-        int32_t swatchType = 3;  // a colour nobody typed is a plain process colour
-        std::u16string name;
-        std::u16string key;
+        Text name, key;
         double tint = 0.0;
+        int32_t swatchType = 3;  // a colour nobody typed is a plain process colour
         int32_t nativeType = 0;  // colour type of the first values stored
-        std::map<int32_t, std::string> values;  // format index -> native bytes
+        int32_t values = -1;     // first of its slots, in ascending format order
+    };
+    struct ValueSlot {
+        int32_t format;
+        uint32_t size;  // bytes the values took when stored
+        size_t at;      // into bytes_
+        int32_t next;
     };
     struct Group {
         std::u16string name;
@@ -75,11 +85,16 @@ private:
     };
     const Color* Find(int32_t color) const;
     Color* Find(int32_t color);
+    Text Store(const SwatchbookString& s);
+    std::u16string_view View(Text t) const { return std::u16string_view(text_).substr(t.at, t.size); }
 
     int32_t version_ = 0, colorsPerPage_ = 0, keyColor_ = 0, bookId_ = 0;
     std::u16string title_, description_, prefix_, postfix_;
     std::vector<Group> groups_;
     int32_t current_ = 0;
+    std::u16string text_;
+    std::vector<ValueSlot> slots_;
+    std::vector<uint8_t> bytes_;
 };
 
 }  // namespace lm

@@ -8,7 +8,8 @@
 
 namespace lm {
 
-// Reads `stream` to its end in steps of 64 KiB; false when it is not open.
+// Reads `stream` to its end in reads of at least 64 KiB; false when it is
+// not open.
 bool ReadWholeStream(CorvaneSwatchbookStream& stream, std::vector<uint8_t>& out);
 
 }  // namespace lm

@@ -62,7 +62,7 @@ private:
     }
 
     bool GroupStart() {
-        std::u16string name;
+        std::u16string& name = name_;
         if (!Name(name)) return false;
         const int32_t group = book_.AddGroup();
         if (group != -1 && book_.SelectGroup(group)) book_.SetGroupName(SwatchbookString::FromUtf16(name));
@@ -94,14 +94,14 @@ private:
     bool Color(bool tinted) {
         float tint = 0.0f;
         if (tinted && !in_.F32(tint)) return false;
-        std::u16string name;
         uint32_t model;
-        if (!Name(name) || !in_.U32(model)) return false;
+        if (!Name(name_) || !in_.U32(model)) return false;
         const int slot = ModelSlot(model);
         if (slot < 0) return true;
         const int32_t format = FormatFor(slot);
         const int32_t color = book_.AddColor(-1);
-        book_.SetColorName(color, SwatchbookString::FromUtf16(name));
+        nameText_.AssignUtf16(name_);
+        book_.SetColorName(color, nameText_);
         book_.SetTint(color, tint);
         std::array<double, kMaxChannels> values{};
         const int32_t n = std::clamp(book_.GetComponentCount(format), 0, kMaxChannels);
@@ -127,6 +127,9 @@ private:
     ByteReader in_;
     int32_t options_;
     std::array<int32_t, 4> formats_{-1, -1, -1, -1};
+    // Reused from colour to colour so a name costs no allocation.
+    std::u16string name_;
+    SwatchbookString nameText_;
 };
 
 }  // namespace

@@ -40,7 +40,12 @@ void AppendUtf8(std::string& out, char32_t c) {
 
 std::u16string Utf8ToUtf16(std::string_view s) {
     std::u16string out;
-    out.reserve(s.size());
+    AppendUtf8AsUtf16(s, out);
+    return out;
+}
+
+void AppendUtf8AsUtf16(std::string_view s, std::u16string& out) {
+    out.reserve(out.size() + s.size());
     size_t i = 0;
     while (i < s.size()) {
         const auto b = uint8_t(s[i]);
@@ -66,7 +71,6 @@ std::u16string Utf8ToUtf16(std::string_view s) {
         AppendUtf16(out, c);
         i += size_t(extra) + 1;
     }
-    return out;
 }
 
 std::string Utf16ToUtf8(std::u16string_view s) {
@@ -105,6 +109,29 @@ SwatchbookString SwatchbookString::FromUtf16(std::u16string_view text) {
     s.bytes_.resize(text.size() * 2);
     if (!text.empty()) std::memcpy(s.bytes_.data(), text.data(), s.bytes_.size());
     return s;
+}
+
+void SwatchbookString::AssignUtf16(std::u16string_view text) {
+    encoding_ = Utf16;
+    bytes_.resize(text.size() * 2);
+    if (!text.empty()) std::memcpy(bytes_.data(), text.data(), bytes_.size());
+}
+
+void SwatchbookString::AppendUtf16(std::u16string& out) const {
+    switch (encoding_) {
+        case Utf16: {
+            const size_t at = out.size();
+            out.resize(at + bytes_.size() / 2);
+            if (out.size() > at) std::memcpy(out.data() + at, bytes_.data(), (out.size() - at) * 2);
+            return;
+        }
+        case Utf8: AppendUtf8AsUtf16(bytes_, out); return;
+        case Ascii:
+        default:
+            out.reserve(out.size() + bytes_.size());
+            for (char c : bytes_) out.push_back(uint8_t(c) >= 128 ? u'\x7F' : char16_t(c));
+            return;
+    }
 }
 
 std::u16string SwatchbookString::ToUtf16() const {

@@ -23,6 +23,10 @@ public:
     bool Empty() const { return bytes_.empty(); }
 
     std::u16string ToUtf16() const;
+    // Appends what ToUtf16 returns to `out`, without a temporary.
+    void AppendUtf16(std::u16string& out) const;
+    // Replaces the text, reusing this string's storage.
+    void AssignUtf16(std::u16string_view text);
     std::string ToUtf8() const;
     // Bytes a UTF-16 copy needs: two per code unit plus a zero terminator.
     size_t Utf16Size() const;
@@ -35,6 +39,7 @@ private:
 };
 
 std::u16string Utf8ToUtf16(std::string_view text);
+void AppendUtf8AsUtf16(std::string_view text, std::u16string& out);
 std::string Utf16ToUtf8(std::u16string_view text);
 
 }  // namespace lm
