@@ -308,6 +308,7 @@ void parseState(const rapidjson::Value& root, Document& doc)
             st.color = r.paint(r.get(sv, "color", where), where);
             g.stops.push_back(st);
         }
+        if (g.stops.size() < 2) throw FormatError(where + " has fewer than two stops");
         if (s.gradientByName(g.name)) throw FormatError(where + " appears twice");
         s.gradients.push_back(g);
     }
