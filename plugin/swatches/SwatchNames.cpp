@@ -233,8 +233,10 @@ LMErr ValidateGroupName(std::string& name, const std::string& currentName)
     return kLMNoErr;
 }
 
-LMErr MakeSwatchDefinition(LMColor& color, bool makeUnique, std::string& name, bool global, bool spot)
+LMErr MakeSwatchDefinition(LMColor* colorIn, bool makeUnique, std::string& name, bool global, bool spot)
 {
+    if (!colorIn) return kLMBadParameterErr;
+    LMColor& color = *colorIn;
     try {
         bool missing = name.empty() || (color.kind == kLMGradientColor && StartsWith(name, kUnnamedGradient)) ||
                        (color.kind == kLMPatternColor && StartsWith(name, kUnnamedPattern));

@@ -33,8 +33,8 @@ LMErr ValidateSwatchName(const LMColor& color, std::string& name);
 bool IsReservedName(const std::string& name);
 
 // Prepares the colour and the name of a new swatch; may make a new custom
-// colour, gradient or pattern in the document.
-LMErr MakeSwatchDefinition(LMColor& color, bool makeUnique, std::string& name, bool global, bool spot);
+// colour, gradient or pattern in the document. A null colour is "PARM".
+LMErr MakeSwatchDefinition(LMColor* color, bool makeUnique, std::string& name, bool global, bool spot);
 
 // The generated-name counters, one per kind, each starting at 1.
 struct NameCounters {
