@@ -1,7 +1,10 @@
 // lumarch: the reference host, headless.
+#include "app/DocumentVerbs.h"
 #include "app/Script.h"
 #include "app/Session.h"
 #include "app/Validate.h"
+
+#include "doc/DocumentServices.h"
 
 #include <CLI/CLI.hpp>
 
@@ -20,6 +23,7 @@ int runScript(const std::filesystem::path& folder, const std::string& scriptPath
         return 1;
     }
     host::Host host;
+    host::registerDocumentServices(host);
     for (auto& module : app::pluginModules(folder)) {
         try {
             host.loadPlugin(module);
@@ -31,6 +35,7 @@ int runScript(const std::filesystem::path& folder, const std::string& scriptPath
     app::ScriptContext ctx{host, host.plugins().empty() ? nullptr : host.plugins().front().get(), bare};
     app::ScriptEngine engine;
     app::addKernelVerbs(engine);
+    app::addDocumentVerbs(engine);
 
     if (!bare) app::startApplication(host, std::cerr);
     int status = engine.run(script, ctx, std::cout, std::cerr);
