@@ -18,6 +18,46 @@ constexpr size_t kMaxNameBytes = 255;
 
 bool validName(const char* name) { return name && std::strlen(name) <= kMaxNameBytes; }
 
+// Art, gradient stops and styles that paint with a definition being deleted
+// take `with` instead, so that no colour names a definition that is gone.
+void replaceUses(DocState& s, int32_t kind, Id id, const Paint& with)
+{
+    auto fix = [&](Paint& p, bool* painted) {
+        if (p.kind != kind || p.ref != id) return;
+        p = with;
+        if (painted && with.kind == kLMNoneColor) *painted = false;
+    };
+    for (auto& a : s.art) {
+        fix(a.fill, &a.fillPaint);
+        fix(a.stroke, &a.strokePaint);
+    }
+    for (auto& g : s.gradients)
+        for (auto& stop : g.stops) fix(stop.color, nullptr);
+    for (auto& st : s.styles) {
+        fix(st.fill, nullptr);
+        fix(st.stroke, nullptr);
+    }
+    fix(s.newArtFill, &s.newArtFillPaint);
+    fix(s.newArtStroke, &s.newArtStrokePaint);
+}
+
+// The process colour a custom colour stands for (untinted).
+Paint processEquivalent(const CustomColor& c)
+{
+    Paint p;
+    if (c.model == kLMCustomFourColor) {
+        p.kind = kLMFourColor;
+        std::copy(std::begin(c.values), std::end(c.values), p.v);
+        return p;
+    }
+    p.kind = kLMThreeColor;
+    if (c.model == kLMCustomThreeColor)
+        std::copy(c.values, c.values + 3, p.v);
+    else if (convertColor(4, c.values, 2, p.v) != kLMNoErr)
+        std::fill(p.v, p.v + 3, 0.0);
+    return p;
+}
+
 // ---- swatch list ----
 
 std::vector<Swatch*> allSwatches(DocState& s)
@@ -352,7 +392,9 @@ LMErr deleteCustomColor(LMCustomColorHandle color)
     auto r = customOf(color);
     if (!r.color) return kLMBadParameterErr;
     if (r.color->locked) return kLMNameNotAllowedErr;
+    if (r.color->flags & kLMCustomRegistrationColor) return kLMBadParameterErr;
     Id id = r.color->id;
+    replaceUses(r.doc->s, kLMCustomColor, id, processEquivalent(*r.color));
     // Swatches of a deleted definition go with it.
     for (auto& g : r.doc->s.groups)
         std::erase_if(g.swatches, [&](const Swatch& w) { return w.color.kind == kLMCustomColor && w.color.ref == id; });
@@ -480,6 +522,7 @@ LMErr deleteGradient(LMGradientHandle gradient)
     auto r = gradientOf(gradient);
     if (!r.gradient) return kLMBadParameterErr;
     Id id = r.gradient->id;
+    replaceUses(r.doc->s, kLMGradientColor, id, Paint{});
     for (auto& g : r.doc->s.groups)
         std::erase_if(g.swatches, [&](const Swatch& w) { return w.color.kind == kLMGradientColor && w.color.ref == id; });
     std::erase_if(r.doc->s.gradients, [&](const Gradient& g) { return g.id == id; });
@@ -655,6 +698,8 @@ LMErr deletePattern(LMPatternHandle pattern)
     auto r = patternOf(pattern);
     if (!r.pattern) return kLMBadParameterErr;
     Id id = r.pattern->id;
+    replaceUses(r.doc->s, kLMPatternColor, id, Paint{});
+    std::erase_if(r.doc->s.brushes, [&](const PatternBrush& b) { return b.pattern == id; });
     r.doc->s.removeArt(r.pattern->art);
     for (auto& g : r.doc->s.groups)
         std::erase_if(g.swatches, [&](const Swatch& w) { return w.color.kind == kLMPatternColor && w.color.ref == id; });
@@ -697,7 +742,8 @@ LMErr setPatternArt(LMPatternHandle pattern, LMArtHandle art)
     if (!r.pattern || frontOr(art) != r.doc) return kLMBadParameterErr;
     auto& s = r.doc->s;
     Id source = idOf(rawOf(art));
-    if (!s.art_(source) || source == r.pattern->art) return kLMBadParameterErr;
+    auto tile = s.subtree(r.pattern->art);
+    if (!s.art_(source) || std::find(tile.begin(), tile.end(), source) != tile.end()) return kLMBadParameterErr;
     // The tile keeps its own group; what it held before goes.
     for (Id child : s.children(r.pattern->art)) s.removeArt(child);
     if (s.art_(source)->type == kGroupArt && s.art_(source)->parent == 0) {

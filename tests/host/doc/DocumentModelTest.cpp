@@ -364,6 +364,31 @@ TEST_F(DocumentFile, SaveThenOpenGivesTheSameDocument)
     EXPECT_EQ(opened->file, path.string());
 }
 
+TEST_F(DocumentFile, DeletedDefinitionsLeaveNoDanglingPaint)
+{
+    buildRichDocument(s);
+    LMCustomColorHandle ink = nullptr;
+    LMGradientHandle dusk = nullptr;
+    LMPatternHandle dots = nullptr;
+    s.custom->GetCustomColorByName("Ink", &ink);
+    s.gradient->GetGradientByName("Dusk", &dusk);
+    s.pattern->GetPatternByName("Dots", &dots);
+    // The rectangle is filled with a tint of Ink and stroked with Dusk; Dusk has an Ink stop.
+    ASSERT_EQ(s.custom->DeleteCustomColor(ink), 0);
+    ASSERT_EQ(s.gradient->DeleteGradient(dusk), 0);
+    ASSERT_EQ(s.pattern->DeletePattern(dots), 0);
+    auto path = dir / "after-delete.lm";
+    ASSERT_EQ(doc::saveDocument(front(), path), "");
+    std::string error;
+    auto opened = doc::readDocument(path, error);
+    ASSERT_TRUE(opened) << error;
+    EXPECT_TRUE(opened->s == front().s);
+    // The registration colour stays.
+    LMCustomColorHandle reg = nullptr;
+    s.custom->GetCustomColorByName("[Registration]", &reg);
+    EXPECT_EQ(s.custom->DeleteCustomColor(reg), kLMBadParameterErr);
+}
+
 TEST_F(DocumentFile, DamagedOrNewerFilesAreRefusedWithAReason)
 {
     buildRichDocument(s);
