@@ -2,6 +2,7 @@
 
 #include "app/Script.h"
 #include "app/Session.h"
+#include "doc/DocumentServices.h"
 #include "kernel/Host.h"
 #include "lmsdk/LMCallers.h"
 #include "lmsdk/LMErrors.h"
@@ -44,6 +45,7 @@ private:
 void validateOne(const std::filesystem::path& module, Steps& steps)
 {
     host::Host host;
+    host::registerDocumentServices(host);
     host::PluginModule* plugin = nullptr;
     try {
         plugin = &host.loadPlugin(module);

@@ -167,20 +167,28 @@ Document* Model::bySerial(uint32_t serial)
 
 void Model::beginTransaction()
 {
-    if (depth_++ > 0) return;
-    undoText_.clear();
-    redoText_.clear();
-    silent_ = false;
-    for (auto& d : docs) d->transactionStart = d->s;
+    if (depth_++ == 0) {
+        undoText_.clear();
+        redoText_.clear();
+        silent_ = false;
+    }
+    // A document opened during a message has no start at the outer levels.
+    for (auto& d : docs)
+        if (int(d->transactionStarts.size()) < depth_) d->transactionStarts.resize(size_t(depth_), d->s);
 }
 
 void Model::endTransaction()
 {
-    if (depth_ == 0 || --depth_ > 0) return;
+    if (depth_ == 0) return;
+    --depth_;
     for (auto& d : docs) {
-        if (!d->transactionStart) continue;
-        DocState before = std::move(*d->transactionStart);
-        d->transactionStart.reset();
+        if (int(d->transactionStarts.size()) > depth_ + 1) d->transactionStarts.resize(size_t(depth_ + 1));
+        if (depth_ > 0 || d->transactionStarts.empty()) {
+            if (int(d->transactionStarts.size()) > depth_) d->transactionStarts.resize(size_t(depth_));
+            continue;
+        }
+        DocState before = std::move(d->transactionStarts.front());
+        d->transactionStarts.clear();
         if (before == d->s) continue;
         if (silent_ && !d->past.empty()) {
             // A silent change joins the step before it.
@@ -195,7 +203,7 @@ void Model::endTransaction()
 void Model::rollback()
 {
     for (auto& d : docs)
-        if (d->transactionStart) d->s = *d->transactionStart;
+        if (!d->transactionStarts.empty()) d->s = d->transactionStarts.back();
 }
 
 void Model::setUndoTexts(std::string undo, std::string redo)

@@ -166,7 +166,8 @@ struct Document {
     std::string file;
     DocState s;
     std::vector<UndoStep> past, future;
-    std::optional<DocState> transactionStart;
+    // The document as each running message found it, outermost first.
+    std::vector<DocState> transactionStarts;
 };
 
 struct AlertRecord {
@@ -188,7 +189,9 @@ public:
     Document* bySerial(uint32_t serial);
     uint32_t nextSerial = 1;
 
-    // Transactions: one per plug-in message, nesting messages join the outer one.
+    // Transactions: one undo step per outermost plug-in message; a nested
+    // message's changes join it. Rolling back restores the state the
+    // innermost running message began with.
     void beginTransaction();
     void endTransaction();
     void rollback();

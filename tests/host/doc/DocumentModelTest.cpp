@@ -275,6 +275,23 @@ TEST_F(DocumentModel, EachTransactionIsOneStepTheHostCanUndoAndRedo)
     EXPECT_FALSE(m.redo(front()));
 }
 
+TEST_F(DocumentModel, ANestedMessageRollsBackOnlyItsOwnChanges)
+{
+    m.newDocument("D", 1);
+    m.beginTransaction();
+    addSwatch(s, "Outer", rgb(1, 0, 0));
+    doc::DocState outer = front().s;
+    m.beginTransaction();
+    addSwatch(s, "Inner", rgb(0, 1, 0));
+    ASSERT_EQ(s.undo->UndoChanges(), 0);
+    m.endTransaction();
+    EXPECT_TRUE(front().s == outer);
+    m.endTransaction();
+    ASSERT_EQ(front().past.size(), 1u);
+    EXPECT_TRUE(front().past.back().after == outer);
+    EXPECT_TRUE(front().transactionStarts.empty());
+}
+
 // ---- faults and alerts ----
 
 TEST_F(DocumentModel, TheNthCallOfAnOperationFailsOnce)
