@@ -2,6 +2,7 @@
 
 #include "app/Script.h"
 #include "app/Session.h"
+#include "doc/DocumentServices.h"
 #include "kernel/Host.h"
 #include "lmsdk/LMCallers.h"
 #include "lmsdk/LMErrors.h"
@@ -50,6 +51,7 @@ void validateOne(const std::filesystem::path& module, Steps& steps)
     struct Release {
         ~Release() { host::shutDownHostServices(); }
     } release;
+    host::registerDocumentServices(host);
     host::PluginModule* plugin = nullptr;
     try {
         plugin = &host.loadPlugin(module);

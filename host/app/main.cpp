@@ -1,4 +1,5 @@
 // lumarch: the reference host, headless.
+#include "app/DocumentVerbs.h"
 #include "app/Script.h"
 #include "app/ServiceVerbs.h"
 #include "app/Session.h"
@@ -6,6 +7,8 @@
 #include "app/Validate.h"
 #include "host/ui/WindowService.h"
 #include "services/HostServices.h"
+
+#include "doc/DocumentServices.h"
 
 #include <CLI/CLI.hpp>
 
@@ -27,6 +30,7 @@ int runScript(const std::filesystem::path& folder, const std::string& scriptPath
     host::registerHostServices(host);
     ui::WindowService windows;
     host.suites().add(ui::WindowService::kSuiteName, ui::WindowService::kSuiteVersion, windows.suiteTable());
+    host::registerDocumentServices(host);
     for (auto& module : app::pluginModules(folder)) {
         try {
             host.loadPlugin(module);
@@ -40,6 +44,7 @@ int runScript(const std::filesystem::path& folder, const std::string& scriptPath
     app::addKernelVerbs(engine);
     app::addServiceVerbs(engine);
     app::addUiVerbs(engine, windows);
+    app::addDocumentVerbs(engine);
 
     if (!bare) app::startApplication(host, std::cerr);
     int status = engine.run(script, ctx, std::cout, std::cerr);

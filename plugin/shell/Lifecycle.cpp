@@ -200,7 +200,7 @@ LMErr PalettorPlugin::Startup(LMMessage*)
         if (LMErr e = fPatternEditor->Publish(fPluginRef)) return e;
         if (LMErr e = AllocateUtilsSuite()) return e;
         if (LMErr e = FillUtilsSuite()) return e;
-        return fUtilsSuite ? sSuites->AddSuite(fPluginRef, "LM PalettorUtils Suite", 1, 1, fUtilsSuite) : kLMNoErr;
+        return sSuites->AddSuite(fPluginRef, "LM PalettorUtils Suite", 1, 1, fUtilsSuite);
     });
     chain.run([&] {
         fFileFormats = std::make_unique<FileFormatHandler>();

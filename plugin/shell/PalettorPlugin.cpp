@@ -3,6 +3,8 @@
 #include "lmsdk/LMErrors.h"
 #include "shell/HostSuites.h"
 #include "shell/Trace.h"
+#include "swatches/ColorRecord.h"
+#include "swatches/DocumentSuites.h"
 
 PalettorPlugin* gPlugin = nullptr;
 
@@ -25,9 +27,21 @@ PalettorPlugin::~PalettorPlugin()
     fLibrariesSuite.reset();
 }
 
-LMErr PalettorPlugin::AllocateUtilsSuite() { return kLMNoErr; }
-LMErr PalettorPlugin::FillUtilsSuite() { return kLMNoErr; }
-void PalettorPlugin::ClearUtilsSuite() {}
+LMErr PalettorPlugin::AllocateUtilsSuite()
+{
+    if (!lm::sBlock) return kLMCantHappenErr;
+    return lm::sBlock->AllocateBlock(sizeof(LMPalettorUtilsSuite), kLMPalettorUtilsSuite, &fUtilsSuite);
+}
+
+LMErr PalettorPlugin::FillUtilsSuite()
+{
+    return swatches::FillUtilsSuite(static_cast<LMPalettorUtilsSuite*>(fUtilsSuite));
+}
+
+void PalettorPlugin::ClearUtilsSuite()
+{
+    if (fUtilsSuite) swatches::ClearUtilsSuite(static_cast<LMPalettorUtilsSuite*>(fUtilsSuite));
+}
 
 LMErr PalettorPlugin::CreateControlGroup(LMMessage*)
 {
@@ -75,8 +89,9 @@ void PalettorPlugin::RunDragDropAutomation(const DragDropAutomation& params)
 
 LMErr PalettorPlugin::GetFrontDocument(LMDocumentHandle* document)
 {
-    if (document) *document = nullptr;
-    return kLMNoDocumentErr;
+    if (!document) return kLMBadParameterErr;
+    *document = nullptr;
+    return lm::sDocument ? lm::sDocument->GetDocument(document) : kLMNoDocumentErr;
 }
 
 bool PalettorPlugin::CurrentStrokeWeight(double*) { return false; }

@@ -2,8 +2,10 @@
 
 #include "lmsdk/LMErrors.h"
 #include "shell/HostSuites.h"
+#include "swatches/DocumentSuites.h"
 
 #include <array>
+#include <vector>
 
 namespace lm {
 
@@ -66,7 +68,17 @@ const std::array kOptional = {
 
 } // namespace
 
-std::span<const SuiteSlot> RequiredSuites() { return kRequired; }
+std::span<const SuiteSlot> RequiredSuites()
+{
+    // The shell's own suites first, then the document's, in one fixed order.
+    static const std::vector<SuiteSlot> all = [] {
+        std::vector<SuiteSlot> v(kRequired.begin(), kRequired.end());
+        auto doc = DocumentSuites();
+        v.insert(v.end(), doc.begin(), doc.end());
+        return v;
+    }();
+    return all;
+}
 std::span<const SuiteSlot> OptionalSuites() { return kOptional; }
 
 LMErr AcquireSuiteSet(const LMBasicSuite* basic, std::span<const SuiteSlot> set, uint32_t& useCount)

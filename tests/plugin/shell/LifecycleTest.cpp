@@ -5,6 +5,7 @@
 #include "lmsdk/LMCallers.h"
 #include "lmsdk/LMErrors.h"
 #include "lmsdk/LMMenuSuite.h"
+#include "doc/DocumentServices.h"
 #include "services/HostServices.h"
 #include "shell/Dispatch.h"
 #include "shell/HostSuites.h"
@@ -42,6 +43,7 @@ protected:
     void SetUp() override
     {
         registerHostServices(host, ServiceOptions{false});
+        registerDocumentServices(host);
         PluginProperties p;
         p.entryPoint = "main";
         p.name = "CorvaneSwatch_";

@@ -1,0 +1,348 @@
+// The document suite, undo, alerts, unique names and colour conversion, and
+// the registration of every document service.
+#include "doc/DocumentServices.h"
+#include "doc/Services.h"
+
+#include "lmsdk/LMColorConversionSuite.h"
+#include "lmsdk/LMDocumentSuite.h"
+#include "lmsdk/LMUndoSuite.h"
+#include "lmsdk/LMUniqueNameSuite.h"
+#include "lmsdk/LMUserSuite.h"
+
+#include <algorithm>
+
+namespace lumarch::doc {
+namespace {
+
+LMDocumentHandle documentHandle(const Document& d)
+{
+    return reinterpret_cast<LMDocumentHandle>(static_cast<uintptr_t>(uint64_t(d.serial) << 32));
+}
+
+Document* documentOf(LMDocumentHandle h)
+{
+    uint64_t raw = rawOf(h);
+    return idOf(raw) == 0 ? docOf(raw) : nullptr;
+}
+
+// ---- documents ----
+
+LMErr getDocument(LMDocumentHandle* document)
+{
+    LMDOC_OP("Document.GetDocument");
+    if (!document) return kLMBadParameterErr;
+    auto* d = model().front();
+    *document = d ? documentHandle(*d) : nullptr;
+    return d ? kLMNoErr : kLMNoDocumentErr;
+}
+
+LMErr countDocuments(int32_t* count)
+{
+    LMDOC_OP("Document.CountDocuments");
+    if (!count) return kLMBadParameterErr;
+    *count = int32_t(model().docs.size());
+    return kLMNoErr;
+}
+
+LMErr getNthDocument(int32_t n, LMDocumentHandle* document)
+{
+    LMDOC_OP("Document.GetNthDocument");
+    auto& docs = model().docs;
+    if (!document || n < 0 || size_t(n) >= docs.size()) return kLMBadParameterErr;
+    // 0 is the front document.
+    *document = documentHandle(*docs[docs.size() - 1 - size_t(n)]);
+    return kLMNoErr;
+}
+
+LMErr getDocumentColorModel(int32_t* colorModel)
+{
+    LMDOC_OP("Document.GetDocumentColorModel");
+    auto* d = model().front();
+    if (!d) return kLMNoDocumentErr;
+    if (!colorModel) return kLMBadParameterErr;
+    *colorModel = d->s.colorModel;
+    return kLMNoErr;
+}
+
+LMErr getDocumentName(LMDocumentHandle document, char* name, size_t size)
+{
+    LMDOC_OP("Document.GetDocumentName");
+    auto* d = documentOf(document);
+    if (!d) return kLMBadParameterErr;
+    return copyOut(d->name, name, size);
+}
+
+LMErr getDocumentFile(LMDocumentHandle document, char* path, size_t size)
+{
+    LMDOC_OP("Document.GetDocumentFile");
+    auto* d = documentOf(document);
+    if (!d) return kLMBadParameterErr;
+    return copyOut(d->file, path, size);
+}
+
+LMErr getDocumentDictionary(LMDocumentHandle document, LMDictionaryRef* dict)
+{
+    LMDOC_OP("Document.GetDictionary");
+    auto* d = documentOf(document);
+    if (!d || !dict) return kLMBadParameterErr;
+    *dict = reinterpret_cast<LMDictionaryRef>(document);
+    return kLMNoErr;
+}
+
+LMErr getDocumentSwatchList(LMDocumentHandle document, LMSwatchListHandle* list)
+{
+    LMDOC_OP("Document.GetSwatchList");
+    auto* d = document ? documentOf(document) : model().front();
+    if (!d || !list) return document ? kLMBadParameterErr : kLMNoDocumentErr;
+    *list = reinterpret_cast<LMSwatchListHandle>(documentHandle(*d));
+    return kLMNoErr;
+}
+
+LMErr getSpotColorMode(int32_t* mode)
+{
+    LMDOC_OP("Document.GetSpotColorMode");
+    auto* d = model().front();
+    if (!d) return kLMNoDocumentErr;
+    if (!mode) return kLMBadParameterErr;
+    *mode = d->s.spotMode;
+    return kLMNoErr;
+}
+
+LMErr setSpotColorMode(int32_t mode)
+{
+    LMDOC_OP("Document.SetSpotColorMode");
+    auto* d = model().front();
+    if (!d) return kLMNoDocumentErr;
+    if (mode != kLMSpotColorProcessValues && mode != kLMSpotColorLabValues) return kLMBadParameterErr;
+    d->s.spotMode = mode;
+    return kLMNoErr;
+}
+
+LMErr redrawDocument()
+{
+    LMDOC_OP("Document.RedrawDocument");
+    return model().front() ? kLMNoErr : kLMNoDocumentErr;
+}
+
+// ---- undo ----
+
+LMErr setUndoRedoText(const char* undoText, const char* redoText)
+{
+    LMDOC_OP("Undo.SetUndoRedoText");
+    if (!undoText || !redoText) return kLMBadParameterErr;
+    model().setUndoTexts(undoText, redoText);
+    return kLMNoErr;
+}
+
+LMErr undoChanges()
+{
+    LMDOC_OP("Undo.UndoChanges");
+    model().rollback();
+    return kLMNoErr;
+}
+
+LMErr setSilent(LMBool silent)
+{
+    LMDOC_OP("Undo.SetSilent");
+    model().setSilent(silent != 0);
+    return kLMNoErr;
+}
+
+LMErr countTransactions(int32_t* past, int32_t* future)
+{
+    LMDOC_OP("Undo.CountTransactions");
+    auto* d = model().front();
+    if (!d) return kLMNoDocumentErr;
+    if (past) *past = int32_t(d->past.size());
+    if (future) *future = int32_t(d->future.size());
+    return kLMNoErr;
+}
+
+// ---- alerts ----
+
+LMErr errorAlert(const char* text)
+{
+    LMDOC_OP("User.ErrorAlert");
+    if (!text) return kLMBadParameterErr;
+    model().alert("error", text, 1, 0, nullptr, nullptr);
+    return kLMNoErr;
+}
+
+LMErr warningAlert(const char* text)
+{
+    LMDOC_OP("User.WarningAlert");
+    if (!text) return kLMBadParameterErr;
+    model().alert("warning", text, 1, 0, nullptr, nullptr);
+    return kLMNoErr;
+}
+
+LMErr warningAlertWithDontShow(const char* text, const char* prefKey)
+{
+    LMDOC_OP("User.WarningAlertWithDontShow");
+    if (!text || !prefKey) return kLMBadParameterErr;
+    model().alert("warning", text, 1, 0, prefKey, nullptr);
+    return kLMNoErr;
+}
+
+LMErr okCancelAlert(const char* text, LMBool okIsDefault, LMBool* ok)
+{
+    LMDOC_OP("User.OKCancelAlert");
+    if (!text || !ok) return kLMBadParameterErr;
+    *ok = model().alert("okcancel", text, 2, okIsDefault ? 0 : 1, nullptr, nullptr) == 0;
+    return kLMNoErr;
+}
+
+LMErr okCancelAlertWithDontShow(const char* text, const char* prefKey, LMBool* ok)
+{
+    LMDOC_OP("User.OKCancelAlertWithDontShow");
+    if (!text || !prefKey || !ok) return kLMBadParameterErr;
+    *ok = model().alert("okcancel", text, 2, 0, prefKey, nullptr) == 0;
+    return kLMNoErr;
+}
+
+LMErr yesNoAlert(const char* text, LMBool* yes)
+{
+    LMDOC_OP("User.YesNoAlert");
+    if (!text || !yes) return kLMBadParameterErr;
+    *yes = model().alert("yesno", text, 2, 0, nullptr, nullptr) == 0;
+    return kLMNoErr;
+}
+
+LMErr questionAlert(const char* text, int32_t buttonCount, const char* const* buttons, int32_t defaultButton,
+                    int32_t* chosen)
+{
+    LMDOC_OP("User.QuestionAlert");
+    if (!text || !chosen || buttonCount < 1 || !buttons || defaultButton < 0 || defaultButton >= buttonCount)
+        return kLMBadParameterErr;
+    for (int32_t i = 0; i < buttonCount; ++i)
+        if (!buttons[i]) return kLMBadParameterErr;
+    *chosen = model().alert("question", text, buttonCount, defaultButton, nullptr, nullptr);
+    return kLMNoErr;
+}
+
+LMErr beep()
+{
+    LMDOC_OP("User.Beep");
+    model().alerts.push_back(AlertRecord{"beep", "", 0});
+    return kLMNoErr;
+}
+
+// ---- unique names ----
+
+LMErr makeUniqueName(const char* base, int32_t maxLength, LMBool generated, int32_t* number, LMNameExistsProc exists,
+                     void* data, char* name, size_t size)
+{
+    LMDOC_OP("UniqueName.MakeUniqueName");
+    if (!base || !exists || !name || maxLength < 0) return kLMBadParameterErr;
+    std::string stem = base;
+    if (generated) {
+        // Drop the number a generated name ends with; the search goes on from it.
+        auto space = stem.find_last_of(' ');
+        if (space != std::string::npos && space + 1 < stem.size() &&
+            stem.find_first_not_of("0123456789", space + 1) == std::string::npos)
+            stem.resize(space);
+    }
+    int32_t first = number ? *number : 1;
+    int32_t used = 0;
+    std::string result = firstFreeName(
+        stem, [&](const std::string& n) { return exists(n.c_str(), data) != 0; }, maxLength, first, &used);
+    if (result.empty()) return kLMNameTakenErr;
+    if (LMErr e = copyOut(result, name, size)) return e;
+    if (number) *number = used;
+    return kLMNoErr;
+}
+
+// ---- colour conversion ----
+
+LMErr convert(int32_t fromSpace, const double* from, int32_t toSpace, double* to)
+{
+    LMDOC_OP("ColorConversion.Convert");
+    return convertColor(fromSpace, from, toSpace, to);
+}
+
+const LMDocumentSuite kDocument = {getDocument,     countDocuments,        getNthDocument,  getDocumentColorModel,
+                                   getDocumentName, getDocumentFile,       getDocumentDictionary,
+                                   getDocumentSwatchList, getSpotColorMode, setSpotColorMode, redrawDocument};
+const LMUndoSuite kUndo = {setUndoRedoText, undoChanges, setSilent, countTransactions};
+const LMUserSuite kUser = {errorAlert, warningAlert, warningAlertWithDontShow, okCancelAlert, okCancelAlertWithDontShow,
+                           yesNoAlert, questionAlert, beep};
+const LMUniqueNameSuite kUniqueName = {makeUniqueName};
+const LMColorConversionSuite kConversion = {convert};
+
+// Characters of UTF-8 text (continuation bytes do not count).
+size_t characters(const std::string& s)
+{
+    return size_t(std::count_if(s.begin(), s.end(), [](char c) { return (static_cast<unsigned char>(c) & 0xC0) != 0x80; }));
+}
+
+std::string firstCharacters(const std::string& s, size_t n)
+{
+    size_t count = 0;
+    for (size_t i = 0; i < s.size(); ++i) {
+        if ((static_cast<unsigned char>(s[i]) & 0xC0) != 0x80) {
+            if (count == n) return s.substr(0, i);
+            ++count;
+        }
+    }
+    return s;
+}
+
+} // namespace
+
+std::string firstFreeName(const std::string& base, const std::function<bool(const std::string&)>& exists,
+                          int32_t maxChars, int32_t first, int32_t* number)
+{
+    // A bound on the search, so that an "exists" test that never says no cannot hang the host.
+    constexpr int32_t kMaxTries = 100000;
+    int32_t n = std::max(first, 1);
+    for (int32_t tries = 0; tries < kMaxTries && n < INT32_MAX; ++tries, ++n) {
+        std::string suffix = " " + std::to_string(n);
+        std::string stem = base;
+        if (maxChars > 0) {
+            if (suffix.size() >= size_t(maxChars)) return {};
+            if (characters(stem) + suffix.size() > size_t(maxChars))
+                stem = firstCharacters(stem, size_t(maxChars) - suffix.size());
+        }
+        std::string candidate = stem + suffix;
+        if (!exists(candidate)) {
+            if (number) *number = n;
+            return candidate;
+        }
+    }
+    return {};
+}
+
+void registerDocumentSuite(host::Host& host)
+{
+    auto& r = host.suites();
+    r.add(kLMDocumentSuite, kLMDocumentSuiteVersion, &kDocument);
+    r.add(kLMUndoSuite, kLMUndoSuiteVersion, &kUndo);
+    r.add(kLMUserSuite, kLMUserSuiteVersion, &kUser);
+    r.add(kLMUniqueNameSuite, kLMUniqueNameSuiteVersion, &kUniqueName);
+    r.add(kLMColorConversionSuite, kLMColorConversionSuiteVersion, &kConversion);
+}
+
+} // namespace lumarch::doc
+
+namespace lumarch::host {
+
+void registerDocumentServices(Host& host)
+{
+    doc::model().reset();
+    doc::registerSwatchServices(host);
+    doc::registerArtServices(host);
+    doc::registerDocumentSuite(host);
+    // Every plug-in message is one undo transaction; nested messages join it.
+    auto before = host.beforeMessage;
+    auto after = host.afterMessage;
+    host.beforeMessage = [before](PluginModule& p, const char* caller, const char* selector) {
+        if (before) before(p, caller, selector);
+        doc::model().beginTransaction();
+    };
+    host.afterMessage = [after](PluginModule& p, const char* caller, const char* selector, LMErr result) {
+        doc::model().endTransaction();
+        if (after) after(p, caller, selector, result);
+    };
+}
+
+} // namespace lumarch::host

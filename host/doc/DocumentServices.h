@@ -1,0 +1,34 @@
+// The document services of the reference host: every suite over the document
+// model, the undo transaction around each plug-in message, and the pieces
+// scripts and tests use directly.
+#pragma once
+
+#include "doc/Model.h"
+
+#include <functional>
+#include <string>
+
+namespace lumarch::host {
+class Host;
+
+// Registers every document suite and wraps each plug-in message in one undo
+// transaction. Starts from an empty model: no documents, no faults, no alerts.
+void registerDocumentServices(Host& host);
+
+} // namespace lumarch::host
+
+namespace lumarch::doc {
+
+// The base name, a space and the first free number from `first` on; the base
+// is shortened (by characters) so that the result has at most maxChars characters
+// when maxChars is positive. number receives the number used.
+std::string firstFreeName(const std::string& base, const std::function<bool(const std::string&)>& exists,
+                          int32_t maxChars = 0, int32_t first = 1, int32_t* number = nullptr);
+
+// A new pattern with an empty tile; an empty name gets "Unnamed Pattern N".
+Id addPattern(DocState& s, const std::string& name);
+
+// Colour conversion between the colour-record spaces (1 gray, 2 RGB, 3 CMYK, 4 Lab).
+LMErr convertColor(int32_t fromSpace, const double* from, int32_t toSpace, double* to);
+
+} // namespace lumarch::doc

@@ -1,0 +1,374 @@
+#include "swatches/SwatchNames.h"
+
+#include "shell/Error.h"
+#include "swatches/DocumentSuites.h"
+
+#include <algorithm>
+#include <array>
+#include <cstdio>
+#include <cstring>
+
+namespace swatches {
+namespace {
+
+constexpr const char* kRGBName = "$$$/Palettor/Str/16803=R=%d G=%d B=%d";
+constexpr const char* kCMYKName = "$$$/Palettor/Str/16804=C=%d M=%d Y=%d K=%d";
+constexpr const char* kGrayName = "$$$/Palettor/Str/16805=K=%d";
+constexpr const char* kNewColorSwatch = "$$$/Palettor/Str/16604=New Color Swatch";
+constexpr const char* kNewGradientSwatch = "$$$/Palettor/Str/16605=New Gradient Swatch";
+constexpr const char* kNewPatternSwatch = "$$$/Palettor/Str/16606=New Pattern Swatch";
+constexpr const char* kUnnamedGradient = "Unnamed gradient";
+constexpr const char* kUnnamedPattern = "Unnamed Pattern";
+
+constexpr size_t kNameBuffer = 1024;
+
+std::string Localize(const char* key)
+{
+    const char* eq = std::strchr(key, '=');
+    return eq ? std::string(eq + 1) : std::string(key);
+}
+
+int Percent(double v, int scale) { return static_cast<int>(v * scale + 0.5); }
+
+std::string Format(const char* key, std::initializer_list<int> values)
+{
+    std::string text = Localize(key);
+    std::string out;
+    auto it = values.begin();
+    for (size_t i = 0; i < text.size(); ++i) {
+        if (text[i] == '%' && i + 1 < text.size() && text[i + 1] == 'd' && it != values.end()) {
+            out += std::to_string(*it++);
+            ++i;
+        } else {
+            out += text[i];
+        }
+    }
+    return out;
+}
+
+std::string RGBName(double r, double g, double b)
+{
+    return Format(kRGBName, {Percent(r, 255), Percent(g, 255), Percent(b, 255)});
+}
+std::string CMYKName(double c, double m, double y, double k)
+{
+    return Format(kCMYKName, {Percent(c, 100), Percent(m, 100), Percent(y, 100), Percent(k, 100)});
+}
+
+LMCustomColorDefinition Definition(LMCustomColorHandle handle)
+{
+    LMCustomColorDefinition def{};
+    lm::Check(lm::sCustomColor->GetCustomColor(handle, &def));
+    return def;
+}
+
+template <class Get, class H> std::string NameOf(Get get, H handle)
+{
+    char buffer[kNameBuffer];
+    lm::Check(get(handle, buffer, sizeof buffer));
+    return buffer;
+}
+
+bool StartsWith(const std::string& s, const char* prefix) { return s.rfind(prefix, 0) == 0; }
+
+LMBool SwatchNamed(const char* name, void*)
+{
+    LMSwatchHandle found = nullptr;
+    return lm::sSwatchList->GetSwatchByName(nullptr, name, &found) == 0 && found != nullptr;
+}
+
+bool SameDefinition(const LMColor& a, const LMColor& b)
+{
+    if (a.kind != b.kind) return false;
+    switch (a.kind) {
+    case kLMCustomColor: return a.c.c.color == b.c.c.color && a.c.c.tint == b.c.c.tint;
+    case kLMPatternColor: return a.c.p.pattern == b.c.p.pattern;
+    case kLMGradientColor: return a.c.b.gradient == b.c.b.gradient;
+    default: return false;
+    }
+}
+
+// A swatch of the document with this name, or whose colour uses this definition.
+bool NameOrDefinitionInUse(const LMColor& color, const std::string& name)
+{
+    int32_t count = 0;
+    lm::Check(lm::sSwatchList->CountSwatches(nullptr, &count));
+    for (int32_t i = 0; i < count; ++i) {
+        LMSwatchHandle swatch = nullptr;
+        lm::Check(lm::sSwatchList->GetNthSwatch(nullptr, i, &swatch));
+        if (NameOf(lm::sSwatchList->GetSwatchName, swatch) == name) return true;
+        LMColor other{};
+        lm::Check(lm::sSwatchList->GetSwatchColor(swatch, &other));
+        if (SameDefinition(color, other)) return true;
+    }
+    return false;
+}
+
+void NewCustomColor(const std::string& name, const LMCustomColorDefinition& def, LMColor& color)
+{
+    LMCustomColorHandle handle = nullptr;
+    lm::Check(lm::sCustomColor->NewCustomColor(name.c_str(), &def, &handle));
+    color = LMColor{};
+    color.kind = kLMCustomColor;
+    color.c.c.color = handle;
+    color.c.c.tint = 0;
+}
+
+} // namespace
+
+NameCounters& Counters()
+{
+    static NameCounters counters;
+    return counters;
+}
+
+SwatchKind KindOf(const LMColor& color)
+{
+    switch (color.kind) {
+    case kLMNoneColor: return SwatchKind::None;
+    case kLMGradientColor: return SwatchKind::Gradient;
+    case kLMPatternColor: return SwatchKind::Pattern;
+    case kLMCustomColor: {
+        auto def = Definition(color.c.c.color);
+        if (def.flags & kLMCustomRegistrationColor) return SwatchKind::Registration;
+        return (def.flags & kLMCustomSpotColor) ? SwatchKind::Spot : SwatchKind::Global;
+    }
+    default: return SwatchKind::Process;
+    }
+}
+
+std::optional<std::string> DefaultColorName(const LMColor& color)
+{
+    switch (color.kind) {
+    case kLMThreeColor: return RGBName(color.c.rgb.red, color.c.rgb.green, color.c.rgb.blue);
+    case kLMFourColor: return CMYKName(color.c.f.cyan, color.c.f.magenta, color.c.f.yellow, color.c.f.black);
+    case kLMGrayColor: return Format(kGrayName, {100 - Percent(1 - color.c.g.gray, 100)});
+    case kLMCustomColor: {
+        auto def = Definition(color.c.c.color);
+        if (def.flags & (kLMCustomSpotColor | kLMCustomRegistrationColor)) return std::nullopt;
+        if (def.model == kLMCustomFourColor) return CMYKName(def.values[0], def.values[1], def.values[2], def.values[3]);
+        if (def.model == kLMCustomThreeColor) return RGBName(def.values[0], def.values[1], def.values[2]);
+        return std::nullopt;
+    }
+    default: return std::nullopt;
+    }
+}
+
+std::string DisplayName(const std::string& name, const LMColor& color)
+{
+    if (color.kind != kLMCustomColor || color.c.c.tint == 0) return name;
+    return name + " " + std::to_string(static_cast<int>(100.5 - color.c.c.tint * 100)) + "%";
+}
+
+size_t NameLength(const std::string& utf8)
+{
+    size_t units = 0;
+    for (size_t i = 0; i < utf8.size(); ++i) {
+        auto c = static_cast<unsigned char>(utf8[i]);
+        if ((c & 0xC0) == 0x80) continue;
+        units += (c >= 0xF0) ? 2 : 1; // outside the basic plane: a surrogate pair
+    }
+    return units;
+}
+
+bool IsReservedName(const std::string& name)
+{
+    static const std::array<const char*, 6> kReserved = {"All", "None", "Cyan", "Magenta", "Yellow", "Black"};
+    return std::any_of(kReserved.begin(), kReserved.end(), [&](const char* r) { return name == r; });
+}
+
+LMErr ValidateSwatchName(const LMColor& color, std::string& name)
+{
+    auto first = name.find_first_not_of(' ');
+    name = first == std::string::npos ? std::string() : name.substr(first, name.find_last_not_of(' ') - first + 1);
+    if (name.empty()) return kLMNoErr;
+    if (NameLength(name) > kMaxSwatchNameLength) return kLMNameTooLongErr;
+    try {
+        switch (color.kind) {
+        case kLMPatternColor: {
+            LMPatternHandle other = nullptr;
+            lm::Check(lm::sPattern->GetPatternByName(name.c_str(), &other));
+            if (other && other != color.c.p.pattern) return kLMNameInUseErr;
+            break;
+        }
+        case kLMGradientColor: {
+            LMGradientHandle other = nullptr;
+            lm::Check(lm::sGradient->GetGradientByName(name.c_str(), &other));
+            if (other && other != color.c.b.gradient) return kLMNameInUseErr;
+            break;
+        }
+        case kLMCustomColor: {
+            LMCustomColorHandle other = nullptr;
+            lm::Check(lm::sCustomColor->GetCustomColorByName(name.c_str(), &other));
+            if (other && other != color.c.c.color) return kLMNameInUseErr;
+            if (IsReservedName(name)) return kLMNameReservedErr;
+            break;
+        }
+        default: break;
+        }
+    } catch (const lm::Error& e) {
+        return e.code();
+    }
+    return kLMNoErr;
+}
+
+LMErr ValidateGroupName(std::string& name, const std::string& currentName)
+{
+    auto first = name.find_first_not_of(' ');
+    name = first == std::string::npos ? std::string() : name.substr(first, name.find_last_not_of(' ') - first + 1);
+    if (name.empty()) return kLMBadParameterErr;
+    if (NameLength(name) > kMaxGroupNameLength) return kLMNameTooLongErr;
+    if (name == currentName) return kLMNoErr;
+    try {
+        int32_t count = 0;
+        lm::Check(lm::sSwatchGroup->CountGroups(nullptr, &count));
+        for (int32_t i = 1; i < count; ++i) {
+            LMSwatchGroupHandle group = nullptr;
+            lm::Check(lm::sSwatchGroup->GetNthGroup(nullptr, i, &group));
+            if (NameOf(lm::sSwatchGroup->GetGroupName, group) == name) return kLMNameInUseErr;
+        }
+    } catch (const lm::Error& e) {
+        return e.code();
+    }
+    return kLMNoErr;
+}
+
+LMErr MakeSwatchDefinition(LMColor* colorIn, bool makeUnique, std::string& name, bool global, bool spot)
+{
+    if (!colorIn) return kLMBadParameterErr;
+    LMColor& color = *colorIn;
+    try {
+        bool missing = name.empty() || (color.kind == kLMGradientColor && StartsWith(name, kUnnamedGradient)) ||
+                       (color.kind == kLMPatternColor && StartsWith(name, kUnnamedPattern));
+        if (color.kind == kLMCustomColor && !missing && IsReservedName(name)) return kLMNameReservedErr;
+        bool definition = color.kind == kLMPatternColor || color.kind == kLMCustomColor || color.kind == kLMGradientColor;
+        if (definition && !missing && !NameOrDefinitionInUse(color, name)) return kLMNoErr;
+
+        bool generated = false;
+        int32_t number = 0;
+        if (missing) {
+            std::optional<std::string> proposal;
+            if (color.kind != kLMPatternColor && color.kind != kLMGradientColor) proposal = DefaultColorName(color);
+            if (!proposal) {
+                auto& counters = Counters();
+                int32_t& counter = color.kind == kLMGradientColor ? counters.gradient
+                                   : color.kind == kLMPatternColor ? counters.pattern
+                                                                    : counters.color;
+                const char* base = color.kind == kLMGradientColor  ? kNewGradientSwatch
+                                   : color.kind == kLMPatternColor ? kNewPatternSwatch
+                                                                    : kNewColorSwatch;
+                number = counter++;
+                proposal = Localize(base) + " " + std::to_string(number);
+                generated = true;
+            }
+            name = *proposal;
+        }
+        if (makeUnique && SwatchNamed(name.c_str(), nullptr)) {
+            char unique[kNameBuffer];
+            int32_t next = generated ? number + 1 : 1;
+            lm::Check(lm::sUniqueName->MakeUniqueName(name.c_str(), int32_t(kMaxSwatchNameLength), generated, &next,
+                                                      SwatchNamed, nullptr, unique, sizeof unique));
+            name = unique;
+        }
+
+        switch (color.kind) {
+        case kLMGrayColor:
+        case kLMFourColor:
+        case kLMThreeColor: {
+            if (!global && !spot) break;
+            LMCustomColorDefinition def{};
+            def.flags = spot ? kLMCustomSpotColor : 0;
+            if (color.kind == kLMThreeColor) {
+                def.model = kLMCustomThreeColor;
+                def.values[0] = color.c.rgb.red, def.values[1] = color.c.rgb.green, def.values[2] = color.c.rgb.blue;
+            } else if (color.kind == kLMFourColor) {
+                def.model = kLMCustomFourColor;
+                def.values[0] = color.c.f.cyan, def.values[1] = color.c.f.magenta;
+                def.values[2] = color.c.f.yellow, def.values[3] = color.c.f.black;
+            } else {
+                def.model = kLMCustomFourColor;
+                def.values[3] = color.c.g.gray;
+            }
+            NewCustomColor(name, def, color);
+            break;
+        }
+        case kLMCustomColor: {
+            auto def = Definition(color.c.c.color);
+            def.flags = spot ? kLMCustomSpotColor : 0;
+            double tint = color.c.c.tint;
+            NewCustomColor(name, def, color);
+            color.c.c.tint = tint;
+            break;
+        }
+        case kLMPatternColor: {
+            LMPatternHandle copy = nullptr;
+            LMArtHandle art = nullptr;
+            lm::Check(lm::sPattern->NewPattern(&copy));
+            lm::Check(lm::sPattern->SetName(copy, name.c_str()));
+            lm::Check(lm::sPattern->GetArt(color.c.p.pattern, &art));
+            lm::Check(lm::sPattern->SetArt(copy, art));
+            color.c.p.pattern = copy;
+            break;
+        }
+        case kLMGradientColor: {
+            LMGradientHandle source = color.c.b.gradient, copy = nullptr;
+            lm::Check(lm::sGradient->NewGradient(&copy));
+            lm::Check(lm::sGradient->SetGradientName(copy, name.c_str()));
+            int32_t type = 0, stops = 0;
+            lm::Check(lm::sGradient->GetGradientType(source, &type));
+            lm::Check(lm::sGradient->SetGradientType(copy, type));
+            lm::Check(lm::sGradient->CountGradientStops(source, &stops));
+            // The new gradient's two stops take the first two; the rest are inserted in order.
+            for (int32_t i = 0; i < stops; ++i) {
+                LMGradientStop stop{};
+                lm::Check(lm::sGradient->GetNthGradientStop(source, i, &stop));
+                if (i < 2) {
+                    lm::Check(lm::sGradient->SetNthGradientStop(copy, i, &stop));
+                } else {
+                    int32_t at = 0;
+                    lm::Check(lm::sGradient->InsertGradientStop(copy, &stop, &at));
+                }
+            }
+            color.c.b.gradient = copy;
+            break;
+        }
+        default: break;
+        }
+    } catch (const lm::Error& e) {
+        return e.code();
+    }
+    return kLMNoErr;
+}
+
+std::string InlineRenameMessage(LMErr code, bool emptyName)
+{
+    if (emptyName) return "$$$/Palettor/Str/noNameErr=Name cannot be empty. Please enter a name.";
+    if (code == kLMNameInUseErr || code == kLMNameTakenErr)
+        return "$$$/Palettor/Str/16413=This name already exists. Please enter another name.";
+    if (code == kLMNameReservedErr)
+        return "$$$/Palettor/Str/16418=That name cannot be used for a spot color because it is reserved for process "
+               "plates. Please choose another name.";
+    if (code == kLMNameTooLongErr)
+        return "$$$/CalligraphicBrush/CBDefDialog/NameTooLongErr=That name is too long. Please enter a shorter name.";
+    return "$$$/Palettor/Str/16414=Invalid name. Please choose another.";
+}
+
+std::string OptionsDialogMessage(LMErr code, bool emptyName, const std::string& name, bool severalToSpot)
+{
+    if (emptyName) return "$$$/Palettor/Str/noNameErr=Name cannot be empty. Please enter a name.";
+    if (code == kLMNameInUseErr || code == kLMNameTakenErr) {
+        std::string text = "$$$/Palettor/Str/16415=Swatch name '%s' is already in use. Please choose another.";
+        text.replace(text.find("%s"), 2, name);
+        return text;
+    }
+    if (code == kLMNameReservedErr)
+        return severalToSpot ? "$$$/Palettor/Str/16419=The selected swatches cannot be converted to spot colors because "
+                               "one of them has a name which is reserved for process plates."
+                             : "$$$/Palettor/Str/16418=That name cannot be used for a spot color because it is "
+                               "reserved for process plates. Please choose another name.";
+    if (code == kLMNameTooLongErr || code == kLMNameNotAllowedErr)
+        return "$$$/Palettor/Str/16414=Invalid name. Please choose another.";
+    return "$$$/Palettor/Str/16412=Unknown swatch error!";
+}
+
+} // namespace swatches

@@ -1,0 +1,53 @@
+// The swatch model as the plug-in relies on it: the kinds of swatch, default
+// and generated names, and the rules every place that names a swatch applies.
+#pragma once
+
+#include "lmsdk/LMColor.h"
+#include "lmsdk/LMErrors.h"
+
+#include <optional>
+#include <string>
+
+namespace swatches {
+
+enum class SwatchKind { None, Registration, Process, Global, Spot, Gradient, Pattern };
+
+// Throws lm::Error when the host cannot describe a custom colour.
+SwatchKind KindOf(const LMColor& color);
+
+// The default name of a colour, or none (spot colours, other custom models,
+// patterns, gradients, none).
+std::optional<std::string> DefaultColorName(const LMColor& color);
+
+// A tint of a custom colour shows its percentage after the name.
+std::string DisplayName(const std::string& name, const LMColor& color);
+
+// Longest swatch name, in UTF-16 units as the host stores names.
+inline constexpr size_t kMaxSwatchNameLength = 31;
+inline constexpr size_t kMaxGroupNameLength = 63;
+size_t NameLength(const std::string& utf8);
+
+// Trims spaces off the caller's name, then 0, "NAL!", "NAM?" or "NA~.". An empty
+// name passes here; callers refuse it with the empty-name message.
+LMErr ValidateSwatchName(const LMColor& color, std::string& name);
+bool IsReservedName(const std::string& name);
+
+// Prepares the colour and the name of a new swatch; may make a new custom
+// colour, gradient or pattern in the document. A null colour is "PARM".
+LMErr MakeSwatchDefinition(LMColor* color, bool makeUnique, std::string& name, bool global, bool spot);
+
+// The generated-name counters, one per kind, each starting at 1.
+struct NameCounters {
+    int32_t color = 1, gradient = 1, pattern = 1;
+};
+NameCounters& Counters();
+
+// Localisable messages for a refused name: in-place rename of a list row, and
+// the Swatch Options dialog (with the name, and the several-to-spot variant).
+std::string InlineRenameMessage(LMErr code, bool emptyName);
+std::string OptionsDialogMessage(LMErr code, bool emptyName, const std::string& name, bool severalToSpot);
+
+// Result of the name rules for a colour group typed by the user.
+LMErr ValidateGroupName(std::string& name, const std::string& currentName);
+
+} // namespace swatches

@@ -1,0 +1,34 @@
+/* Pattern definitions of the front document: a name and the art of one tile. */
+#ifndef LMSDK_LMPATTERNSUITE_H
+#define LMSDK_LMPATTERNSUITE_H
+
+#include "LMTypes.h"
+
+#ifdef __cplusplus
+extern "C" {
+#endif
+
+#define kLMPatternSuite "LM Pattern Suite"
+#define kLMPatternSuiteVersion 10
+
+typedef struct LMPatternSuite {
+    /* A new pattern named "Unnamed Pattern N" with an empty group as its art. */
+    LMErr (*NewPattern)(LMPatternHandle* pattern);
+    LMErr (*DeletePattern)(LMPatternHandle pattern);
+    LMErr (*GetName)(LMPatternHandle pattern, char* name, size_t size);
+    /* "NAM?" when another pattern has the name. */
+    LMErr (*SetName)(LMPatternHandle pattern, const char* name);
+    /* The pattern's own group; it belongs to the pattern. */
+    LMErr (*GetArt)(LMPatternHandle pattern, LMArtHandle* art);
+    /* The pattern takes a copy of the art and everything inside it. */
+    LMErr (*SetArt)(LMPatternHandle pattern, LMArtHandle art);
+    LMErr (*CountPatterns)(int32_t* count);
+    LMErr (*GetNthPattern)(int32_t n, LMPatternHandle* pattern);
+    LMErr (*GetPatternByName)(const char* name, LMPatternHandle* pattern);
+} LMPatternSuite;
+
+#ifdef __cplusplus
+}
+#endif
+
+#endif

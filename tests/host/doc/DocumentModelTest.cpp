@@ -1,0 +1,457 @@
+#include "DocFixture.h"
+
+#include "doc/DocJson.h"
+#include "lmsdk/LMErrors.h"
+
+#include <cmath>
+#include <filesystem>
+#include <fstream>
+
+using namespace lumarch;
+using namespace lumarch::testing;
+
+namespace {
+
+class DocumentModel : public ::testing::Test {
+protected:
+    host::Host host;
+    Suites s{(host::registerDocumentServices(host), host)};
+    doc::Model& m = doc::model();
+    doc::Document& front() { return *m.front(); }
+};
+
+TEST_F(DocumentModel, NoDocumentAnswersDocCode)
+{
+    LMDocumentHandle d = nullptr;
+    int32_t count = -1, model = 0;
+    EXPECT_EQ(s.doc->GetDocument(&d), kLMNoDocumentErr);
+    EXPECT_EQ(s.doc->GetDocumentColorModel(&model), kLMNoDocumentErr);
+    EXPECT_EQ(s.list->CountSwatches(nullptr, &count), kLMNoDocumentErr);
+    LMPatternHandle p = nullptr;
+    EXPECT_EQ(s.pattern->NewPattern(&p), kLMNoDocumentErr);
+}
+
+TEST_F(DocumentModel, NewDocumentStartsWithNoneAndRegistration)
+{
+    m.newDocument("One", 1);
+    int32_t count = 0;
+    ASSERT_EQ(s.list->CountSwatches(nullptr, &count), 0);
+    ASSERT_EQ(count, 2);
+    LMSwatchHandle none = nullptr, reg = nullptr;
+    s.list->GetNthSwatch(nullptr, 0, &none);
+    s.list->GetNthSwatch(nullptr, 1, &reg);
+    LMColor c{};
+    s.list->GetSwatchColor(none, &c);
+    EXPECT_EQ(c.kind, kLMNoneColor);
+    s.list->GetSwatchColor(reg, &c);
+    ASSERT_EQ(c.kind, kLMCustomColor);
+    LMCustomColorDefinition def{};
+    ASSERT_EQ(s.custom->GetCustomColor(c.c.c.color, &def), 0);
+    EXPECT_TRUE(def.flags & kLMCustomRegistrationColor);
+}
+
+TEST_F(DocumentModel, SeveralDocumentsTheLastOpenedInFront)
+{
+    m.newDocument("A", 1);
+    m.newDocument("B", 2);
+    int32_t model = 0;
+    s.doc->GetDocumentColorModel(&model);
+    EXPECT_EQ(model, kLMDocumentCMYKModel);
+    m.bringToFront(m.docs.front().get());
+    s.doc->GetDocumentColorModel(&model);
+    EXPECT_EQ(model, kLMDocumentRGBModel);
+    // A handle keeps naming its own document when another comes to the front.
+    LMDocumentHandle back = nullptr;
+    ASSERT_EQ(s.doc->GetNthDocument(1, &back), 0);
+    char name[16];
+    ASSERT_EQ(s.doc->GetDocumentName(back, name, sizeof name), 0);
+    EXPECT_STREQ(name, "B");
+    EXPECT_EQ(s.doc->GetDocumentName(back, name, 1), kLMBadParameterErr);
+}
+
+TEST_F(DocumentModel, NamesAreUniqueWithinTheirKindOnly)
+{
+    m.newDocument("D", 1);
+    LMCustomColorDefinition def{kLMCustomFourColor, kLMCustomSpotColor, {0, 1, 0, 0}};
+    LMCustomColorHandle a = nullptr, again = nullptr;
+    ASSERT_EQ(s.custom->NewCustomColor("Mint", &def, &a), 0);
+    EXPECT_EQ(s.custom->NewCustomColor("Mint", &def, &again), kLMNameInUseErr);
+    EXPECT_EQ(again, a); // the existing colour is given back
+    LMPatternHandle p = nullptr;
+    LMGradientHandle g = nullptr;
+    ASSERT_EQ(s.pattern->NewPattern(&p), 0);
+    ASSERT_EQ(s.gradient->NewGradient(&g), 0);
+    EXPECT_EQ(s.pattern->SetName(p, "Mint"), 0);
+    EXPECT_EQ(s.gradient->SetGradientName(g, "Mint"), 0);
+    LMPatternHandle p2 = nullptr;
+    ASSERT_EQ(s.pattern->NewPattern(&p2), 0);
+    EXPECT_EQ(s.pattern->SetName(p2, "Mint"), kLMNameInUseErr);
+    LMSwatchGroupHandle g1 = nullptr, g2 = nullptr;
+    s.group->NewGroup(nullptr, &g1);
+    s.group->NewGroup(nullptr, &g2);
+    EXPECT_EQ(s.group->SetGroupName(g1, "Warm"), 0);
+    EXPECT_EQ(s.group->SetGroupName(g2, "Warm"), kLMNameInUseErr);
+}
+
+TEST_F(DocumentModel, HostFormsUnnamedDefinitionNames)
+{
+    m.newDocument("D", 1);
+    char name[64];
+    LMPatternHandle p1 = nullptr, p2 = nullptr;
+    s.pattern->NewPattern(&p1);
+    s.pattern->NewPattern(&p2);
+    s.pattern->GetName(p2, name, sizeof name);
+    EXPECT_STREQ(name, "Unnamed Pattern 2");
+    LMGradientHandle g = nullptr;
+    s.gradient->NewGradient(&g);
+    s.gradient->GetGradientName(g, name, sizeof name);
+    EXPECT_STREQ(name, "Unnamed gradient 1");
+}
+
+TEST_F(DocumentModel, UniqueNameTakesTheFirstFreeNumberAndFitsTheLimit)
+{
+    struct Case {
+        const char* base;
+        int32_t max;
+        LMBool generated;
+        int32_t number;
+        const char* expected;
+    } cases[] = {
+        {"Color Group", 31, false, 1, "Color Group 2"}, // "Color Group 1" is taken
+        {"New Color Swatch 4", 31, true, 5, "New Color Swatch 5"},
+        {"ABCDEFGHIJKLMNOPQRSTUVWXYZabcdef", 31, false, 1, "ABCDEFGHIJKLMNOPQRSTUVWXYZabc 1"},
+    };
+    auto exists = [](const char* n, void*) -> LMBool { return std::string(n) == "Color Group 1"; };
+    for (auto& c : cases) {
+        char out[64];
+        int32_t number = c.number;
+        ASSERT_EQ(s.unique->MakeUniqueName(c.base, c.max, c.generated, &number, exists, nullptr, out, sizeof out), 0);
+        EXPECT_STREQ(out, c.expected);
+    }
+    // A test that never says "free" ends with a code, not a hang.
+    char out[64];
+    int32_t number = 1;
+    auto always = [](const char*, void*) -> LMBool { return true; };
+    EXPECT_EQ(s.unique->MakeUniqueName("X", 31, false, &number, always, nullptr, out, sizeof out), kLMNameTakenErr);
+}
+
+TEST_F(DocumentModel, ApplyColorPaintsTheSelectionOnOneSide)
+{
+    m.newDocument("D", 1);
+    LMArtHandle a = nullptr, b = nullptr;
+    s.art->NewArt(kLMArtPathType, nullptr, &a);
+    s.art->NewArt(kLMArtPathType, nullptr, &b);
+    s.art->SetArtUserAttr(a, kLMArtIsSelected, kLMArtIsSelected);
+    LMColor red = rgb(1, 0, 0);
+    ASSERT_EQ(s.paint->ApplyColorToSelection(kLMStrokeSide, &red), 0);
+    LMPathStyle sa{}, sb{};
+    s.path->GetPathStyle(a, &sa);
+    s.path->GetPathStyle(b, &sb);
+    EXPECT_EQ(sa.stroke.kind, kLMThreeColor);
+    EXPECT_EQ(sa.stroke.c.rgb.red, 1);
+    EXPECT_EQ(sb.stroke.kind, kLMGrayColor);
+    EXPECT_EQ(sa.fill.kind, sb.fill.kind);
+    LMColor current{};
+    LMBool mixed = true;
+    ASSERT_EQ(s.paint->GetCurrentPaint(kLMStrokeSide, &current, &mixed), 0);
+    EXPECT_EQ(current.kind, kLMThreeColor);
+    EXPECT_FALSE(mixed);
+}
+
+TEST_F(DocumentModel, BadHandlesAreRefused)
+{
+    m.newDocument("D", 1);
+    auto bogus = reinterpret_cast<LMSwatchHandle>(uintptr_t(0xdead00000001));
+    char name[8];
+    EXPECT_EQ(s.list->GetSwatchName(bogus, name, sizeof name), kLMBadParameterErr);
+    LMColor c{};
+    c.kind = kLMCustomColor;
+    c.c.c.color = reinterpret_cast<LMCustomColorHandle>(uintptr_t(0x100000099));
+    LMSwatchHandle w = nullptr;
+    s.list->InsertNthSwatch(nullptr, -1, &w);
+    EXPECT_EQ(s.list->SetSwatchColor(w, &c), kLMBadParameterErr);
+    c.kind = 42;
+    EXPECT_EQ(s.list->SetSwatchColor(w, &c), kLMBadParameterErr);
+    LMSwatchGroupHandle main = nullptr;
+    s.group->GetNthGroup(nullptr, 0, &main);
+    EXPECT_EQ(s.group->RemoveGroup(nullptr, main, false), kLMBadParameterErr);
+}
+
+// ---- undo ----
+
+TEST_F(DocumentModel, UndoChangesRestoresEveryKindOfObject)
+{
+    buildRichDocument(s);
+    doc::DocState atStart = front().s;
+    m.beginTransaction();
+
+    // Swatches and groups.
+    LMSwatchHandle first = nullptr;
+    s.list->GetNthSwatch(nullptr, 2, &first);
+    s.list->SetSwatchName(first, "Renamed");
+    LMColor blue = rgb(0, 0, 1);
+    s.list->SetSwatchColor(first, &blue);
+    addSwatch(s, "Extra", blue);
+    LMSwatchHandle last = nullptr;
+    int32_t count = 0;
+    s.list->CountSwatches(nullptr, &count);
+    s.list->GetNthSwatch(nullptr, count - 2, &last);
+    s.list->RemoveSwatch(nullptr, last);
+    LMSwatchGroupHandle warm = nullptr, fresh = nullptr;
+    s.group->GetNthGroup(nullptr, 1, &warm);
+    s.group->SetGroupName(warm, "Cold");
+    s.group->MoveSwatch(first, warm, 0);
+    s.group->NewGroup(nullptr, &fresh);
+    s.group->RemoveGroup(nullptr, warm, true);
+    // Custom colours.
+    LMCustomColorHandle ink = nullptr, sea = nullptr, made = nullptr;
+    s.custom->GetCustomColorByName("Ink", &ink);
+    s.custom->GetCustomColorByName("Sea", &sea);
+    LMCustomColorDefinition def{kLMCustomFourColor, 0, {1, 1, 0, 0}};
+    s.custom->SetCustomColor(ink, &def);
+    s.custom->SetCustomColorName(ink, "Ink 2");
+    s.custom->NewCustomColor("Added", &def, &made);
+    s.custom->DeleteCustomColor(sea);
+    // Gradients and patterns.
+    LMGradientHandle dusk = nullptr, g2 = nullptr;
+    s.gradient->GetGradientByName("Dusk", &dusk);
+    s.gradient->DeleteGradientStop(dusk, 1);
+    s.gradient->SetGradientType(dusk, kLMRadialGradient);
+    s.gradient->NewGradient(&g2);
+    LMPatternHandle dots = nullptr, p2 = nullptr;
+    s.pattern->GetPatternByName("Dots", &dots);
+    s.pattern->SetName(dots, "Stripes");
+    LMArtHandle tile = nullptr, extraArt = nullptr;
+    s.art->NewArt(kLMArtPathType, nullptr, &extraArt);
+    s.pattern->SetArt(dots, extraArt);
+    s.pattern->GetArt(dots, &tile);
+    s.pattern->NewPattern(&p2);
+    // Art, styles, selection, dictionaries, document settings.
+    s.art->SelectAllArt(true);
+    LMColor green = rgb(0, 1, 0);
+    s.paint->ApplyColorToSelection(kLMFillSide, &green);
+    s.paint->SetActiveSide(kLMStrokeSide);
+    LMArtHandle layerGroup = nullptr, child = nullptr;
+    LMLayerHandle layer = nullptr;
+    s.art->GetNthLayer(0, &layer);
+    s.art->GetFirstArtOfLayer(layer, &layerGroup);
+    s.art->GetArtFirstChild(layerGroup, &child);
+    LMRect r{1, 2, 3, 4};
+    s.art->SetPathShape(extraArt, kLMRectangleShape, &r);
+    s.art->DisposeArt(child);
+    LMDocumentHandle h = nullptr;
+    LMDictionaryRef d = nullptr;
+    s.doc->GetDocument(&h);
+    s.doc->GetDictionary(h, &d);
+    s.dict->DeleteEntry(d, "scale");
+    s.dict->SetIntegerEntry(d, "count", 3);
+    s.doc->SetSpotColorMode(kLMSpotColorLabValues);
+
+    ASSERT_FALSE(front().s == atStart);
+    ASSERT_EQ(s.undo->UndoChanges(), 0);
+    EXPECT_TRUE(front().s == atStart);
+    m.endTransaction();
+    EXPECT_TRUE(front().past.empty()); // nothing changed, so no step
+}
+
+TEST_F(DocumentModel, EachTransactionIsOneStepTheHostCanUndoAndRedo)
+{
+    m.newDocument("D", 1);
+    doc::DocState empty = front().s;
+    m.beginTransaction();
+    addSwatch(s, "A", rgb(1, 0, 0));
+    s.undo->SetUndoRedoText("$$$/Palettor/Str/16833=Undo New Swatch", "$$$/Palettor/Str/16834=Redo New Swatch");
+    m.beginTransaction(); // a nested message joins the outer transaction
+    addSwatch(s, "B", rgb(0, 1, 0));
+    m.endTransaction();
+    m.endTransaction();
+    doc::DocState two = front().s;
+    ASSERT_EQ(front().past.size(), 1u);
+    EXPECT_EQ(doc::localize(front().past.back().undoText), "Undo New Swatch");
+    ASSERT_TRUE(m.undo(front()));
+    EXPECT_TRUE(front().s == empty);
+    ASSERT_TRUE(m.redo(front()));
+    EXPECT_TRUE(front().s == two);
+    EXPECT_FALSE(m.redo(front()));
+}
+
+TEST_F(DocumentModel, ANestedMessageRollsBackOnlyItsOwnChanges)
+{
+    m.newDocument("D", 1);
+    m.beginTransaction();
+    addSwatch(s, "Outer", rgb(1, 0, 0));
+    doc::DocState outer = front().s;
+    m.beginTransaction();
+    addSwatch(s, "Inner", rgb(0, 1, 0));
+    ASSERT_EQ(s.undo->UndoChanges(), 0);
+    m.endTransaction();
+    EXPECT_TRUE(front().s == outer);
+    m.endTransaction();
+    ASSERT_EQ(front().past.size(), 1u);
+    EXPECT_TRUE(front().past.back().after == outer);
+    EXPECT_TRUE(front().transactionStarts.empty());
+}
+
+// ---- faults and alerts ----
+
+TEST_F(DocumentModel, TheNthCallOfAnOperationFailsOnce)
+{
+    m.newDocument("D", 1);
+    m.addFault("SwatchList.InsertNthSwatch", 2, kLMOutOfMemoryErr);
+    LMSwatchHandle w = nullptr;
+    EXPECT_EQ(s.list->InsertNthSwatch(nullptr, -1, &w), 0);
+    EXPECT_EQ(s.list->InsertNthSwatch(nullptr, -1, &w), kLMOutOfMemoryErr);
+    EXPECT_EQ(s.list->InsertNthSwatch(nullptr, -1, &w), 0);
+    int32_t count = 0;
+    s.list->CountSwatches(nullptr, &count);
+    EXPECT_EQ(count, 4);
+}
+
+TEST_F(DocumentModel, AlertsTakeQueuedAnswersElseTheDefaultAndAreLogged)
+{
+    m.answers = {1, 100};
+    LMBool ok = true;
+    ASSERT_EQ(s.user->OKCancelAlert("$$$/A/B=Delete it?", true, &ok), 0);
+    EXPECT_FALSE(ok);
+    ASSERT_EQ(s.user->WarningAlertWithDontShow("$$$/A/C=Careful", "Swatches/careful"), 0);
+    // Suppressed now: not shown, not logged.
+    ASSERT_EQ(s.user->WarningAlertWithDontShow("$$$/A/C=Careful", "Swatches/careful"), 0);
+    const char* buttons[] = {"Yes", "No", "Maybe"};
+    int32_t chosen = -1;
+    ASSERT_EQ(s.user->QuestionAlert("Which?", 3, buttons, 2, &chosen), 0);
+    EXPECT_EQ(chosen, 2);
+    ASSERT_EQ(m.alerts.size(), 3u);
+    EXPECT_EQ(m.alerts[0].text, "Delete it?");
+    EXPECT_EQ(m.alerts[0].answer, 1);
+    EXPECT_EQ(m.alerts[1].kind, "warning");
+    EXPECT_EQ(s.user->QuestionAlert("Which?", 3, buttons, 3, &chosen), kLMBadParameterErr);
+}
+
+// ---- colour conversion ----
+
+TEST_F(DocumentModel, ConversionKeepsNeutralsNeutralAndRoundTrips)
+{
+    double lab[3] = {50, 0, 0}, out[4] = {};
+    ASSERT_EQ(s.convert->Convert(kLMSpaceLab, lab, kLMSpaceRGB, out), 0);
+    EXPECT_NEAR(out[0], out[1], 1e-3);
+    EXPECT_NEAR(out[1], out[2], 1e-3);
+    EXPECT_NEAR(out[0], 0.466, 0.01);
+    double red[3] = {1, 0, 0}, cmyk[4] = {}, back[3] = {};
+    ASSERT_EQ(s.convert->Convert(kLMSpaceRGB, red, kLMSpaceCMYK, cmyk), 0);
+    EXPECT_DOUBLE_EQ(cmyk[1], 1);
+    EXPECT_DOUBLE_EQ(cmyk[3], 0);
+    ASSERT_EQ(s.convert->Convert(kLMSpaceCMYK, cmyk, kLMSpaceRGB, back), 0);
+    EXPECT_NEAR(back[0], 1, 1e-9);
+    double black[1] = {1}, rgbOut[3] = {};
+    ASSERT_EQ(s.convert->Convert(kLMSpaceGray, black, kLMSpaceRGB, rgbOut), 0);
+    EXPECT_EQ(rgbOut[0], 0);
+    double nan[3] = {NAN, 0, 0};
+    EXPECT_EQ(s.convert->Convert(kLMSpaceRGB, nan, kLMSpaceLab, out), kLMBadParameterErr);
+    EXPECT_EQ(s.convert->Convert(9, red, kLMSpaceLab, out), kLMBadParameterErr);
+}
+
+// ---- .lm files ----
+
+class DocumentFile : public DocumentModel {
+protected:
+    std::filesystem::path dir = std::filesystem::temp_directory_path() /
+                                ("lumarch-doc-" + std::to_string(::getpid()) + "-" +
+                                 ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    void SetUp() override { std::filesystem::create_directories(dir); }
+    void TearDown() override { std::filesystem::remove_all(dir); }
+    void write(const std::filesystem::path& p, const std::string& text) { std::ofstream(p, std::ios::binary) << text; }
+    std::string read(const std::filesystem::path& p)
+    {
+        std::ifstream in(p, std::ios::binary);
+        return std::string(std::istreambuf_iterator<char>(in), {});
+    }
+};
+
+TEST_F(DocumentFile, SaveThenOpenGivesTheSameDocument)
+{
+    buildRichDocument(s);
+    auto path = dir / "rich.lm";
+    ASSERT_EQ(doc::saveDocument(front(), path), "");
+    EXPECT_FALSE(std::filesystem::exists(dir / ("rich.lm.tmp" + std::to_string(::getpid()))));
+    std::string error;
+    auto opened = doc::readDocument(path, error);
+    ASSERT_TRUE(opened) << error;
+    EXPECT_TRUE(opened->s == front().s);
+    EXPECT_EQ(opened->name, "Rich");
+    EXPECT_EQ(opened->file, path.string());
+}
+
+TEST_F(DocumentFile, DeletedDefinitionsLeaveNoDanglingPaint)
+{
+    buildRichDocument(s);
+    LMCustomColorHandle ink = nullptr;
+    LMGradientHandle dusk = nullptr;
+    LMPatternHandle dots = nullptr;
+    s.custom->GetCustomColorByName("Ink", &ink);
+    s.gradient->GetGradientByName("Dusk", &dusk);
+    s.pattern->GetPatternByName("Dots", &dots);
+    // The rectangle is filled with a tint of Ink and stroked with Dusk; Dusk has an Ink stop.
+    ASSERT_EQ(s.custom->DeleteCustomColor(ink), 0);
+    ASSERT_EQ(s.gradient->DeleteGradient(dusk), 0);
+    ASSERT_EQ(s.pattern->DeletePattern(dots), 0);
+    auto path = dir / "after-delete.lm";
+    ASSERT_EQ(doc::saveDocument(front(), path), "");
+    std::string error;
+    auto opened = doc::readDocument(path, error);
+    ASSERT_TRUE(opened) << error;
+    EXPECT_TRUE(opened->s == front().s);
+    // The registration colour stays.
+    LMCustomColorHandle reg = nullptr;
+    s.custom->GetCustomColorByName("[Registration]", &reg);
+    EXPECT_EQ(s.custom->DeleteCustomColor(reg), kLMBadParameterErr);
+}
+
+TEST_F(DocumentFile, DamagedOrNewerFilesAreRefusedWithAReason)
+{
+    buildRichDocument(s);
+    auto good = dir / "good.lm";
+    ASSERT_EQ(doc::saveDocument(front(), good), "");
+    std::string text = read(good);
+    std::string newer = text;
+    newer.replace(newer.find("\"version\": 1"), 12, "\"version\": 7");
+    std::string danglingColour = text;
+    auto at = danglingColour.find("\"ref\": ");
+    danglingColour.replace(at, 8, "\"ref\": 99999");
+    struct Case {
+        const char* name;
+        std::string content;
+        const char* reason;
+    } cases[] = {
+        {"truncated", text.substr(0, text.size() / 2), "is not a document"},
+        {"newer", newer, "newer version"},
+        {"empty", "", "is not a document"},
+        {"other json", "{\"format\": \"something\"}", "is not a document"},
+        {"dangling", danglingColour, "is damaged"},
+        {"no layers", "{\"format\":\"lumarch-document\",\"version\":1,\"name\":\"x\",\"colorModel\":\"rgb\","
+                      "\"spotMode\":0,\"activeSide\":0,\"dictionary\":{},\"customColors\":[],\"gradients\":[],"
+                      "\"patterns\":[],\"groups\":[{\"id\":1,\"name\":\"\",\"swatches\":[]}],\"art\":[],\"layers\":[]}",
+         "is damaged"},
+    };
+    for (auto& c : cases) {
+        auto p = dir / (std::string(c.name) + ".lm");
+        write(p, c.content);
+        std::string error;
+        EXPECT_FALSE(doc::readDocument(p, error)) << c.name;
+        EXPECT_NE(error.find(c.reason), std::string::npos) << c.name << ": " << error;
+    }
+    std::string error;
+    EXPECT_FALSE(doc::readDocument(dir / "missing.lm", error));
+    EXPECT_NE(error.find("cannot read"), std::string::npos);
+}
+
+TEST_F(DocumentFile, AFailedSaveLeavesTheOldFileWhole)
+{
+    m.newDocument("D", 1);
+    auto path = dir / "keep.lm";
+    write(path, "old");
+    std::filesystem::create_directory(dir / "keep.lm.tmp" += std::to_string(::getpid()));
+    EXPECT_NE(doc::saveDocument(front(), path), "");
+    EXPECT_EQ(read(path), "old");
+}
+
+} // namespace
