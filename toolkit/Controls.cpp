@@ -78,12 +78,6 @@ void UI_ButtonBar::onClick(Point local, int)
 
 Point UI_ButtonBar::naturalSize() const { return {22.0 * static_cast<double>(std::max<size_t>(1, items().size())), 20}; }
 
-void UI_TextEdit::onKey(std::string_view key)
-{
-    // Return in a single-line edit confirms the text; it then goes on to the dialog.
-    UI_ControlView::onKey(key);
-}
-
 void UI_FindEditField::onType(std::string_view text)
 {
     UI_TextEdit::onType(text);

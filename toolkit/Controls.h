@@ -125,7 +125,6 @@ public:
     bool hasClearButton() const { return clearButton_; }
     // Typing replaces the whole text, as a user who selects all and types.
     void onType(std::string_view text) override { userSetValue(std::string(text)); }
-    void onKey(std::string_view key) override;
     Point naturalSize() const override { return {120, 20}; }
 
 protected:

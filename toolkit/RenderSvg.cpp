@@ -35,6 +35,13 @@ void box(Drawbot& d, const Rect& r, Color fill, Color stroke, double radius = 0)
     d.drawRect(r, radius);
 }
 
+void selectionRing(Drawbot& d, const Rect& r, const Skin& skin)
+{
+    d.setPen(Pen{skin.accent, 2});
+    d.setBrush(std::nullopt);
+    d.drawRect({r.x - 1.5, r.y - 1.5, r.w + 3, r.h + 3});
+}
+
 void tile(Drawbot& d, const Rect& r, const std::optional<Color>& color, const std::string& image, bool selected, const Skin& skin)
 {
     if (color) {
@@ -47,11 +54,7 @@ void tile(Drawbot& d, const Rect& r, const std::optional<Color>& color, const st
         d.setPen(Pen{{0.9, 0.1, 0.1, 1}, 1.5});
         d.drawLine({r.x + r.w, r.y}, {r.x, r.y + r.h});
     }
-    if (selected) {
-        d.setPen(Pen{skin.accent, 2});
-        d.setBrush(std::nullopt);
-        d.drawRect({r.x - 1.5, r.y - 1.5, r.w + 3, r.h + 3});
-    }
+    if (selected) selectionRing(d, r, skin);
 }
 
 void drawSelectionView(Drawbot& d, const UI_SelectionView& v, const Rect& r)
@@ -94,7 +97,7 @@ void drawSelectionView(Drawbot& d, const UI_SelectionView& v, const Rect& r)
             d.drawLine({rr.x, rr.y + rr.h}, {rr.x + rr.w, rr.y + rr.h});
         } else if (item.isGroup && v.kind() == NodeKind::Grid) {
             d.drawImage(item.image.empty() ? "SP_ColorGroups_Md_N" : item.image, rr);
-            if (v.isSelected(index)) tile(d, rr, std::nullopt, "-", true, skin);
+            if (v.isSelected(index)) selectionRing(d, rr, skin);
         } else {
             tile(d, rr, item.color, item.image, v.isSelected(index), skin);
         }

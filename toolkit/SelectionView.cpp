@@ -30,6 +30,7 @@ int UI_SelectionView::addChildItem(int group, ListItem item)
     while (at < static_cast<int>(items_.size()) && items_[at].parent == group) ++at;
     for (auto& it : items_)
         if (it.parent >= at) ++it.parent;
+    if (anchor_ >= at) ++anchor_;
     items_.insert(items_.begin() + at, std::move(item));
     selected_.insert(selected_.begin() + at, false);
     invalidate();

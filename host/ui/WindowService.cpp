@@ -205,6 +205,15 @@ LMErr WindowService::dock(std::string_view identifier, std::string group)
     return kLMNoErr;
 }
 
+LMErr WindowService::close(std::string_view identifier)
+{
+    auto w = lookup(identifier);
+    if (!w) return kLMNotFoundErr;
+    w->shown = false;
+    tell(*w, kLMWindowEventClosed);
+    return kLMNoErr;
+}
+
 LMErr WindowService::runModal(LMWindowRef ref, int32_t* result)
 {
     auto w = lookup(ref);

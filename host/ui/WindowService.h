@@ -64,6 +64,8 @@ public:
     LMErr show(std::string_view identifier, bool show);
     LMErr resize(std::string_view identifier, float width, float height);
     LMErr dock(std::string_view identifier, std::string group);
+    // The user closed the window: it is hidden and its handler hears "closed".
+    LMErr close(std::string_view identifier);
 
     void queueAnswer(DialogAnswer answer) { answers_.push_back(std::move(answer)); }
     size_t pendingAnswers() const { return answers_.size(); }

@@ -90,3 +90,30 @@ TEST(Drawbot, RecordsShapesAndMarksMissingImages)
 }
 
 }  // namespace
+
+#include "toolkit/resources/ResourceLibrary.h"
+
+namespace {
+
+TEST(Render, GroupsAndTileStripsDrawFromTheToolkitIcons)
+{
+    tk::ResourceLibrary icons;
+    icons.addFolder(tk::ResourceLibrary::toolkitFolder());
+    boost::intrusive_ptr<tk::UI_PanelRoot> root(new tk::UI_PanelRoot);
+    auto grid = new tk::UI_GridView;
+    int group = grid->addGroup({"Warm", std::nullopt, {}, {}, {}, false, true, -1, {}});
+    grid->addChildItem(group, {"Red", tk::Color{1, 0, 0, 1}, {}, {}, {}, false, true, -1, {}});
+    grid->select(group);
+    root->addChild(grid);
+    auto strip = new tk::UI_SwatchTileList;
+    strip->addItem({"Blue", tk::Color{0, 0, 1, 1}, {}, {}, {}, false, true, -1, {}});
+    root->addChild(strip);
+
+    std::string svg = tk::renderSvg(*root, &icons);
+    EXPECT_NE(svg.find("fill=\"#e8c36a\""), std::string::npos) << "the group's folder icon";
+    EXPECT_EQ(svg.find("stroke=\"#808080\""), std::string::npos) << "no picture is missing";
+    EXPECT_NE(svg.find("fill=\"#ff0000\""), std::string::npos);
+    EXPECT_NE(svg.find("fill=\"#0000ff\""), std::string::npos) << "the tile strip";
+}
+
+}  // namespace

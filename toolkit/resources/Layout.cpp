@@ -279,12 +279,17 @@ private:
         else if (attr == "height") node.setFixedSize(node.fixedWidth(), number(v, attr));
         else if (attr == "flow") {
             auto t = text();
-            node.setFlow(t == "row" ? Flow::Row : t == "overlay" ? Flow::Overlay : t == "column" ? Flow::Column : (fail("flow is row, column or overlay"), Flow::Column));
+            if (t == "row") node.setFlow(Flow::Row);
+            else if (t == "overlay") node.setFlow(Flow::Overlay);
+            else if (t == "column") node.setFlow(Flow::Column);
+            else fail("flow is row, column or overlay");
         } else if (attr == "visible" || attr == "enabled") {
+            bool isVisible = attr == "visible";
             if (v.kind == Token::Word && (v.text == "true" || v.text == "false")) {
-                (attr == "visible") ? node.setVisible(v.text == "true") : node.setEnabled(v.text == "true");
+                if (isVisible) node.setVisible(v.text == "true");
+                else node.setEnabled(v.text == "true");
             } else {
-                (attr == "visible" ? node.bindings().visible : node.bindings().enabled) = cellName(v, attr, line);
+                (isVisible ? node.bindings().visible : node.bindings().enabled) = cellName(v, attr, line);
             }
         } else if (attr == "bind") {
             if (!dynamic_cast<UI_ControlView*>(&node)) fail("'" + kind + "' has no value to bind");

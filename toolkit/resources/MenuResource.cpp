@@ -54,7 +54,7 @@ void XMLCALL onStart(void* data, const XML_Char* name, const XML_Char** attrs)
         s.stack.push_back(&s.menu->items);
         return;
     }
-    if (s.stack.empty()) return failAt(s, std::string("<") + name + "> cannot hold other elements");
+    if (s.stack.empty() || !s.stack.back()) return failAt(s, std::string("<separator> cannot hold <") + name + ">");
     if (std::strcmp(name, "separator") == 0) {
         MenuItem sep;
         sep.separator = true;

@@ -25,6 +25,6 @@ private:
 };
 
 // Whole file as text; throws ResourceError when it cannot be read.
-std::string readResourceFile(const std::string& path);
+TK_API std::string readResourceFile(const std::string& path);
 
 }  // namespace tk

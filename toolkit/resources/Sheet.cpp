@@ -1,22 +1,12 @@
 #include "toolkit/resources/Sheet.h"
 
 #include <cctype>
-#include <fstream>
 #include <set>
 #include <sstream>
 
 #include "toolkit/resources/ResourceError.h"
 
 namespace tk {
-
-std::string readResourceFile(const std::string& path)
-{
-    std::ifstream in(path, std::ios::binary);
-    if (!in) throw ResourceError(path, 0, "cannot open the file");
-    std::ostringstream ss;
-    ss << in.rdbuf();
-    return ss.str();
-}
 
 namespace {
 

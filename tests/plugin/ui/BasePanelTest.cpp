@@ -136,6 +136,10 @@ TEST_F(Panels, HostEventsReachThePanel)
     panel->GetSize(w, h);
     EXPECT_EQ(w, 300);
     EXPECT_EQ(panel->GetRoot()->rect().w, 300) << "the tree is laid out again at the new size";
+    panel->Show();
+    EXPECT_EQ(service.close("TestSwatches_"), kLMNoErr);
+    EXPECT_FALSE(panel->IsShown());
+    EXPECT_EQ(panel->closes, 1);
     EXPECT_EQ(service.dock("TestSwatches_", "right"), kLMNoErr);
     EXPECT_EQ(service.find("TestSwatches_")->dock, "right");
     panel.reset();

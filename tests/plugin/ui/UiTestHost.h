@@ -89,8 +89,10 @@ public:
     tk::UI_MultiColumnTree* list = nullptr;
     std::vector<int> chosen, doubleClicked, newPresses;
     int menuOpens = 0;
+    int closes = 0;
 
 protected:
+    void OnClose() override { ++closes; }
     void UpdateFlyoutMenu(tk::Menu& menu) override
     {
         ++menuOpens;
