@@ -88,10 +88,10 @@ TEST_F(FileFormats, RegisterAndCallTheOwnerWithFormatPathAndOptions)
     auto& a = addPlugin("A");
     auto* ff = suite<LMFileFormatSuite>(kLMFileFormatSuite, kLMFileFormatSuiteVersion);
     LMFileFormatHandle book = nullptr, dup = nullptr;
-    ASSERT_EQ(ff->AddFileFormat(a.ref(), "Book Reader", "Books", kLMFileFormatRead | kLMFileFormatCheck, "acb,bk",
+    ASSERT_EQ(ff->AddFileFormat(a.ref(), "Book Reader", "Books", kLMFileFormatRead | kLMFileFormatCheck, "vbk,bk",
                                 &book),
               kLMNoErr);
-    EXPECT_EQ(ff->AddFileFormat(a.ref(), "Book Reader", "Books", 1, "acb", &dup), kLMNameInUseErr);
+    EXPECT_EQ(ff->AddFileFormat(a.ref(), "Book Reader", "Books", 1, "vbk", &dup), kLMNameInUseErr);
     const char* name = nullptr;
     EXPECT_EQ(ff->GetFileFormatName(book, &name), kLMNoErr);
     EXPECT_STREQ(name, "Book Reader");
@@ -100,12 +100,12 @@ TEST_F(FileFormats, RegisterAndCallTheOwnerWithFormatPathAndOptions)
     auto* f = formats.byName("Book Reader");
     ASSERT_NE(f, nullptr);
     for (const char* selector : {kLMCheckSelector, kLMGetParametersSelector, kLMGoSelector})
-        EXPECT_EQ(formats.call(*f, selector, "/x/y.acb", kLMFileFormatOpenAsLibrary), kLMNoErr);
+        EXPECT_EQ(formats.call(*f, selector, "/x/y.vbk", kLMFileFormatOpenAsLibrary), kLMNoErr);
     ASSERT_EQ(gCalls.size(), 3u);
     EXPECT_EQ(gCalls[2].caller, kLMFileFormatCaller);
     EXPECT_EQ(gCalls[2].selector, kLMGoSelector);
     EXPECT_EQ(gCalls[2].target, reinterpret_cast<uint64_t>(book));
-    EXPECT_EQ(gCalls[2].filePath, "/x/y.acb");
+    EXPECT_EQ(gCalls[2].filePath, "/x/y.vbk");
     EXPECT_EQ(gCalls[2].options, kLMFileFormatOpenAsLibrary);
 }
 

@@ -1,6 +1,6 @@
 /* The perspective-transform service (optional). */
-#ifndef LMSDK_LMPERSPECTIVESUITE_H
-#define LMSDK_LMPERSPECTIVESUITE_H
+#ifndef LMSDK_LMPERSPECTIVETRANSFORMSUITE_H
+#define LMSDK_LMPERSPECTIVETRANSFORMSUITE_H
 
 #include "LMTypes.h"
 
