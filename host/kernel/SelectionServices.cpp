@@ -6,7 +6,7 @@
 #include "lmsdk/LMArtSelectionSuite.h"
 #include "lmsdk/LMControlPanelSuite.h"
 #include "lmsdk/LMErrors.h"
-#include "lmsdk/LMPerspectiveTransformSuite.h"
+#include "lmsdk/LMArtServicesOptional.h"
 
 #include <cstdlib>
 

@@ -14,7 +14,7 @@
 #include "lmsdk/LMPluginSuites.h"
 #include "lmsdk/LMPreferenceSuite.h"
 #include "lmsdk/LMTimerSuite.h"
-#include "lmsdk/LMPerspectiveTransformSuite.h"
+#include "lmsdk/LMArtServicesOptional.h"
 #include "lmsdk/LMStringSuite.h"
 
 namespace lm {

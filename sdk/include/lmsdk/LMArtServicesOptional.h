@@ -1,6 +1,6 @@
-/* The perspective-transform service (optional). */
-#ifndef LMSDK_LMPERSPECTIVETRANSFORMSUITE_H
-#define LMSDK_LMPERSPECTIVETRANSFORMSUITE_H
+/* Optional art services: the perspective-transform service and the charts service. */
+#ifndef LMSDK_LMARTSERVICESOPTIONAL_H
+#define LMSDK_LMARTSERVICESOPTIONAL_H
 
 #include "LMTypes.h"
 
