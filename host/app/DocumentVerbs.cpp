@@ -299,32 +299,22 @@ LMErr codeArg(const Value& args)
     throw ScriptError("argument \"code\" must be an integer or four characters");
 }
 
-void fail(const Value& args, ScriptContext& ctx, rapidjson::Document&)
+// Extends the kernel's fail verb with document operations failing on their Nth call.
+ScriptEngine::Verb failVerb(ScriptEngine::Verb kernelFail)
 {
-    if (member(args, "op")) {
-        std::string op = requireString(args, "op");
-        auto* nth = member(args, "nth");
-        if (!nth || !nth->IsInt() || nth->GetInt() < 1) throw ScriptError("argument \"nth\" must be 1 or more");
-        doc::model().addFault(op, nth->GetInt(), codeArg(args));
-        return;
-    }
-    if (auto* v = member(args, "suite")) {
-        if (!v->IsString()) throw ScriptError("argument \"suite\" must be a string");
-        ctx.host.suites().failAcquisition(v->GetString());
-        return;
-    }
-    if (auto* v = member(args, "allocator")) {
-        if (!v->IsBool()) throw ScriptError("argument \"allocator\" must be true or false");
-        ctx.host.blocks().setFailing(v->GetBool());
-        return;
-    }
-    if (member(args, "clear")) {
-        ctx.host.suites().clearFaults();
-        ctx.host.blocks().setFailing(false);
-        doc::model().clearFaults();
-        return;
-    }
-    throw ScriptError("fail needs \"op\", \"suite\", \"allocator\" or \"clear\"");
+    return [kernelFail](const Value& args, ScriptContext& ctx, rapidjson::Document& out) {
+        if (member(args, "op")) {
+            std::string op = requireString(args, "op");
+            auto* nth = member(args, "nth");
+            if (!nth || !nth->IsInt() || nth->GetInt() < 1) throw ScriptError("argument \"nth\" must be 1 or more");
+            doc::model().addFault(op, nth->GetInt(), codeArg(args));
+            return;
+        }
+        if (member(args, "clear")) doc::model().clearFaults();
+        if (!kernelFail || !(member(args, "suite") || member(args, "allocator") || member(args, "clear")))
+            throw ScriptError("fail needs \"op\", \"suite\", \"allocator\" or \"clear\"");
+        kernelFail(args, ctx, out);
+    };
 }
 
 // ---- the plug-in's colour utilities ----
@@ -535,7 +525,7 @@ void addDocumentVerbs(ScriptEngine& engine)
     engine.addVerb("redo", redo);
     engine.addVerb("alerts.answer", alertsAnswer);
     // Takes over the kernel's fail verb and adds failing host operations to it.
-    engine.addVerb("fail", fail);
+    engine.addVerb("fail", failVerb(engine.verb("fail")));
     engine.addVerb("utils.convert", utilsConvert);
     engine.addVerb("utils.adjust", utilsAdjust);
     engine.addDump("swatches", dumpSwatches);

@@ -33,6 +33,12 @@ public:
     using Dump = Verb;
 
     void addVerb(const std::string& name, Verb verb) { verbs_[name] = std::move(verb); }
+    // The verb registered under `name` so far (empty when none), for a layer that extends it.
+    Verb verb(const std::string& name) const
+    {
+        auto it = verbs_.find(name);
+        return it == verbs_.end() ? Verb{} : it->second;
+    }
     void addDump(const std::string& what, Dump dump) { dumps_[what] = std::move(dump); }
 
     // Runs every line; returns 0, or 1 after the first command that cannot run.
