@@ -336,6 +336,39 @@ LMErr getGroupOfSwatch(LMSwatchHandle swatch, LMSwatchGroupHandle* group)
     return kLMNoErr;
 }
 
+// Custom colours, gradients and patterns are counted, listed and found by name alike.
+template <typename Item>
+LMErr countDefinitions(std::vector<Item> DocState::*items, int32_t* count)
+{
+    auto* d = model().front();
+    if (!d) return kLMNoDocumentErr;
+    if (!count) return kLMBadParameterErr;
+    *count = int32_t((d->s.*items).size());
+    return kLMNoErr;
+}
+
+template <typename Handle, typename Item>
+LMErr nthDefinition(std::vector<Item> DocState::*items, int32_t n, Handle* out)
+{
+    auto* d = model().front();
+    if (!d) return kLMNoDocumentErr;
+    auto& list = d->s.*items;
+    if (!out || n < 0 || size_t(n) >= list.size()) return kLMBadParameterErr;
+    *out = handleOf<Handle>(*d, list[size_t(n)].id);
+    return kLMNoErr;
+}
+
+template <typename Handle, typename Item>
+LMErr definitionByName(Item* (DocState::*byName)(const std::string&), const char* name, Handle* out)
+{
+    auto* d = model().front();
+    if (!d) return kLMNoDocumentErr;
+    if (!name || !out) return kLMBadParameterErr;
+    Item* item = (d->s.*byName)(name);
+    *out = item ? handleOf<Handle>(*d, item->id) : nullptr;
+    return kLMNoErr;
+}
+
 // ---- custom colours ----
 
 struct CustomRef {
@@ -445,32 +478,19 @@ LMErr setCustomColorName(LMCustomColorHandle color, const char* name)
 LMErr countCustomColors(int32_t* count)
 {
     LMDOC_OP("CustomColor.CountCustomColors");
-    auto* d = model().front();
-    if (!d) return kLMNoDocumentErr;
-    if (!count) return kLMBadParameterErr;
-    *count = int32_t(d->s.customs.size());
-    return kLMNoErr;
+    return countDefinitions(&DocState::customs, count);
 }
 
 LMErr getNthCustomColor(int32_t n, LMCustomColorHandle* color)
 {
     LMDOC_OP("CustomColor.GetNthCustomColor");
-    auto* d = model().front();
-    if (!d) return kLMNoDocumentErr;
-    if (!color || n < 0 || size_t(n) >= d->s.customs.size()) return kLMBadParameterErr;
-    *color = handleOf<LMCustomColorHandle>(*d, d->s.customs[size_t(n)].id);
-    return kLMNoErr;
+    return nthDefinition(&DocState::customs, n, color);
 }
 
 LMErr getCustomColorByName(const char* name, LMCustomColorHandle* color)
 {
     LMDOC_OP("CustomColor.GetCustomColorByName");
-    auto* d = model().front();
-    if (!d) return kLMNoDocumentErr;
-    if (!name || !color) return kLMBadParameterErr;
-    auto* c = d->s.customByName(name);
-    *color = c ? handleOf<LMCustomColorHandle>(*d, c->id) : nullptr;
-    return kLMNoErr;
+    return definitionByName(&DocState::customByName, name, color);
 }
 
 LMErr isCustomColorLocked(LMCustomColorHandle color, LMBool* locked)
@@ -569,32 +589,19 @@ LMErr setGradientType(LMGradientHandle gradient, int32_t type)
 LMErr countGradients(int32_t* count)
 {
     LMDOC_OP("Gradient.CountGradients");
-    auto* d = model().front();
-    if (!d) return kLMNoDocumentErr;
-    if (!count) return kLMBadParameterErr;
-    *count = int32_t(d->s.gradients.size());
-    return kLMNoErr;
+    return countDefinitions(&DocState::gradients, count);
 }
 
 LMErr getNthGradient(int32_t n, LMGradientHandle* gradient)
 {
     LMDOC_OP("Gradient.GetNthGradient");
-    auto* d = model().front();
-    if (!d) return kLMNoDocumentErr;
-    if (!gradient || n < 0 || size_t(n) >= d->s.gradients.size()) return kLMBadParameterErr;
-    *gradient = handleOf<LMGradientHandle>(*d, d->s.gradients[size_t(n)].id);
-    return kLMNoErr;
+    return nthDefinition(&DocState::gradients, n, gradient);
 }
 
 LMErr getGradientByName(const char* name, LMGradientHandle* gradient)
 {
     LMDOC_OP("Gradient.GetGradientByName");
-    auto* d = model().front();
-    if (!d) return kLMNoDocumentErr;
-    if (!name || !gradient) return kLMBadParameterErr;
-    auto* g = d->s.gradientByName(name);
-    *gradient = g ? handleOf<LMGradientHandle>(*d, g->id) : nullptr;
-    return kLMNoErr;
+    return definitionByName(&DocState::gradientByName, name, gradient);
 }
 
 LMErr countGradientStops(LMGradientHandle gradient, int32_t* count)
@@ -757,32 +764,19 @@ LMErr setPatternArt(LMPatternHandle pattern, LMArtHandle art)
 LMErr countPatterns(int32_t* count)
 {
     LMDOC_OP("Pattern.CountPatterns");
-    auto* d = model().front();
-    if (!d) return kLMNoDocumentErr;
-    if (!count) return kLMBadParameterErr;
-    *count = int32_t(d->s.patterns.size());
-    return kLMNoErr;
+    return countDefinitions(&DocState::patterns, count);
 }
 
 LMErr getNthPattern(int32_t n, LMPatternHandle* pattern)
 {
     LMDOC_OP("Pattern.GetNthPattern");
-    auto* d = model().front();
-    if (!d) return kLMNoDocumentErr;
-    if (!pattern || n < 0 || size_t(n) >= d->s.patterns.size()) return kLMBadParameterErr;
-    *pattern = handleOf<LMPatternHandle>(*d, d->s.patterns[size_t(n)].id);
-    return kLMNoErr;
+    return nthDefinition(&DocState::patterns, n, pattern);
 }
 
 LMErr getPatternByName(const char* name, LMPatternHandle* pattern)
 {
     LMDOC_OP("Pattern.GetPatternByName");
-    auto* d = model().front();
-    if (!d) return kLMNoDocumentErr;
-    if (!name || !pattern) return kLMBadParameterErr;
-    auto* p = d->s.patternByName(name);
-    *pattern = p ? handleOf<LMPatternHandle>(*d, p->id) : nullptr;
-    return kLMNoErr;
+    return definitionByName(&DocState::patternByName, name, pattern);
 }
 
 const LMSwatchListSuite kSwatchList = {countSwatches, getNthSwatch,  getSwatchByName, getSwatchByColor,
