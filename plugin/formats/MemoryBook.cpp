@@ -16,11 +16,7 @@ int32_t MemoryBook::CountColors() const {
 
 void MemoryBook::BeginRead() {
     CorvaneSwatchbookFormat::BeginRead();
-    version_ = colorsPerPage_ = keyColor_ = bookId_ = 0;
-    title_.clear();
-    description_.clear();
-    prefix_.clear();
-    postfix_.clear();
+    ClearHeader();
     groups_.assign(1, Group());
     current_ = 0;
     text_.clear();

@@ -7,7 +7,7 @@
 #include <unordered_map>
 #include <vector>
 
-#include "formats/CorvaneSwatchbookFormat.h"
+#include "formats/StoredBookHeader.h"
 
 namespace lm {
 
@@ -20,23 +20,9 @@ struct ColorDescription {
     std::array<double, 4> values{};
 };
 
-class ReferenceBook : public CorvaneSwatchbookFormat {
+class ReferenceBook : public StoredBookHeader {
 public:
-    int32_t GetVersion() const override { return version_; }
-    int32_t SetVersion(int32_t v) override { version_ = v; return 1; }
-    int32_t GetColorsPerPage() const override { return colorsPerPage_; }
-    int32_t SetColorsPerPage(int32_t n) override { colorsPerPage_ = n; return 1; }
-    int32_t GetKeyColor() const override { return keyColor_; }
-    int32_t SetKeyColor(int32_t p) override { keyColor_ = p; return 1; }
-    SwatchbookString GetTitle() const override { return SwatchbookString::FromUtf16(title_); }
-    int32_t SetTitle(const SwatchbookString& s) override { title_ = s.ToUtf16(); return 1; }
-    int32_t GetBookID() const override { return bookId_; }
-    int32_t SetBookID(int32_t id) override { bookId_ = id; return 1; }
-    SwatchbookString GetDescription() const override { return SwatchbookString::FromUtf16(description_); }
-    int32_t SetDescription(const SwatchbookString& s) override { description_ = s.ToUtf16(); return 1; }
-    SwatchbookString GetPrefix() const override { return SwatchbookString::FromUtf16(prefix_); }
     int32_t SetPrefix(const SwatchbookString& s) override;
-    SwatchbookString GetPostfix() const override { return SwatchbookString::FromUtf16(postfix_); }
     int32_t SetPostfix(const SwatchbookString& s) override;
     int32_t CountColors() const override { return int32_t(colors_.size()); }
     void BeginRead() override;
@@ -84,8 +70,6 @@ private:
     bool Valid(int32_t color) const { return color >= 0 && size_t(color) < colors_.size(); }
     void Touch() { indexBuilt_ = false; }
 
-    int32_t version_ = 0, colorsPerPage_ = 0, keyColor_ = 0, bookId_ = 0;
-    std::u16string title_, description_, prefix_, postfix_;
     std::vector<Color> colors_;
     mutable std::unordered_map<std::u16string, int32_t> index_;
     mutable bool indexBuilt_ = false;
