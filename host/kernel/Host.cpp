@@ -3,7 +3,6 @@
 #include "lmsdk/LMCallers.h"
 #include "lmsdk/LMErrors.h"
 
-#include <algorithm>
 #include <cstring>
 #include <stdexcept>
 
@@ -135,22 +134,19 @@ LMErr Host::popContext(void* context)
 
 LMHostString Host::newString(const std::string& text)
 {
-    strings_.push_back(text);
-    return reinterpret_cast<LMHostString>(&strings_.back());
+    auto str = std::make_unique<std::string>(text);
+    auto handle = reinterpret_cast<LMHostString>(str.get());
+    strings_.emplace(handle, std::move(str));
+    return handle;
 }
 
 std::string& Host::string(LMHostString s)
 {
-    for (auto& str : strings_)
-        if (reinterpret_cast<LMHostString>(&str) == s) return str;
-    throw std::invalid_argument("not a host string");
+    auto it = strings_.find(s);
+    if (it == strings_.end()) throw std::invalid_argument("not a host string");
+    return *it->second;
 }
 
-void Host::freeString(LMHostString s)
-{
-    auto it = std::find_if(strings_.begin(), strings_.end(),
-                           [&](auto& str) { return reinterpret_cast<LMHostString>(&str) == s; });
-    if (it != strings_.end()) it->clear();
-}
+void Host::freeString(LMHostString s) { strings_.erase(s); }
 
 } // namespace lumarch::host

@@ -9,7 +9,7 @@
 #include "lmsdk/LMBasicSuite.h"
 #include "lmsdk/LMMessage.h"
 
-#include <deque>
+#include <map>
 #include <filesystem>
 #include <functional>
 #include <memory>
@@ -74,7 +74,8 @@ private:
     SuiteRegistry suites_;
     BlockAllocator blocks_;
     std::vector<std::unique_ptr<PluginModule>> plugins_;
-    std::deque<std::string> strings_;
+    // Keyed by the address handed out; the node keeps that address stable.
+    std::map<LMHostString, std::unique_ptr<std::string>> strings_;
     std::vector<void*> contexts_;
     int contextDepth_ = 0;
     int nextContext_ = 1;
