@@ -1,5 +1,7 @@
 #include "app/Session.h"
 
+#include "services/HostServices.h"
+
 #include <algorithm>
 #include <ostream>
 #include <unistd.h>
@@ -24,18 +26,32 @@ std::vector<std::filesystem::path> pluginModules(const std::filesystem::path& fo
     return out;
 }
 
+namespace {
+
+// Through the notifier service to its subscribers; straight to each started
+// plug-in when the host runs without services.
+void broadcast(host::Host& host, const char* type)
+{
+    if (host::Services::exists()) {
+        host::Services::instance().broadcast(type);
+        return;
+    }
+    for (auto& p : host.plugins())
+        if (p->started) host.sendNotification(*p, type);
+}
+
+} // namespace
+
 void startApplication(host::Host& host, std::ostream& err)
 {
     for (auto& p : host.plugins())
         if (LMErr e = host.startPlugin(*p)) err << "lumarch: " << p->properties().name << " start-up gave " << e << '\n';
-    for (auto& p : host.plugins())
-        if (p->started) host.sendNotification(*p, kApplicationStarted);
+    broadcast(host, kApplicationStarted);
 }
 
 void shutDownApplication(host::Host& host, std::ostream&)
 {
-    for (auto& p : host.plugins())
-        if (p->started) host.sendNotification(*p, kApplicationShutdown);
+    broadcast(host, kApplicationShutdown);
     for (auto& p : host.plugins())
         if (p->globals) host.shutdownPlugin(*p);
 }
