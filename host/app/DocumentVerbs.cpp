@@ -1,4 +1,5 @@
 #include "app/DocumentVerbs.h"
+#include "app/ModelNotifications.h"
 
 #include "doc/DocJson.h"
 #include "doc/DocumentServices.h"
@@ -508,21 +509,21 @@ void dumpAlerts(const Value&, ScriptContext&, rapidjson::Document& out)
 
 void addDocumentVerbs(ScriptEngine& engine)
 {
-    engine.addVerb("doc.new", docNew);
-    engine.addVerb("doc.open", docOpen);
+    engine.addVerb("doc.new", announcingChanges(docNew));
+    engine.addVerb("doc.open", announcingChanges(docOpen));
     engine.addVerb("doc.save", docSave);
-    engine.addVerb("doc.close", docClose);
-    engine.addVerb("doc.front", docFront);
-    engine.addVerb("swatch.add", swatchAdd);
-    engine.addVerb("group.add", groupAdd);
-    engine.addVerb("custom.add", customAdd);
-    engine.addVerb("gradient.add", gradientAdd);
-    engine.addVerb("pattern.add", patternAdd);
-    engine.addVerb("art.add", artAdd);
-    engine.addVerb("art.select", artSelect);
+    engine.addVerb("doc.close", announcingChanges(docClose));
+    engine.addVerb("doc.front", announcingChanges(docFront));
+    engine.addVerb("swatch.add", announcingChanges(swatchAdd));
+    engine.addVerb("group.add", announcingChanges(groupAdd));
+    engine.addVerb("custom.add", announcingChanges(customAdd));
+    engine.addVerb("gradient.add", announcingChanges(gradientAdd));
+    engine.addVerb("pattern.add", announcingChanges(patternAdd));
+    engine.addVerb("art.add", announcingChanges(artAdd));
+    engine.addVerb("art.select", announcingChanges(artSelect));
     engine.addVerb("paint.active", paintActive);
-    engine.addVerb("undo", undo);
-    engine.addVerb("redo", redo);
+    engine.addVerb("undo", announcingChanges(undo));
+    engine.addVerb("redo", announcingChanges(redo));
     engine.addVerb("alerts.answer", alertsAnswer);
     // Takes over the kernel's fail verb and adds failing host operations to it.
     engine.addVerb("fail", failVerb(engine.verb("fail")));

@@ -1,5 +1,6 @@
 // lumarch: the reference host, headless.
 #include "app/DocumentVerbs.h"
+#include "app/ModelNotifications.h"
 #include "app/Script.h"
 #include "app/ServiceVerbs.h"
 #include "app/Session.h"
@@ -31,6 +32,7 @@ int runScript(const std::filesystem::path& folder, const std::string& scriptPath
     ui::WindowService windows;
     host.suites().add(ui::WindowService::kSuiteName, ui::WindowService::kSuiteVersion, windows.suiteTable());
     host::registerDocumentServices(host);
+    app::installModelNotifications(host);
     for (auto& module : app::pluginModules(folder)) {
         try {
             host.loadPlugin(module);
