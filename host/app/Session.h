@@ -2,6 +2,7 @@
 #pragma once
 
 #include "kernel/Host.h"
+#include "lmsdk/LMNotifierTypes.h"
 
 #include <filesystem>
 #include <iosfwd>
@@ -14,8 +15,8 @@ std::filesystem::path defaultPluginFolder();
 // Plug-in modules (*.so) of a folder, in name order.
 std::vector<std::filesystem::path> pluginModules(const std::filesystem::path& folder);
 
-inline constexpr char kApplicationStarted[] = "LM Application Started Notifier";
-inline constexpr char kApplicationShutdown[] = "LM Application Shutdown Notifier";
+inline constexpr const char* kApplicationStarted = lm::notifier::kApplicationStarted;
+inline constexpr const char* kApplicationShutdown = lm::notifier::kApplicationShutdown;
 
 // Start-up of every loaded plug-in, then the application-started notification.
 void startApplication(host::Host& host, std::ostream& err);

@@ -1,19 +1,15 @@
 #include "doc/ModelChanges.h"
 
 #include "lmsdk/LMArtSuite.h"
+#include "lmsdk/LMNotifierTypes.h"
 
 #include <algorithm>
 
 namespace lumarch::doc {
-namespace {
 
-constexpr char kNew[] = "LM Document New Notifier";
-constexpr char kOpened[] = "LM Document Opened Notifier";
-constexpr char kChanged[] = "LM Document Changed Notifier";
-constexpr char kClosed[] = "LM Document Closed Notifier";
-constexpr char kSwatchList[] = "LM Swatch List Changed Notifier";
-constexpr char kSelection[] = "LM Art Selection Changed Notifier";
-constexpr char kProperties[] = "LM Art Properties Changed Notifier";
+using namespace lm::notifier;
+
+namespace {
 
 bool has(const std::vector<ModelSnapshot::Open>& docs, uint32_t serial)
 {
@@ -47,25 +43,25 @@ std::vector<std::string> notificationsBetween(const ModelSnapshot& before, const
     std::vector<std::string> out;
     if (scope == ChangeScope::Everything) {
         for (auto& d : before.documents)
-            if (!has(after.documents, d.serial)) out.push_back(kClosed);
+            if (!has(after.documents, d.serial)) out.push_back(kDocumentClosed);
         for (auto& d : after.documents)
-            if (!has(before.documents, d.serial)) out.push_back(d.fromFile ? kOpened : kNew);
+            if (!has(before.documents, d.serial)) out.push_back(d.fromFile ? kDocumentOpened : kDocumentNew);
     }
     if (before.front != after.front) {
-        if (scope == ChangeScope::Everything) out.push_back(kChanged);
+        if (scope == ChangeScope::Everything) out.push_back(kDocumentChanged);
         return out;
     }
     if (!after.front) return out;
     if (scope == ChangeScope::Everything &&
         (before.groups != after.groups || before.customs != after.customs || before.gradients != after.gradients ||
          before.patterns != after.patterns))
-        out.push_back(kSwatchList);
-    if (before.selection != after.selection) out.push_back(kSelection);
+        out.push_back(kSwatchListChanged);
+    if (before.selection != after.selection) out.push_back(kArtSelectionChanged);
     // Art that is still there and was painted differently.
     for (auto& p : after.paint) {
         auto it = std::find_if(before.paint.begin(), before.paint.end(), [&](auto& q) { return q.id == p.id; });
         if (it != before.paint.end() && !(*it == p)) {
-            out.push_back(kProperties);
+            out.push_back(kArtPropertiesChanged);
             break;
         }
     }

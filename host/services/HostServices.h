@@ -20,15 +20,6 @@
 
 namespace lumarch::host {
 
-// Notifications the host broadcasts when its own model changes.
-inline constexpr char kDocumentNewNotifier[] = "LM Document New Notifier";
-inline constexpr char kDocumentOpenedNotifier[] = "LM Document Opened Notifier";
-inline constexpr char kDocumentChangedNotifier[] = "LM Document Changed Notifier";
-inline constexpr char kDocumentClosedNotifier[] = "LM Document Closed Notifier";
-inline constexpr char kArtSelectionChangedNotifier[] = "LM Art Selection Changed Notifier";
-inline constexpr char kArtPropertiesChangedNotifier[] = "LM Art Properties Changed Notifier";
-inline constexpr char kSwatchListChangedNotifier[] = "LM Swatch List Changed Notifier";
-
 // The host's paint-style plug-in, which the host provides itself.
 inline constexpr char kPaintStylePluginName[] = "CorvanePaintStyle";
 

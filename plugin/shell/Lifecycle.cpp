@@ -2,7 +2,7 @@
 #include "lmsdk/LMErrors.h"
 #include "shell/HostSuites.h"
 #include "shell/Localize.h"
-#include "shell/NotifierTypes.h"
+#include "lmsdk/LMNotifierTypes.h"
 #include "shell/PalettorPlugin.h"
 #include "shell/SuiteSets.h"
 #include "shell/Trace.h"
@@ -331,8 +331,7 @@ LMErr PalettorPlugin::Shutdown(LMMessage*)
         sBasic->ReleaseSuite(kLMUIUtilitySuite, kLMUIUtilitySuiteVersion);
         sUIUtility = nullptr;
     }
-    // Start-up's use is the last one; notifications gave theirs back already.
-    if (fSuiteUseCount > 1) fSuiteUseCount = 1;
+    // Start-up's use is the last one: notifications and menu updates give theirs back as they end.
     ReleaseSuiteSet(sBasic, RequiredSuites(), fSuiteUseCount);
     ReleaseOptionalSet(sBasic, OptionalSuites());
     return kLMNoErr;

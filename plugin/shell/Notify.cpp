@@ -1,7 +1,7 @@
 // The reaction to host notifications: which parts are told, in which order.
 #include "lmsdk/LMErrors.h"
 #include "shell/HostSuites.h"
-#include "shell/NotifierTypes.h"
+#include "lmsdk/LMNotifierTypes.h"
 #include "shell/PalettorPlugin.h"
 #include "shell/SuiteSets.h"
 #include "shell/Trace.h"

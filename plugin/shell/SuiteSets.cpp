@@ -36,34 +36,32 @@ const LMActionManagerSuite* sActionManager = nullptr;
 
 namespace {
 
-template <typename T> const void** slot(T*& p) { return reinterpret_cast<const void**>(const_cast<T**>(&p)); }
-template <typename T> const void** slot(const T*& p) { return reinterpret_cast<const void**>(&p); }
 
 const std::array kRequired = {
-    SuiteSlot{kLMBlockSuite, kLMBlockSuiteVersion, slot(sBlock)},
-    SuiteSlot{kLMSuitesSuite, kLMSuitesSuiteVersion, slot(sSuites)},
-    SuiteSlot{kLMAppContextSuite, kLMAppContextSuiteVersion, slot(sAppContext)},
-    SuiteSlot{kLMUnicodeStringSuite, kLMUnicodeStringSuiteVersion, slot(sUnicodeString)},
-    SuiteSlot{kLMArtSelectionSuite, kLMArtSelectionSuiteVersion, slot(sArtSelection)},
-    SuiteSlot{kLMAccessSuite, kLMAccessSuiteVersion, slot(sAccess)},
-    SuiteSlot{kLMPluginsSuite, kLMPluginsSuiteVersion, slot(sPlugins)},
-    SuiteSlot{kLMInterfaceSuite, kLMInterfaceSuiteVersion, slot(sInterface)},
-    SuiteSlot{kLMMenuSuite, kLMMenuSuiteVersion, slot(sMenu)},
-    SuiteSlot{kLMNotifierSuite, kLMNotifierSuiteVersion, slot(sNotifier)},
-    SuiteSlot{kLMTimerSuite, kLMTimerSuiteVersion, slot(sTimer)},
-    SuiteSlot{kLMPreferenceSuite, kLMPreferenceSuiteVersion, slot(sPreference)},
-    SuiteSlot{kLMFileFormatSuite, kLMFileFormatSuiteVersion, slot(sFileFormat)},
-    SuiteSlot{kLMFoldersSuite, kLMFoldersSuiteVersion, slot(sFolders)},
+    SuiteSlot{kLMBlockSuite, kLMBlockSuiteVersion, SlotOf(sBlock)},
+    SuiteSlot{kLMSuitesSuite, kLMSuitesSuiteVersion, SlotOf(sSuites)},
+    SuiteSlot{kLMAppContextSuite, kLMAppContextSuiteVersion, SlotOf(sAppContext)},
+    SuiteSlot{kLMUnicodeStringSuite, kLMUnicodeStringSuiteVersion, SlotOf(sUnicodeString)},
+    SuiteSlot{kLMArtSelectionSuite, kLMArtSelectionSuiteVersion, SlotOf(sArtSelection)},
+    SuiteSlot{kLMAccessSuite, kLMAccessSuiteVersion, SlotOf(sAccess)},
+    SuiteSlot{kLMPluginsSuite, kLMPluginsSuiteVersion, SlotOf(sPlugins)},
+    SuiteSlot{kLMInterfaceSuite, kLMInterfaceSuiteVersion, SlotOf(sInterface)},
+    SuiteSlot{kLMMenuSuite, kLMMenuSuiteVersion, SlotOf(sMenu)},
+    SuiteSlot{kLMNotifierSuite, kLMNotifierSuiteVersion, SlotOf(sNotifier)},
+    SuiteSlot{kLMTimerSuite, kLMTimerSuiteVersion, SlotOf(sTimer)},
+    SuiteSlot{kLMPreferenceSuite, kLMPreferenceSuiteVersion, SlotOf(sPreference)},
+    SuiteSlot{kLMFileFormatSuite, kLMFileFormatSuiteVersion, SlotOf(sFileFormat)},
+    SuiteSlot{kLMFoldersSuite, kLMFoldersSuiteVersion, SlotOf(sFolders)},
 };
 
 const std::array kOptional = {
-    SuiteSlot{kLMControlPanelSuite, kLMControlPanelSuiteVersion, slot(sControlPanel)},
-    SuiteSlot{kLMPerspectiveTransformSuite, kLMPerspectiveTransformSuiteVersion, slot(sPerspective)},
-    SuiteSlot{kLMChartSuite, kLMChartSuiteVersion, slot(sChart)},
+    SuiteSlot{kLMControlPanelSuite, kLMControlPanelSuiteVersion, SlotOf(sControlPanel)},
+    SuiteSlot{kLMPerspectiveTransformSuite, kLMPerspectiveTransformSuiteVersion, SlotOf(sPerspective)},
+    SuiteSlot{kLMChartSuite, kLMChartSuiteVersion, SlotOf(sChart)},
     SuiteSlot{"LM Appearance Palette Suite", 2, &sAppearance},
     SuiteSlot{"LM Touch Color Panel Suite", 1, &sTouchColorPanel},
     SuiteSlot{"LM CorvanePIP Suite", 1, &sUsageLog},
-    SuiteSlot{kLMFeatureManagerSuite, kLMFeatureManagerSuiteVersion, slot(sFeatureManager)},
+    SuiteSlot{kLMFeatureManagerSuite, kLMFeatureManagerSuiteVersion, SlotOf(sFeatureManager)},
 };
 
 } // namespace

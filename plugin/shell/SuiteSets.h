@@ -14,6 +14,12 @@ struct SuiteSlot {
     const void** table;
 };
 
+// The slot a suite pointer is acquired into.
+template <typename Suite> const void** SlotOf(const Suite*& pointer)
+{
+    return reinterpret_cast<const void**>(&pointer);
+}
+
 // The first use acquires every required suite in order and stops at the first
 // failure, giving back what it had taken; later uses only count. The last use
 // given back releases the set in order.

@@ -19,24 +19,23 @@ const LMUniqueNameSuite* sUniqueName = nullptr;
 const LMColorConversionSuite* sColorConversion = nullptr;
 
 namespace {
-template <class T> const void** slot(const T*& p) { return reinterpret_cast<const void**>(&p); }
 
 const SuiteSlot kSlots[] = {
-    {kLMDocumentSuite, kLMDocumentSuiteVersion, slot(sDocument)},
-    {kLMSwatchListSuite, kLMSwatchListSuiteVersion, slot(sSwatchList)},
-    {kLMSwatchGroupSuite, kLMSwatchGroupSuiteVersion, slot(sSwatchGroup)},
-    {kLMCustomColorSuite, kLMCustomColorSuiteVersion, slot(sCustomColor)},
-    {kLMGradientSuite, kLMGradientSuiteVersion, slot(sGradient)},
-    {kLMPatternSuite, kLMPatternSuiteVersion, slot(sPattern)},
-    {kLMArtSuite, kLMArtSuiteVersion, slot(sArt)},
-    {kLMArtStyleSuite, kLMArtStyleSuiteVersion, slot(sArtStyle)},
-    {kLMDictionarySuite, kLMDictionarySuiteVersion, slot(sDictionary)},
-    {kLMUndoSuite, kLMUndoSuiteVersion, slot(sUndo)},
-    {kLMUserSuite, kLMUserSuiteVersion, slot(sUser)},
-    {kLMPaintStyleSuite, kLMPaintStyleSuiteVersion, slot(sPaintStyle)},
-    {kLMPathStyleSuite, kLMPathStyleSuiteVersion, slot(sPathStyle)},
-    {kLMUniqueNameSuite, kLMUniqueNameSuiteVersion, slot(sUniqueName)},
-    {kLMColorConversionSuite, kLMColorConversionSuiteVersion, slot(sColorConversion)},
+    {kLMDocumentSuite, kLMDocumentSuiteVersion, SlotOf(sDocument)},
+    {kLMSwatchListSuite, kLMSwatchListSuiteVersion, SlotOf(sSwatchList)},
+    {kLMSwatchGroupSuite, kLMSwatchGroupSuiteVersion, SlotOf(sSwatchGroup)},
+    {kLMCustomColorSuite, kLMCustomColorSuiteVersion, SlotOf(sCustomColor)},
+    {kLMGradientSuite, kLMGradientSuiteVersion, SlotOf(sGradient)},
+    {kLMPatternSuite, kLMPatternSuiteVersion, SlotOf(sPattern)},
+    {kLMArtSuite, kLMArtSuiteVersion, SlotOf(sArt)},
+    {kLMArtStyleSuite, kLMArtStyleSuiteVersion, SlotOf(sArtStyle)},
+    {kLMDictionarySuite, kLMDictionarySuiteVersion, SlotOf(sDictionary)},
+    {kLMUndoSuite, kLMUndoSuiteVersion, SlotOf(sUndo)},
+    {kLMUserSuite, kLMUserSuiteVersion, SlotOf(sUser)},
+    {kLMPaintStyleSuite, kLMPaintStyleSuiteVersion, SlotOf(sPaintStyle)},
+    {kLMPathStyleSuite, kLMPathStyleSuiteVersion, SlotOf(sPathStyle)},
+    {kLMUniqueNameSuite, kLMUniqueNameSuiteVersion, SlotOf(sUniqueName)},
+    {kLMColorConversionSuite, kLMColorConversionSuiteVersion, SlotOf(sColorConversion)},
 };
 } // namespace
 

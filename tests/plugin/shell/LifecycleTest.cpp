@@ -9,7 +9,7 @@
 #include "services/HostServices.h"
 #include "shell/Dispatch.h"
 #include "shell/HostSuites.h"
-#include "shell/NotifierTypes.h"
+#include "lmsdk/LMNotifierTypes.h"
 #include "shell/PalettorPlugin.h"
 #include "shell/Trace.h"
 

@@ -1,4 +1,4 @@
-// Host notifier types the plug-in subscribes to or broadcasts.
+// Host notifier types: what the host broadcasts and what plug-ins subscribe to or broadcast.
 #pragma once
 
 namespace lm::notifier {
