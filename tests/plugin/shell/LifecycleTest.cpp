@@ -287,3 +287,47 @@ TEST_F(Lifecycle, NothingReloadsWhileImporting)
     notify(nt::kEndImportStyles);
     EXPECT_TRUE(lm::Trace::events().empty()) << "an import that changed nothing reloads nothing";
 }
+
+TEST_F(Lifecycle, ControlPanelVisibilityFollowsTheSelectedArt)
+{
+    auto answer = [&](std::vector<StandInArtObject> art) {
+        host.standInArt = std::move(art);
+        LMMessage m = host.newMessage(*module);
+        m.target.controlGroup = reinterpret_cast<LMControlGroupHandle>(1);
+        m.visibilityAnswer = -1;
+        EXPECT_EQ(host.send(*module, kLMControlPanelCaller, kLMGroupVisibilitySelector, m), kLMNoErr);
+        return m.visibilityAnswer;
+    };
+    const StandInArtObject lockedPerspective{10, true, true, false, false};
+    const StandInArtObject editablePerspective{10, true, true, true, false};
+    const StandInArtObject acceptingChart{16, true, false, true, true};
+    const StandInArtObject refusingChart{16, true, false, true, false};
+    StandInArtObject unselectedChart = refusingChart;
+    unselectedChart.selected = false;
+
+    ASSERT_EQ(host.startPlugin(*module), kLMNoErr);
+    host.sendNotification(*module, nt::kApplicationStarted);
+    EXPECT_EQ(answer({lockedPerspective}), 0) << "without either service there is no restriction";
+
+    // The optional services are taken again when the plug-in is reloaded.
+    EXPECT_EQ(host.send(*module, kLMAccessCaller, kLMUnloadSelector), kLMNoErr);
+    host.setServicePresent("LM Perspective Transform Suite", true);
+    host.setServicePresent("LM Chart Suite", true);
+    EXPECT_EQ(host.send(*module, kLMAccessCaller, kLMReloadSelector), kLMNoErr);
+    struct Case {
+        const char* name;
+        std::vector<StandInArtObject> art;
+        int32_t answer;
+    } cases[] = {
+        {"nothing selected", {}, 0},
+        {"perspective art that cannot be painted", {lockedPerspective}, 2},
+        {"perspective art that can", {editablePerspective}, 0},
+        {"a chart that takes paint", {acceptingChart}, 1},
+        {"a chart that does not", {refusingChart}, 2},
+        {"an unselected chart", {unselectedChart}, 0},
+        {"a chart after a restriction", {lockedPerspective, acceptingChart}, 2},
+        {"perspective after a chart", {acceptingChart, lockedPerspective}, 2},
+    };
+    for (const auto& c : cases) EXPECT_EQ(answer(c.art), c.answer) << c.name;
+    EXPECT_EQ(host.contextDepth(), 0) << "the context is popped again";
+}
