@@ -288,35 +288,6 @@ void alertsAnswer(const Value& args, ScriptContext&, rapidjson::Document&)
     queue.insert(queue.end(), answers.begin(), answers.end());
 }
 
-LMErr codeArg(const Value& args)
-{
-    auto* v = member(args, "code");
-    if (v && v->IsInt()) return v->GetInt();
-    if (v && v->IsString() && v->GetStringLength() == 4) {
-        const char* s = v->GetString();
-        return static_cast<LMErr>((uint32_t(uint8_t(s[0])) << 24) | (uint32_t(uint8_t(s[1])) << 16) |
-                                  (uint32_t(uint8_t(s[2])) << 8) | uint32_t(uint8_t(s[3])));
-    }
-    throw ScriptError("argument \"code\" must be an integer or four characters");
-}
-
-// Extends the kernel's fail verb with document operations failing on their Nth call.
-ScriptEngine::Verb failVerb(ScriptEngine::Verb kernelFail)
-{
-    return [kernelFail](const Value& args, ScriptContext& ctx, rapidjson::Document& out) {
-        if (member(args, "op")) {
-            std::string op = requireString(args, "op");
-            auto* nth = member(args, "nth");
-            if (!nth || !nth->IsInt() || nth->GetInt() < 1) throw ScriptError("argument \"nth\" must be 1 or more");
-            doc::model().addFault(op, nth->GetInt(), codeArg(args));
-            return;
-        }
-        if (member(args, "clear")) doc::model().clearFaults();
-        if (!kernelFail || !(member(args, "suite") || member(args, "allocator") || member(args, "clear")))
-            throw ScriptError("fail needs \"op\", \"suite\", \"allocator\" or \"clear\"");
-        kernelFail(args, ctx, out);
-    };
-}
 
 // ---- the plug-in's colour utilities ----
 
@@ -526,7 +497,6 @@ void addDocumentVerbs(ScriptEngine& engine)
     engine.addVerb("redo", announcingChanges(redo));
     engine.addVerb("alerts.answer", alertsAnswer);
     // Takes over the kernel's fail verb and adds failing host operations to it.
-    engine.addVerb("fail", failVerb(engine.verb("fail")));
     engine.addVerb("utils.convert", utilsConvert);
     engine.addVerb("utils.adjust", utilsAdjust);
     engine.addDump("swatches", dumpSwatches);

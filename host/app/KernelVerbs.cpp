@@ -1,6 +1,7 @@
 // Script verbs over the host kernel: send, fail, suite, and the suites dump.
 #include "app/Script.h"
 
+#include "kernel/OperationFaults.h"
 #include "lmsdk/LMCallers.h"
 
 #include <rapidjson/stringbuffer.h>
@@ -78,6 +79,13 @@ void send(const rapidjson::Value& args, ScriptContext& ctx, rapidjson::Document&
 
 void fail(const rapidjson::Value& args, ScriptContext& ctx, rapidjson::Document&)
 {
+    if (member(args, "op")) {
+        std::string op = requireString(args, "op");
+        auto* nth = member(args, "nth");
+        if (!nth || !nth->IsInt() || nth->GetInt() < 1) throw ScriptError("argument \"nth\" must be 1 or more");
+        host::operationFaults().add(op, nth->GetInt(), resultCodeArg(args, "code"));
+        return;
+    }
     if (auto* v = member(args, "suite")) {
         if (!v->IsString()) throw ScriptError("argument \"suite\" must be a string");
         ctx.host.suites().failAcquisition(v->GetString());
@@ -91,9 +99,10 @@ void fail(const rapidjson::Value& args, ScriptContext& ctx, rapidjson::Document&
     if (member(args, "clear")) {
         ctx.host.suites().clearFaults();
         ctx.host.blocks().setFailing(false);
+        host::operationFaults().clear();
         return;
     }
-    throw ScriptError("fail needs \"suite\", \"allocator\" or \"clear\"");
+    throw ScriptError("fail needs \"op\", \"suite\", \"allocator\" or \"clear\"");
 }
 
 void suite(const rapidjson::Value& args, ScriptContext& ctx, rapidjson::Document&)

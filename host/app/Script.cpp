@@ -20,6 +20,17 @@ rapidjson::Value resultCodeJson(LMErr code, rapidjson::Document::AllocatorType& 
     return rapidjson::Value(int64_t(code));
 }
 
+LMErr resultCodeArg(const rapidjson::Value& args, const char* key)
+{
+    auto* v = member(args, key);
+    if (v && v->IsInt()) return v->GetInt();
+    if (v && v->IsString() && v->GetStringLength() == 4) {
+        const auto* s = reinterpret_cast<const unsigned char*>(v->GetString());
+        return static_cast<LMErr>(uint32_t(s[0]) << 24 | uint32_t(s[1]) << 16 | uint32_t(s[2]) << 8 | uint32_t(s[3]));
+    }
+    throw ScriptError(std::string("argument \"") + key + "\" must be an integer or four characters");
+}
+
 const rapidjson::Value* member(const rapidjson::Value& args, const char* key)
 {
     if (!args.IsObject()) return nullptr;

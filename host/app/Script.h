@@ -33,12 +33,6 @@ public:
     using Dump = Verb;
 
     void addVerb(const std::string& name, Verb verb) { verbs_[name] = std::move(verb); }
-    // The verb registered under `name` so far (empty when none), for a layer that extends it.
-    Verb verb(const std::string& name) const
-    {
-        auto it = verbs_.find(name);
-        return it == verbs_.end() ? Verb{} : it->second;
-    }
     void addDump(const std::string& what, Dump dump) { dumps_[what] = std::move(dump); }
 
     // Runs every line; returns 0, or 1 after the first command that cannot run.
@@ -53,6 +47,8 @@ private:
 
 // JSON helpers shared by the verbs.
 rapidjson::Value resultCodeJson(LMErr code, rapidjson::Document::AllocatorType& a);
+// A result code given as an integer or as its four characters.
+LMErr resultCodeArg(const rapidjson::Value& args, const char* key);
 std::string requireString(const rapidjson::Value& args, const char* key);
 const rapidjson::Value* member(const rapidjson::Value& args, const char* key);
 

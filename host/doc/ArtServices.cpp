@@ -30,7 +30,7 @@ LMArtHandle handle(Document& d, Id id) { return handleOf<LMArtHandle>(d, id); }
 
 LMErr newArt(int32_t type, LMArtHandle parent, LMArtHandle* out)
 {
-    LMDOC_OP("Art.NewArt");
+    LM_HOST_OPERATION("Art.NewArt");
     auto* d = parent ? frontOr(parent) : model().front();
     if (!d) return parent ? kLMBadParameterErr : kLMNoDocumentErr;
     if (!out || (type != kGroupArt && type != kPathArt)) return kLMBadParameterErr;
@@ -64,7 +64,7 @@ bool isRoot(const DocState& s, Id id)
 
 LMErr disposeArt(LMArtHandle art)
 {
-    LMDOC_OP("Art.DisposeArt");
+    LM_HOST_OPERATION("Art.DisposeArt");
     auto r = artOf(art);
     if (!r.art || isRoot(r.doc->s, r.art->id)) return kLMBadParameterErr;
     r.doc->s.removeArt(r.art->id);
@@ -73,7 +73,7 @@ LMErr disposeArt(LMArtHandle art)
 
 LMErr duplicateArt(LMArtHandle art, LMArtHandle parent, LMArtHandle* copy)
 {
-    LMDOC_OP("Art.DuplicateArt");
+    LM_HOST_OPERATION("Art.DuplicateArt");
     auto r = artOf(art);
     auto p = artOf(parent);
     if (!r.art || !copy || (parent && (!p.art || p.doc != r.doc || p.art->type != kGroupArt)))
@@ -87,7 +87,7 @@ LMErr duplicateArt(LMArtHandle art, LMArtHandle parent, LMArtHandle* copy)
 
 LMErr getArtType(LMArtHandle art, int32_t* type)
 {
-    LMDOC_OP("Art.GetArtType");
+    LM_HOST_OPERATION("Art.GetArtType");
     auto r = artOf(art);
     if (!r.art || !type) return kLMBadParameterErr;
     *type = r.art->type;
@@ -96,7 +96,7 @@ LMErr getArtType(LMArtHandle art, int32_t* type)
 
 LMErr getArtParent(LMArtHandle art, LMArtHandle* parent)
 {
-    LMDOC_OP("Art.GetArtParent");
+    LM_HOST_OPERATION("Art.GetArtParent");
     auto r = artOf(art);
     if (!r.art || !parent) return kLMBadParameterErr;
     *parent = handle(*r.doc, r.art->parent);
@@ -105,7 +105,7 @@ LMErr getArtParent(LMArtHandle art, LMArtHandle* parent)
 
 LMErr getArtFirstChild(LMArtHandle art, LMArtHandle* child)
 {
-    LMDOC_OP("Art.GetArtFirstChild");
+    LM_HOST_OPERATION("Art.GetArtFirstChild");
     auto r = artOf(art);
     if (!r.art || !child) return kLMBadParameterErr;
     auto kids = r.doc->s.children(r.art->id);
@@ -115,7 +115,7 @@ LMErr getArtFirstChild(LMArtHandle art, LMArtHandle* child)
 
 LMErr getArtSibling(LMArtHandle art, LMArtHandle* sibling)
 {
-    LMDOC_OP("Art.GetArtSibling");
+    LM_HOST_OPERATION("Art.GetArtSibling");
     auto r = artOf(art);
     if (!r.art || !sibling) return kLMBadParameterErr;
     *sibling = nullptr;
@@ -152,7 +152,7 @@ bool boundsOf(const DocState& s, Id id, double out[4])
 
 LMErr getArtBounds(LMArtHandle art, LMRect* bounds)
 {
-    LMDOC_OP("Art.GetArtBounds");
+    LM_HOST_OPERATION("Art.GetArtBounds");
     auto r = artOf(art);
     if (!r.art || !bounds) return kLMBadParameterErr;
     double b[4];
@@ -163,7 +163,7 @@ LMErr getArtBounds(LMArtHandle art, LMRect* bounds)
 
 LMErr setPathShape(LMArtHandle art, int32_t shape, const LMRect* bounds)
 {
-    LMDOC_OP("Art.SetPathShape");
+    LM_HOST_OPERATION("Art.SetPathShape");
     auto r = artOf(art);
     if (!r.art || !bounds || r.art->type != kPathArt || (shape != kRectShape && shape != kEllipseShape))
         return kLMBadParameterErr;
@@ -177,7 +177,7 @@ LMErr setPathShape(LMArtHandle art, int32_t shape, const LMRect* bounds)
 
 LMErr getPathShape(LMArtHandle art, int32_t* shape)
 {
-    LMDOC_OP("Art.GetPathShape");
+    LM_HOST_OPERATION("Art.GetPathShape");
     auto r = artOf(art);
     if (!r.art || !shape) return kLMBadParameterErr;
     *shape = r.art->shape;
@@ -186,7 +186,7 @@ LMErr getPathShape(LMArtHandle art, int32_t* shape)
 
 LMErr getArtUserAttr(LMArtHandle art, int32_t mask, int32_t* attributes)
 {
-    LMDOC_OP("Art.GetArtUserAttr");
+    LM_HOST_OPERATION("Art.GetArtUserAttr");
     auto r = artOf(art);
     if (!r.art || !attributes) return kLMBadParameterErr;
     *attributes = r.art->attrs & mask;
@@ -195,7 +195,7 @@ LMErr getArtUserAttr(LMArtHandle art, int32_t mask, int32_t* attributes)
 
 LMErr setArtUserAttr(LMArtHandle art, int32_t mask, int32_t attributes)
 {
-    LMDOC_OP("Art.SetArtUserAttr");
+    LM_HOST_OPERATION("Art.SetArtUserAttr");
     auto r = artOf(art);
     if (!r.art) return kLMBadParameterErr;
     r.art->attrs = (r.art->attrs & ~mask) | (attributes & mask);
@@ -204,7 +204,7 @@ LMErr setArtUserAttr(LMArtHandle art, int32_t mask, int32_t attributes)
 
 LMErr getArtDictionary(LMArtHandle art, LMDictionaryRef* dict)
 {
-    LMDOC_OP("Art.GetDictionary");
+    LM_HOST_OPERATION("Art.GetDictionary");
     auto r = artOf(art);
     if (!r.art || !dict) return kLMBadParameterErr;
     *dict = reinterpret_cast<LMDictionaryRef>(art);
@@ -213,7 +213,7 @@ LMErr getArtDictionary(LMArtHandle art, LMDictionaryRef* dict)
 
 LMErr countLayers(int32_t* count)
 {
-    LMDOC_OP("Art.CountLayers");
+    LM_HOST_OPERATION("Art.CountLayers");
     auto* d = model().front();
     if (!d) return kLMNoDocumentErr;
     if (!count) return kLMBadParameterErr;
@@ -223,7 +223,7 @@ LMErr countLayers(int32_t* count)
 
 LMErr getNthLayer(int32_t n, LMLayerHandle* layer)
 {
-    LMDOC_OP("Art.GetNthLayer");
+    LM_HOST_OPERATION("Art.GetNthLayer");
     auto* d = model().front();
     if (!d) return kLMNoDocumentErr;
     if (!layer || n < 0 || size_t(n) >= d->s.layers.size()) return kLMBadParameterErr;
@@ -239,7 +239,7 @@ Layer* layerOf(LMLayerHandle h, Document** doc)
 
 LMErr getLayerName(LMLayerHandle layer, char* name, size_t size)
 {
-    LMDOC_OP("Art.GetLayerName");
+    LM_HOST_OPERATION("Art.GetLayerName");
     Document* d = nullptr;
     auto* l = layerOf(layer, &d);
     if (!l) return kLMBadParameterErr;
@@ -248,7 +248,7 @@ LMErr getLayerName(LMLayerHandle layer, char* name, size_t size)
 
 LMErr getFirstArtOfLayer(LMLayerHandle layer, LMArtHandle* art)
 {
-    LMDOC_OP("Art.GetFirstArtOfLayer");
+    LM_HOST_OPERATION("Art.GetFirstArtOfLayer");
     Document* d = nullptr;
     auto* l = layerOf(layer, &d);
     if (!l || !art) return kLMBadParameterErr;
@@ -272,7 +272,7 @@ std::vector<Id> selectedArt(const DocState& s)
 
 LMErr getSelectedArt(LMArtHandle** art, int32_t* count)
 {
-    LMDOC_OP("Art.GetSelectedArt");
+    LM_HOST_OPERATION("Art.GetSelectedArt");
     auto* d = model().front();
     if (!d) return kLMNoDocumentErr;
     if (!art || !count) return kLMBadParameterErr;
@@ -296,7 +296,7 @@ LMErr disposeArtList(LMArtHandle* art)
 
 LMErr selectAllArt(LMBool select)
 {
-    LMDOC_OP("Art.SelectAllArt");
+    LM_HOST_OPERATION("Art.SelectAllArt");
     auto* d = model().front();
     if (!d) return kLMNoDocumentErr;
     for (auto& a : d->s.art)
@@ -309,7 +309,7 @@ LMErr selectAllArt(LMBool select)
 
 LMErr countGraphicStyles(int32_t* count)
 {
-    LMDOC_OP("ArtStyle.CountGraphicStyles");
+    LM_HOST_OPERATION("ArtStyle.CountGraphicStyles");
     auto* d = model().front();
     if (!d) return kLMNoDocumentErr;
     if (!count) return kLMBadParameterErr;
@@ -319,7 +319,7 @@ LMErr countGraphicStyles(int32_t* count)
 
 LMErr getGraphicStyleColors(int32_t n, LMColor* fill, LMColor* stroke)
 {
-    LMDOC_OP("ArtStyle.GetGraphicStyleColors");
+    LM_HOST_OPERATION("ArtStyle.GetGraphicStyleColors");
     auto* d = model().front();
     if (!d) return kLMNoDocumentErr;
     if (n < 0 || size_t(n) >= d->s.styles.size()) return kLMBadParameterErr;
@@ -330,7 +330,7 @@ LMErr getGraphicStyleColors(int32_t n, LMColor* fill, LMColor* stroke)
 
 LMErr countPatternBrushes(int32_t* count)
 {
-    LMDOC_OP("ArtStyle.CountPatternBrushes");
+    LM_HOST_OPERATION("ArtStyle.CountPatternBrushes");
     auto* d = model().front();
     if (!d) return kLMNoDocumentErr;
     if (!count) return kLMBadParameterErr;
@@ -340,7 +340,7 @@ LMErr countPatternBrushes(int32_t* count)
 
 LMErr getPatternBrushPattern(int32_t n, LMPatternHandle* pattern)
 {
-    LMDOC_OP("ArtStyle.GetPatternBrushPattern");
+    LM_HOST_OPERATION("ArtStyle.GetPatternBrushPattern");
     auto* d = model().front();
     if (!d) return kLMNoDocumentErr;
     if (!pattern || n < 0 || size_t(n) >= d->s.brushes.size()) return kLMBadParameterErr;
@@ -352,7 +352,7 @@ LMErr getPatternBrushPattern(int32_t n, LMPatternHandle* pattern)
 
 LMErr getPathStyle(LMArtHandle art, LMPathStyle* style)
 {
-    LMDOC_OP("PathStyle.GetPathStyle");
+    LM_HOST_OPERATION("PathStyle.GetPathStyle");
     auto r = artOf(art);
     if (!r.art || !style || r.art->type != kPathArt) return kLMBadParameterErr;
     style->fillPaint = r.art->fillPaint;
@@ -372,7 +372,7 @@ LMErr readStyle(const Document& d, const LMPathStyle& in, Paint& fill, Paint& st
 
 LMErr setPathStyle(LMArtHandle art, const LMPathStyle* style)
 {
-    LMDOC_OP("PathStyle.SetPathStyle");
+    LM_HOST_OPERATION("PathStyle.SetPathStyle");
     auto r = artOf(art);
     if (!r.art || !style || r.art->type != kPathArt) return kLMBadParameterErr;
     Paint fill, stroke;
@@ -385,7 +385,7 @@ LMErr setPathStyle(LMArtHandle art, const LMPathStyle* style)
 
 LMErr getCurrentPathStyle(LMPathStyle* style)
 {
-    LMDOC_OP("PathStyle.GetCurrentPathStyle");
+    LM_HOST_OPERATION("PathStyle.GetCurrentPathStyle");
     auto* d = model().front();
     if (!d) return kLMNoDocumentErr;
     if (!style) return kLMBadParameterErr;
@@ -399,7 +399,7 @@ LMErr getCurrentPathStyle(LMPathStyle* style)
 
 LMErr setCurrentPathStyle(const LMPathStyle* style)
 {
-    LMDOC_OP("PathStyle.SetCurrentPathStyle");
+    LM_HOST_OPERATION("PathStyle.SetCurrentPathStyle");
     auto* d = model().front();
     if (!d) return kLMNoDocumentErr;
     if (!style) return kLMBadParameterErr;
@@ -424,7 +424,7 @@ std::vector<Art*> selectedPaths(DocState& s)
 
 LMErr getActiveSide(int32_t* side)
 {
-    LMDOC_OP("PaintStyle.GetActiveSide");
+    LM_HOST_OPERATION("PaintStyle.GetActiveSide");
     auto* d = model().front();
     if (!d) return kLMNoDocumentErr;
     if (!side) return kLMBadParameterErr;
@@ -434,7 +434,7 @@ LMErr getActiveSide(int32_t* side)
 
 LMErr setActiveSide(int32_t side)
 {
-    LMDOC_OP("PaintStyle.SetActiveSide");
+    LM_HOST_OPERATION("PaintStyle.SetActiveSide");
     auto* d = model().front();
     if (!d) return kLMNoDocumentErr;
     if (side != kLMFillSide && side != kLMStrokeSide) return kLMBadParameterErr;
@@ -444,7 +444,7 @@ LMErr setActiveSide(int32_t side)
 
 LMErr getCurrentPaint(int32_t side, LMColor* color, LMBool* mixed)
 {
-    LMDOC_OP("PaintStyle.GetCurrentPaint");
+    LM_HOST_OPERATION("PaintStyle.GetCurrentPaint");
     auto* d = model().front();
     if (!d) return kLMNoDocumentErr;
     if (!color || (side != kLMFillSide && side != kLMStrokeSide)) return kLMBadParameterErr;
@@ -467,7 +467,7 @@ LMErr getCurrentPaint(int32_t side, LMColor* color, LMBool* mixed)
 
 LMErr applyColorToSelection(int32_t side, const LMColor* color)
 {
-    LMDOC_OP("PaintStyle.ApplyColorToSelection");
+    LM_HOST_OPERATION("PaintStyle.ApplyColorToSelection");
     auto* d = model().front();
     if (!d) return kLMNoDocumentErr;
     if (!color || (side != kLMFillSide && side != kLMStrokeSide)) return kLMBadParameterErr;
@@ -485,7 +485,7 @@ LMErr applyColorToSelection(int32_t side, const LMColor* color)
 
 LMErr replaceColor(const LMColor* oldColor, const LMColor* newColor)
 {
-    LMDOC_OP("PaintStyle.ReplaceColor");
+    LM_HOST_OPERATION("PaintStyle.ReplaceColor");
     auto* d = model().front();
     if (!d) return kLMNoDocumentErr;
     if (!oldColor || !newColor) return kLMBadParameterErr;
@@ -532,7 +532,7 @@ template <class T> LMErr setEntry(LMDictionaryRef ref, const char* key, T value)
 
 LMErr isKnown(LMDictionaryRef ref, const char* key, LMBool* known)
 {
-    LMDOC_OP("Dictionary.IsKnown");
+    LM_HOST_OPERATION("Dictionary.IsKnown");
     auto* dict = dictOf(ref);
     if (!dict || !key || !known) return kLMBadParameterErr;
     *known = dict->count(key) != 0;
@@ -541,7 +541,7 @@ LMErr isKnown(LMDictionaryRef ref, const char* key, LMBool* known)
 
 LMErr getBoolean(LMDictionaryRef ref, const char* key, LMBool* value)
 {
-    LMDOC_OP("Dictionary.GetBooleanEntry");
+    LM_HOST_OPERATION("Dictionary.GetBooleanEntry");
     bool b = false;
     LMErr e = getEntry(ref, key, &b);
     if (!e && value) *value = b;
@@ -550,38 +550,38 @@ LMErr getBoolean(LMDictionaryRef ref, const char* key, LMBool* value)
 
 LMErr setBoolean(LMDictionaryRef ref, const char* key, LMBool value)
 {
-    LMDOC_OP("Dictionary.SetBooleanEntry");
+    LM_HOST_OPERATION("Dictionary.SetBooleanEntry");
     return setEntry(ref, key, bool(value));
 }
 
 LMErr getInteger(LMDictionaryRef ref, const char* key, int32_t* value)
 {
-    LMDOC_OP("Dictionary.GetIntegerEntry");
+    LM_HOST_OPERATION("Dictionary.GetIntegerEntry");
     return getEntry(ref, key, value);
 }
 
 LMErr setInteger(LMDictionaryRef ref, const char* key, int32_t value)
 {
-    LMDOC_OP("Dictionary.SetIntegerEntry");
+    LM_HOST_OPERATION("Dictionary.SetIntegerEntry");
     return setEntry(ref, key, value);
 }
 
 LMErr getReal(LMDictionaryRef ref, const char* key, double* value)
 {
-    LMDOC_OP("Dictionary.GetRealEntry");
+    LM_HOST_OPERATION("Dictionary.GetRealEntry");
     return getEntry(ref, key, value);
 }
 
 LMErr setReal(LMDictionaryRef ref, const char* key, double value)
 {
-    LMDOC_OP("Dictionary.SetRealEntry");
+    LM_HOST_OPERATION("Dictionary.SetRealEntry");
     if (!std::isfinite(value)) return kLMBadParameterErr;
     return setEntry(ref, key, value);
 }
 
 LMErr getString(LMDictionaryRef ref, const char* key, char* value, size_t size)
 {
-    LMDOC_OP("Dictionary.GetStringEntry");
+    LM_HOST_OPERATION("Dictionary.GetStringEntry");
     std::string s;
     if (LMErr e = getEntry(ref, key, &s)) return e;
     return copyOut(s, value, size);
@@ -589,14 +589,14 @@ LMErr getString(LMDictionaryRef ref, const char* key, char* value, size_t size)
 
 LMErr setString(LMDictionaryRef ref, const char* key, const char* value)
 {
-    LMDOC_OP("Dictionary.SetStringEntry");
+    LM_HOST_OPERATION("Dictionary.SetStringEntry");
     if (!value) return kLMBadParameterErr;
     return setEntry(ref, key, std::string(value));
 }
 
 LMErr deleteEntry(LMDictionaryRef ref, const char* key)
 {
-    LMDOC_OP("Dictionary.DeleteEntry");
+    LM_HOST_OPERATION("Dictionary.DeleteEntry");
     auto* dict = dictOf(ref);
     if (!dict || !key) return kLMBadParameterErr;
     return dict->erase(key) ? kLMNoErr : kLMNotFoundErr;
@@ -604,7 +604,7 @@ LMErr deleteEntry(LMDictionaryRef ref, const char* key)
 
 LMErr countEntries(LMDictionaryRef ref, int32_t* count)
 {
-    LMDOC_OP("Dictionary.CountEntries");
+    LM_HOST_OPERATION("Dictionary.CountEntries");
     auto* dict = dictOf(ref);
     if (!dict || !count) return kLMBadParameterErr;
     *count = int32_t(dict->size());

@@ -29,7 +29,7 @@ Document* documentOf(LMDocumentHandle h)
 
 LMErr getDocument(LMDocumentHandle* document)
 {
-    LMDOC_OP("Document.GetDocument");
+    LM_HOST_OPERATION("Document.GetDocument");
     if (!document) return kLMBadParameterErr;
     auto* d = model().front();
     *document = d ? documentHandle(*d) : nullptr;
@@ -38,7 +38,7 @@ LMErr getDocument(LMDocumentHandle* document)
 
 LMErr countDocuments(int32_t* count)
 {
-    LMDOC_OP("Document.CountDocuments");
+    LM_HOST_OPERATION("Document.CountDocuments");
     if (!count) return kLMBadParameterErr;
     *count = int32_t(model().docs.size());
     return kLMNoErr;
@@ -46,7 +46,7 @@ LMErr countDocuments(int32_t* count)
 
 LMErr getNthDocument(int32_t n, LMDocumentHandle* document)
 {
-    LMDOC_OP("Document.GetNthDocument");
+    LM_HOST_OPERATION("Document.GetNthDocument");
     auto& docs = model().docs;
     if (!document || n < 0 || size_t(n) >= docs.size()) return kLMBadParameterErr;
     // 0 is the front document.
@@ -56,7 +56,7 @@ LMErr getNthDocument(int32_t n, LMDocumentHandle* document)
 
 LMErr getDocumentColorModel(int32_t* colorModel)
 {
-    LMDOC_OP("Document.GetDocumentColorModel");
+    LM_HOST_OPERATION("Document.GetDocumentColorModel");
     auto* d = model().front();
     if (!d) return kLMNoDocumentErr;
     if (!colorModel) return kLMBadParameterErr;
@@ -66,7 +66,7 @@ LMErr getDocumentColorModel(int32_t* colorModel)
 
 LMErr getDocumentName(LMDocumentHandle document, char* name, size_t size)
 {
-    LMDOC_OP("Document.GetDocumentName");
+    LM_HOST_OPERATION("Document.GetDocumentName");
     auto* d = documentOf(document);
     if (!d) return kLMBadParameterErr;
     return copyOut(d->name, name, size);
@@ -74,7 +74,7 @@ LMErr getDocumentName(LMDocumentHandle document, char* name, size_t size)
 
 LMErr getDocumentFile(LMDocumentHandle document, char* path, size_t size)
 {
-    LMDOC_OP("Document.GetDocumentFile");
+    LM_HOST_OPERATION("Document.GetDocumentFile");
     auto* d = documentOf(document);
     if (!d) return kLMBadParameterErr;
     return copyOut(d->file, path, size);
@@ -82,7 +82,7 @@ LMErr getDocumentFile(LMDocumentHandle document, char* path, size_t size)
 
 LMErr getDocumentDictionary(LMDocumentHandle document, LMDictionaryRef* dict)
 {
-    LMDOC_OP("Document.GetDictionary");
+    LM_HOST_OPERATION("Document.GetDictionary");
     auto* d = documentOf(document);
     if (!d || !dict) return kLMBadParameterErr;
     *dict = reinterpret_cast<LMDictionaryRef>(document);
@@ -91,7 +91,7 @@ LMErr getDocumentDictionary(LMDocumentHandle document, LMDictionaryRef* dict)
 
 LMErr getDocumentSwatchList(LMDocumentHandle document, LMSwatchListHandle* list)
 {
-    LMDOC_OP("Document.GetSwatchList");
+    LM_HOST_OPERATION("Document.GetSwatchList");
     auto* d = document ? documentOf(document) : model().front();
     if (!d || !list) return document ? kLMBadParameterErr : kLMNoDocumentErr;
     *list = reinterpret_cast<LMSwatchListHandle>(documentHandle(*d));
@@ -100,7 +100,7 @@ LMErr getDocumentSwatchList(LMDocumentHandle document, LMSwatchListHandle* list)
 
 LMErr getSpotColorMode(int32_t* mode)
 {
-    LMDOC_OP("Document.GetSpotColorMode");
+    LM_HOST_OPERATION("Document.GetSpotColorMode");
     auto* d = model().front();
     if (!d) return kLMNoDocumentErr;
     if (!mode) return kLMBadParameterErr;
@@ -110,7 +110,7 @@ LMErr getSpotColorMode(int32_t* mode)
 
 LMErr setSpotColorMode(int32_t mode)
 {
-    LMDOC_OP("Document.SetSpotColorMode");
+    LM_HOST_OPERATION("Document.SetSpotColorMode");
     auto* d = model().front();
     if (!d) return kLMNoDocumentErr;
     if (mode != kLMSpotColorProcessValues && mode != kLMSpotColorLabValues) return kLMBadParameterErr;
@@ -120,7 +120,7 @@ LMErr setSpotColorMode(int32_t mode)
 
 LMErr redrawDocument()
 {
-    LMDOC_OP("Document.RedrawDocument");
+    LM_HOST_OPERATION("Document.RedrawDocument");
     return model().front() ? kLMNoErr : kLMNoDocumentErr;
 }
 
@@ -128,7 +128,7 @@ LMErr redrawDocument()
 
 LMErr setUndoRedoText(const char* undoText, const char* redoText)
 {
-    LMDOC_OP("Undo.SetUndoRedoText");
+    LM_HOST_OPERATION("Undo.SetUndoRedoText");
     if (!undoText || !redoText) return kLMBadParameterErr;
     model().setUndoTexts(undoText, redoText);
     return kLMNoErr;
@@ -136,21 +136,21 @@ LMErr setUndoRedoText(const char* undoText, const char* redoText)
 
 LMErr undoChanges()
 {
-    LMDOC_OP("Undo.UndoChanges");
+    LM_HOST_OPERATION("Undo.UndoChanges");
     model().rollback();
     return kLMNoErr;
 }
 
 LMErr setSilent(LMBool silent)
 {
-    LMDOC_OP("Undo.SetSilent");
+    LM_HOST_OPERATION("Undo.SetSilent");
     model().setSilent(silent != 0);
     return kLMNoErr;
 }
 
 LMErr countTransactions(int32_t* past, int32_t* future)
 {
-    LMDOC_OP("Undo.CountTransactions");
+    LM_HOST_OPERATION("Undo.CountTransactions");
     auto* d = model().front();
     if (!d) return kLMNoDocumentErr;
     if (past) *past = int32_t(d->past.size());
@@ -162,7 +162,7 @@ LMErr countTransactions(int32_t* past, int32_t* future)
 
 LMErr errorAlert(const char* text)
 {
-    LMDOC_OP("User.ErrorAlert");
+    LM_HOST_OPERATION("User.ErrorAlert");
     if (!text) return kLMBadParameterErr;
     model().alert("error", text, 1, 0, nullptr, nullptr);
     return kLMNoErr;
@@ -170,7 +170,7 @@ LMErr errorAlert(const char* text)
 
 LMErr warningAlert(const char* text)
 {
-    LMDOC_OP("User.WarningAlert");
+    LM_HOST_OPERATION("User.WarningAlert");
     if (!text) return kLMBadParameterErr;
     model().alert("warning", text, 1, 0, nullptr, nullptr);
     return kLMNoErr;
@@ -178,7 +178,7 @@ LMErr warningAlert(const char* text)
 
 LMErr warningAlertWithDontShow(const char* text, const char* prefKey)
 {
-    LMDOC_OP("User.WarningAlertWithDontShow");
+    LM_HOST_OPERATION("User.WarningAlertWithDontShow");
     if (!text || !prefKey) return kLMBadParameterErr;
     model().alert("warning", text, 1, 0, prefKey, nullptr);
     return kLMNoErr;
@@ -186,7 +186,7 @@ LMErr warningAlertWithDontShow(const char* text, const char* prefKey)
 
 LMErr okCancelAlert(const char* text, LMBool okIsDefault, LMBool* ok)
 {
-    LMDOC_OP("User.OKCancelAlert");
+    LM_HOST_OPERATION("User.OKCancelAlert");
     if (!text || !ok) return kLMBadParameterErr;
     *ok = model().alert("okcancel", text, 2, okIsDefault ? 0 : 1, nullptr, nullptr) == 0;
     return kLMNoErr;
@@ -194,7 +194,7 @@ LMErr okCancelAlert(const char* text, LMBool okIsDefault, LMBool* ok)
 
 LMErr okCancelAlertWithDontShow(const char* text, const char* prefKey, LMBool* ok)
 {
-    LMDOC_OP("User.OKCancelAlertWithDontShow");
+    LM_HOST_OPERATION("User.OKCancelAlertWithDontShow");
     if (!text || !prefKey || !ok) return kLMBadParameterErr;
     *ok = model().alert("okcancel", text, 2, 0, prefKey, nullptr) == 0;
     return kLMNoErr;
@@ -202,7 +202,7 @@ LMErr okCancelAlertWithDontShow(const char* text, const char* prefKey, LMBool* o
 
 LMErr yesNoAlert(const char* text, LMBool* yes)
 {
-    LMDOC_OP("User.YesNoAlert");
+    LM_HOST_OPERATION("User.YesNoAlert");
     if (!text || !yes) return kLMBadParameterErr;
     *yes = model().alert("yesno", text, 2, 0, nullptr, nullptr) == 0;
     return kLMNoErr;
@@ -211,7 +211,7 @@ LMErr yesNoAlert(const char* text, LMBool* yes)
 LMErr questionAlert(const char* text, int32_t buttonCount, const char* const* buttons, int32_t defaultButton,
                     int32_t* chosen)
 {
-    LMDOC_OP("User.QuestionAlert");
+    LM_HOST_OPERATION("User.QuestionAlert");
     if (!text || !chosen || buttonCount < 1 || !buttons || defaultButton < 0 || defaultButton >= buttonCount)
         return kLMBadParameterErr;
     for (int32_t i = 0; i < buttonCount; ++i)
@@ -222,7 +222,7 @@ LMErr questionAlert(const char* text, int32_t buttonCount, const char* const* bu
 
 LMErr beep()
 {
-    LMDOC_OP("User.Beep");
+    LM_HOST_OPERATION("User.Beep");
     model().alerts.push_back(AlertRecord{"beep", "", 0});
     return kLMNoErr;
 }
@@ -232,7 +232,7 @@ LMErr beep()
 LMErr makeUniqueName(const char* base, int32_t maxLength, LMBool generated, int32_t* number, LMNameExistsProc exists,
                      void* data, char* name, size_t size)
 {
-    LMDOC_OP("UniqueName.MakeUniqueName");
+    LM_HOST_OPERATION("UniqueName.MakeUniqueName");
     if (!base || !exists || !name || maxLength < 0) return kLMBadParameterErr;
     std::string stem = base;
     if (generated) {
@@ -256,7 +256,7 @@ LMErr makeUniqueName(const char* base, int32_t maxLength, LMBool generated, int3
 
 LMErr convert(int32_t fromSpace, const double* from, int32_t toSpace, double* to)
 {
-    LMDOC_OP("ColorConversion.Convert");
+    LM_HOST_OPERATION("ColorConversion.Convert");
     return convertColor(fromSpace, from, toSpace, to);
 }
 

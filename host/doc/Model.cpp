@@ -230,15 +230,6 @@ bool Model::redo(Document& doc)
     return true;
 }
 
-void Model::addFault(const std::string& op, int nth, LMErr code) { faults_.push_back(Fault{op, nth, code, 0}); }
-
-LMErr Model::fault(const char* op)
-{
-    for (auto& f : faults_)
-        if (f.op == op && ++f.seen == f.nth) return f.code;
-    return kLMNoErr;
-}
-
 int32_t Model::alert(const std::string& kind, const std::string& text, int32_t buttons, int32_t defaultButton,
                      const char* dontShowKey, bool* suppressNow)
 {
@@ -270,7 +261,7 @@ void Model::reset()
     answers.clear();
     alerts.clear();
     suppressed.clear();
-    faults_.clear();
+    clearFaults();
     depth_ = 0;
 }
 

@@ -3,6 +3,8 @@
 // tests and scripts steer (alert answers, fault injection).
 #pragma once
 
+#include "kernel/OperationFaults.h"
+
 #include "lmsdk/LMColor.h"
 #include "lmsdk/LMTypes.h"
 
@@ -202,9 +204,8 @@ public:
     bool redo(Document& doc);
 
     // Fault injection: the nth call of an operation (counted from now) fails with code.
-    void addFault(const std::string& op, int nth, LMErr code);
-    void clearFaults() { faults_.clear(); }
-    LMErr fault(const char* op);
+    void addFault(const std::string& op, int nth, LMErr code) { host::operationFaults().add(op, nth, code); }
+    void clearFaults() { host::operationFaults().clear(); }
 
     // Alerts: answered from the queue, else with the default button; all logged.
     std::deque<int32_t> answers;
@@ -217,13 +218,6 @@ public:
     void reset();
 
 private:
-    struct Fault {
-        std::string op;
-        int nth = 0;
-        LMErr code = 0;
-        int seen = 0;
-    };
-    std::vector<Fault> faults_;
     int depth_ = 0;
     std::string undoText_, redoText_;
     bool silent_ = false;

@@ -10,10 +10,6 @@
 
 namespace lumarch::doc {
 
-// Every host operation can be made to fail by fault injection.
-#define LMDOC_OP(name)                                                                                                 \
-    if (LMErr faultCode_ = ::lumarch::doc::model().fault(name)) return faultCode_
-
 inline LMErr copyOut(const std::string& text, char* buffer, size_t size)
 {
     if (!buffer || size <= text.size()) return kLMBadParameterErr;

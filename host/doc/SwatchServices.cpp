@@ -84,7 +84,7 @@ SwatchRef swatchOf(LMSwatchHandle h)
 
 LMErr countSwatches(LMSwatchListHandle list, int32_t* count)
 {
-    LMDOC_OP("SwatchList.CountSwatches");
+    LM_HOST_OPERATION("SwatchList.CountSwatches");
     auto* d = listDoc(list);
     if (!d) return kLMNoDocumentErr;
     if (!count) return kLMBadParameterErr;
@@ -94,7 +94,7 @@ LMErr countSwatches(LMSwatchListHandle list, int32_t* count)
 
 LMErr getNthSwatch(LMSwatchListHandle list, int32_t n, LMSwatchHandle* swatch)
 {
-    LMDOC_OP("SwatchList.GetNthSwatch");
+    LM_HOST_OPERATION("SwatchList.GetNthSwatch");
     auto* d = listDoc(list);
     if (!d) return kLMNoDocumentErr;
     auto all = allSwatches(d->s);
@@ -105,7 +105,7 @@ LMErr getNthSwatch(LMSwatchListHandle list, int32_t n, LMSwatchHandle* swatch)
 
 LMErr getSwatchByName(LMSwatchListHandle list, const char* name, LMSwatchHandle* swatch)
 {
-    LMDOC_OP("SwatchList.GetSwatchByName");
+    LM_HOST_OPERATION("SwatchList.GetSwatchByName");
     auto* d = listDoc(list);
     if (!d) return kLMNoDocumentErr;
     if (!name || !swatch) return kLMBadParameterErr;
@@ -120,7 +120,7 @@ LMErr getSwatchByName(LMSwatchListHandle list, const char* name, LMSwatchHandle*
 
 LMErr getSwatchByColor(LMSwatchListHandle list, const LMColor* color, LMSwatchHandle* swatch)
 {
-    LMDOC_OP("SwatchList.GetSwatchByColor");
+    LM_HOST_OPERATION("SwatchList.GetSwatchByColor");
     auto* d = listDoc(list);
     if (!d) return kLMNoDocumentErr;
     if (!color || !swatch) return kLMBadParameterErr;
@@ -145,7 +145,7 @@ LMSwatchHandle insertInto(Document& d, SwatchGroup& g, int32_t n)
 
 LMErr insertNthSwatch(LMSwatchListHandle list, int32_t n, LMSwatchHandle* swatch)
 {
-    LMDOC_OP("SwatchList.InsertNthSwatch");
+    LM_HOST_OPERATION("SwatchList.InsertNthSwatch");
     auto* d = listDoc(list);
     if (!d) return kLMNoDocumentErr;
     if (!swatch) return kLMBadParameterErr;
@@ -155,7 +155,7 @@ LMErr insertNthSwatch(LMSwatchListHandle list, int32_t n, LMSwatchHandle* swatch
 
 LMErr removeSwatch(LMSwatchListHandle list, LMSwatchHandle swatch)
 {
-    LMDOC_OP("SwatchList.RemoveSwatch");
+    LM_HOST_OPERATION("SwatchList.RemoveSwatch");
     auto* d = listDoc(list);
     if (!d) return kLMNoDocumentErr;
     auto r = swatchOf(swatch);
@@ -167,7 +167,7 @@ LMErr removeSwatch(LMSwatchListHandle list, LMSwatchHandle swatch)
 
 LMErr getSwatchName(LMSwatchHandle swatch, char* name, size_t size)
 {
-    LMDOC_OP("SwatchList.GetSwatchName");
+    LM_HOST_OPERATION("SwatchList.GetSwatchName");
     auto r = swatchOf(swatch);
     if (!r.swatch) return kLMBadParameterErr;
     return copyOut(r.swatch->name, name, size);
@@ -175,7 +175,7 @@ LMErr getSwatchName(LMSwatchHandle swatch, char* name, size_t size)
 
 LMErr setSwatchName(LMSwatchHandle swatch, const char* name)
 {
-    LMDOC_OP("SwatchList.SetSwatchName");
+    LM_HOST_OPERATION("SwatchList.SetSwatchName");
     auto r = swatchOf(swatch);
     if (!r.swatch || !validName(name)) return kLMBadParameterErr;
     r.swatch->name = name;
@@ -184,7 +184,7 @@ LMErr setSwatchName(LMSwatchHandle swatch, const char* name)
 
 LMErr getSwatchColor(LMSwatchHandle swatch, LMColor* color)
 {
-    LMDOC_OP("SwatchList.GetSwatchColor");
+    LM_HOST_OPERATION("SwatchList.GetSwatchColor");
     auto r = swatchOf(swatch);
     if (!r.swatch || !color) return kLMBadParameterErr;
     *color = toColor(*r.doc, r.swatch->color);
@@ -193,7 +193,7 @@ LMErr getSwatchColor(LMSwatchHandle swatch, LMColor* color)
 
 LMErr setSwatchColor(LMSwatchHandle swatch, const LMColor* color)
 {
-    LMDOC_OP("SwatchList.SetSwatchColor");
+    LM_HOST_OPERATION("SwatchList.SetSwatchColor");
     auto r = swatchOf(swatch);
     if (!r.swatch || !color) return kLMBadParameterErr;
     Paint p;
@@ -219,7 +219,7 @@ GroupRef groupOf(LMSwatchGroupHandle h)
 
 LMErr countGroups(LMSwatchListHandle list, int32_t* count)
 {
-    LMDOC_OP("SwatchGroup.CountGroups");
+    LM_HOST_OPERATION("SwatchGroup.CountGroups");
     auto* d = listDoc(list);
     if (!d) return kLMNoDocumentErr;
     if (!count) return kLMBadParameterErr;
@@ -229,7 +229,7 @@ LMErr countGroups(LMSwatchListHandle list, int32_t* count)
 
 LMErr getNthGroup(LMSwatchListHandle list, int32_t n, LMSwatchGroupHandle* group)
 {
-    LMDOC_OP("SwatchGroup.GetNthGroup");
+    LM_HOST_OPERATION("SwatchGroup.GetNthGroup");
     auto* d = listDoc(list);
     if (!d) return kLMNoDocumentErr;
     if (!group || n < 0 || size_t(n) >= d->s.groups.size()) return kLMBadParameterErr;
@@ -239,7 +239,7 @@ LMErr getNthGroup(LMSwatchListHandle list, int32_t n, LMSwatchGroupHandle* group
 
 LMErr newGroup(LMSwatchListHandle list, LMSwatchGroupHandle* group)
 {
-    LMDOC_OP("SwatchGroup.NewGroup");
+    LM_HOST_OPERATION("SwatchGroup.NewGroup");
     auto* d = listDoc(list);
     if (!d) return kLMNoDocumentErr;
     if (!group) return kLMBadParameterErr;
@@ -252,7 +252,7 @@ LMErr newGroup(LMSwatchListHandle list, LMSwatchGroupHandle* group)
 
 LMErr removeGroup(LMSwatchListHandle list, LMSwatchGroupHandle group, LMBool keepSwatches)
 {
-    LMDOC_OP("SwatchGroup.RemoveGroup");
+    LM_HOST_OPERATION("SwatchGroup.RemoveGroup");
     auto* d = listDoc(list);
     if (!d) return kLMNoDocumentErr;
     auto r = groupOf(group);
@@ -269,7 +269,7 @@ LMErr removeGroup(LMSwatchListHandle list, LMSwatchGroupHandle group, LMBool kee
 
 LMErr getGroupName(LMSwatchGroupHandle group, char* name, size_t size)
 {
-    LMDOC_OP("SwatchGroup.GetGroupName");
+    LM_HOST_OPERATION("SwatchGroup.GetGroupName");
     auto r = groupOf(group);
     if (!r.group) return kLMBadParameterErr;
     return copyOut(r.group->name, name, size);
@@ -277,7 +277,7 @@ LMErr getGroupName(LMSwatchGroupHandle group, char* name, size_t size)
 
 LMErr setGroupName(LMSwatchGroupHandle group, const char* name)
 {
-    LMDOC_OP("SwatchGroup.SetGroupName");
+    LM_HOST_OPERATION("SwatchGroup.SetGroupName");
     auto r = groupOf(group);
     if (!r.group || !validName(name) || r.group == &r.doc->s.groups.front()) return kLMBadParameterErr;
     for (auto& g : r.doc->s.groups)
@@ -288,7 +288,7 @@ LMErr setGroupName(LMSwatchGroupHandle group, const char* name)
 
 LMErr countSwatchesInGroup(LMSwatchGroupHandle group, int32_t* count)
 {
-    LMDOC_OP("SwatchGroup.CountSwatchesInGroup");
+    LM_HOST_OPERATION("SwatchGroup.CountSwatchesInGroup");
     auto r = groupOf(group);
     if (!r.group || !count) return kLMBadParameterErr;
     *count = int32_t(r.group->swatches.size());
@@ -297,7 +297,7 @@ LMErr countSwatchesInGroup(LMSwatchGroupHandle group, int32_t* count)
 
 LMErr getNthSwatchInGroup(LMSwatchGroupHandle group, int32_t n, LMSwatchHandle* swatch)
 {
-    LMDOC_OP("SwatchGroup.GetNthSwatchInGroup");
+    LM_HOST_OPERATION("SwatchGroup.GetNthSwatchInGroup");
     auto r = groupOf(group);
     if (!r.group || !swatch || n < 0 || size_t(n) >= r.group->swatches.size()) return kLMBadParameterErr;
     *swatch = handleOf<LMSwatchHandle>(*r.doc, r.group->swatches[size_t(n)].id);
@@ -306,7 +306,7 @@ LMErr getNthSwatchInGroup(LMSwatchGroupHandle group, int32_t n, LMSwatchHandle* 
 
 LMErr insertNthSwatchInGroup(LMSwatchGroupHandle group, int32_t n, LMSwatchHandle* swatch)
 {
-    LMDOC_OP("SwatchGroup.InsertNthSwatchInGroup");
+    LM_HOST_OPERATION("SwatchGroup.InsertNthSwatchInGroup");
     auto r = groupOf(group);
     if (!r.group || !swatch) return kLMBadParameterErr;
     *swatch = insertInto(*r.doc, *r.group, n);
@@ -315,7 +315,7 @@ LMErr insertNthSwatchInGroup(LMSwatchGroupHandle group, int32_t n, LMSwatchHandl
 
 LMErr moveSwatch(LMSwatchHandle swatch, LMSwatchGroupHandle group, int32_t n)
 {
-    LMDOC_OP("SwatchGroup.MoveSwatch");
+    LM_HOST_OPERATION("SwatchGroup.MoveSwatch");
     auto w = swatchOf(swatch);
     auto g = groupOf(group);
     if (!w.swatch || !g.group || w.doc != g.doc) return kLMBadParameterErr;
@@ -329,7 +329,7 @@ LMErr moveSwatch(LMSwatchHandle swatch, LMSwatchGroupHandle group, int32_t n)
 
 LMErr getGroupOfSwatch(LMSwatchHandle swatch, LMSwatchGroupHandle* group)
 {
-    LMDOC_OP("SwatchGroup.GetGroupOfSwatch");
+    LM_HOST_OPERATION("SwatchGroup.GetGroupOfSwatch");
     auto w = swatchOf(swatch);
     if (!w.swatch || !group) return kLMBadParameterErr;
     *group = handleOf<LMSwatchGroupHandle>(*w.doc, w.group->id);
@@ -402,7 +402,7 @@ void assign(CustomColor& c, const LMCustomColorDefinition& def)
 
 LMErr newCustomColor(const char* name, const LMCustomColorDefinition* def, LMCustomColorHandle* color)
 {
-    LMDOC_OP("CustomColor.NewCustomColor");
+    LM_HOST_OPERATION("CustomColor.NewCustomColor");
     auto* d = model().front();
     if (!d) return kLMNoDocumentErr;
     if (!validName(name) || !def || !color || !validDefinition(*def)) return kLMBadParameterErr;
@@ -421,7 +421,7 @@ LMErr newCustomColor(const char* name, const LMCustomColorDefinition* def, LMCus
 
 LMErr deleteCustomColor(LMCustomColorHandle color)
 {
-    LMDOC_OP("CustomColor.DeleteCustomColor");
+    LM_HOST_OPERATION("CustomColor.DeleteCustomColor");
     auto r = customOf(color);
     if (!r.color) return kLMBadParameterErr;
     if (r.color->locked) return kLMNameNotAllowedErr;
@@ -437,7 +437,7 @@ LMErr deleteCustomColor(LMCustomColorHandle color)
 
 LMErr getCustomColor(LMCustomColorHandle color, LMCustomColorDefinition* def)
 {
-    LMDOC_OP("CustomColor.GetCustomColor");
+    LM_HOST_OPERATION("CustomColor.GetCustomColor");
     auto r = customOf(color);
     if (!r.color || !def) return kLMBadParameterErr;
     def->model = r.color->model;
@@ -448,7 +448,7 @@ LMErr getCustomColor(LMCustomColorHandle color, LMCustomColorDefinition* def)
 
 LMErr setCustomColor(LMCustomColorHandle color, const LMCustomColorDefinition* def)
 {
-    LMDOC_OP("CustomColor.SetCustomColor");
+    LM_HOST_OPERATION("CustomColor.SetCustomColor");
     auto r = customOf(color);
     if (!r.color || !def || !validDefinition(*def)) return kLMBadParameterErr;
     if (r.color->locked) return kLMNameNotAllowedErr;
@@ -458,7 +458,7 @@ LMErr setCustomColor(LMCustomColorHandle color, const LMCustomColorDefinition* d
 
 LMErr getCustomColorName(LMCustomColorHandle color, char* name, size_t size)
 {
-    LMDOC_OP("CustomColor.GetCustomColorName");
+    LM_HOST_OPERATION("CustomColor.GetCustomColorName");
     auto r = customOf(color);
     if (!r.color) return kLMBadParameterErr;
     return copyOut(r.color->name, name, size);
@@ -466,7 +466,7 @@ LMErr getCustomColorName(LMCustomColorHandle color, char* name, size_t size)
 
 LMErr setCustomColorName(LMCustomColorHandle color, const char* name)
 {
-    LMDOC_OP("CustomColor.SetCustomColorName");
+    LM_HOST_OPERATION("CustomColor.SetCustomColorName");
     auto r = customOf(color);
     if (!r.color || !validName(name)) return kLMBadParameterErr;
     auto* other = r.doc->s.customByName(name);
@@ -477,25 +477,25 @@ LMErr setCustomColorName(LMCustomColorHandle color, const char* name)
 
 LMErr countCustomColors(int32_t* count)
 {
-    LMDOC_OP("CustomColor.CountCustomColors");
+    LM_HOST_OPERATION("CustomColor.CountCustomColors");
     return countDefinitions(&DocState::customs, count);
 }
 
 LMErr getNthCustomColor(int32_t n, LMCustomColorHandle* color)
 {
-    LMDOC_OP("CustomColor.GetNthCustomColor");
+    LM_HOST_OPERATION("CustomColor.GetNthCustomColor");
     return nthDefinition(&DocState::customs, n, color);
 }
 
 LMErr getCustomColorByName(const char* name, LMCustomColorHandle* color)
 {
-    LMDOC_OP("CustomColor.GetCustomColorByName");
+    LM_HOST_OPERATION("CustomColor.GetCustomColorByName");
     return definitionByName(&DocState::customByName, name, color);
 }
 
 LMErr isCustomColorLocked(LMCustomColorHandle color, LMBool* locked)
 {
-    LMDOC_OP("CustomColor.IsCustomColorLocked");
+    LM_HOST_OPERATION("CustomColor.IsCustomColorLocked");
     auto r = customOf(color);
     if (!r.color || !locked) return kLMBadParameterErr;
     *locked = r.color->locked;
@@ -519,7 +519,7 @@ GradientRef gradientOf(LMGradientHandle h)
 
 LMErr newGradient(LMGradientHandle* gradient)
 {
-    LMDOC_OP("Gradient.NewGradient");
+    LM_HOST_OPERATION("Gradient.NewGradient");
     auto* d = model().front();
     if (!d) return kLMNoDocumentErr;
     if (!gradient) return kLMBadParameterErr;
@@ -538,7 +538,7 @@ LMErr newGradient(LMGradientHandle* gradient)
 
 LMErr deleteGradient(LMGradientHandle gradient)
 {
-    LMDOC_OP("Gradient.DeleteGradient");
+    LM_HOST_OPERATION("Gradient.DeleteGradient");
     auto r = gradientOf(gradient);
     if (!r.gradient) return kLMBadParameterErr;
     Id id = r.gradient->id;
@@ -551,7 +551,7 @@ LMErr deleteGradient(LMGradientHandle gradient)
 
 LMErr getGradientName(LMGradientHandle gradient, char* name, size_t size)
 {
-    LMDOC_OP("Gradient.GetGradientName");
+    LM_HOST_OPERATION("Gradient.GetGradientName");
     auto r = gradientOf(gradient);
     if (!r.gradient) return kLMBadParameterErr;
     return copyOut(r.gradient->name, name, size);
@@ -559,7 +559,7 @@ LMErr getGradientName(LMGradientHandle gradient, char* name, size_t size)
 
 LMErr setGradientName(LMGradientHandle gradient, const char* name)
 {
-    LMDOC_OP("Gradient.SetGradientName");
+    LM_HOST_OPERATION("Gradient.SetGradientName");
     auto r = gradientOf(gradient);
     if (!r.gradient || !validName(name)) return kLMBadParameterErr;
     auto* other = r.doc->s.gradientByName(name);
@@ -570,7 +570,7 @@ LMErr setGradientName(LMGradientHandle gradient, const char* name)
 
 LMErr getGradientType(LMGradientHandle gradient, int32_t* type)
 {
-    LMDOC_OP("Gradient.GetGradientType");
+    LM_HOST_OPERATION("Gradient.GetGradientType");
     auto r = gradientOf(gradient);
     if (!r.gradient || !type) return kLMBadParameterErr;
     *type = r.gradient->type;
@@ -579,7 +579,7 @@ LMErr getGradientType(LMGradientHandle gradient, int32_t* type)
 
 LMErr setGradientType(LMGradientHandle gradient, int32_t type)
 {
-    LMDOC_OP("Gradient.SetGradientType");
+    LM_HOST_OPERATION("Gradient.SetGradientType");
     auto r = gradientOf(gradient);
     if (!r.gradient || (type != kLMLinearGradient && type != kLMRadialGradient)) return kLMBadParameterErr;
     r.gradient->type = type;
@@ -588,25 +588,25 @@ LMErr setGradientType(LMGradientHandle gradient, int32_t type)
 
 LMErr countGradients(int32_t* count)
 {
-    LMDOC_OP("Gradient.CountGradients");
+    LM_HOST_OPERATION("Gradient.CountGradients");
     return countDefinitions(&DocState::gradients, count);
 }
 
 LMErr getNthGradient(int32_t n, LMGradientHandle* gradient)
 {
-    LMDOC_OP("Gradient.GetNthGradient");
+    LM_HOST_OPERATION("Gradient.GetNthGradient");
     return nthDefinition(&DocState::gradients, n, gradient);
 }
 
 LMErr getGradientByName(const char* name, LMGradientHandle* gradient)
 {
-    LMDOC_OP("Gradient.GetGradientByName");
+    LM_HOST_OPERATION("Gradient.GetGradientByName");
     return definitionByName(&DocState::gradientByName, name, gradient);
 }
 
 LMErr countGradientStops(LMGradientHandle gradient, int32_t* count)
 {
-    LMDOC_OP("Gradient.CountGradientStops");
+    LM_HOST_OPERATION("Gradient.CountGradientStops");
     auto r = gradientOf(gradient);
     if (!r.gradient || !count) return kLMBadParameterErr;
     *count = int32_t(r.gradient->stops.size());
@@ -615,7 +615,7 @@ LMErr countGradientStops(LMGradientHandle gradient, int32_t* count)
 
 LMErr getNthGradientStop(LMGradientHandle gradient, int32_t n, LMGradientStop* stop)
 {
-    LMDOC_OP("Gradient.GetNthGradientStop");
+    LM_HOST_OPERATION("Gradient.GetNthGradientStop");
     auto r = gradientOf(gradient);
     if (!r.gradient || !stop || n < 0 || size_t(n) >= r.gradient->stops.size()) return kLMBadParameterErr;
     auto& s = r.gradient->stops[size_t(n)];
@@ -640,7 +640,7 @@ LMErr stopOf(const Document& doc, const LMGradientStop& in, GradientStop& out)
 
 LMErr setNthGradientStop(LMGradientHandle gradient, int32_t n, const LMGradientStop* stop)
 {
-    LMDOC_OP("Gradient.SetNthGradientStop");
+    LM_HOST_OPERATION("Gradient.SetNthGradientStop");
     auto r = gradientOf(gradient);
     if (!r.gradient || !stop || n < 0 || size_t(n) >= r.gradient->stops.size()) return kLMBadParameterErr;
     GradientStop s;
@@ -651,7 +651,7 @@ LMErr setNthGradientStop(LMGradientHandle gradient, int32_t n, const LMGradientS
 
 LMErr insertGradientStop(LMGradientHandle gradient, const LMGradientStop* stop, int32_t* n)
 {
-    LMDOC_OP("Gradient.InsertGradientStop");
+    LM_HOST_OPERATION("Gradient.InsertGradientStop");
     auto r = gradientOf(gradient);
     if (!r.gradient || !stop) return kLMBadParameterErr;
     GradientStop s;
@@ -666,7 +666,7 @@ LMErr insertGradientStop(LMGradientHandle gradient, const LMGradientStop* stop, 
 
 LMErr deleteGradientStop(LMGradientHandle gradient, int32_t n)
 {
-    LMDOC_OP("Gradient.DeleteGradientStop");
+    LM_HOST_OPERATION("Gradient.DeleteGradientStop");
     auto r = gradientOf(gradient);
     if (!r.gradient || n < 0 || size_t(n) >= r.gradient->stops.size() || r.gradient->stops.size() <= 2)
         return kLMBadParameterErr;
@@ -691,7 +691,7 @@ PatternRef patternOf(LMPatternHandle h)
 
 LMErr newPattern(LMPatternHandle* pattern)
 {
-    LMDOC_OP("Pattern.NewPattern");
+    LM_HOST_OPERATION("Pattern.NewPattern");
     auto* d = model().front();
     if (!d) return kLMNoDocumentErr;
     if (!pattern) return kLMBadParameterErr;
@@ -701,7 +701,7 @@ LMErr newPattern(LMPatternHandle* pattern)
 
 LMErr deletePattern(LMPatternHandle pattern)
 {
-    LMDOC_OP("Pattern.DeletePattern");
+    LM_HOST_OPERATION("Pattern.DeletePattern");
     auto r = patternOf(pattern);
     if (!r.pattern) return kLMBadParameterErr;
     Id id = r.pattern->id;
@@ -716,7 +716,7 @@ LMErr deletePattern(LMPatternHandle pattern)
 
 LMErr getPatternName(LMPatternHandle pattern, char* name, size_t size)
 {
-    LMDOC_OP("Pattern.GetName");
+    LM_HOST_OPERATION("Pattern.GetName");
     auto r = patternOf(pattern);
     if (!r.pattern) return kLMBadParameterErr;
     return copyOut(r.pattern->name, name, size);
@@ -724,7 +724,7 @@ LMErr getPatternName(LMPatternHandle pattern, char* name, size_t size)
 
 LMErr setPatternName(LMPatternHandle pattern, const char* name)
 {
-    LMDOC_OP("Pattern.SetName");
+    LM_HOST_OPERATION("Pattern.SetName");
     auto r = patternOf(pattern);
     if (!r.pattern || !validName(name)) return kLMBadParameterErr;
     auto* other = r.doc->s.patternByName(name);
@@ -735,7 +735,7 @@ LMErr setPatternName(LMPatternHandle pattern, const char* name)
 
 LMErr getPatternArt(LMPatternHandle pattern, LMArtHandle* art)
 {
-    LMDOC_OP("Pattern.GetArt");
+    LM_HOST_OPERATION("Pattern.GetArt");
     auto r = patternOf(pattern);
     if (!r.pattern || !art) return kLMBadParameterErr;
     *art = handleOf<LMArtHandle>(*r.doc, r.pattern->art);
@@ -744,7 +744,7 @@ LMErr getPatternArt(LMPatternHandle pattern, LMArtHandle* art)
 
 LMErr setPatternArt(LMPatternHandle pattern, LMArtHandle art)
 {
-    LMDOC_OP("Pattern.SetArt");
+    LM_HOST_OPERATION("Pattern.SetArt");
     auto r = patternOf(pattern);
     if (!r.pattern || frontOr(art) != r.doc) return kLMBadParameterErr;
     auto& s = r.doc->s;
@@ -763,19 +763,19 @@ LMErr setPatternArt(LMPatternHandle pattern, LMArtHandle art)
 
 LMErr countPatterns(int32_t* count)
 {
-    LMDOC_OP("Pattern.CountPatterns");
+    LM_HOST_OPERATION("Pattern.CountPatterns");
     return countDefinitions(&DocState::patterns, count);
 }
 
 LMErr getNthPattern(int32_t n, LMPatternHandle* pattern)
 {
-    LMDOC_OP("Pattern.GetNthPattern");
+    LM_HOST_OPERATION("Pattern.GetNthPattern");
     return nthDefinition(&DocState::patterns, n, pattern);
 }
 
 LMErr getPatternByName(const char* name, LMPatternHandle* pattern)
 {
-    LMDOC_OP("Pattern.GetPatternByName");
+    LM_HOST_OPERATION("Pattern.GetPatternByName");
     return definitionByName(&DocState::patternByName, name, pattern);
 }
 

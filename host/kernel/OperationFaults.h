@@ -1,0 +1,38 @@
+// Fault injection for host operations: the Nth call of a named operation
+// ("Menu.AddMenuItem", "SwatchList.InsertNthSwatch") fails once with a given
+// code, so tests and scripts can prove that error paths report and roll back.
+#pragma once
+
+#include "lmsdk/LMTypes.h"
+
+#include <string>
+#include <vector>
+
+namespace lumarch::host {
+
+class OperationFaults {
+public:
+    // The nth call from now on fails with `code`.
+    void add(const std::string& op, int nth, LMErr code) { faults_.push_back(Fault{op, nth, code, 0}); }
+    void clear() { faults_.clear(); }
+    // Counts a call of `op`; its injected code, or 0.
+    LMErr check(const char* op);
+
+private:
+    struct Fault {
+        std::string op;
+        int nth = 0;
+        LMErr code = 0;
+        int seen = 0;
+    };
+    std::vector<Fault> faults_;
+};
+
+// The process's one table: every host suite counts its calls in it.
+OperationFaults& operationFaults();
+
+} // namespace lumarch::host
+
+// First line of a host operation: returns the injected code when this call is to fail.
+#define LM_HOST_OPERATION(name)                                                                                        \
+    if (LMErr injectedFault_ = ::lumarch::host::operationFaults().check(name)) return injectedFault_
