@@ -1,5 +1,6 @@
 // The basic suite, the suites suite and the block suite over the host kernel.
 #include "kernel/Host.h"
+#include "kernel/OperationFaults.h"
 
 #include "lmsdk/LMErrors.h"
 
@@ -44,12 +45,14 @@ LMErr reallocateBlock(void* block, size_t size, void** newBlock)
 
 LMErr addSuite(LMPluginRef plugin, const char* name, int32_t version, int32_t internalVersion, const void* suite)
 {
+    LM_HOST_OPERATION("Suites.AddSuite");
     if (!name) return kLMBadParameterErr;
     return Host::instance().suites().publish(plugin, name, version, internalVersion, suite);
 }
 
 LMErr removeSuite(const char* name, int32_t version)
 {
+    LM_HOST_OPERATION("Suites.RemoveSuite");
     if (!name) return kLMBadParameterErr;
     Host::instance().suites().remove(name, version);
     return kLMNoErr;
@@ -57,6 +60,7 @@ LMErr removeSuite(const char* name, int32_t version)
 
 LMErr getSuiteProvider(const char* name, int32_t version, LMPluginRef* plugin)
 {
+    LM_HOST_OPERATION("Suites.GetSuiteProvider");
     if (!name || !plugin) return kLMBadParameterErr;
     *plugin = Host::instance().suites().provider(name, version);
     return *plugin ? kLMNoErr : kLMSuiteNotFoundErr;
@@ -64,6 +68,7 @@ LMErr getSuiteProvider(const char* name, int32_t version, LMPluginRef* plugin)
 
 LMErr allocateNamedBlock(size_t size, const char* debugName, void** block)
 {
+    LM_HOST_OPERATION("Block.AllocateNamedBlock");
     if (!block) return kLMBadParameterErr;
     *block = Host::instance().blocks().allocate(size, debugName);
     return *block ? kLMNoErr : kLMOutOfMemoryErr;

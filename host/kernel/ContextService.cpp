@@ -1,5 +1,6 @@
 // The application-context suite.
 #include "kernel/Host.h"
+#include "kernel/OperationFaults.h"
 
 #include "lmsdk/LMContextSuite.h"
 #include "lmsdk/LMErrors.h"
@@ -9,6 +10,7 @@ namespace {
 
 LMErr getPlatformAppContext(void** platformContext)
 {
+    LM_HOST_OPERATION("AppContext.GetPlatformAppContext");
     if (!platformContext) return kLMBadParameterErr;
     *platformContext = &Host::instance();
     return kLMNoErr;
@@ -16,6 +18,7 @@ LMErr getPlatformAppContext(void** platformContext)
 
 LMErr pushAppContext(LMPluginRef plugin, LMAppContext* context)
 {
+    LM_HOST_OPERATION("AppContext.PushAppContext");
     void* c = nullptr;
     LMErr err = Host::instance().pushContext(plugin, &c);
     if (context) *context = static_cast<LMAppContext>(c);

@@ -2,6 +2,7 @@
 // host's art, and the optional perspective-transform, charts and control-panel
 // services, absent until switched on.
 #include "kernel/Host.h"
+#include "kernel/OperationFaults.h"
 
 #include "lmsdk/LMArtSelectionSuite.h"
 #include "lmsdk/LMControlPanelSuite.h"
@@ -25,6 +26,7 @@ LMArtHandle handleOf(size_t index) { return reinterpret_cast<LMArtHandle>(static
 
 LMErr isArtSelected(LMBool* selected)
 {
+    LM_HOST_OPERATION("ArtSelection.IsArtSelected");
     if (!selected) return kLMBadParameterErr;
     *selected = false;
     for (auto& a : Host::instance().standInArt) *selected |= a.selected;
@@ -33,6 +35,7 @@ LMErr isArtSelected(LMBool* selected)
 
 LMErr getMatchingArt(const LMMatchingArtSpec* specs, int32_t specCount, LMArtHandle** matches, int32_t* matchCount)
 {
+    LM_HOST_OPERATION("ArtSelection.GetMatchingArt");
     if (!specs || specCount < 0 || !matches || !matchCount) return kLMBadParameterErr;
     auto& all = Host::instance().standInArt;
     std::vector<LMArtHandle> found;
@@ -56,12 +59,14 @@ LMErr getMatchingArt(const LMMatchingArtSpec* specs, int32_t specCount, LMArtHan
 
 LMErr disposeMatchingArt(LMArtHandle* matches)
 {
+    LM_HOST_OPERATION("ArtSelection.DisposeMatchingArt");
     if (matches) Host::instance().blocks().free(matches);
     return kLMNoErr;
 }
 
 LMErr getArtType(LMArtHandle art, int32_t* type)
 {
+    LM_HOST_OPERATION("ArtSelection.GetArtType");
     auto* a = artOf(art);
     if (!a || !type) return kLMBadParameterErr;
     *type = a->type;
@@ -88,6 +93,7 @@ LMBool chartAcceptsPaint(LMArtHandle art)
 
 LMErr getGroupData(LMControlGroupHandle group, void** data)
 {
+    LM_HOST_OPERATION("ControlPanel.GetGroupData");
     if (!group || !data) return kLMBadParameterErr;
     *data = nullptr;
     return kLMNoErr;
@@ -95,6 +101,7 @@ LMErr getGroupData(LMControlGroupHandle group, void** data)
 
 LMErr addControlGroup(LMPluginRef, const char* name, const char*, LMControlGroupHandle* group)
 {
+    LM_HOST_OPERATION("ControlPanel.AddControlGroup");
     if (!name || !group) return kLMBadParameterErr;
     *group = reinterpret_cast<LMControlGroupHandle>(const_cast<char*>(name));
     return kLMNoErr;

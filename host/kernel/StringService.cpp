@@ -1,5 +1,6 @@
 // Host strings.
 #include "kernel/Host.h"
+#include "kernel/OperationFaults.h"
 
 #include "lmsdk/LMErrors.h"
 #include "lmsdk/LMStringSuite.h"
@@ -11,6 +12,7 @@ namespace {
 
 LMErr setString(LMHostString s, const char* utf8, size_t length)
 {
+    LM_HOST_OPERATION("UnicodeString.SetString");
     if (!s || (!utf8 && length)) return kLMBadParameterErr;
     try {
         Host::instance().string(s).assign(utf8 ? utf8 : "", length);
@@ -22,6 +24,7 @@ LMErr setString(LMHostString s, const char* utf8, size_t length)
 
 LMErr getString(LMHostString s, const char** utf8, size_t* length)
 {
+    LM_HOST_OPERATION("UnicodeString.GetString");
     if (!s || !utf8) return kLMBadParameterErr;
     try {
         auto& str = Host::instance().string(s);

@@ -1,6 +1,7 @@
 // The action manager: parameter types, recordable events, the recording of
 // events with their parameters and their replay as "Do Action".
 #include "services/HostServices.h"
+#include "kernel/OperationFaults.h"
 
 #include "lmsdk/LMActionManagerSuite.h"
 #include "lmsdk/LMCallers.h"
@@ -119,6 +120,7 @@ ActionManager& actions() { return Services::instance().actions; }
 
 LMErr newParamType(LMActionParamTypeRef* type)
 {
+    LM_HOST_OPERATION("ActionManager.NewParamType");
     if (!type) return kLMBadParameterErr;
     *type = reinterpret_cast<LMActionParamTypeRef>(actions().newType());
     return kLMNoErr;
@@ -128,6 +130,7 @@ LMErr disposeParamType(LMActionParamTypeRef type) { return actions().disposeType
 
 LMErr addParamType(LMActionParamTypeRef type, uint32_t key, int32_t valueType, const char* shownName, LMBool shown)
 {
+    LM_HOST_OPERATION("ActionManager.AddParamType");
     auto* t = actions().findType(type);
     if (!t || valueType < kLMActionTypeInteger || valueType > kLMActionTypeString) return kLMBadParameterErr;
     for (auto& k : t->keys)
@@ -139,11 +142,13 @@ LMErr addParamType(LMActionParamTypeRef type, uint32_t key, int32_t valueType, c
 LMErr registerActionEvent(const char* eventName, const char* title, int32_t version, int32_t flags, LMPluginRef plugin,
                           LMActionParamTypeRef type)
 {
+    LM_HOST_OPERATION("ActionManager.RegisterActionEvent");
     return actions().registerEvent(eventName, title, version, flags, plugin, type);
 }
 
 LMErr inRecordMode(LMBool* recording)
 {
+    LM_HOST_OPERATION("ActionManager.InRecordMode");
     if (!recording) return kLMBadParameterErr;
     *recording = actions().recording ? 1 : 0;
     return kLMNoErr;
@@ -151,6 +156,7 @@ LMErr inRecordMode(LMBool* recording)
 
 LMErr newParameterBlock(LMActionParamValueRef* block)
 {
+    LM_HOST_OPERATION("ActionManager.NewParameterBlock");
     if (!block) return kLMBadParameterErr;
     *block = reinterpret_cast<LMActionParamValueRef>(actions().newBlock());
     return kLMNoErr;
@@ -158,6 +164,7 @@ LMErr newParameterBlock(LMActionParamValueRef* block)
 
 LMErr disposeParameterBlock(LMActionParamValueRef block)
 {
+    LM_HOST_OPERATION("ActionManager.DisposeParameterBlock");
     return actions().disposeBlock(block) ? kLMNoErr : kLMBadParameterErr;
 }
 
@@ -171,19 +178,23 @@ LMErr put(LMActionParamValueRef block, uint32_t key, ActionManager::Param p)
 
 LMErr putInteger(LMActionParamValueRef block, uint32_t key, int32_t value)
 {
+    LM_HOST_OPERATION("ActionManager.PutInteger");
     return put(block, key, {kLMActionTypeInteger, value, {}});
 }
 LMErr putBoolean(LMActionParamValueRef block, uint32_t key, LMBool value)
 {
+    LM_HOST_OPERATION("ActionManager.PutBoolean");
     return put(block, key, {kLMActionTypeBoolean, value ? 1 : 0, {}});
 }
 LMErr putString(LMActionParamValueRef block, uint32_t key, const char* value)
 {
+    LM_HOST_OPERATION("ActionManager.PutString");
     if (!value) return kLMBadParameterErr;
     return put(block, key, {kLMActionTypeString, 0, value});
 }
 LMErr putEnumerated(LMActionParamValueRef block, uint32_t key, const char* name, int32_t value)
 {
+    LM_HOST_OPERATION("ActionManager.PutEnumerated");
     return put(block, key, {kLMActionTypeEnumerated, value, name ? name : ""});
 }
 
@@ -202,6 +213,7 @@ const ActionManager::Param* lookup(LMActionParamValueRef block, uint32_t key, in
 
 LMErr getInteger(LMActionParamValueRef block, uint32_t key, int32_t* value)
 {
+    LM_HOST_OPERATION("ActionManager.GetInteger");
     LMErr err;
     if (!value) return kLMBadParameterErr;
     if (auto* p = lookup(block, key, kLMActionTypeInteger, err)) *value = p->integer;
@@ -209,6 +221,7 @@ LMErr getInteger(LMActionParamValueRef block, uint32_t key, int32_t* value)
 }
 LMErr getBoolean(LMActionParamValueRef block, uint32_t key, LMBool* value)
 {
+    LM_HOST_OPERATION("ActionManager.GetBoolean");
     LMErr err;
     if (!value) return kLMBadParameterErr;
     if (auto* p = lookup(block, key, kLMActionTypeBoolean, err)) *value = p->integer;
@@ -216,6 +229,7 @@ LMErr getBoolean(LMActionParamValueRef block, uint32_t key, LMBool* value)
 }
 LMErr getString(LMActionParamValueRef block, uint32_t key, const char** value)
 {
+    LM_HOST_OPERATION("ActionManager.GetString");
     LMErr err;
     if (!value) return kLMBadParameterErr;
     if (auto* p = lookup(block, key, kLMActionTypeString, err)) *value = p->text.c_str();
@@ -223,6 +237,7 @@ LMErr getString(LMActionParamValueRef block, uint32_t key, const char** value)
 }
 LMErr getEnumerated(LMActionParamValueRef block, uint32_t key, int32_t* value)
 {
+    LM_HOST_OPERATION("ActionManager.GetEnumerated");
     LMErr err;
     if (!value) return kLMBadParameterErr;
     if (auto* p = lookup(block, key, kLMActionTypeEnumerated, err)) *value = p->integer;
@@ -231,6 +246,7 @@ LMErr getEnumerated(LMActionParamValueRef block, uint32_t key, int32_t* value)
 
 LMErr hasKey(LMActionParamValueRef block, uint32_t key, LMBool* has)
 {
+    LM_HOST_OPERATION("ActionManager.HasKey");
     auto* b = actions().findBlock(block);
     if (!b || !has) return kLMBadParameterErr;
     *has = b->get(key) ? 1 : 0;

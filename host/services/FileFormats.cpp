@@ -1,6 +1,7 @@
 // File formats plug-ins add to the host's open and save dialogs, and the
 // check, parameter and go calls the host makes on them.
 #include "services/HostServices.h"
+#include "kernel/OperationFaults.h"
 
 #include "lmsdk/LMCallers.h"
 #include "lmsdk/LMErrors.h"
@@ -51,11 +52,13 @@ namespace {
 LMErr addFileFormat(LMPluginRef plugin, const char* name, const char* title, uint32_t options, const char* extensions,
                     LMFileFormatHandle* format)
 {
+    LM_HOST_OPERATION("FileFormat.AddFileFormat");
     return Services::instance().formats.add(plugin, name, title, options, extensions, format);
 }
 
 LMErr getFileFormatName(LMFileFormatHandle format, const char** name)
 {
+    LM_HOST_OPERATION("FileFormat.GetFileFormatName");
     auto* f = Services::instance().formats.find(format);
     if (!f || !name) return kLMBadParameterErr;
     *name = f->name.c_str();

@@ -1,6 +1,7 @@
 // Folders by number: the application's libraries under the installation's
 // share/lumarch, the user's under the home folder.
 #include "services/HostServices.h"
+#include "kernel/OperationFaults.h"
 
 #include "lmsdk/LMErrors.h"
 #include "lmsdk/LMFoldersSuite.h"
@@ -51,6 +52,7 @@ namespace {
 
 LMErr findFolder(int32_t folderType, LMBool create, char* path, size_t capacity)
 {
+    LM_HOST_OPERATION("Folders.FindFolder");
     if (!path || capacity == 0) return kLMBadParameterErr;
     path[0] = '\0';
     auto folder = Services::instance().folders.path(folderType);

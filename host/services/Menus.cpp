@@ -1,6 +1,7 @@
 // Menus: items in named groups, groups made submenus of items, and the
 // commands and updates sent to the plug-in that owns an item.
 #include "services/HostServices.h"
+#include "kernel/OperationFaults.h"
 
 #include "lmsdk/LMCallers.h"
 #include "lmsdk/LMErrors.h"
@@ -101,16 +102,19 @@ Menus& menus() { return Services::instance().menus; }
 LMErr addMenuItem(LMPluginRef plugin, const char* name, const char* group, const char* text, uint32_t options,
                   LMMenuItemHandle* item)
 {
+    LM_HOST_OPERATION("Menu.AddMenuItem");
     return menus().addItem(plugin, name, group, text, options, item);
 }
 
 LMErr addGroupAsSubmenu(const char* group, uint32_t options, LMMenuItemHandle parent, LMMenuGroupHandle* menuGroup)
 {
+    LM_HOST_OPERATION("Menu.AddGroupAsSubmenu");
     return menus().addGroupAsSubmenu(group, options, parent, menuGroup);
 }
 
 LMErr setItemText(LMMenuItemHandle item, const char* text)
 {
+    LM_HOST_OPERATION("Menu.SetItemText");
     auto* i = menus().find(item);
     if (!i || !text) return kLMBadParameterErr;
     i->text = text;
@@ -119,6 +123,7 @@ LMErr setItemText(LMMenuItemHandle item, const char* text)
 
 LMErr enable(LMMenuItemHandle item)
 {
+    LM_HOST_OPERATION("Menu.Enable");
     auto* i = menus().find(item);
     if (!i) return kLMBadParameterErr;
     i->enabled = true;
@@ -127,6 +132,7 @@ LMErr enable(LMMenuItemHandle item)
 
 LMErr disable(LMMenuItemHandle item)
 {
+    LM_HOST_OPERATION("Menu.Disable");
     auto* i = menus().find(item);
     if (!i) return kLMBadParameterErr;
     i->enabled = false;
@@ -135,6 +141,7 @@ LMErr disable(LMMenuItemHandle item)
 
 LMErr check(LMMenuItemHandle item, LMBool checked)
 {
+    LM_HOST_OPERATION("Menu.Check");
     auto* i = menus().find(item);
     if (!i) return kLMBadParameterErr;
     i->checked = checked != 0;
@@ -143,6 +150,7 @@ LMErr check(LMMenuItemHandle item, LMBool checked)
 
 LMErr updateAutomatically(LMMenuItemHandle item, int32_t action, int32_t criteria)
 {
+    LM_HOST_OPERATION("Menu.UpdateAutomatically");
     auto* i = menus().find(item);
     if (!i) return kLMBadParameterErr;
     i->automatic = true;
@@ -153,6 +161,7 @@ LMErr updateAutomatically(LMMenuItemHandle item, int32_t action, int32_t criteri
 
 LMErr getItemName(LMMenuItemHandle item, const char** name)
 {
+    LM_HOST_OPERATION("Menu.GetItemName");
     auto* i = menus().find(item);
     if (!i || !name) return kLMBadParameterErr;
     *name = i->name ? i->name->c_str() : nullptr;
@@ -161,6 +170,7 @@ LMErr getItemName(LMMenuItemHandle item, const char** name)
 
 LMErr removeMenuItem(LMMenuItemHandle item)
 {
+    LM_HOST_OPERATION("Menu.RemoveMenuItem");
     auto* i = menus().find(item);
     if (!i) return kLMBadParameterErr;
     // The record stays so a stale handle is recognised as such.
@@ -170,6 +180,7 @@ LMErr removeMenuItem(LMMenuItemHandle item)
 
 LMErr getItemPlugin(LMMenuItemHandle item, LMPluginRef* plugin)
 {
+    LM_HOST_OPERATION("Menu.GetItemPlugin");
     auto* i = menus().find(item);
     if (!i || !plugin) return kLMBadParameterErr;
     *plugin = i->owner;

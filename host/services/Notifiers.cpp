@@ -1,6 +1,7 @@
 // Notifiers: subscriptions by type, delivered synchronously; a subscriber's
 // handler may broadcast again.
 #include "services/HostServices.h"
+#include "kernel/OperationFaults.h"
 
 #include "lmsdk/LMCallers.h"
 #include "lmsdk/LMErrors.h"
@@ -55,11 +56,13 @@ Notifiers& notifiers() { return Services::instance().notifiers; }
 
 LMErr addNotifier(LMPluginRef plugin, const char* name, const char* type, LMNotifierHandle* notifier)
 {
+    LM_HOST_OPERATION("Notifier.AddNotifier");
     return notifiers().add(plugin, name, type, notifier);
 }
 
 LMErr setActive(LMNotifierHandle notifier, LMBool active)
 {
+    LM_HOST_OPERATION("Notifier.SetActive");
     auto* s = notifiers().find(notifier);
     if (!s) return kLMBadParameterErr;
     s->active = active != 0;
@@ -68,6 +71,7 @@ LMErr setActive(LMNotifierHandle notifier, LMBool active)
 
 LMErr isActive(LMNotifierHandle notifier, LMBool* active)
 {
+    LM_HOST_OPERATION("Notifier.IsActive");
     auto* s = notifiers().find(notifier);
     if (!s || !active) return kLMBadParameterErr;
     *active = s->active ? 1 : 0;
@@ -76,6 +80,7 @@ LMErr isActive(LMNotifierHandle notifier, LMBool* active)
 
 LMErr notify(const char* type, void* data)
 {
+    LM_HOST_OPERATION("Notifier.Notify");
     if (!type || !*type) return kLMBadParameterErr;
     return notifiers().broadcast(type, data) < 0 ? kLMCantHappenErr : kLMNoErr;
 }

@@ -1,6 +1,7 @@
 // Suites a plug-in may do without: the Appearance panel's inline controls,
 // the touch colour panel and usage logging. Present unless switched off.
 #include "services/HostServices.h"
+#include "kernel/OperationFaults.h"
 
 #include "lmsdk/LMAppearanceSuite.h"
 #include "lmsdk/LMErrors.h"
@@ -16,6 +17,7 @@ OptionalServices& optional() { return Services::instance().optional; }
 
 LMErr registerControl(LMPluginRef plugin, const char* name, int32_t kind, LMAppearanceControlProc proc, void* group)
 {
+    LM_HOST_OPERATION("AppearancePalette.RegisterControl");
     if (!name || !Host::instance().pluginByRef(plugin)) return kLMBadParameterErr;
     auto& controls = optional().appearanceControls;
     for (auto& c : controls)
@@ -26,6 +28,7 @@ LMErr registerControl(LMPluginRef plugin, const char* name, int32_t kind, LMAppe
 
 LMErr unregisterControl(LMPluginRef plugin, int32_t kind)
 {
+    LM_HOST_OPERATION("AppearancePalette.UnregisterControl");
     auto& controls = optional().appearanceControls;
     auto it = std::find_if(controls.begin(), controls.end(),
                            [&](auto& c) { return c.plugin == plugin && c.kind == kind; });
@@ -36,6 +39,7 @@ LMErr unregisterControl(LMPluginRef plugin, int32_t kind)
 
 LMErr setSwatchPanel(void* panel, int32_t kind)
 {
+    LM_HOST_OPERATION("TouchColorPanel.SetSwatchPanel");
     auto& panels = optional().touchPanels;
     if (panel)
         panels[kind] = panel;
@@ -46,6 +50,7 @@ LMErr setSwatchPanel(void* panel, int32_t kind)
 
 LMErr usageEvent(const char* feature, const char* context, const char* action)
 {
+    LM_HOST_OPERATION("UsageLog.UsageEvent");
     if (!feature || !context || !action) return kLMBadParameterErr;
     optional().usage.push_back({feature, context, action});
     return kLMNoErr;

@@ -1,6 +1,7 @@
 // Plug-in services: access references, plug-ins by name, messages between
 // plug-ins, the UI-utility registration and the feature manager.
 #include "services/HostServices.h"
+#include "kernel/OperationFaults.h"
 
 #include "lmsdk/LMCallers.h"
 #include "lmsdk/LMErrors.h"
@@ -71,6 +72,7 @@ bool known(LMPluginRef plugin) { return Host::instance().pluginByRef(plugin) || 
 
 LMErr acquirePlugin(LMPluginRef plugin, LMAccessRef* access)
 {
+    LM_HOST_OPERATION("Access.AcquirePlugin");
     if (!access) return kLMBadParameterErr;
     *access = nullptr;
     if (!known(plugin)) return kLMBadParameterErr;
@@ -81,6 +83,7 @@ LMErr acquirePlugin(LMPluginRef plugin, LMAccessRef* access)
 
 LMErr releasePlugin(LMAccessRef access)
 {
+    LM_HOST_OPERATION("Access.ReleasePlugin");
     for (auto& a : plugins().access)
         if (reinterpret_cast<LMAccessRef>(&a) == access && a.held) {
             a.held = false;
@@ -91,6 +94,7 @@ LMErr releasePlugin(LMAccessRef access)
 
 LMErr findPlugin(const char* name, LMPluginRef* plugin)
 {
+    LM_HOST_OPERATION("Plugins.FindPlugin");
     if (!name || !plugin) return kLMBadParameterErr;
     *plugin = nullptr;
     return plugins().find(name, plugin);
@@ -98,6 +102,7 @@ LMErr findPlugin(const char* name, LMPluginRef* plugin)
 
 LMErr setPluginName(LMPluginRef plugin, const char* name)
 {
+    LM_HOST_OPERATION("Plugins.SetPluginName");
     if (!name || !*name || !Host::instance().pluginByRef(plugin)) return kLMBadParameterErr;
     plugins().names[plugin] = name;
     return kLMNoErr;
@@ -105,6 +110,7 @@ LMErr setPluginName(LMPluginRef plugin, const char* name)
 
 LMErr getPluginName(LMPluginRef plugin, const char** name)
 {
+    LM_HOST_OPERATION("Plugins.GetPluginName");
     if (!name) return kLMBadParameterErr;
     auto& p = plugins();
     if (auto it = p.names.find(plugin); it != p.names.end()) {
@@ -124,6 +130,7 @@ LMErr getPluginName(LMPluginRef plugin, const char** name)
 
 LMErr sendMessage(LMPluginRef plugin, const char* caller, const char* selector, LMMessage* message)
 {
+    LM_HOST_OPERATION("Interface.SendMessage");
     if (!caller || !selector || !message) return kLMBadParameterErr;
     auto& host = Host::instance();
     auto* target = host.pluginByRef(plugin);
@@ -137,6 +144,7 @@ LMErr sendMessage(LMPluginRef plugin, const char* caller, const char* selector, 
 
 LMErr registerUI(LMPluginRef plugin, LMUIRegistration* registration)
 {
+    LM_HOST_OPERATION("UIUtility.RegisterUI");
     if (!registration) return kLMBadParameterErr;
     *registration = nullptr;
     if (!Host::instance().pluginByRef(plugin)) return kLMBadParameterErr;
@@ -149,6 +157,7 @@ LMErr registerUI(LMPluginRef plugin, LMUIRegistration* registration)
 
 LMErr unregisterUI(LMUIRegistration registration)
 {
+    LM_HOST_OPERATION("UIUtility.UnregisterUI");
     for (auto& r : plugins().uiRegistrations)
         if (reinterpret_cast<LMUIRegistration>(&r) == registration && r.held) {
             r.held = false;
@@ -159,6 +168,7 @@ LMErr unregisterUI(LMUIRegistration registration)
 
 LMErr isFeatureEnabled(const char* feature, LMBool* enabled)
 {
+    LM_HOST_OPERATION("FeatureManager.IsFeatureEnabled");
     if (!feature || !enabled) return kLMBadParameterErr;
     *enabled = Services::instance().features.enabled(feature) ? 1 : 0;
     return kLMNoErr;

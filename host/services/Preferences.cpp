@@ -2,6 +2,7 @@
 // folder. Every change is written through a temporary file and a rename, so
 // a crash never leaves half a file; a file that cannot be read is set aside.
 #include "services/HostServices.h"
+#include "kernel/OperationFaults.h"
 
 #include "lmsdk/LMErrors.h"
 #include "lmsdk/LMPreferenceSuite.h"
@@ -180,6 +181,7 @@ template <typename T> LMErr putValue(const char* prefix, const char* suffix, T v
 
 LMErr getBoolean(const char* prefix, const char* suffix, LMBool* value)
 {
+    LM_HOST_OPERATION("Preference.GetBoolean");
     if (!suffix || !value) return kLMBadParameterErr;
     bool b = *value != 0;
     getValue<bool>(prefix, suffix, &b);
@@ -194,6 +196,7 @@ LMErr putReal(const char* prefix, const char* suffix, double value) { return put
 
 LMErr getString(const char* prefix, const char* suffix, char* value, size_t capacity, size_t* length)
 {
+    LM_HOST_OPERATION("Preference.GetString");
     if (!suffix || (!value && capacity > 0)) return kLMBadParameterErr;
     auto* v = prefs().get(Preferences::key(prefix, suffix));
     auto* s = v ? std::get_if<std::string>(v) : nullptr;
@@ -211,6 +214,7 @@ LMErr getString(const char* prefix, const char* suffix, char* value, size_t capa
 
 LMErr putString(const char* prefix, const char* suffix, const char* value)
 {
+    LM_HOST_OPERATION("Preference.PutString");
     if (!suffix || !value) return kLMBadParameterErr;
     prefs().put(Preferences::key(prefix, suffix), std::string(value));
     return kLMNoErr;
@@ -218,6 +222,7 @@ LMErr putString(const char* prefix, const char* suffix, const char* value)
 
 LMErr removePreference(const char* prefix, const char* suffix)
 {
+    LM_HOST_OPERATION("Preference.RemovePreference");
     if (!suffix) return kLMBadParameterErr;
     prefs().remove(Preferences::key(prefix, suffix));
     return kLMNoErr;

@@ -1,6 +1,7 @@
 // Timers on the host's virtual clock: nothing waits, a script or test moves
 // the clock on and every timer that comes due is delivered in order.
 #include "services/HostServices.h"
+#include "kernel/OperationFaults.h"
 
 #include "lmsdk/LMCallers.h"
 #include "lmsdk/LMErrors.h"
@@ -77,17 +78,20 @@ Timers& timers() { return Services::instance().timers; }
 
 LMErr addTimer(LMPluginRef plugin, const char* name, int32_t period, LMTimerHandle* timer)
 {
+    LM_HOST_OPERATION("Timer.AddTimer");
     return timers().add(plugin, name, period, timer);
 }
 
 LMErr setActive(LMTimerHandle timer, LMBool active)
 {
+    LM_HOST_OPERATION("Timer.SetActive");
     auto* t = timers().find(timer);
     return t ? timers().setActive(*t, active != 0) : kLMBadParameterErr;
 }
 
 LMErr isActive(LMTimerHandle timer, LMBool* active)
 {
+    LM_HOST_OPERATION("Timer.IsActive");
     auto* t = timers().find(timer);
     if (!t || !active) return kLMBadParameterErr;
     *active = t->active ? 1 : 0;
@@ -96,6 +100,7 @@ LMErr isActive(LMTimerHandle timer, LMBool* active)
 
 LMErr setPeriod(LMTimerHandle timer, int32_t period)
 {
+    LM_HOST_OPERATION("Timer.SetPeriod");
     auto* t = timers().find(timer);
     return t ? timers().setPeriod(*t, period) : kLMBadParameterErr;
 }

@@ -2,9 +2,9 @@
 // what start-up registers, what a failed step skips, and which parts each
 // notification reaches.
 #include "kernel/Host.h"
+#include "kernel/OperationFaults.h"
 #include "lmsdk/LMCallers.h"
 #include "lmsdk/LMErrors.h"
-#include "lmsdk/LMMenuSuite.h"
 #include "doc/DocumentServices.h"
 #include "services/HostServices.h"
 #include "shell/Dispatch.h"
@@ -65,6 +65,7 @@ protected:
             host.shutdownPlugin(*module);
         }
         lm::Trace::enabled = false;
+        operationFaults().clear();
         shutDownHostServices();
     }
 
@@ -98,16 +99,6 @@ protected:
     PluginModule* module = nullptr;
     TestPlugin* testPlugin = nullptr;
 };
-
-// The menu suite with one AddMenuItem call failing.
-const LMMenuSuite* gRealMenu = nullptr;
-int gFailingCall = 0;
-int gCalls = 0;
-LMErr failingAddMenuItem(LMPluginRef p, const char* n, const char* g, const char* t, uint32_t o, LMMenuItemHandle* i)
-{
-    if (++gCalls == gFailingCall) return lmFourCC("MENU");
-    return gRealMenu->AddMenuItem(p, n, g, t, o, i);
-}
 
 } // namespace
 
@@ -155,16 +146,7 @@ TEST_F(Lifecycle, StartupRegistersMenusNotifiersActionAndFormats)
 TEST_F(Lifecycle, AFailedChainStepSkipsTheRestButTheAlwaysStepsRun)
 {
     // The third menu row (the libraries submenu item) fails.
-    const void* real = nullptr;
-    ASSERT_EQ(host.suites().acquire(kLMMenuSuite, kLMMenuSuiteVersion, &real), kLMNoErr);
-    host.suites().release(kLMMenuSuite, kLMMenuSuiteVersion);
-    gRealMenu = static_cast<const LMMenuSuite*>(real);
-    static LMMenuSuite wrapped;
-    wrapped = *gRealMenu;
-    wrapped.AddMenuItem = failingAddMenuItem;
-    gCalls = 0;
-    gFailingCall = 3;
-    host.suites().add(kLMMenuSuite, kLMMenuSuiteVersion, &wrapped);
+    operationFaults().add("Menu.AddMenuItem", 3, lmFourCC("MENU"));
 
     EXPECT_EQ(host.startPlugin(*module), lmFourCC("MENU")) << "start-up reports the failed step";
     auto& s = Services::instance();
