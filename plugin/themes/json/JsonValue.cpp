@@ -42,19 +42,6 @@ JsonValue::JsonValue(const JsonValue& other) : number_(0.0)
     }
 }
 
-// Moves a container or string payload; the source is left as an empty payload
-// of the same kind, freed here.
-void JsonValue::movePayload(JsonValue& other) noexcept
-{
-    switch (type_) {
-    case JsonType::Object: new (&object_) Object(std::move(other.object_)); break;
-    case JsonType::Array: new (&array_) Array(std::move(other.array_)); break;
-    case JsonType::String: new (&string_) std::string(std::move(other.string_)); break;
-    default: break;
-    }
-    other.release();
-}
-
 JsonValue& JsonValue::operator=(const JsonValue& other)
 {
     if (this != &other) *this = JsonValue(other);
