@@ -7,24 +7,29 @@
 
 namespace jorvi::serialize {
 
+namespace {
+
+// The order of std::string, bytes compared unsigned; names mostly differ in
+// their first byte, which a library compare call would cost more to find.
+bool nameLess(std::string_view a, std::string_view b)
+{
+    const std::size_t common = std::min(a.size(), b.size());
+    for (std::size_t i = 0; i < common; ++i) {
+        const auto x = static_cast<unsigned char>(a[i]);
+        const auto y = static_cast<unsigned char>(b[i]);
+        if (x != y) return x < y;
+    }
+    return a.size() < b.size();
+}
+
+}  // namespace
+
 JsonTreeBuilder::JsonTreeBuilder(JsonValue& root, std::size_t depthLimit, std::size_t arrayLimit)
     : root_(root), depthLimit_(depthLimit), arrayLimit_(arrayLimit)
 {
 }
 
-// Checks that one more value may join the open container; false stops the
-// parse when there is none (a scalar or second value at the root).
-bool JsonTreeBuilder::admit()
-{
-    if (open_.empty()) {
-        rootRejected_ = true;
-        return false;
-    }
-    const Frame& frame = open_.back();
-    if (!frame.isObject && arrayLimit_ != 0 && values_.size() - frame.firstValue > arrayLimit_)
-        throw ExceededListLimit();
-    return true;
-}
+void JsonTreeBuilder::overList() { throw ExceededListLimit(); }
 
 bool JsonTreeBuilder::open(bool isObject)
 {
@@ -79,11 +84,11 @@ void JsonTreeBuilder::orderMembers(std::size_t firstKey, std::size_t count)
     order_.resize(count);
     for (std::size_t i = 0; i < count; ++i) order_[i] = i;
     const auto name = [this, firstKey](std::size_t i) { return keyAt(firstKey + i); };
+    const auto byName = [&name](std::size_t a, std::size_t b) { return nameLess(name(a), name(b)); };
     std::size_t sortedUpTo = 1;
-    while (sortedUpTo < count && name(sortedUpTo - 1) < name(sortedUpTo)) ++sortedUpTo;
+    while (sortedUpTo < count && byName(sortedUpTo - 1, sortedUpTo)) ++sortedUpTo;
     if (sortedUpTo >= count) return;  // the usual case: written in order, no name twice
 
-    const auto byName = [&name](std::size_t a, std::size_t b) { return name(a) < name(b); };
     // Objects are mostly small: insertion sort is stable and needs no buffer.
     if (count <= 32) {
         for (std::size_t i = sortedUpTo; i < count; ++i) {

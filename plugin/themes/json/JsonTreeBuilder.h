@@ -77,7 +77,19 @@ private:
         std::size_t length;
     };
 
-    bool admit();
+    // Checks that one more value may join the open container; false stops the
+    // parse when there is none (a scalar or second value at the root).
+    bool admit()
+    {
+        if (open_.empty()) {
+            rootRejected_ = true;
+            return false;
+        }
+        const Frame& frame = open_.back();
+        if (!frame.isObject && arrayLimit_ != 0 && values_.size() - frame.firstValue > arrayLimit_) overList();
+        return true;
+    }
+    [[noreturn]] static void overList();
     template <typename... Args>
     bool add(Args&&... args)
     {
