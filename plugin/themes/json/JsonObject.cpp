@@ -14,10 +14,7 @@ bool nameLess(const JsonObject::value_type& member, std::string_view name) { ret
 
 JsonObject::JsonObject() = default;
 JsonObject::JsonObject(const JsonObject& other) = default;
-JsonObject::JsonObject(JsonObject&& other) noexcept = default;
 JsonObject& JsonObject::operator=(const JsonObject& other) = default;
-JsonObject& JsonObject::operator=(JsonObject&& other) noexcept = default;
-JsonObject::~JsonObject() = default;
 
 JsonObject::JsonObject(std::initializer_list<value_type> members) : members_(members) { normalise(); }
 

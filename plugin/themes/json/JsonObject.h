@@ -24,10 +24,11 @@ public:
     JsonObject();
     JsonObject(std::initializer_list<value_type> members);
     JsonObject(const JsonObject& other);
-    JsonObject(JsonObject&& other) noexcept;
+    // Inline so that moving and dropping nodes in bulk costs no calls.
+    JsonObject(JsonObject&& other) noexcept = default;
     JsonObject& operator=(const JsonObject& other);
-    JsonObject& operator=(JsonObject&& other) noexcept;
-    ~JsonObject();
+    JsonObject& operator=(JsonObject&& other) noexcept = default;
+    ~JsonObject() = default;
 
     // Takes members in any order.
     explicit JsonObject(std::vector<value_type> members);
@@ -48,6 +49,7 @@ public:
 
 private:
     friend class JsonValue;
+    friend class JsonTreeBuilder;  // hands over members already in order
 
     std::vector<value_type>::iterator lowerBound(std::string_view name);
     void normalise();

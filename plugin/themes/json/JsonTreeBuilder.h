@@ -8,6 +8,8 @@
 #include <cstddef>
 #include <cstdint>
 #include <string>
+#include <string_view>
+#include <utility>
 #include <vector>
 
 namespace jorvi::serialize {
@@ -37,21 +39,25 @@ public:
     // True when the document's root turned out not to be a container.
     bool rootRejected() const { return rootRejected_; }
 
-    bool Null() { return add(JsonValue()); }
-    bool Bool(bool b) { return add(JsonValue(b)); }
-    bool Int(int i) { return add(JsonValue(static_cast<double>(i))); }
-    bool Uint(unsigned u) { return add(JsonValue(static_cast<double>(u))); }
-    bool Int64(std::int64_t i) { return add(JsonValue(static_cast<double>(i))); }
-    bool Uint64(std::uint64_t u) { return add(JsonValue(static_cast<double>(u))); }
-    bool Double(double d) { return add(JsonValue(d)); }
+    bool Null() { return add(); }
+    bool Bool(bool b) { return add(b); }
+    bool Int(int i) { return add(static_cast<double>(i)); }
+    bool Uint(unsigned u) { return add(static_cast<double>(u)); }
+    bool Int64(std::int64_t i) { return add(static_cast<double>(i)); }
+    bool Uint64(std::uint64_t u) { return add(static_cast<double>(u)); }
+    bool Double(double d) { return add(d); }
     bool RawNumber(const char*, rapidjson::SizeType, bool) { return false; }
     bool String(const char* text, rapidjson::SizeType length, bool)
     {
-        return add(JsonValue(std::string(text, length)));
+        if (!add()) return false;
+        values_.back().becomeString(text, length);
+        return true;
     }
+    // Names wait as bytes in one buffer; each becomes a string only once, in its member.
     bool Key(const char* text, rapidjson::SizeType length, bool)
     {
-        keys_.emplace_back(text, length);
+        keys_.push_back({keyBytes_.size(), length});
+        keyBytes_.append(text, length);
         return true;
     }
     bool StartObject() { return open(true); }
@@ -66,15 +72,45 @@ private:
         std::size_t firstKey;
     };
 
-    bool admit();
-    bool add(JsonValue&& value);
+    struct PendingName {
+        std::size_t offset;
+        std::size_t length;
+    };
+
+    // Checks that one more value may join the open container; false stops the
+    // parse when there is none (a scalar or second value at the root).
+    bool admit()
+    {
+        if (open_.empty()) {
+            rootRejected_ = true;
+            return false;
+        }
+        const Frame& frame = open_.back();
+        if (!frame.isObject && arrayLimit_ != 0 && values_.size() - frame.firstValue > arrayLimit_) overList();
+        return true;
+    }
+    [[noreturn]] static void overList();
+    template <typename... Args>
+    bool add(Args&&... args)
+    {
+        if (!admit()) return false;
+        values_.emplace_back(std::forward<Args>(args)...);
+        return true;
+    }
     bool open(bool isObject);
-    bool finish(JsonValue&& container);
+    std::string_view keyAt(std::size_t index) const
+    {
+        return {keyBytes_.data() + keys_[index].offset, keys_[index].length};
+    }
+    void orderMembers(std::size_t firstKey, std::size_t count);
+    void finish(JsonValue&& container);
 
     JsonValue& root_;
     std::vector<Frame> open_;
     std::vector<JsonValue> values_;
-    std::vector<std::string> keys_;
+    std::vector<PendingName> keys_;
+    std::string keyBytes_;
+    std::vector<std::size_t> order_;  // scratch: member indices in name order
     std::size_t depthLimit_;
     std::size_t arrayLimit_;
     bool rootDone_ = false;

@@ -42,19 +42,6 @@ JsonValue::JsonValue(const JsonValue& other) : number_(0.0)
     }
 }
 
-// Moves a container or string payload; the source is left as an empty payload
-// of the same kind, freed here.
-void JsonValue::movePayload(JsonValue& other) noexcept
-{
-    switch (type_) {
-    case JsonType::Object: new (&object_) Object(std::move(other.object_)); break;
-    case JsonType::Array: new (&array_) Array(std::move(other.array_)); break;
-    case JsonType::String: new (&string_) std::string(std::move(other.string_)); break;
-    default: break;
-    }
-    other.release();
-}
-
 JsonValue& JsonValue::operator=(const JsonValue& other)
 {
     if (this != &other) *this = JsonValue(other);
@@ -184,9 +171,15 @@ void JsonValue::release() noexcept { releaseWithin(kRecursionBudget); }
 
 // Frees children by plain recursion while the budget lasts, which is fast and
 // covers every ordinary document; a subtree deeper than that goes the
-// iterative way so that depth can never exhaust the call stack.
+// iterative way so that depth can never exhaust the call stack. Children go
+// last first, the reverse of how the reader built them: the heap then keeps
+// the space for the next tree rather than giving it back to the system and
+// faulting it in again.
 void JsonValue::releaseWithin(int budget) noexcept
 {
+    const auto releaseChild = [budget](JsonValue& child) {
+        if (child.ownsPayload()) child.releaseWithin(budget - 1);
+    };
     switch (type_) {
     case JsonType::Object:
     case JsonType::Array:
@@ -194,12 +187,12 @@ void JsonValue::releaseWithin(int budget) noexcept
             releaseDeep();
             break;
         }
-        visitChildren([budget](JsonValue& child) {
-            if (child.ownsPayload()) child.releaseWithin(budget - 1);
-        });
         if (type_ == JsonType::Object) {
+            auto& members = object_.members_;
+            for (auto it = members.rbegin(); it != members.rend(); ++it) releaseChild(it->second);
             object_.~Object();
         } else {
+            for (auto it = array_.rbegin(); it != array_.rend(); ++it) releaseChild(*it);
             array_.~Array();
         }
         break;

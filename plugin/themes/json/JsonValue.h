@@ -4,6 +4,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <new>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -39,9 +40,23 @@ public:
         case JsonType::Integer: integer_ = other.integer_; break;
         case JsonType::Boolean: boolean_ = other.boolean_; break;
         case JsonType::Null: break;
-        default: movePayload(other); break;
+        // The emptied source payload is dropped here, in line: trees are built
+        // and taken apart by moving nodes in bulk.
+        case JsonType::Object:
+            new (&object_) Object(std::move(other.object_));
+            other.object_.~Object();
+            break;
+        case JsonType::Array:
+            new (&array_) Array(std::move(other.array_));
+            other.array_.~Array();
+            break;
+        case JsonType::String:
+            new (&string_) std::string(std::move(other.string_));
+            other.string_.~basic_string();
+            break;
         }
         other.type_ = JsonType::Null;
+        other.number_ = 0.0;
     }
     JsonValue& operator=(const JsonValue& other);
     JsonValue& operator=(JsonValue&& other) noexcept;
@@ -110,7 +125,14 @@ private:
 
     // Objects, arrays and strings are the tags whose payload holds memory.
     bool ownsPayload() const noexcept { return type_ <= JsonType::String; }
-    void movePayload(JsonValue& other) noexcept;
+
+    // The reader's strings go straight into a null node, without a temporary.
+    friend class JsonTreeBuilder;
+    void becomeString(const char* text, std::size_t length)
+    {
+        new (&string_) std::string(text, length);
+        type_ = JsonType::String;
+    }
 
     void release() noexcept;
     void releaseWithin(int budget) noexcept;

@@ -119,6 +119,21 @@ TEST(JsonReader, SyntaxErrorsReportWhereParsingStopped)
     }
 }
 
+// Reads under a depth limit take a quicker path than unlimited ones; neither
+// what is read nor why a read fails may depend on which was taken.
+TEST(JsonReader, DepthLimitDoesNotChangeTheTreeOrTheFailure)
+{
+    for (const char* text : {"}[1.2a-3]", "]", ":[1]", "[1,]", R"({"a" 1})", "[1] [2]", "[\"open", "7", "",
+                             R"({"b": [1, {"c": null}], "a": "x", "b": true})"}) {
+        const Outcome limited = read(text, kThemesDepthLimit);
+        const Outcome unlimited = read(text, 0);
+        EXPECT_EQ(limited.ok, unlimited.ok) << text;
+        EXPECT_EQ(limited.result.offset, unlimited.result.offset) << text;
+        EXPECT_EQ(limited.result.message, unlimited.result.message) << text;
+        EXPECT_EQ(limited.root, unlimited.root) << text;
+    }
+}
+
 // The parser takes a NUL byte for the end of its input; the reader must not
 // accept what stands before it as the whole document.
 TEST(JsonReader, NulByteAfterTheDocumentIsRefused)
