@@ -74,7 +74,7 @@ bool IsColorBookFile(CorvaneSwatchbookStream& stream) {
 }
 
 int32_t ReadColorBook(CorvaneSwatchbook& book, CorvaneSwatchbookStream& stream, int32_t options) {
-    std::vector<uint8_t> data;
+    StreamBytes data;
     if (!stream.IsOpen() || !ReadWholeStream(stream, data)) return ColorBookResult::StreamFailed;
     ByteReader in(data);
     uint32_t magic;

@@ -135,7 +135,7 @@ private:
 }  // namespace
 
 int32_t ReadSwatchExchange(CorvaneSwatchbook& book, CorvaneSwatchbookStream& stream, int32_t options) {
-    std::vector<uint8_t> data;
+    StreamBytes data;
     if (!stream.IsOpen() || !ReadWholeStream(stream, data)) return ExchangeResult::StreamFailed;
     return ExchangeReader(book, data, options).Run();
 }
