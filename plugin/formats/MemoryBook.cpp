@@ -158,6 +158,22 @@ int32_t MemoryBook::SetColorName(int32_t color, const SwatchbookString& name) {
     return 1;
 }
 
+int32_t MemoryBook::SetColorNameUtf16(int32_t color, std::u16string_view name) {
+    Color* c = Find(color);
+    if (!c) return 0;
+    c->name = Text{uint32_t(text_.size()), uint32_t(name.size())};
+    text_.append(name);
+    return 1;
+}
+
+void MemoryBook::ReserveColors(size_t colors, size_t textUnits, size_t valueBytes, size_t inCurrentGroup) {
+    auto& group = groups_[size_t(current_)].colors;
+    group.reserve(group.size() + inCurrentGroup);
+    text_.reserve(text_.size() + textUnits);
+    slots_.reserve(slots_.size() + colors);
+    bytes_.reserve(bytes_.size() + valueBytes);
+}
+
 int32_t MemoryBook::SetColorKey(int32_t color, const SwatchbookString& key) {
     Color* c = Find(color);
     if (!c) return 0;

@@ -11,7 +11,7 @@
 
 namespace lm {
 
-class MemoryBook : public StoredBookHeader {
+class MemoryBook final : public StoredBookHeader {
 public:
     MemoryBook();
 
@@ -43,6 +43,14 @@ public:
     int32_t SetColorValuesNative(int32_t color, int32_t format, const void* values) override;
 
     int32_t CurrentGroup() const { return current_; }
+
+    // Makes room for `colors` more colours, `inCurrentGroup` of them in the
+    // current group, with `textUnits` code units of names and keys and
+    // `valueBytes` of values in all, so a reader that knows its sizes fills
+    // the book without regrowth.
+    void ReserveColors(size_t colors, size_t textUnits, size_t valueBytes, size_t inCurrentGroup);
+    // SetColorName for text already in UTF-16.
+    int32_t SetColorNameUtf16(int32_t color, std::u16string_view name);
 
 private:
     // Colours are plain records; their text and value bytes live in the
