@@ -192,13 +192,16 @@ int32_t MemoryBook::SetColorValuesNative(int32_t color, int32_t format, const vo
     Color* c = Find(color);
     const size_t bytes = ValueBytes(format);
     if (!c || bytes == 0) return 0;
+    const auto* source = static_cast<const uint8_t*>(values);
     // Find the slot for this format, or where one goes to keep formats sorted.
     int32_t* link = &c->values;
     while (*link >= 0 && slots_[size_t(*link)].format < format) link = &slots_[size_t(*link)].next;
     ValueSlot* slot = *link >= 0 && slots_[size_t(*link)].format == format ? &slots_[size_t(*link)] : nullptr;
-    if (!slot || slot->size != bytes) {
+    if (slot && slot->size == bytes) {
+        std::memcpy(bytes_.data() + slot->at, source, bytes);
+    } else {
         const size_t at = bytes_.size();
-        bytes_.resize(at + bytes);
+        bytes_.insert(bytes_.end(), source, source + bytes);
         if (slot) {
             slot->at = at;
             slot->size = uint32_t(bytes);
@@ -207,11 +210,9 @@ int32_t MemoryBook::SetColorValuesNative(int32_t color, int32_t format, const vo
             const int32_t next = *link;
             *link = index;  // before push_back: `link` may point into slots_
             slots_.push_back(ValueSlot{format, uint32_t(bytes), at, next});
-            slot = &slots_.back();
         }
     }
-    std::memcpy(bytes_.data() + slot->at, values, bytes);
-    if (c->nativeType == 0) c->nativeType = GetFormatColorType(format);
+    if (c->nativeType == 0) c->nativeType = FormatColorType(format);
     return 1;
 }
 
