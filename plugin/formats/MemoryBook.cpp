@@ -147,7 +147,7 @@ int32_t MemoryBook::AddColor(int32_t index) {
 int32_t MemoryBook::SetSwatchType(int32_t color, int32_t swatchType) {
     Color* c = Find(color);
     if (!c || swatchType < SwatchType::Spot || swatchType > SwatchType::Blank) return 0;
-    c->swatchType = swatchType;
+    c->swatchType = int8_t(swatchType);
     return 1;
 }
 
@@ -212,7 +212,7 @@ int32_t MemoryBook::SetColorValuesNative(int32_t color, int32_t format, const vo
             slots_.push_back(ValueSlot{format, uint32_t(bytes), at, next});
         }
     }
-    if (c->nativeType == 0) c->nativeType = FormatColorType(format);
+    if (c->nativeType == 0) c->nativeType = int8_t(FormatColorType(format));
     return 1;
 }
 

@@ -61,9 +61,9 @@ private:
     struct Color {
         Text name, key;
         double tint = 0.0;
-        int32_t swatchType = 3;  // a colour nobody typed is a plain process colour
-        int32_t nativeType = 0;  // colour type of the first values stored
-        int32_t values = -1;     // first of its slots, in ascending format order
+        int32_t values = -1;    // first of its slots, in ascending format order
+        int8_t swatchType = 3;  // a colour nobody typed is a plain process colour
+        int8_t nativeType = 0;  // colour type of the first values stored
     };
     struct ValueSlot {
         int32_t format;
