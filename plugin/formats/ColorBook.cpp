@@ -117,29 +117,30 @@ int32_t ReadColors(Book& book, ByteReader& in, const Header& h, int32_t options,
             if (options & ColorBookOption::KeepBlankSlots) book.SetSwatchType(book.AddColor(-1), SwatchType::Blank);
             continue;
         }
-        const int32_t color = book.AddColor(-1);
-        book.SetSwatchType(color, defaultType);
-        if constexpr (kMemory) {
-            book.SetColorNameUtf16(color, name);
-        } else {
-            nameText.AssignUtf16(name);
-            book.SetColorName(color, nameText);
-        }
-        if (options & ColorBookOption::StoreKeys) {
+        auto storeKey = [&](int32_t color) {
+            if (!(options & ColorBookOption::StoreKeys)) return;
             char key[kKeyBytes];
             size_t length = 0;
             while (length < kKeyBytes && record[length] != 0) key[length] = char(record[length]), ++length;
             book.SetColorKey(color, SwatchbookString::FromAscii(std::string_view(key, length)));
-        }
-        named.push_back(color);
+        };
         // Files keep CMYK as paper left white; the book wants ink amounts.
         if (colorType == ColorType::Cmyk)
             for (auto& b : bytes) b = uint8_t(255 - b);
-        // The format holds bytes, so a memory book takes them as they are.
-        if constexpr (kMemory)
-            book.SetColorValuesNative(color, format, bytes.data());
-        else
+        if constexpr (kMemory) {
+            // The format holds bytes, so a memory book takes them as they are.
+            const int32_t color = book.AppendColor(name, 0.0, defaultType, format, bytes.data());
+            storeKey(color);
+            named.push_back(color);
+        } else {
+            const int32_t color = book.AddColor(-1);
+            book.SetSwatchType(color, defaultType);
+            nameText.AssignUtf16(name);
+            book.SetColorName(color, nameText);
+            storeKey(color);
+            named.push_back(color);
             book.SetColorValues8(color, format, bytes.data());
+        }
     }
 
     if (in.Remaining() >= 8) {

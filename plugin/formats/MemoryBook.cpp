@@ -166,6 +166,25 @@ int32_t MemoryBook::SetColorNameUtf16(int32_t color, std::u16string_view name) {
     return 1;
 }
 
+int32_t MemoryBook::AppendColor(std::u16string_view name, double tint, int32_t swatchType, int32_t format,
+                                const void* values) {
+    auto& colors = groups_[size_t(current_)].colors;
+    Color& c = colors.emplace_back();
+    c.name = Text{uint32_t(text_.size()), uint32_t(name.size())};
+    text_.append(name);
+    c.tint = tint;
+    if (swatchType >= SwatchType::Spot && swatchType <= SwatchType::Blank) c.swatchType = int8_t(swatchType);
+    const size_t bytes = ValueBytes(format);
+    if (values && bytes) {
+        const auto* source = static_cast<const uint8_t*>(values);
+        c.values = int32_t(slots_.size());
+        slots_.push_back(ValueSlot{format, uint32_t(bytes), bytes_.size(), -1});
+        bytes_.insert(bytes_.end(), source, source + bytes);
+        c.nativeType = int8_t(FormatColorType(format));
+    }
+    return int32_t(colors.size() - 1);
+}
+
 void MemoryBook::ReserveColors(size_t colors, size_t textUnits, size_t valueBytes, size_t inCurrentGroup) {
     auto& group = groups_[size_t(current_)].colors;
     group.reserve(group.size() + inCurrentGroup);

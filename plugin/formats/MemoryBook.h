@@ -51,6 +51,11 @@ public:
     void ReserveColors(size_t colors, size_t textUnits, size_t valueBytes, size_t inCurrentGroup);
     // SetColorName for text already in UTF-16.
     int32_t SetColorNameUtf16(int32_t color, std::u16string_view name);
+    // What AddColor(-1), SetColorName, SetTint, SetSwatchType and, when
+    // `values` is given, SetColorValuesNative do, in one step. Returns the
+    // new colour's index.
+    int32_t AppendColor(std::u16string_view name, double tint, int32_t swatchType, int32_t format,
+                        const void* values);
 
 private:
     // Colours are plain records; their text and value bytes live in the

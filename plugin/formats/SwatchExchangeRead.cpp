@@ -129,6 +129,17 @@ private:
         return formats_[size_t(slot)];
     }
 
+    // Lightness comes as 0..1 and is stored as 0..100; the other channels
+    // are clamped to their ranges.
+    static double Channel(uint32_t model, int32_t k, float v) {
+        if (model == kLab) return k == 0 ? Clamp(double(v) * 100.0, 0.0, 100.0) : Clamp(v, -128.0, 127.0);
+        return Clamp(v, 0.0, 1.0);
+    }
+
+    static int32_t SwatchTypeOf(uint16_t colorType) {
+        return (colorType & 1) ? SwatchType::Spot : (colorType & 2) ? SwatchType::Normal : SwatchType::Global;
+    }
+
     bool Color(bool tinted) {
         float tint = 0.0f;
         if (tinted && !in_.F32(tint)) return false;
@@ -138,37 +149,42 @@ private:
         const int slot = ModelSlot(model);
         if (slot < 0) return true;
         const int32_t format = FormatFor(slot);
-        const int32_t color = book_.AddColor(-1);
         if constexpr (kMemory) {
-            book_.SetColorNameUtf16(color, name);
+            // The whole colour goes in at once; a block cut short leaves what
+            // the setters one by one would have left: no values, or values
+            // with the untyped default.
+            double values[4];
+            const int32_t n = FixedComponentCount(kModelTypes[slot]);
+            for (int32_t k = 0; k < n; ++k) {
+                float v;
+                if (!in_.F32(v)) {
+                    book_.AppendColor(name, tint, SwatchType::Normal, format, nullptr);
+                    return false;
+                }
+                values[k] = Channel(model, k, v);
+            }
+            uint16_t colorType;
+            const bool typed = in_.U16(colorType);
+            book_.AppendColor(name, tint, typed ? SwatchTypeOf(colorType) : SwatchType::Normal, format, values);
+            return typed;
         } else {
+            const int32_t color = book_.AddColor(-1);
             nameText_.AssignUtf16(name);
             book_.SetColorName(color, nameText_);
-        }
-        book_.SetTint(color, tint);
-        std::array<double, kMaxChannels> values{};
-        const int32_t n = std::clamp(book_.GetComponentCount(format), 0, kMaxChannels);
-        for (int32_t k = 0; k < n; ++k) {
-            float v;
-            if (!in_.F32(v)) return false;
-            if (model == kLab)
-                values[size_t(k)] = k == 0 ? Clamp(double(v) * 100.0, 0.0, 100.0) : Clamp(v, -128.0, 127.0);
-            else
-                values[size_t(k)] = Clamp(v, 0.0, 1.0);
-        }
-        // Formats made here hold doubles, so a memory book takes the values
-        // as they are.
-        if constexpr (kMemory)
-            book_.SetColorValuesNative(color, format, values.data());
-        else
+            book_.SetTint(color, tint);
+            std::array<double, kMaxChannels> values{};
+            const int32_t n = std::clamp(book_.GetComponentCount(format), 0, kMaxChannels);
+            for (int32_t k = 0; k < n; ++k) {
+                float v;
+                if (!in_.F32(v)) return false;
+                values[size_t(k)] = Channel(model, k, v);
+            }
             book_.SetColorValuesFloat(color, format, values.data());
-        uint16_t colorType;
-        if (!in_.U16(colorType)) return false;
-        const int32_t swatchType = (colorType & 1) ? SwatchType::Spot
-                                   : (colorType & 2) ? SwatchType::Normal
-                                                     : SwatchType::Global;
-        book_.SetSwatchType(color, swatchType);
-        return true;
+            uint16_t colorType;
+            if (!in_.U16(colorType)) return false;
+            book_.SetSwatchType(color, SwatchTypeOf(colorType));
+            return true;
+        }
     }
 
     Book& book_;
