@@ -6,6 +6,8 @@
 
 namespace lm {
 
+static_assert(kMaxValueBytes < 512, "a value slot keeps its size in 9 bits");
+
 MemoryBook::MemoryBook() : groups_(1) {}
 
 int32_t MemoryBook::CountColors() const {
@@ -178,7 +180,7 @@ int32_t MemoryBook::AppendColor(std::u16string_view name, double tint, int32_t s
     if (values && bytes) {
         const auto* source = static_cast<const uint8_t*>(values);
         c.values = int32_t(slots_.size());
-        slots_.push_back(ValueSlot{format, uint32_t(bytes), bytes_.size(), -1});
+        slots_.push_back(ValueSlot{format, -1, uint64_t(bytes_.size()), uint64_t(bytes)});
         bytes_.insert(bytes_.end(), source, source + bytes);
         c.nativeType = int8_t(FormatColorType(format));
     }
@@ -222,13 +224,13 @@ int32_t MemoryBook::SetColorValuesNative(int32_t color, int32_t format, const vo
         const size_t at = bytes_.size();
         bytes_.insert(bytes_.end(), source, source + bytes);
         if (slot) {
-            slot->at = at;
-            slot->size = uint32_t(bytes);
+            slot->at = uint64_t(at);
+            slot->size = uint64_t(bytes);
         } else {
             const auto index = int32_t(slots_.size());
             const int32_t next = *link;
             *link = index;  // before push_back: `link` may point into slots_
-            slots_.push_back(ValueSlot{format, uint32_t(bytes), at, next});
+            slots_.push_back(ValueSlot{format, next, uint64_t(at), uint64_t(bytes)});
         }
     }
     if (c->nativeType == 0) c->nativeType = int8_t(FormatColorType(format));

@@ -72,9 +72,9 @@ private:
     };
     struct ValueSlot {
         int32_t format;
-        uint32_t size;  // bytes the values took when stored
-        size_t at;      // into bytes_
         int32_t next;
+        uint64_t at : 55;   // into bytes_
+        uint64_t size : 9;  // bytes the values took when stored
     };
     struct Group {
         std::u16string name;
