@@ -1,6 +1,7 @@
 #include "formats/ColorBook.h"
 
 #include <array>
+#include <cstring>
 #include <string>
 #include <string_view>
 #include <type_traits>
@@ -111,7 +112,17 @@ int32_t ReadColors(Book& book, ByteReader& in, const Header& h, int32_t options,
             name = StripLocalisationKey(name, KeyWithoutText::KeepWhole);
         const uint8_t* record = in.Here();
         std::array<uint8_t, 4> bytes{};
-        for (size_t k = 0; k < n; ++k) bytes[k] = record[kKeyBytes + k];
+        if (colorType == ColorType::Cmyk) {
+            // Files keep CMYK as paper left white; the book wants ink
+            // amounts. One word at a time: byte stores read back as a word
+            // would stall.
+            uint32_t ink;
+            std::memcpy(&ink, record + kKeyBytes, sizeof ink);
+            ink = ~ink;
+            std::memcpy(bytes.data(), &ink, sizeof ink);
+        } else {
+            std::memcpy(bytes.data(), record + kKeyBytes, n);
+        }
         in.Skip(kKeyBytes + n);
         if (name.empty()) {
             if (options & ColorBookOption::KeepBlankSlots) book.SetSwatchType(book.AddColor(-1), SwatchType::Blank);
@@ -124,9 +135,6 @@ int32_t ReadColors(Book& book, ByteReader& in, const Header& h, int32_t options,
             while (length < kKeyBytes && record[length] != 0) key[length] = char(record[length]), ++length;
             book.SetColorKey(color, SwatchbookString::FromAscii(std::string_view(key, length)));
         };
-        // Files keep CMYK as paper left white; the book wants ink amounts.
-        if (colorType == ColorType::Cmyk)
-            for (auto& b : bytes) b = uint8_t(255 - b);
         if constexpr (kMemory) {
             // The format holds bytes, so a memory book takes them as they are.
             const int32_t color = book.AppendColor(name, 0.0, defaultType, format, bytes.data());
