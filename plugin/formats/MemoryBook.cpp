@@ -10,6 +10,23 @@ static_assert(kMaxValueBytes < 512, "a value slot keeps its size in 9 bits");
 
 MemoryBook::MemoryBook() : groups_(1) {}
 
+MemoryBook::BytePool& MemoryBook::BytePool::operator=(const BytePool& other) {
+    if (this == &other) return *this;
+    clear();
+    reserve(other.size_);
+    if (other.size_) std::memcpy(data_.get(), other.data_.get(), other.size_);
+    size_ = other.size_;
+    return *this;
+}
+
+void MemoryBook::BytePool::Grow(size_t atLeast) {
+    const size_t capacity = atLeast > capacity_ * 2 ? atLeast : capacity_ * 2;
+    auto grown = std::make_unique_for_overwrite<uint8_t[]>(capacity);
+    if (size_) std::memcpy(grown.get(), data_.get(), size_);
+    data_ = std::move(grown);
+    capacity_ = capacity;
+}
+
 int32_t MemoryBook::CountColors() const {
     size_t n = 0;
     for (const Group& g : groups_) n += g.colors.size();
@@ -180,8 +197,7 @@ int32_t MemoryBook::AppendColor(std::u16string_view name, double tint, int32_t s
     if (values && bytes) {
         const auto* source = static_cast<const uint8_t*>(values);
         c.values = int32_t(slots_.size());
-        slots_.push_back(ValueSlot{format, -1, uint64_t(bytes_.size()), uint64_t(bytes)});
-        bytes_.insert(bytes_.end(), source, source + bytes);
+        slots_.push_back(ValueSlot{format, -1, uint64_t(bytes_.Append(source, bytes)), uint64_t(bytes)});
         c.nativeType = int8_t(FormatColorType(format));
     }
     return int32_t(colors.size() - 1);
@@ -221,8 +237,7 @@ int32_t MemoryBook::SetColorValuesNative(int32_t color, int32_t format, const vo
     if (slot && slot->size == bytes) {
         std::memcpy(bytes_.data() + slot->at, source, bytes);
     } else {
-        const size_t at = bytes_.size();
-        bytes_.insert(bytes_.end(), source, source + bytes);
+        const size_t at = bytes_.Append(source, bytes);
         if (slot) {
             slot->at = uint64_t(at);
             slot->size = uint64_t(bytes);

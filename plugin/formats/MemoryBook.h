@@ -3,7 +3,10 @@
 // key codes, tints and a colour's values in several formats. Group 0 is the
 // root group; colour indexes count within the current group.
 
+#include <cstring>
+#include <memory>
 #include <string_view>
+#include <utility>
 #include <string>
 #include <vector>
 
@@ -89,7 +92,42 @@ private:
     int32_t current_ = 0;
     std::u16string text_;
     std::vector<ValueSlot> slots_;
-    std::vector<uint8_t> bytes_;
+    // Value bytes of all colours. Appending is a bounds check and a copy,
+    // with nothing zero-filled first.
+    class BytePool {
+    public:
+        BytePool() = default;
+        BytePool(const BytePool& other) { *this = other; }
+        BytePool& operator=(const BytePool& other);
+        BytePool(BytePool&& other) noexcept { *this = std::move(other); }
+        BytePool& operator=(BytePool&& other) noexcept {
+            data_ = std::move(other.data_);
+            size_ = std::exchange(other.size_, 0);
+            capacity_ = std::exchange(other.capacity_, 0);
+            return *this;
+        }
+
+        const uint8_t* data() const { return data_.get(); }
+        uint8_t* data() { return data_.get(); }
+        size_t size() const { return size_; }
+        void clear() { size_ = 0; }
+        void reserve(size_t n) {
+            if (n > capacity_) Grow(n);
+        }
+        // Returns where the bytes went.
+        size_t Append(const void* bytes, size_t n) {
+            if (capacity_ - size_ < n) Grow(size_ + n);
+            std::memcpy(data_.get() + size_, bytes, n);
+            size_ += n;
+            return size_ - n;
+        }
+
+    private:
+        void Grow(size_t atLeast);
+        std::unique_ptr<uint8_t[]> data_;
+        size_t size_ = 0, capacity_ = 0;
+    };
+    BytePool bytes_;
 };
 
 }  // namespace lm
