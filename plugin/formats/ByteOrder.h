@@ -4,6 +4,7 @@
 #include <bit>
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <span>
 #include <string>
 
@@ -12,6 +13,21 @@ namespace lm {
 constexpr uint32_t FourCC(const char (&s)[5]) {
     return (uint32_t(uint8_t(s[0])) << 24) | (uint32_t(uint8_t(s[1])) << 16) |
            (uint32_t(uint8_t(s[2])) << 8) | uint32_t(uint8_t(s[3]));
+}
+
+// Loads through memcpy so the compiler can use one load and a byte swap.
+inline uint16_t LoadBigEndian16(const uint8_t* p) {
+    uint16_t v;
+    std::memcpy(&v, p, 2);
+    if constexpr (std::endian::native == std::endian::little) v = uint16_t((v >> 8) | (v << 8));
+    return v;
+}
+inline uint32_t LoadBigEndian32(const uint8_t* p) {
+    uint32_t v;
+    std::memcpy(&v, p, 4);
+    if constexpr (std::endian::native == std::endian::little)
+        v = (v >> 24) | ((v >> 8) & 0xFF00u) | ((v << 8) & 0xFF0000u) | (v << 24);
+    return v;
 }
 
 // Reads big-endian fields; every read reports whether the data held it, and a
@@ -37,14 +53,13 @@ public:
     }
     bool U16(uint16_t& v) {
         if (Remaining() < 2) return false;
-        v = uint16_t((data_[pos_] << 8) | data_[pos_ + 1]);
+        v = LoadBigEndian16(Here());
         pos_ += 2;
         return true;
     }
     bool U32(uint32_t& v) {
         if (Remaining() < 4) return false;
-        v = (uint32_t(data_[pos_]) << 24) | (uint32_t(data_[pos_ + 1]) << 16) |
-            (uint32_t(data_[pos_ + 2]) << 8) | uint32_t(data_[pos_ + 3]);
+        v = LoadBigEndian32(Here());
         pos_ += 4;
         return true;
     }
@@ -58,8 +73,9 @@ public:
     bool Utf16(uint64_t units, std::u16string& out) {
         if (units > Remaining() / 2) return false;
         out.resize(size_t(units));
-        for (size_t i = 0; i < out.size(); ++i)
-            out[i] = char16_t((data_[pos_ + 2 * i] << 8) | data_[pos_ + 2 * i + 1]);
+        const uint8_t* p = Here();
+        char16_t* o = out.data();
+        for (size_t i = 0; i < size_t(units); ++i) o[i] = char16_t(LoadBigEndian16(p + 2 * i));
         pos_ += size_t(units) * 2;
         return true;
     }

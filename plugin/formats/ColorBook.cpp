@@ -1,12 +1,16 @@
 #include "formats/ColorBook.h"
 
 #include <array>
+#include <cstring>
 #include <string>
+#include <string_view>
+#include <type_traits>
 #include <vector>
 
 #include "formats/ByteOrder.h"
 #include "formats/ColorCodes.h"
 #include "formats/LocalisedName.h"
+#include "formats/MemoryBook.h"
 #include "formats/StreamData.h"
 
 namespace lm {
@@ -73,8 +77,98 @@ bool IsColorBookFile(CorvaneSwatchbookStream& stream) {
     return in.U32(value) && value == kMagic;
 }
 
+namespace {
+
+// Book is CorvaneSwatchbook, or MemoryBook for direct calls into the book
+// most reads fill.
+template <class Book>
+int32_t ReadColors(Book& book, ByteReader& in, const Header& h, int32_t options, int32_t format, int32_t colorType) {
+    constexpr bool kMemory = std::is_same_v<Book, MemoryBook>;
+    const auto n = size_t(FixedComponentCount(colorType));
+    if constexpr (kMemory) {
+        // One walk over the records sizes the book; it stops at the first
+        // record the data cannot hold.
+        ByteReader walk = in;
+        size_t colors = 0, units = 0;
+        for (uint32_t r = 0; r < h.colorCount; ++r) {
+            uint32_t length;
+            if (!walk.U32(length) || length > walk.Remaining() / 2 || !walk.Skip(2 * uint64_t(length) + kKeyBytes + n))
+                break;
+            ++colors;
+            units += length + ((options & ColorBookOption::StoreKeys) ? kKeyBytes : 0);
+        }
+        book.ReserveColors(colors, units, colors * n, colors);
+    }
+    const int32_t defaultType = DefaultSwatchType(options, colorType);
+    std::vector<int32_t> named;  // colours whose type a trailer may change
+    named.reserve(h.colorCount);
+    std::u16string text;  // reused from name to name
+    SwatchbookString nameText;
+    for (uint32_t r = 0; r < h.colorCount; ++r) {
+        uint32_t units;
+        if (!in.U32(units) || !in.Utf16(units, text) || in.Remaining() < kKeyBytes + n) return ColorBookResult::Truncated;
+        std::u16string_view name = text;
+        if (!(options & ColorBookOption::KeepLocalisationKeys))
+            name = StripLocalisationKey(name, KeyWithoutText::KeepWhole);
+        const uint8_t* record = in.Here();
+        std::array<uint8_t, 4> bytes{};
+        if (colorType == ColorType::Cmyk) {
+            // Files keep CMYK as paper left white; the book wants ink
+            // amounts. One word at a time: byte stores read back as a word
+            // would stall.
+            uint32_t ink;
+            std::memcpy(&ink, record + kKeyBytes, sizeof ink);
+            ink = ~ink;
+            std::memcpy(bytes.data(), &ink, sizeof ink);
+        } else {
+            std::memcpy(bytes.data(), record + kKeyBytes, n);
+        }
+        in.Skip(kKeyBytes + n);
+        if (name.empty()) {
+            if (options & ColorBookOption::KeepBlankSlots) book.SetSwatchType(book.AddColor(-1), SwatchType::Blank);
+            continue;
+        }
+        auto storeKey = [&](int32_t color) {
+            if (!(options & ColorBookOption::StoreKeys)) return;
+            char key[kKeyBytes];
+            size_t length = 0;
+            while (length < kKeyBytes && record[length] != 0) key[length] = char(record[length]), ++length;
+            book.SetColorKey(color, SwatchbookString::FromAscii(std::string_view(key, length)));
+        };
+        if constexpr (kMemory) {
+            // The format holds bytes, so a memory book takes them as they are.
+            const int32_t color = book.AppendColor(name, 0.0, defaultType, format, bytes.data());
+            storeKey(color);
+            named.push_back(color);
+        } else {
+            const int32_t color = book.AddColor(-1);
+            book.SetSwatchType(color, defaultType);
+            nameText.AssignUtf16(name);
+            book.SetColorName(color, nameText);
+            storeKey(color);
+            named.push_back(color);
+            book.SetColorValues8(color, format, bytes.data());
+        }
+    }
+
+    if (in.Remaining() >= 8) {
+        uint32_t tag = 0, kind = 0;
+        in.U32(tag);
+        in.U32(kind);
+        if (tag == kSpotTrailer) {
+            const int32_t type = kind == kSpot ? SwatchType::Spot : SwatchType::Global;
+            if (type != defaultType)
+                for (int32_t color : named) book.SetSwatchType(color, type);
+        }
+    }
+    book.EndRead();
+    return ColorBookResult::Ok;
+}
+
+}  // namespace
+
 int32_t ReadColorBook(CorvaneSwatchbook& book, CorvaneSwatchbookStream& stream, int32_t options) {
-    std::vector<uint8_t> data;
+    StreamBytes data;
     if (!stream.IsOpen() || !ReadWholeStream(stream, data)) return ColorBookResult::StreamFailed;
     ByteReader in(data);
     uint32_t magic;
@@ -99,49 +193,9 @@ int32_t ReadColorBook(CorvaneSwatchbook& book, CorvaneSwatchbookStream& stream, 
     const int32_t colorType = TypeOfSpace(h.colorSpace);
     if (colorType == 0) return ColorBookResult::BadColorSpace;
     book.SetFormatColorType(format, colorType);
-
-    const auto n = size_t(FixedComponentCount(colorType));
-    const int32_t defaultType = DefaultSwatchType(options, colorType);
-    std::vector<int32_t> named;  // colours whose type a trailer may change
-    named.reserve(h.colorCount);
-    for (uint32_t r = 0; r < h.colorCount; ++r) {
-        std::u16string name;
-        if (!ReadString(in, options, name) || in.Remaining() < kKeyBytes + n) return ColorBookResult::Truncated;
-        const uint8_t* record = in.Here();
-        std::array<uint8_t, 4> bytes{};
-        for (size_t k = 0; k < n; ++k) bytes[k] = record[kKeyBytes + k];
-        in.Skip(kKeyBytes + n);
-        if (name.empty()) {
-            if (options & ColorBookOption::KeepBlankSlots) book.SetSwatchType(book.AddColor(-1), SwatchType::Blank);
-            continue;
-        }
-        const int32_t color = book.AddColor(-1);
-        book.SetSwatchType(color, defaultType);
-        book.SetColorName(color, Text(name));
-        if (options & ColorBookOption::StoreKeys) {
-            std::string key;
-            for (size_t k = 0; k < kKeyBytes && record[k] != 0; ++k) key.push_back(char(record[k]));
-            book.SetColorKey(color, SwatchbookString::FromAscii(key));
-        }
-        named.push_back(color);
-        // Files keep CMYK as paper left white; the book wants ink amounts.
-        if (colorType == ColorType::Cmyk)
-            for (auto& b : bytes) b = uint8_t(255 - b);
-        book.SetColorValues8(color, format, bytes.data());
-    }
-
-    if (in.Remaining() >= 8) {
-        uint32_t tag, kind;
-        in.U32(tag);
-        in.U32(kind);
-        if (tag == kSpotTrailer) {
-            const int32_t type = kind == kSpot ? SwatchType::Spot : SwatchType::Global;
-            if (type != defaultType)
-                for (int32_t color : named) book.SetSwatchType(color, type);
-        }
-    }
-    book.EndRead();
-    return ColorBookResult::Ok;
+    if (auto* memory = dynamic_cast<MemoryBook*>(&book))
+        return ReadColors(*memory, in, h, options, format, colorType);
+    return ReadColors(book, in, h, options, format, colorType);
 }
 
 }  // namespace lm

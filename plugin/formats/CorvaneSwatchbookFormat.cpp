@@ -121,12 +121,6 @@ int32_t CorvaneSwatchbookFormat::FindFormat(const SwatchbookString& id) const {
     return -1;
 }
 
-size_t CorvaneSwatchbookFormat::ValueBytes(int32_t format) const {
-    if (!ValidFormat(format)) return 0;
-    const Record& r = formats_[size_t(format)];
-    return size_t(r.components) * size_t(ValueFormat::BytesPerComponent(r.valueFormat));
-}
-
 size_t CorvaneSwatchbookFormat::Pool(const SwatchbookString& text) {
     std::u16string s = text.ToUtf16();
     if (s.empty()) return 0;

@@ -2,6 +2,7 @@
 // The byte stream the swatch readers and writer work on.
 
 #include <cstddef>
+#include <optional>
 
 namespace lm {
 
@@ -14,6 +15,8 @@ public:
     virtual size_t Read(void* buffer, size_t size) = 0;
     // Bytes written; 0 on an error.
     virtual size_t Write(const void* buffer, size_t size) = 0;
+    // Bytes a reading stream still holds, when it can tell without reading.
+    virtual std::optional<size_t> RemainingSize() const { return std::nullopt; }
 };
 
 }  // namespace lm

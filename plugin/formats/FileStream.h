@@ -20,6 +20,8 @@ public:
     bool IsReading() const override { return mode_ == Mode::Read; }
     size_t Read(void* buffer, size_t size) override;
     size_t Write(const void* buffer, size_t size) override;
+    // Known for regular files only.
+    std::optional<size_t> RemainingSize() const override;
     // Flushes written data to the file; false when that failed.
     bool Close();
 

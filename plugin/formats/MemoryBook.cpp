@@ -6,7 +6,26 @@
 
 namespace lm {
 
+static_assert(kMaxValueBytes < 512, "a value slot keeps its size in 9 bits");
+
 MemoryBook::MemoryBook() : groups_(1) {}
+
+MemoryBook::BytePool& MemoryBook::BytePool::operator=(const BytePool& other) {
+    if (this == &other) return *this;
+    clear();
+    reserve(other.size_);
+    if (other.size_) std::memcpy(data_.get(), other.data_.get(), other.size_);
+    size_ = other.size_;
+    return *this;
+}
+
+void MemoryBook::BytePool::Grow(size_t atLeast) {
+    const size_t capacity = atLeast > capacity_ * 2 ? atLeast : capacity_ * 2;
+    auto grown = std::make_unique_for_overwrite<uint8_t[]>(capacity);
+    if (size_) std::memcpy(grown.get(), data_.get(), size_);
+    data_ = std::move(grown);
+    capacity_ = capacity;
+}
 
 int32_t MemoryBook::CountColors() const {
     size_t n = 0;
@@ -147,7 +166,7 @@ int32_t MemoryBook::AddColor(int32_t index) {
 int32_t MemoryBook::SetSwatchType(int32_t color, int32_t swatchType) {
     Color* c = Find(color);
     if (!c || swatchType < SwatchType::Spot || swatchType > SwatchType::Blank) return 0;
-    c->swatchType = swatchType;
+    c->swatchType = int8_t(swatchType);
     return 1;
 }
 
@@ -156,6 +175,40 @@ int32_t MemoryBook::SetColorName(int32_t color, const SwatchbookString& name) {
     if (!c) return 0;
     c->name = Store(name);
     return 1;
+}
+
+int32_t MemoryBook::SetColorNameUtf16(int32_t color, std::u16string_view name) {
+    Color* c = Find(color);
+    if (!c) return 0;
+    c->name = Text{uint32_t(text_.size()), uint32_t(name.size())};
+    text_.append(name);
+    return 1;
+}
+
+int32_t MemoryBook::AppendColor(std::u16string_view name, double tint, int32_t swatchType, int32_t format,
+                                const void* values) {
+    auto& colors = groups_[size_t(current_)].colors;
+    Color& c = colors.emplace_back();
+    c.name = Text{uint32_t(text_.size()), uint32_t(name.size())};
+    text_.append(name);
+    c.tint = tint;
+    if (swatchType >= SwatchType::Spot && swatchType <= SwatchType::Blank) c.swatchType = int8_t(swatchType);
+    const size_t bytes = ValueBytes(format);
+    if (values && bytes) {
+        const auto* source = static_cast<const uint8_t*>(values);
+        c.values = int32_t(slots_.size());
+        slots_.push_back(ValueSlot{format, -1, uint64_t(bytes_.Append(source, bytes)), uint64_t(bytes)});
+        c.nativeType = int8_t(FormatColorType(format));
+    }
+    return int32_t(colors.size() - 1);
+}
+
+void MemoryBook::ReserveColors(size_t colors, size_t textUnits, size_t valueBytes, size_t inCurrentGroup) {
+    auto& group = groups_[size_t(current_)].colors;
+    group.reserve(group.size() + inCurrentGroup);
+    text_.reserve(text_.size() + textUnits);
+    slots_.reserve(slots_.size() + colors);
+    bytes_.reserve(bytes_.size() + valueBytes);
 }
 
 int32_t MemoryBook::SetColorKey(int32_t color, const SwatchbookString& key) {
@@ -176,26 +229,26 @@ int32_t MemoryBook::SetColorValuesNative(int32_t color, int32_t format, const vo
     Color* c = Find(color);
     const size_t bytes = ValueBytes(format);
     if (!c || bytes == 0) return 0;
+    const auto* source = static_cast<const uint8_t*>(values);
     // Find the slot for this format, or where one goes to keep formats sorted.
     int32_t* link = &c->values;
     while (*link >= 0 && slots_[size_t(*link)].format < format) link = &slots_[size_t(*link)].next;
     ValueSlot* slot = *link >= 0 && slots_[size_t(*link)].format == format ? &slots_[size_t(*link)] : nullptr;
-    if (!slot || slot->size != bytes) {
-        const size_t at = bytes_.size();
-        bytes_.resize(at + bytes);
+    if (slot && slot->size == bytes) {
+        std::memcpy(bytes_.data() + slot->at, source, bytes);
+    } else {
+        const size_t at = bytes_.Append(source, bytes);
         if (slot) {
-            slot->at = at;
-            slot->size = uint32_t(bytes);
+            slot->at = uint64_t(at);
+            slot->size = uint64_t(bytes);
         } else {
             const auto index = int32_t(slots_.size());
             const int32_t next = *link;
             *link = index;  // before push_back: `link` may point into slots_
-            slots_.push_back(ValueSlot{format, uint32_t(bytes), at, next});
-            slot = &slots_.back();
+            slots_.push_back(ValueSlot{format, next, uint64_t(at), uint64_t(bytes)});
         }
     }
-    std::memcpy(bytes_.data() + slot->at, values, bytes);
-    if (c->nativeType == 0) c->nativeType = GetFormatColorType(format);
+    if (c->nativeType == 0) c->nativeType = int8_t(FormatColorType(format));
     return 1;
 }
 

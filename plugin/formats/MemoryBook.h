@@ -3,7 +3,10 @@
 // key codes, tints and a colour's values in several formats. Group 0 is the
 // root group; colour indexes count within the current group.
 
+#include <cstring>
+#include <memory>
 #include <string_view>
+#include <utility>
 #include <string>
 #include <vector>
 
@@ -11,7 +14,7 @@
 
 namespace lm {
 
-class MemoryBook : public StoredBookHeader {
+class MemoryBook final : public StoredBookHeader {
 public:
     MemoryBook();
 
@@ -44,6 +47,19 @@ public:
 
     int32_t CurrentGroup() const { return current_; }
 
+    // Makes room for `colors` more colours, `inCurrentGroup` of them in the
+    // current group, with `textUnits` code units of names and keys and
+    // `valueBytes` of values in all, so a reader that knows its sizes fills
+    // the book without regrowth.
+    void ReserveColors(size_t colors, size_t textUnits, size_t valueBytes, size_t inCurrentGroup);
+    // SetColorName for text already in UTF-16.
+    int32_t SetColorNameUtf16(int32_t color, std::u16string_view name);
+    // What AddColor(-1), SetColorName, SetTint, SetSwatchType and, when
+    // `values` is given, SetColorValuesNative do, in one step. Returns the
+    // new colour's index.
+    int32_t AppendColor(std::u16string_view name, double tint, int32_t swatchType, int32_t format,
+                        const void* values);
+
 private:
     // Colours are plain records; their text and value bytes live in the
     // book's shared pools so adding a colour allocates nothing of its own.
@@ -53,15 +69,15 @@ private:
     struct Color {
         Text name, key;
         double tint = 0.0;
-        int32_t swatchType = 3;  // a colour nobody typed is a plain process colour
-        int32_t nativeType = 0;  // colour type of the first values stored
-        int32_t values = -1;     // first of its slots, in ascending format order
+        int32_t values = -1;    // first of its slots, in ascending format order
+        int8_t swatchType = 3;  // a colour nobody typed is a plain process colour
+        int8_t nativeType = 0;  // colour type of the first values stored
     };
     struct ValueSlot {
         int32_t format;
-        uint32_t size;  // bytes the values took when stored
-        size_t at;      // into bytes_
         int32_t next;
+        uint64_t at : 55;   // into bytes_
+        uint64_t size : 9;  // bytes the values took when stored
     };
     struct Group {
         std::u16string name;
@@ -76,7 +92,42 @@ private:
     int32_t current_ = 0;
     std::u16string text_;
     std::vector<ValueSlot> slots_;
-    std::vector<uint8_t> bytes_;
+    // Value bytes of all colours. Appending is a bounds check and a copy,
+    // with nothing zero-filled first.
+    class BytePool {
+    public:
+        BytePool() = default;
+        BytePool(const BytePool& other) { *this = other; }
+        BytePool& operator=(const BytePool& other);
+        BytePool(BytePool&& other) noexcept { *this = std::move(other); }
+        BytePool& operator=(BytePool&& other) noexcept {
+            data_ = std::move(other.data_);
+            size_ = std::exchange(other.size_, 0);
+            capacity_ = std::exchange(other.capacity_, 0);
+            return *this;
+        }
+
+        const uint8_t* data() const { return data_.get(); }
+        uint8_t* data() { return data_.get(); }
+        size_t size() const { return size_; }
+        void clear() { size_ = 0; }
+        void reserve(size_t n) {
+            if (n > capacity_) Grow(n);
+        }
+        // Returns where the bytes went.
+        size_t Append(const void* bytes, size_t n) {
+            if (capacity_ - size_ < n) Grow(size_ + n);
+            std::memcpy(data_.get() + size_, bytes, n);
+            size_ += n;
+            return size_ - n;
+        }
+
+    private:
+        void Grow(size_t atLeast);
+        std::unique_ptr<uint8_t[]> data_;
+        size_t size_ = 0, capacity_ = 0;
+    };
+    BytePool bytes_;
 };
 
 }  // namespace lm

@@ -13,6 +13,11 @@ size_t MemoryStream::Read(void* buffer, size_t size) {
     return n;
 }
 
+std::optional<size_t> MemoryStream::RemainingSize() const {
+    if (!reading_) return std::nullopt;
+    return data_.size() - pos_;
+}
+
 size_t MemoryStream::Write(const void* buffer, size_t size) {
     if (reading_) return 0;
     data_.append(static_cast<const char*>(buffer), size);

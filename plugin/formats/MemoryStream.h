@@ -23,6 +23,7 @@ public:
     bool IsReading() const override { return reading_; }
     size_t Read(void* buffer, size_t size) override;
     size_t Write(const void* buffer, size_t size) override;
+    std::optional<size_t> RemainingSize() const override;
 
     const std::string& Data() const { return data_; }
 

@@ -21,7 +21,7 @@ int32_t exchange::CheckHeader(ByteReader& in, uint32_t& blockCount) {
 bool IsSwatchExchangeFile(CorvaneSwatchbookStream& stream, uint32_t* unsupported) {
     if (unsupported) *unsupported = 0;
     if (!stream.IsOpen() || !stream.IsReading()) return false;
-    std::vector<uint8_t> data;
+    StreamBytes data;
     if (!ReadWholeStream(stream, data)) return false;
     ByteReader in(data);
     uint32_t count = 0;

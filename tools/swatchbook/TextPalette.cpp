@@ -37,7 +37,7 @@ bool Channel(std::string_view& s, int& value) {
 bool LooksLikeTextPalette(std::string_view head) { return head.starts_with(kTextPaletteHeader); }
 
 int ReadTextPalette(lm::CorvaneSwatchbook& book, lm::CorvaneSwatchbookStream& stream) {
-    std::vector<uint8_t> data;
+    lm::StreamBytes data;
     if (!lm::ReadWholeStream(stream, data)) return 1;
     std::string_view text(reinterpret_cast<const char*>(data.data()), data.size());
     book.BeginRead();

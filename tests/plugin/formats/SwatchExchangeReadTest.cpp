@@ -176,6 +176,33 @@ TEST(SwatchExchangeRead, TruncatedBodiesFailWithFive) {
     }
 }
 
+TEST(SwatchExchangeRead, ABodyCutShortKeepsTheColourAsFarAsItWasRead) {
+    // A spot colour whose file ends inside its values, then inside its type.
+    const Bytes whole = ExFile({ExColor(u"A", "RGB ", {0.25f, 0.5f, 1.0f}, 1)});
+    struct Case {
+        size_t cut;
+        int32_t formats;
+        int32_t swatchType;
+    };
+    const Case cases[] = {{whole.size() - 6, 0, 3}, {whole.size() - 1, 1, 3}};
+    for (const Case& c : cases) {
+        lm::MemoryBook book;
+        Bytes part;
+        part.data = whole.data.substr(0, c.cut);
+        ASSERT_EQ(Read(book, part).result, 5) << c.cut;
+        ASSERT_EQ(book.CountGroupColors(), 1) << c.cut;
+        EXPECT_EQ(book.GetColorName(0, false).ToUtf8(), "A") << c.cut;
+        EXPECT_EQ(book.GetColorFormats(0, nullptr), c.formats) << c.cut;
+        EXPECT_EQ(book.GetSwatchType(0), c.swatchType) << c.cut;
+    }
+    lm::MemoryBook book;
+    ASSERT_EQ(Read(book, whole).result, 0);
+    EXPECT_EQ(book.GetSwatchType(0), 1);
+    double rgb[3];
+    ASSERT_EQ(book.GetColorValuesFloat(0, 0, rgb), 1);
+    EXPECT_THAT(rgb, ElementsAre(0.25, 0.5, 1.0));
+}
+
 TEST(SwatchExchangeRead, BodyLengthIsOnlyUsedToFindTheNextBlock) {
     // The first block claims a body longer than its fields; the reader reads
     // the fields from the body start, then jumps by the length.
