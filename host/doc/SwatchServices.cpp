@@ -336,6 +336,27 @@ LMErr getGroupOfSwatch(LMSwatchHandle swatch, LMSwatchGroupHandle* group)
     return kLMNoErr;
 }
 
+// Renaming a definition: names are unique among definitions of one kind.
+template <typename Item>
+LMErr renameDefinition(DocState& s, Item& item, Item* (DocState::*byName)(const std::string&), const char* name)
+{
+    if (!validName(name)) return kLMBadParameterErr;
+    Item* other = (s.*byName)(name);
+    if (other && other != &item) return kLMNameInUseErr;
+    item.name = name;
+    return kLMNoErr;
+}
+
+// Removing a definition: art painted with it takes `replacement`, and its swatches go with it.
+template <typename Item>
+void removeDefinition(DocState& s, std::vector<Item> DocState::*items, int32_t kind, Id id, const Paint& replacement)
+{
+    replaceUses(s, kind, id, replacement);
+    for (auto& g : s.groups)
+        std::erase_if(g.swatches, [&](const Swatch& w) { return w.color.kind == kind && w.color.ref == id; });
+    std::erase_if(s.*items, [&](const Item& item) { return item.id == id; });
+}
+
 // Custom colours, gradients and patterns are counted, listed and found by name alike.
 template <typename Item>
 LMErr countDefinitions(std::vector<Item> DocState::*items, int32_t* count)
@@ -426,12 +447,7 @@ LMErr deleteCustomColor(LMCustomColorHandle color)
     if (!r.color) return kLMBadParameterErr;
     if (r.color->locked) return kLMNameNotAllowedErr;
     if (r.color->flags & kLMCustomRegistrationColor) return kLMBadParameterErr;
-    Id id = r.color->id;
-    replaceUses(r.doc->s, kLMCustomColor, id, processEquivalent(*r.color));
-    // Swatches of a deleted definition go with it.
-    for (auto& g : r.doc->s.groups)
-        std::erase_if(g.swatches, [&](const Swatch& w) { return w.color.kind == kLMCustomColor && w.color.ref == id; });
-    std::erase_if(r.doc->s.customs, [&](const CustomColor& c) { return c.id == id; });
+    removeDefinition(r.doc->s, &DocState::customs, kLMCustomColor, r.color->id, processEquivalent(*r.color));
     return kLMNoErr;
 }
 
@@ -468,11 +484,8 @@ LMErr setCustomColorName(LMCustomColorHandle color, const char* name)
 {
     LM_HOST_OPERATION("CustomColor.SetCustomColorName");
     auto r = customOf(color);
-    if (!r.color || !validName(name)) return kLMBadParameterErr;
-    auto* other = r.doc->s.customByName(name);
-    if (other && other != r.color) return kLMNameInUseErr;
-    r.color->name = name;
-    return kLMNoErr;
+    if (!r.color) return kLMBadParameterErr;
+    return renameDefinition(r.doc->s, *r.color, &DocState::customByName, name);
 }
 
 LMErr countCustomColors(int32_t* count)
@@ -541,11 +554,7 @@ LMErr deleteGradient(LMGradientHandle gradient)
     LM_HOST_OPERATION("Gradient.DeleteGradient");
     auto r = gradientOf(gradient);
     if (!r.gradient) return kLMBadParameterErr;
-    Id id = r.gradient->id;
-    replaceUses(r.doc->s, kLMGradientColor, id, Paint{});
-    for (auto& g : r.doc->s.groups)
-        std::erase_if(g.swatches, [&](const Swatch& w) { return w.color.kind == kLMGradientColor && w.color.ref == id; });
-    std::erase_if(r.doc->s.gradients, [&](const Gradient& g) { return g.id == id; });
+    removeDefinition(r.doc->s, &DocState::gradients, kLMGradientColor, r.gradient->id, Paint{});
     return kLMNoErr;
 }
 
@@ -561,11 +570,8 @@ LMErr setGradientName(LMGradientHandle gradient, const char* name)
 {
     LM_HOST_OPERATION("Gradient.SetGradientName");
     auto r = gradientOf(gradient);
-    if (!r.gradient || !validName(name)) return kLMBadParameterErr;
-    auto* other = r.doc->s.gradientByName(name);
-    if (other && other != r.gradient) return kLMNameInUseErr;
-    r.gradient->name = name;
-    return kLMNoErr;
+    if (!r.gradient) return kLMBadParameterErr;
+    return renameDefinition(r.doc->s, *r.gradient, &DocState::gradientByName, name);
 }
 
 LMErr getGradientType(LMGradientHandle gradient, int32_t* type)
@@ -705,12 +711,9 @@ LMErr deletePattern(LMPatternHandle pattern)
     auto r = patternOf(pattern);
     if (!r.pattern) return kLMBadParameterErr;
     Id id = r.pattern->id;
-    replaceUses(r.doc->s, kLMPatternColor, id, Paint{});
     std::erase_if(r.doc->s.brushes, [&](const PatternBrush& b) { return b.pattern == id; });
     r.doc->s.removeArt(r.pattern->art);
-    for (auto& g : r.doc->s.groups)
-        std::erase_if(g.swatches, [&](const Swatch& w) { return w.color.kind == kLMPatternColor && w.color.ref == id; });
-    std::erase_if(r.doc->s.patterns, [&](const Pattern& p) { return p.id == id; });
+    removeDefinition(r.doc->s, &DocState::patterns, kLMPatternColor, id, Paint{});
     return kLMNoErr;
 }
 
@@ -726,11 +729,8 @@ LMErr setPatternName(LMPatternHandle pattern, const char* name)
 {
     LM_HOST_OPERATION("Pattern.SetName");
     auto r = patternOf(pattern);
-    if (!r.pattern || !validName(name)) return kLMBadParameterErr;
-    auto* other = r.doc->s.patternByName(name);
-    if (other && other != r.pattern) return kLMNameInUseErr;
-    r.pattern->name = name;
-    return kLMNoErr;
+    if (!r.pattern) return kLMBadParameterErr;
+    return renameDefinition(r.doc->s, *r.pattern, &DocState::patternByName, name);
 }
 
 LMErr getPatternArt(LMPatternHandle pattern, LMArtHandle* art)
