@@ -72,15 +72,30 @@ std::string Escape(std::string_view text) {
     return out;
 }
 
-// Cuts `text` to `limit` characters, ending it with an ellipsis when cut.
-std::string Fit(const std::string& text, size_t limit) {
-    size_t chars = 0, cut = 0;
+// Rough advance of a character in ems, for a sans-serif face; close enough
+// to keep labels from running into their neighbours.
+double Advance(unsigned char c) {
+    if (c >= 0x80) return 0.65;
+    if (c == ' ' || c == 'i' || c == 'l' || c == 'j' || c == '.' || c == ',' || c == '\'' || c == '|') return 0.32;
+    if (c == 'f' || c == 't' || c == 'r' || c == '(' || c == ')' || c == '-') return 0.42;
+    if (c == 'm' || c == 'w' || c == 'M' || c == 'W') return 0.92;
+    if (c >= 'A' && c <= 'Z') return 0.72;
+    return 0.62;
+}
+
+// Cuts `text` to what fits in `width` ems, ending it with an ellipsis when cut.
+std::string Fit(const std::string& text, double width) {
+    constexpr double kEllipsis = 1.0;
+    double used = 0;
+    size_t fits = 0;  // bytes that fit with room left for the ellipsis
     for (size_t i = 0; i < text.size(); ++i) {
-        if ((static_cast<unsigned char>(text[i]) & 0xC0) == 0x80) continue;
-        if (chars + 1 == limit) cut = i;
-        if (++chars > limit) return text.substr(0, cut) + "\u2026";
+        const unsigned char c = static_cast<unsigned char>(text[i]);
+        if ((c & 0xC0) == 0x80) continue;
+        if (used + kEllipsis <= width) fits = i;
+        used += Advance(c);
     }
-    return text;
+    if (used <= width) return text;
+    return text.substr(0, fits) + "\u2026";
 }
 
 std::string Hex(const uint8_t rgb[3]) {
@@ -105,7 +120,7 @@ std::string PaletteSheetSvg(lm::CorvaneSwatchbook& book, const SheetLayout& layo
     const int labelHeight = labelFont * 2;
     const int mark = std::max(6, size / 4);
     const int titleFont = 18, groupFont = 13;
-    const size_t labelChars = size_t(std::max(3.0, (size + gap) / (labelFont * 0.6)));
+    const double labelEms = (size + gap * 0.75) / labelFont;
 
     std::string title = Utf8(book.GetTitle());
     if (title.empty()) title = layout.title;
@@ -159,7 +174,7 @@ std::string PaletteSheetSvg(lm::CorvaneSwatchbook& book, const SheetLayout& layo
             std::string label = tile.name;
             if (tile.tint > 0) label += " " + std::to_string(int(std::lround(tile.tint * 100))) + "%";
             body << "<text x=\"" << x << "\" y=\"" << top + size + labelFont + 2 << "\" font-size=\"" << labelFont
-                 << "\" fill=\"#333\">" << Escape(Fit(label, labelChars)) << "</text></g>\n";
+                 << "\" fill=\"#333\">" << Escape(Fit(label, labelEms)) << "</text></g>\n";
         }
         const int rows = int((group.tiles.size() + size_t(columns) - 1) / size_t(columns));
         y += rows * (size + labelHeight + gap);
