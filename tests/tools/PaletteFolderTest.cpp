@@ -19,6 +19,9 @@ namespace fs = std::filesystem;
 
 namespace {
 
+// Every plain-text palette starts with this line.
+const std::string H(lm::kTextPaletteHeader);
+
 const fs::path kSystemPalettes = "/usr/share/gimp/2.0/palettes";
 
 struct Palette {
@@ -82,7 +85,7 @@ TEST_F(PaletteRoundTrip, EverySystemPaletteKeepsItsNamesAndValues) {
 
 TEST_F(PaletteRoundTrip, AHandWrittenPaletteKeepsItsNamesAndValues) {
     const fs::path palette = dir_ / "hand.gpl";
-    std::ofstream(palette, std::ios::binary) << "\xEF\xBB\xBFGIMP Palette\r\nName: Café du Port\r\nColumns: 2\r\n#\r\n"
+    std::ofstream(palette, std::ios::binary) << "\xEF\xBB\xBF" + H + "\r\nName: Café du Port\r\nColumns: 2\r\n#\r\n"
                                                 "  0   0   0\r\n255 128   1   Rouge  vif \r\n 17\t34\t51\tBleu # nuit\r\n"
                                                 "0 0 0 \xE6\xB7\xB1\xE7\xB7\x91\r\n";
     ExpectRoundTrip(palette);

@@ -10,11 +10,15 @@
 #include <fstream>
 
 #include "FixtureBytes.h"
+#include "formats/TextPalette.h"
 
 using namespace fixture;
 namespace fs = std::filesystem;
 
 namespace {
+
+// Every plain-text palette starts with this line.
+const std::string H(lm::kTextPaletteHeader);
 
 struct ToolRun {
     int status;
@@ -155,7 +159,7 @@ TEST_F(SwatchbookTool, FailuresSpeakInSentencesWithTheirExitCodes) {
     const Bytes whole = Sample();
     const std::string cut = File("cut.cse", whole.data.substr(0, whole.size() - 3));
     const std::string text = File("notes.txt", "shopping list\n");
-    const std::string badLine = File("bad.gpl", "GIMP Palette\nName: x\n12 34\n");
+    const std::string badLine = File("bad.gpl", H + "\nName: x\n12 34\n");
     const std::string badXml = File("bad.xml", "<CorvaneSwatchbook><Swatches>");
     const std::string missing = Path("missing.cse");
     const std::string folder = dir_.string();
@@ -289,7 +293,7 @@ TEST_F(SwatchbookTool, NearestGivesCiede2000Distances) {
         EXPECT_THAT(r.out, testing::HasSubstr(std::string("\"name\":\"Other\",\"group\":\"\",\"distance\":") + p.distance + ","));
     }
 
-    const std::string palette = File("p.gpl", "GIMP Palette\nName: Three\n0 0 255 Blue\n250 10 10 Red\n200 0 40 Crimson\n");
+    const std::string palette = File("p.gpl", H + "\nName: Three\n0 0 255 Blue\n250 10 10 Red\n200 0 40 Crimson\n");
     const ToolRun red = Tool("nearest " + palette + " --color '#ff0000' --count 2");
     EXPECT_EQ(red.status, 0);
     EXPECT_THAT(red.out, testing::MatchesRegex(R"(\{"lab":\[.*\],"nearest":\[\{"name":"Red",.*"hex":"#fa0a0a"\},)"

@@ -12,6 +12,9 @@ using testing::ElementsAreArray;
 
 namespace {
 
+// Every plain-text palette starts with this line.
+const std::string H(lm::kTextPaletteHeader);
+
 struct Read {
     int32_t result = -1;
     int32_t line = -1;
@@ -49,11 +52,11 @@ struct TolerantCase {
 // Each text spells the same palette differently.
 TEST(TextPalette, ReadsTheSamePaletteHoweverItIsSpelt) {
     const TolerantCase cases[] = {
-        {"tabs", "GIMP Palette\nName: Harbour\nColumns: 4\n#\n  8\t16\t200\tDeep Water\n255 255 255\t\n"},
-        {"spaces", "GIMP Palette\nName: Harbour\nColumns: 4\n  8  16 200   Deep Water  \n255 255 255\n"},
-        {"crlf", "GIMP Palette\r\nName: Harbour\r\nColumns: 4\r\n#\r\n8 16 200 Deep Water\r\n255 255 255\r\n"},
-        {"bom", "\xEF\xBB\xBFGIMP Palette\nName: Harbour\nColumns: 4\n8 16 200\tDeep Water\n255 255 255"},
-        {"comments and blanks", "GIMP Palette\n\n# made by hand\nName:   Harbour\n\nColumns: 4\n   # indented\n"
+        {"tabs", H + "\nName: Harbour\nColumns: 4\n#\n  8\t16\t200\tDeep Water\n255 255 255\t\n"},
+        {"spaces", H + "\nName: Harbour\nColumns: 4\n  8  16 200   Deep Water  \n255 255 255\n"},
+        {"crlf", H + "\r\nName: Harbour\r\nColumns: 4\r\n#\r\n8 16 200 Deep Water\r\n255 255 255\r\n"},
+        {"bom", "\xEF\xBB\xBF" + H + "\nName: Harbour\nColumns: 4\n8 16 200\tDeep Water\n255 255 255"},
+        {"comments and blanks", H + "\n\n# made by hand\nName:   Harbour\n\nColumns: 4\n   # indented\n"
                                 "8 16 200 Deep Water\n\n255 255 255\n\n"},
     };
     for (const auto& c : cases) {
@@ -67,7 +70,7 @@ TEST(TextPalette, ReadsTheSamePaletteHoweverItIsSpelt) {
 }
 
 TEST(TextPalette, KeepsNamesAsWritten) {
-    const Read r = ReadPalette("GIMP Palette\nName: Ébène\n0 0 0 Noir d’ivoire\n1 2 3 a\tb\n4 5 6 42\nColumns: many\n");
+    const Read r = ReadPalette(H + "\nName: Ébène\n0 0 0 Noir d’ivoire\n1 2 3 a\tb\n4 5 6 42\nColumns: many\n");
     EXPECT_EQ(r.result, 0);
     EXPECT_EQ(r.title, "Ébène");
     EXPECT_EQ(r.columns, 0);  // an unreadable column count is only a lost hint
@@ -81,14 +84,14 @@ TEST(TextPalette, RefusesWhatIsNotAPalette) {
     } cases[] = {
         {"", lm::TextPaletteResult::BadHeader, 0},
         {"Palette\n1 2 3\n", lm::TextPaletteResult::BadHeader, 0},
-        {"GIMP Palettes\n", lm::TextPaletteResult::BadHeader, 0},
-        {"GIMP Palette\n1 2 3\n255 0\n", lm::TextPaletteResult::BadLine, 3},
-        {"GIMP Palette\n256 0 0 Too bright\n", lm::TextPaletteResult::BadLine, 2},
-        {"GIMP Palette\n-1 0 0\n", lm::TextPaletteResult::BadLine, 2},
-        {"GIMP Palette\n0 0 0Black\n", lm::TextPaletteResult::BadLine, 2},
-        {"GIMP Palette\n0000 0 0\n", lm::TextPaletteResult::BadLine, 2},
-        {"GIMP Palette\nName: x\nred green blue\n", lm::TextPaletteResult::BadLine, 3},
-        {"GIMP Palette\r\n1 2 3 " + std::string(lm::kMaxTextPaletteLine, 'x') + "\r\n", lm::TextPaletteResult::BadLine, 2},
+        {H + "s\n", lm::TextPaletteResult::BadHeader, 0},
+        {H + "\n1 2 3\n255 0\n", lm::TextPaletteResult::BadLine, 3},
+        {H + "\n256 0 0 Too bright\n", lm::TextPaletteResult::BadLine, 2},
+        {H + "\n-1 0 0\n", lm::TextPaletteResult::BadLine, 2},
+        {H + "\n0 0 0Black\n", lm::TextPaletteResult::BadLine, 2},
+        {H + "\n0000 0 0\n", lm::TextPaletteResult::BadLine, 2},
+        {H + "\nName: x\nred green blue\n", lm::TextPaletteResult::BadLine, 3},
+        {H + "\r\n1 2 3 " + std::string(lm::kMaxTextPaletteLine, 'x') + "\r\n", lm::TextPaletteResult::BadLine, 2},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.text.substr(0, 40));
@@ -99,7 +102,7 @@ TEST(TextPalette, RefusesWhatIsNotAPalette) {
 }
 
 TEST(TextPalette, HoldsAtMostTenThousandColours) {
-    std::string text = "GIMP Palette\n";
+    std::string text = H + "\n";
     for (int i = 0; i < lm::kMaxTextPaletteColors; ++i) text += "1 2 3\n";
     const Read full = ReadPalette(text);
     EXPECT_EQ(full.result, 0);
@@ -110,19 +113,19 @@ TEST(TextPalette, HoldsAtMostTenThousandColours) {
 }
 
 TEST(TextPalette, CanGroupTheColoursUnderThePaletteName) {
-    const std::string text = "GIMP Palette\nName: Kiln\n190 70 40 Brick\n10 10 10\n";
+    const std::string text = H + "\nName: Kiln\n190 70 40 Brick\n10 10 10\n";
     EXPECT_THAT(ReadPalette(text, lm::TextPaletteOption::GroupUnderName).colors,
                 ElementsAre("Kiln/Brick=190,70,40", "Kiln/=10,10,10"));
     // Without a name there is nothing to call the group.
-    EXPECT_THAT(ReadPalette("GIMP Palette\n1 2 3 x\n", lm::TextPaletteOption::GroupUnderName).colors,
+    EXPECT_THAT(ReadPalette(H + "\n1 2 3 x\n", lm::TextPaletteOption::GroupUnderName).colors,
                 ElementsAre("/x=1,2,3"));
 }
 
 TEST(TextPalette, Detection) {
     const std::pair<std::string, bool> cases[] = {
-        {"GIMP Palette\n", true},         {"\xEF\xBB\xBFGIMP Palette\r\nName: x\n", true},
-        {"GIMP Palette", true},           {"  GIMP Palette  \n", true},
-        {"GIMP Palettes\n", false},       {"GIMP\n", false},
+        {H + "\n", true},         {"\xEF\xBB\xBF" + H + "\r\nName: x\n", true},
+        {H, true},           {"  " + H + "  \n", true},
+        {H + "s\n", false},       {H.substr(0, 4) + "\n", false},
         {"", false},                      {"CSEF\0\1\0\0", false},
     };
     for (const auto& [text, expected] : cases) {
