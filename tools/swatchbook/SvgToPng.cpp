@@ -6,6 +6,13 @@
 #include <cmath>
 #include <memory>
 
+// The font configuration the renderer loads is cached for the life of the
+// process by design; in sanitizer builds that cache is not a leak of ours.
+extern "C" const char* __lsan_default_suppressions();
+extern "C" const char* __lsan_default_options();
+extern "C" const char* __lsan_default_suppressions() { return "leak:libfontconfig.so\n"; }
+extern "C" const char* __lsan_default_options() { return "print_suppressions=0"; }
+
 namespace swatchbook {
 
 namespace {
