@@ -3,7 +3,7 @@
 #include <cstdio>
 #include <filesystem>
 
-#include "AtomicFile.h"
+#include "fileio/AtomicFile.h"
 #include "BookJson.h"
 #include "BookReaders.h"
 #include "CssPalette.h"
@@ -96,7 +96,7 @@ int Convert(const Report& report, const std::string& in, const std::string& out,
         bytes = WriteCssPalette(book);
     }
     std::string error;
-    if (!WriteFileAtomically(out, bytes, error)) return report.Fail(Exit::Failed, error);
+    if (!lm::fileio::writeFileAtomically(out, bytes, error)) return report.Fail(Exit::Failed, error);
     return Exit::Ok;
 }
 

@@ -1,6 +1,6 @@
 #include <filesystem>
 
-#include "AtomicFile.h"
+#include "fileio/AtomicFile.h"
 #include "BookReaders.h"
 #include "Commands.h"
 #include "SvgToPng.h"
@@ -24,7 +24,7 @@ int Show(const Report& report, const std::string& path, const std::string& out, 
         if (!SvgToPng(bytes, png, error)) return report.Fail(Exit::Failed, "cannot draw " + path + ": " + error);
         bytes = std::move(png);
     }
-    if (!WriteFileAtomically(out, bytes, error)) return report.Fail(Exit::Failed, error);
+    if (!lm::fileio::writeFileAtomically(out, bytes, error)) return report.Fail(Exit::Failed, error);
     return Exit::Ok;
 }
 
