@@ -1,6 +1,6 @@
 #include "DocFixture.h"
 
-#include "doc/DocJson.h"
+#include "doc/LmFile.h"
 #include "lmsdk/LMErrors.h"
 
 #include <cmath>
@@ -57,7 +57,7 @@ TEST_F(DocumentModel, SeveralDocumentsTheLastOpenedInFront)
     int32_t model = 0;
     s.doc->GetDocumentColorModel(&model);
     EXPECT_EQ(model, kLMDocumentCMYKModel);
-    m.bringToFront(m.docs.front().get());
+    m.bringToFront(m.docs().front().get());
     s.doc->GetDocumentColorModel(&model);
     EXPECT_EQ(model, kLMDocumentRGBModel);
     // A handle keeps naming its own document when another comes to the front.
@@ -251,7 +251,7 @@ TEST_F(DocumentModel, UndoChangesRestoresEveryKindOfObject)
     ASSERT_EQ(s.undo->UndoChanges(), 0);
     EXPECT_TRUE(front().s == atStart);
     m.endTransaction();
-    EXPECT_TRUE(front().past.empty()); // nothing changed, so no step
+    EXPECT_TRUE(front().s.journal().past().empty()); // nothing changed, so no step
 }
 
 TEST_F(DocumentModel, EachTransactionIsOneStepTheHostCanUndoAndRedo)
@@ -266,8 +266,8 @@ TEST_F(DocumentModel, EachTransactionIsOneStepTheHostCanUndoAndRedo)
     m.endTransaction();
     m.endTransaction();
     doc::DocState two = front().s;
-    ASSERT_EQ(front().past.size(), 1u);
-    EXPECT_EQ(doc::localize(front().past.back().undoText), "Undo New Swatch");
+    ASSERT_EQ(front().s.journal().past().size(), 1u);
+    EXPECT_EQ(doc::localize(front().s.journal().past().back().undoText), "Undo New Swatch");
     ASSERT_TRUE(m.undo(front()));
     EXPECT_TRUE(front().s == empty);
     ASSERT_TRUE(m.redo(front()));
@@ -287,9 +287,11 @@ TEST_F(DocumentModel, ANestedMessageRollsBackOnlyItsOwnChanges)
     m.endTransaction();
     EXPECT_TRUE(front().s == outer);
     m.endTransaction();
-    ASSERT_EQ(front().past.size(), 1u);
-    EXPECT_TRUE(front().past.back().after == outer);
-    EXPECT_TRUE(front().transactionStarts.empty());
+    ASSERT_EQ(front().s.journal().past().size(), 1u);
+    EXPECT_EQ(front().s.journal().levels(), 0u);
+    ASSERT_TRUE(m.undo(front()));
+    ASSERT_TRUE(m.redo(front()));
+    EXPECT_TRUE(front().s == outer);
 }
 
 // ---- faults and alerts ----
@@ -309,7 +311,7 @@ TEST_F(DocumentModel, TheNthCallOfAnOperationFailsOnce)
 
 TEST_F(DocumentModel, AlertsTakeQueuedAnswersElseTheDefaultAndAreLogged)
 {
-    m.answers = {1, 100};
+    m.queueAnswers({1, 100});
     LMBool ok = true;
     ASSERT_EQ(s.user->OKCancelAlert("$$$/A/B=Delete it?", true, &ok), 0);
     EXPECT_FALSE(ok);
@@ -320,10 +322,10 @@ TEST_F(DocumentModel, AlertsTakeQueuedAnswersElseTheDefaultAndAreLogged)
     int32_t chosen = -1;
     ASSERT_EQ(s.user->QuestionAlert("Which?", 3, buttons, 2, &chosen), 0);
     EXPECT_EQ(chosen, 2);
-    ASSERT_EQ(m.alerts.size(), 3u);
-    EXPECT_EQ(m.alerts[0].text, "Delete it?");
-    EXPECT_EQ(m.alerts[0].answer, 1);
-    EXPECT_EQ(m.alerts[1].kind, "warning");
+    ASSERT_EQ(m.alerts().size(), 3u);
+    EXPECT_EQ(m.alerts()[0].text, "Delete it?");
+    EXPECT_EQ(m.alerts()[0].answer, 1);
+    EXPECT_EQ(m.alerts()[1].kind, "warning");
     EXPECT_EQ(s.user->QuestionAlert("Which?", 3, buttons, 3, &chosen), kLMBadParameterErr);
 }
 
