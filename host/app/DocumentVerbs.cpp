@@ -3,7 +3,11 @@
 
 #include "doc/DocJson.h"
 #include "doc/DocumentServices.h"
+#include "doc/LmFile.h"
+#include "doc/Rules.h"
+#include "lmsdk/LMArtSuite.h"
 #include "lmsdk/LMErrors.h"
+#include "lmsdk/LMPaintStyleSuite.h"
 #include "lmsdk/LMPalettorUtilsSuite.h"
 
 #include <algorithm>
@@ -20,16 +24,6 @@ doc::Document& frontDocument()
     auto* d = doc::model().front();
     if (!d) throw ScriptError("no document is open");
     return *d;
-}
-
-// Changes made by the host outside any message are not undoable; older steps
-// would bring back a document without them, so the history starts again.
-doc::Document& editableDocument()
-{
-    auto& d = frontDocument();
-    d.past.clear();
-    d.future.clear();
-    return d;
 }
 
 bool optionalBool(const Value& args, const char* key)
@@ -94,9 +88,7 @@ void docOpen(const Value& args, ScriptContext&, rapidjson::Document&)
     std::string error;
     auto opened = doc::readDocument(requireString(args, "path"), error);
     if (!opened) throw ScriptError(error);
-    auto& m = doc::model();
-    opened->serial = m.nextSerial++;
-    m.docs.push_back(std::move(opened));
+    doc::model().open(std::move(opened));
 }
 
 void docSave(const Value& args, ScriptContext&, rapidjson::Document&)
@@ -113,7 +105,7 @@ void docClose(const Value&, ScriptContext&, rapidjson::Document&) { doc::model()
 void docFront(const Value& args, ScriptContext&, rapidjson::Document&)
 {
     std::string name = requireString(args, "name");
-    auto& docs = doc::model().docs;
+    auto& docs = doc::model().docs();
     auto it = std::find_if(docs.begin(), docs.end(), [&](auto& d) { return d->name == name; });
     if (it == docs.end()) throw ScriptError("no open document is called \"" + name + "\"");
     doc::model().bringToFront(it->get());
@@ -127,27 +119,26 @@ void swatchAdd(const Value& args, ScriptContext&, rapidjson::Document&)
     std::string name = requireString(args, "name");
     auto* colorArg = member(args, "color");
     if (!colorArg) throw ScriptError("argument \"color\" is missing");
+    if (doc::checkName(name)) throw ScriptError("argument \"name\" is too long");
     doc::Paint color = paintArg(d.s, args, "color", {});
-    doc::SwatchGroup* group = &d.s.groups.front();
+    doc::Id group = d.s.mainGroup().id;
     if (auto* g = member(args, "group"); g && !g->IsNull()) {
         std::string groupName = requireString(args, "group");
-        auto it = std::find_if(d.s.groups.begin() + 1, d.s.groups.end(),
-                               [&](auto& x) { return x.name == groupName; });
-        if (it == d.s.groups.end()) throw ScriptError("no colour group is called \"" + groupName + "\"");
-        group = &*it;
+        auto& groups = d.s.groups();
+        auto it = std::find_if(groups.begin() + 1, groups.end(), [&](auto& x) { return x.name == groupName; });
+        if (it == groups.end()) throw ScriptError("no colour group is called \"" + groupName + "\"");
+        group = it->id;
     }
-    auto& e = editableDocument();
-    group->swatches.push_back(doc::Swatch{e.s.newId(), name, color});
+    d.s.insertSwatch(group, doc::kAtEnd, name, color);
 }
 
 void groupAdd(const Value& args, ScriptContext&, rapidjson::Document&)
 {
     auto& d = frontDocument();
     std::string name = requireString(args, "name");
-    for (auto& g : d.s.groups)
-        if (g.name == name) throw ScriptError("a colour group is already called \"" + name + "\"");
-    auto& e = editableDocument();
-    e.s.groups.push_back(doc::SwatchGroup{e.s.newId(), name, {}});
+    if (doc::checkName(name)) throw ScriptError("argument \"name\" is too long");
+    if (d.s.byName<doc::SwatchGroup>(name)) throw ScriptError("a colour group is already called \"" + name + "\"");
+    d.s.addGroup(name);
 }
 
 void customAdd(const Value& args, ScriptContext&, rapidjson::Document&)
@@ -155,7 +146,8 @@ void customAdd(const Value& args, ScriptContext&, rapidjson::Document&)
     auto& d = frontDocument();
     doc::CustomColor c;
     c.name = requireString(args, "name");
-    if (d.s.customByName(c.name)) throw ScriptError("a custom colour is already called \"" + c.name + "\"");
+    if (doc::checkName(c.name)) throw ScriptError("argument \"name\" is too long");
+    if (d.s.byName<doc::CustomColor>(c.name)) throw ScriptError("a custom colour is already called \"" + c.name + "\"");
     std::string model = requireString(args, "model");
     size_t count = 0;
     if (model == "cmyk") c.model = kLMCustomFourColor, count = 4;
@@ -166,46 +158,36 @@ void customAdd(const Value& args, ScriptContext&, rapidjson::Document&)
     std::copy(values.begin(), values.end(), c.values);
     c.flags = (optionalBool(args, "spot") ? kLMCustomSpotColor : 0) |
               (optionalBool(args, "registration") ? kLMCustomRegistrationColor : 0);
-    auto& e = editableDocument();
-    c.id = e.s.newId();
-    e.s.customs.push_back(c);
+    d.s.addCustom(c);
 }
 
 void gradientAdd(const Value& args, ScriptContext&, rapidjson::Document&)
 {
     auto& d = frontDocument();
     std::string name = requireString(args, "name");
-    if (d.s.gradientByName(name)) throw ScriptError("a gradient is already called \"" + name + "\"");
-    auto& e = editableDocument();
-    doc::Gradient g;
-    g.id = e.s.newId();
-    g.name = name;
-    doc::GradientStop white, black;
-    white.color.kind = black.color.kind = kLMGrayColor;
-    black.color.v[0] = 1;
-    black.ramp = 100;
-    g.stops = {white, black};
-    e.s.gradients.push_back(g);
+    if (doc::checkName(name)) throw ScriptError("argument \"name\" is too long");
+    if (d.s.byName<doc::Gradient>(name)) throw ScriptError("a gradient is already called \"" + name + "\"");
+    // White to black.
+    d.s.addGradient(doc::grayGradient(name, 0, 1));
 }
 
 void patternAdd(const Value& args, ScriptContext&, rapidjson::Document&)
 {
     auto& d = frontDocument();
     std::string name = requireString(args, "name");
-    if (name.empty() || d.s.patternByName(name)) throw ScriptError("a pattern is already called \"" + name + "\"");
-    auto& e = editableDocument();
-    doc::Id id = doc::addPattern(e.s, name);
+    if (doc::checkName(name)) throw ScriptError("argument \"name\" is too long");
+    if (name.empty() || d.s.byName<doc::Pattern>(name)) throw ScriptError("a pattern is already called \"" + name + "\"");
+    doc::Id id = d.s.addPattern(name);
     // A tile with one square, so the pattern paints something.
     doc::Art square;
-    square.id = e.s.newId();
     square.type = doc::kPathArt;
     square.shape = doc::kRectShape;
     square.bounds[2] = square.bounds[3] = 10;
-    square.fillPaint = true;
-    square.fill.kind = kLMGrayColor;
-    square.fill.v[0] = 1;
-    square.parent = e.s.pattern(id)->art;
-    e.s.art.push_back(square);
+    square.style.fillPaint = true;
+    square.style.fill.kind = kLMGrayColor;
+    square.style.fill.v[0] = 1;
+    square.parent = d.s.find<doc::Pattern>(id)->art;
+    d.s.addArt(square);
 }
 
 // ---- art ----
@@ -214,29 +196,36 @@ void artAdd(const Value& args, ScriptContext&, rapidjson::Document& out)
 {
     auto& d = frontDocument();
     std::string kind = requireString(args, "kind");
-    if (kind != "rect" && kind != "ellipse") throw ScriptError("argument \"kind\" must be \"rect\" or \"ellipse\"");
-    auto bounds = numbers(args, "bounds", 4, 4);
     doc::Art a;
-    a.type = doc::kPathArt;
-    a.shape = kind == "rect" ? doc::kRectShape : doc::kEllipseShape;
+    if (kind == "rect" || kind == "ellipse") {
+        a.type = doc::kPathArt;
+        a.shape = kind == "rect" ? doc::kRectShape : doc::kEllipseShape;
+    } else if (kind == "perspective") {
+        a.type = doc::kPluginGroupArt;
+        a.perspective = true;
+        if (member(args, "editable")) a.paintEditable = optionalBool(args, "editable");
+    } else if (kind == "chart") {
+        a.type = doc::kChartArt;
+        a.acceptsPaint = optionalBool(args, "acceptsPaint");
+    } else {
+        throw ScriptError("argument \"kind\" must be \"rect\", \"ellipse\", \"perspective\" or \"chart\"");
+    }
+    auto bounds = numbers(args, "bounds", 4, 4);
     std::copy(bounds.begin(), bounds.end(), a.bounds);
-    a.fill = paintArg(d.s, args, "fill", d.s.newArtFill);
-    a.stroke = paintArg(d.s, args, "stroke", d.s.newArtStroke);
-    a.fillPaint = a.fill.kind != kLMNoneColor;
-    a.strokePaint = a.stroke.kind != kLMNoneColor;
-    a.strokeWeight = member(args, "strokeWeight") ? requireNumber(args, "strokeWeight") : d.s.newArtStrokeWeight;
-    if (a.strokeWeight < 0) throw ScriptError("argument \"strokeWeight\" must not be negative");
-    auto& e = editableDocument();
-    a.id = e.s.newId();
-    a.parent = e.s.layers.front().group;
-    e.s.art.push_back(a);
-    out.AddMember("art", a.id, out.GetAllocator());
+    const doc::PathStyle& current = d.s.newArtStyle();
+    a.style.fill = paintArg(d.s, args, "fill", current.fill);
+    a.style.stroke = paintArg(d.s, args, "stroke", current.stroke);
+    a.style.fillPaint = a.style.fill.kind != kLMNoneColor;
+    a.style.strokePaint = a.style.stroke.kind != kLMNoneColor;
+    a.style.strokeWeight = member(args, "strokeWeight") ? requireNumber(args, "strokeWeight") : current.strokeWeight;
+    if (doc::checkPathStyle(a.style)) throw ScriptError("argument \"strokeWeight\" must not be negative");
+    a.parent = d.s.layers().front().group;
+    out.AddMember("art", d.s.addArt(a), out.GetAllocator());
 }
 
 bool isDocumentArt(const doc::DocState& s, const doc::Art& a)
 {
-    if (a.parent == 0) return false; // layer groups and pattern tiles
-    return s.inLayer(a.id);
+    return a.parent != 0 && s.inLayer(a.id); // not layer groups, not pattern tiles
 }
 
 void artSelect(const Value& args, ScriptContext&, rapidjson::Document&)
@@ -244,30 +233,27 @@ void artSelect(const Value& args, ScriptContext&, rapidjson::Document&)
     auto& d = frontDocument();
     std::vector<doc::Id> ids;
     if (optionalBool(args, "all")) {
-        for (auto& a : d.s.art)
-            if (isDocumentArt(d.s, a)) ids.push_back(a.id);
-    } else if (!optionalBool(args, "none")) {
+        d.s.selectAll(true);
+        return;
+    }
+    if (!optionalBool(args, "none")) {
         auto* v = member(args, "ids");
         if (!v || !v->IsArray()) throw ScriptError("art.select needs \"ids\", \"all\" or \"none\"");
         for (auto& x : v->GetArray()) {
             if (!x.IsUint()) throw ScriptError("argument \"ids\" must hold art numbers");
-            auto* a = d.s.art_(x.GetUint());
+            auto* a = d.s.find<doc::Art>(x.GetUint());
             if (!a || !isDocumentArt(d.s, *a)) throw ScriptError("no art " + std::to_string(x.GetUint()));
             ids.push_back(a->id);
         }
     }
-    auto& e = editableDocument();
-    for (auto& a : e.s.art) {
-        bool on = std::find(ids.begin(), ids.end(), a.id) != ids.end();
-        a.attrs = on ? (a.attrs | 1) : (a.attrs & ~1);
-    }
+    d.s.selectOnly(ids);
 }
 
 void paintActive(const Value& args, ScriptContext&, rapidjson::Document&)
 {
     std::string side = requireString(args, "side");
     if (side != "fill" && side != "stroke") throw ScriptError("argument \"side\" must be \"fill\" or \"stroke\"");
-    frontDocument().s.activeSide = side == "fill" ? 0 : 1;
+    frontDocument().s.setActiveSide(side == "fill" ? kLMFillSide : kLMStrokeSide);
 }
 
 // ---- undo, alerts, faults ----
@@ -284,8 +270,7 @@ void alertsAnswer(const Value& args, ScriptContext&, rapidjson::Document&)
         if (!x.IsInt() || x.GetInt() < 0) throw ScriptError("argument \"answers\" must hold button numbers");
         answers.push_back(x.GetInt());
     }
-    auto& queue = doc::model().answers;
-    queue.insert(queue.end(), answers.begin(), answers.end());
+    doc::model().queueAnswers(answers);
 }
 
 
@@ -392,10 +377,12 @@ void dumpSwatches(const Value&, ScriptContext&, rapidjson::Document& out)
     auto& d = frontDocument();
     auto& a = out.GetAllocator();
     Value swatches(rapidjson::kArrayType), groups(rapidjson::kArrayType), customs(rapidjson::kArrayType);
-    for (size_t gi = 0; gi < d.s.groups.size(); ++gi) {
-        auto& g = d.s.groups[gi];
+    auto& groupList = d.s.groups();
+    for (size_t gi = 0; gi < groupList.size(); ++gi) {
+        auto& g = groupList[gi];
         Value names(rapidjson::kArrayType);
-        for (auto& w : g.swatches) {
+        for (doc::Id id : g.swatches) {
+            const doc::Swatch& w = *d.s.find<doc::Swatch>(id);
             Value row(rapidjson::kObjectType);
             row.AddMember("name", str(w.name, a), a);
             row.AddMember("display", str(doc::displayName(w), a), a);
@@ -411,7 +398,7 @@ void dumpSwatches(const Value&, ScriptContext&, rapidjson::Document& out)
         row.AddMember("swatches", names, a);
         groups.PushBack(row, a);
     }
-    for (auto& c : d.s.customs) {
+    for (auto& c : d.s.customs()) {
         Value row(rapidjson::kObjectType);
         row.AddMember("name", str(c.name, a), a);
         const char* model = c.model == kLMCustomFourColor ? "cmyk" : c.model == kLMCustomThreeColor ? "rgb" : "lab";
@@ -431,22 +418,25 @@ void dumpArt(const Value&, ScriptContext&, rapidjson::Document& out)
     auto& d = frontDocument();
     auto& a = out.GetAllocator();
     Value list(rapidjson::kArrayType);
-    for (auto& o : d.s.art) {
+    for (doc::Id id : d.s.allArt()) {
+        const doc::Art& o = *d.s.find<doc::Art>(id);
         if (!isDocumentArt(d.s, o)) continue;
         Value row(rapidjson::kObjectType);
         row.AddMember("id", o.id, a);
-        const char* kind = o.type == doc::kGroupArt       ? "group"
-                           : o.shape == doc::kRectShape    ? "rect"
-                           : o.shape == doc::kEllipseShape ? "ellipse"
-                                                           : "path";
+        const char* kind = o.type == doc::kGroupArt         ? "group"
+                           : o.type == doc::kPluginGroupArt ? "perspective"
+                           : o.type == doc::kChartArt       ? "chart"
+                           : o.shape == doc::kRectShape     ? "rect"
+                           : o.shape == doc::kEllipseShape  ? "ellipse"
+                                                            : "path";
         row.AddMember("kind", rapidjson::StringRef(kind), a);
         double b[4];
         std::copy(o.bounds, o.bounds + 4, b);
         row.AddMember("bounds", numbersJson(b, 4, a), a);
-        row.AddMember("fill", doc::paintToJson(d.s, o.fillPaint ? o.fill : doc::Paint{}, a), a);
-        row.AddMember("stroke", doc::paintToJson(d.s, o.strokePaint ? o.stroke : doc::Paint{}, a), a);
-        row.AddMember("strokeWeight", o.strokeWeight, a);
-        row.AddMember("selected", (o.attrs & 1) != 0, a);
+        row.AddMember("fill", doc::paintToJson(d.s, o.style.fillPaint ? o.style.fill : doc::Paint{}, a), a);
+        row.AddMember("stroke", doc::paintToJson(d.s, o.style.strokePaint ? o.style.stroke : doc::Paint{}, a), a);
+        row.AddMember("strokeWeight", o.style.strokeWeight, a);
+        row.AddMember("selected", (o.attrs & kLMArtIsSelected) != 0, a);
         list.PushBack(row, a);
     }
     out.AddMember("art", list, a);
@@ -456,23 +446,24 @@ void dumpUndo(const Value&, ScriptContext&, rapidjson::Document& out)
 {
     auto& d = frontDocument();
     auto& a = out.GetAllocator();
-    out.AddMember("undo", str(d.past.empty() ? "" : doc::localize(d.past.back().undoText), a), a);
-    out.AddMember("redo", str(d.future.empty() ? "" : doc::localize(d.future.back().redoText), a), a);
-    out.AddMember("steps", uint64_t(d.past.size()), a);
+    auto& past = d.s.journal().past();
+    auto& future = d.s.journal().future();
+    out.AddMember("undo", str(past.empty() ? "" : doc::localize(past.back().undoText), a), a);
+    out.AddMember("redo", str(future.empty() ? "" : doc::localize(future.back().redoText), a), a);
+    out.AddMember("steps", uint64_t(past.size()), a);
 }
 
 void dumpAlerts(const Value&, ScriptContext&, rapidjson::Document& out)
 {
     auto& a = out.GetAllocator();
     Value list(rapidjson::kArrayType);
-    for (auto& r : doc::model().alerts) {
+    for (auto& r : doc::model().takeAlerts()) {
         Value row(rapidjson::kObjectType);
         row.AddMember("kind", str(r.kind, a), a);
         row.AddMember("text", str(r.text, a), a);
         row.AddMember("answer", r.answer, a);
         list.PushBack(row, a);
     }
-    doc::model().alerts.clear();
     out.AddMember("alerts", list, a);
 }
 

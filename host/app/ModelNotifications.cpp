@@ -11,12 +11,12 @@ namespace {
 // Notifications sent while announcing are reactions: what they change is theirs to announce.
 bool gAnnouncing = false;
 int gDepth = 0;
-doc::ModelSnapshot gOutermostStart;
+doc::ChangeWatch gOutermostStart;
 
-void announce(const doc::ModelSnapshot& before, doc::ChangeScope scope)
+void announce(const doc::ChangeWatch& since, doc::ChangeScope scope)
 {
     if (!host::Services::exists()) return;
-    auto types = doc::notificationsBetween(before, doc::snapshot(doc::model()), scope);
+    auto types = since.notifications(doc::model(), scope);
     if (types.empty()) return;
     gAnnouncing = true;
     try {
@@ -36,7 +36,7 @@ void installModelNotifications(host::Host& host)
     auto after = host.afterMessage;
     host.beforeMessage = [before](host::PluginModule& p, const char* caller, const char* selector) {
         if (before) before(p, caller, selector);
-        if (gDepth++ == 0 && !gAnnouncing) gOutermostStart = doc::snapshot(doc::model());
+        if (gDepth++ == 0 && !gAnnouncing) gOutermostStart = doc::ChangeWatch(doc::model());
     };
     host.afterMessage = [after](host::PluginModule& p, const char* caller, const char* selector, LMErr result) {
         if (after) after(p, caller, selector, result);
@@ -47,9 +47,9 @@ void installModelNotifications(host::Host& host)
 ScriptEngine::Verb announcingChanges(ScriptEngine::Verb verb)
 {
     return [verb](const rapidjson::Value& args, ScriptContext& ctx, rapidjson::Document& out) {
-        auto before = doc::snapshot(doc::model());
+        doc::ChangeWatch since(doc::model());
         verb(args, ctx, out);
-        announce(before, doc::ChangeScope::Everything);
+        announce(since, doc::ChangeScope::Everything);
     };
 }
 

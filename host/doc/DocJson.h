@@ -1,11 +1,10 @@
-// Documents as JSON: the colour form scripts use, and the .lm file.
+// Colours as scripts write them in JSON.
 #pragma once
 
 #include "doc/Model.h"
 
 #include <rapidjson/document.h>
 
-#include <filesystem>
 #include <string>
 
 namespace lumarch::doc {
@@ -22,11 +21,10 @@ const char* swatchKind(const DocState& s, const Paint& p);
 // The name a swatch list shows: a tint of a custom colour adds its percentage.
 std::string displayName(const Swatch& w);
 
-inline constexpr int kLmFormatVersion = 1;
-
-// Written through a temporary file renamed into place; empty on success, else the reason.
-std::string saveDocument(const Document& doc, const std::filesystem::path& path);
-// A new document read from the file, or null with the reason; nothing else changes.
-std::unique_ptr<Document> readDocument(const std::filesystem::path& path, std::string& error);
+// JSON pieces the .lm file shares.
+rapidjson::Value numbers(const double* v, int n, JsonAllocator& a);
+rapidjson::Value str(const std::string& s, JsonAllocator& a);
+// n finite numbers.
+bool readNumbers(const rapidjson::Value& v, int n, double* out);
 
 } // namespace lumarch::doc

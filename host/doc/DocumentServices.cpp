@@ -1,6 +1,7 @@
 // The document suite, undo, alerts, unique names and colour conversion, and
 // the registration of every document service.
 #include "doc/DocumentServices.h"
+#include "doc/Rules.h"
 #include "doc/Services.h"
 
 #include "lmsdk/LMColorConversionSuite.h"
@@ -16,7 +17,7 @@ namespace {
 
 LMDocumentHandle documentHandle(const Document& d)
 {
-    return reinterpret_cast<LMDocumentHandle>(static_cast<uintptr_t>(uint64_t(d.serial) << 32));
+    return handleOf<LMDocumentHandle>(d.serial, 0);
 }
 
 Document* documentOf(LMDocumentHandle h)
@@ -40,14 +41,14 @@ LMErr countDocuments(int32_t* count)
 {
     LM_HOST_OPERATION("Document.CountDocuments");
     if (!count) return kLMBadParameterErr;
-    *count = int32_t(model().docs.size());
+    *count = int32_t(model().docs().size());
     return kLMNoErr;
 }
 
 LMErr getNthDocument(int32_t n, LMDocumentHandle* document)
 {
     LM_HOST_OPERATION("Document.GetNthDocument");
-    auto& docs = model().docs;
+    auto& docs = model().docs();
     if (!document || n < 0 || size_t(n) >= docs.size()) return kLMBadParameterErr;
     // 0 is the front document.
     *document = documentHandle(*docs[docs.size() - 1 - size_t(n)]);
@@ -60,7 +61,7 @@ LMErr getDocumentColorModel(int32_t* colorModel)
     auto* d = model().front();
     if (!d) return kLMNoDocumentErr;
     if (!colorModel) return kLMBadParameterErr;
-    *colorModel = d->s.colorModel;
+    *colorModel = d->s.colorModel();
     return kLMNoErr;
 }
 
@@ -104,7 +105,7 @@ LMErr getSpotColorMode(int32_t* mode)
     auto* d = model().front();
     if (!d) return kLMNoDocumentErr;
     if (!mode) return kLMBadParameterErr;
-    *mode = d->s.spotMode;
+    *mode = d->s.spotMode();
     return kLMNoErr;
 }
 
@@ -113,8 +114,8 @@ LMErr setSpotColorMode(int32_t mode)
     LM_HOST_OPERATION("Document.SetSpotColorMode");
     auto* d = model().front();
     if (!d) return kLMNoDocumentErr;
-    if (mode != kLMSpotColorProcessValues && mode != kLMSpotColorLabValues) return kLMBadParameterErr;
-    d->s.spotMode = mode;
+    if (checkSpotMode(mode)) return kLMBadParameterErr;
+    d->s.setSpotMode(mode);
     return kLMNoErr;
 }
 
@@ -153,8 +154,8 @@ LMErr countTransactions(int32_t* past, int32_t* future)
     LM_HOST_OPERATION("Undo.CountTransactions");
     auto* d = model().front();
     if (!d) return kLMNoDocumentErr;
-    if (past) *past = int32_t(d->past.size());
-    if (future) *future = int32_t(d->future.size());
+    if (past) *past = int32_t(d->s.journal().past().size());
+    if (future) *future = int32_t(d->s.journal().future().size());
     return kLMNoErr;
 }
 
@@ -223,7 +224,7 @@ LMErr questionAlert(const char* text, int32_t buttonCount, const char* const* bu
 LMErr beep()
 {
     LM_HOST_OPERATION("User.Beep");
-    model().alerts.push_back(AlertRecord{"beep", "", 0});
+    model().beep();
     return kLMNoErr;
 }
 
@@ -260,14 +261,37 @@ LMErr convert(int32_t fromSpace, const double* from, int32_t toSpace, double* to
     return convertColor(fromSpace, from, toSpace, to);
 }
 
-const LMDocumentSuite kDocument = {getDocument,     countDocuments,        getNthDocument,  getDocumentColorModel,
-                                   getDocumentName, getDocumentFile,       getDocumentDictionary,
-                                   getDocumentSwatchList, getSpotColorMode, setSpotColorMode, redrawDocument};
-const LMUndoSuite kUndo = {setUndoRedoText, undoChanges, setSilent, countTransactions};
-const LMUserSuite kUser = {errorAlert, warningAlert, warningAlertWithDontShow, okCancelAlert, okCancelAlertWithDontShow,
-                           yesNoAlert, questionAlert, beep};
-const LMUniqueNameSuite kUniqueName = {makeUniqueName};
-const LMColorConversionSuite kConversion = {convert};
+const LMDocumentSuite kDocument = {
+    .GetDocument = getDocument,
+    .CountDocuments = countDocuments,
+    .GetNthDocument = getNthDocument,
+    .GetDocumentColorModel = getDocumentColorModel,
+    .GetDocumentName = getDocumentName,
+    .GetDocumentFile = getDocumentFile,
+    .GetDictionary = getDocumentDictionary,
+    .GetSwatchList = getDocumentSwatchList,
+    .GetSpotColorMode = getSpotColorMode,
+    .SetSpotColorMode = setSpotColorMode,
+    .RedrawDocument = redrawDocument,
+};
+const LMUndoSuite kUndo = {
+    .SetUndoRedoText = setUndoRedoText,
+    .UndoChanges = undoChanges,
+    .SetSilent = setSilent,
+    .CountTransactions = countTransactions,
+};
+const LMUserSuite kUser = {
+    .ErrorAlert = errorAlert,
+    .WarningAlert = warningAlert,
+    .WarningAlertWithDontShow = warningAlertWithDontShow,
+    .OKCancelAlert = okCancelAlert,
+    .OKCancelAlertWithDontShow = okCancelAlertWithDontShow,
+    .YesNoAlert = yesNoAlert,
+    .QuestionAlert = questionAlert,
+    .Beep = beep,
+};
+const LMUniqueNameSuite kUniqueName = {.MakeUniqueName = makeUniqueName};
+const LMColorConversionSuite kConversion = {.Convert = convert};
 
 // Characters of UTF-8 text (continuation bytes do not count).
 size_t characters(const std::string& s)
@@ -329,9 +353,16 @@ namespace lumarch::host {
 void registerDocumentServices(Host& host)
 {
     doc::model().reset();
-    doc::registerSwatchServices(host);
-    doc::registerArtServices(host);
+    doc::registerSwatchListSuite(host);
+    doc::registerSwatchGroupSuite(host);
+    doc::registerCustomColorSuite(host);
+    doc::registerGradientSuite(host);
+    doc::registerPatternSuite(host);
+    doc::registerArtSuite(host);
+    doc::registerStyleSuites(host);
+    doc::registerDictionarySuite(host);
     doc::registerDocumentSuite(host);
+    doc::registerSelectionServices(host);
     // Every plug-in message is one undo transaction; nested messages join it.
     auto before = host.beforeMessage;
     auto after = host.afterMessage;

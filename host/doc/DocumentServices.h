@@ -25,8 +25,8 @@ namespace lumarch::doc {
 std::string firstFreeName(const std::string& base, const std::function<bool(const std::string&)>& exists,
                           int32_t maxChars = 0, int32_t first = 1, int32_t* number = nullptr);
 
-// A new pattern with an empty tile; an empty name gets "Unnamed Pattern N".
-Id addPattern(DocState& s, const std::string& name);
+// A two-stop gray gradient from gray `from` at ramp 0 to `to` at 100.
+Gradient grayGradient(const std::string& name, double from, double to);
 
 // Colour conversion between the colour-record spaces (1 gray, 2 RGB, 3 CMYK, 4 Lab).
 LMErr convertColor(int32_t fromSpace, const double* from, int32_t toSpace, double* to);

@@ -1,6 +1,6 @@
-// What the host tells plug-ins after its model changed: the open documents,
-// the front one, its swatch list, its selection and its art's paint, compared
-// before and after a change.
+// What the host tells plug-ins after its model changed: documents that
+// appeared or went, another front document, and for the front document its
+// swatch list, its selection and its art's paint, as the journals saw them.
 #pragma once
 
 #include "doc/Model.h"
@@ -10,38 +10,27 @@
 
 namespace lumarch::doc {
 
-struct ModelSnapshot {
-    struct Open {
-        uint32_t serial = 0;
-        bool fromFile = false;
-    };
-    std::vector<Open> documents;
-    uint32_t front = 0;
-    // Of the front document only.
-    std::vector<SwatchGroup> groups;
-    std::vector<CustomColor> customs;
-    std::vector<Gradient> gradients;
-    std::vector<Pattern> patterns;
-    std::vector<Id> selection;
-    struct ArtPaint {
-        Id id = 0;
-        bool fillPaint = false, strokePaint = false;
-        Paint fill, stroke;
-        double strokeWeight = 0;
-        bool operator==(const ArtPaint&) const = default;
-    };
-    std::vector<ArtPaint> paint;
-};
-
-ModelSnapshot snapshot(Model& model);
-
 enum class ChangeScope {
     Everything,     // a change the user made in the host
     SelectionAndArt // a change a plug-in made: it announces its swatch-list changes itself
 };
 
-// The host notifier types to broadcast, in order.
-std::vector<std::string> notificationsBetween(const ModelSnapshot& before, const ModelSnapshot& after,
-                                              ChangeScope scope);
+// Marks a moment; later asks what changed since.
+class ChangeWatch {
+public:
+    ChangeWatch() = default;
+    explicit ChangeWatch(const Model& model);
+    // The host notifier types to broadcast, in order.
+    std::vector<std::string> notifications(const Model& model, ChangeScope scope) const;
+
+private:
+    struct Open {
+        uint32_t serial = 0;
+        bool fromFile = false;
+    };
+    std::vector<Open> documents_;
+    uint32_t front_ = 0;
+    uint64_t since_ = 0;
+};
 
 } // namespace lumarch::doc

@@ -18,7 +18,7 @@ Host::Host()
     registerBasicServices(*this);
     registerContextService(*this);
     registerStringService(*this);
-    registerSelectionServices(*this);
+    registerControlPanelService(*this);
 }
 
 Host::~Host()

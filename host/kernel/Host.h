@@ -4,7 +4,6 @@
 
 #include "kernel/BlockAllocator.h"
 #include "kernel/PluginModule.h"
-#include "kernel/StandInArt.h"
 #include "kernel/SuiteRegistry.h"
 #include "lmsdk/LMBasicSuite.h"
 #include "lmsdk/LMMessage.h"
@@ -63,9 +62,6 @@ public:
     // Optional services a test or script can switch on before start-up.
     void setServicePresent(const std::string& suite, bool present) { suites_.setPresent(suite, present); }
 
-    // Art the selection questions of the control panel see.
-    std::vector<StandInArtObject> standInArt;
-
     // Hooks that later layers use to wrap every plug-in message (undo transactions).
     std::function<void(PluginModule&, const char*, const char*)> beforeMessage;
     std::function<void(PluginModule&, const char*, const char*, LMErr)> afterMessage;
@@ -85,6 +81,6 @@ private:
 void registerBasicServices(Host& host);
 void registerContextService(Host& host);
 void registerStringService(Host& host);
-void registerSelectionServices(Host& host);
+void registerControlPanelService(Host& host);
 
 } // namespace lumarch::host

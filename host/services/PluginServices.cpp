@@ -18,7 +18,7 @@ LMPluginRef PluginServices::addStandIn(const std::string& name)
 bool PluginServices::isStandIn(LMPluginRef plugin) const
 {
     for (auto& s : standIns)
-        if (reinterpret_cast<LMPluginRef>(const_cast<std::string*>(&s)) == plugin) return true;
+        if (static_cast<const void*>(&s) == static_cast<const void*>(plugin)) return true;
     return false;
 }
 

@@ -1,9 +1,15 @@
 #include "DocFixture.h"
 
-#include "doc/DocJson.h"
+#include "doc/LmFile.h"
 #include "lmsdk/LMErrors.h"
 
+#include <rapidjson/document.h>
+#include <rapidjson/stringbuffer.h>
+#include <rapidjson/writer.h>
+
+#include <algorithm>
 #include <cmath>
+#include <functional>
 #include <filesystem>
 #include <fstream>
 
@@ -57,7 +63,7 @@ TEST_F(DocumentModel, SeveralDocumentsTheLastOpenedInFront)
     int32_t model = 0;
     s.doc->GetDocumentColorModel(&model);
     EXPECT_EQ(model, kLMDocumentCMYKModel);
-    m.bringToFront(m.docs.front().get());
+    m.bringToFront(m.docs().front().get());
     s.doc->GetDocumentColorModel(&model);
     EXPECT_EQ(model, kLMDocumentRGBModel);
     // A handle keeps naming its own document when another comes to the front.
@@ -177,6 +183,62 @@ TEST_F(DocumentModel, BadHandlesAreRefused)
     EXPECT_EQ(s.group->RemoveGroup(nullptr, main, false), kLMBadParameterErr);
 }
 
+// ---- gradients ----
+
+std::vector<double> ramps(const Suites& s, LMGradientHandle g)
+{
+    int32_t count = 0;
+    EXPECT_EQ(s.gradient->CountGradientStops(g, &count), 0);
+    std::vector<double> out;
+    for (int32_t i = 0; i < count; ++i) {
+        LMGradientStop stop{};
+        EXPECT_EQ(s.gradient->GetNthGradientStop(g, i, &stop), 0);
+        out.push_back(stop.rampPoint);
+    }
+    return out;
+}
+
+TEST_F(DocumentModel, GradientStopsStayInRampOrder)
+{
+    m.newDocument("D", 1);
+    LMGradientHandle g = nullptr;
+    ASSERT_EQ(s.gradient->NewGradient(&g), 0);
+    EXPECT_EQ(ramps(s, g), (std::vector<double>{0, 100})) << "a new gradient";
+    LMGradientStop stop{};
+    ASSERT_EQ(s.gradient->GetNthGradientStop(g, 0, &stop), 0);
+    EXPECT_EQ(stop.color.c.g.gray, 1) << "black at the start, white at the end";
+
+    int32_t at = -1;
+    LMGradientStop mid{40, 50, 1, rgb(1, 0, 0)};
+    ASSERT_EQ(s.gradient->InsertGradientStop(g, &mid, &at), 0);
+    EXPECT_EQ(at, 1);
+    mid.rampPoint = 70;
+    ASSERT_EQ(s.gradient->InsertGradientStop(g, &mid, &at), 0);
+    EXPECT_EQ(ramps(s, g), (std::vector<double>{0, 40, 70, 100})) << "inserted";
+
+    struct Case {
+        int32_t n;
+        double ramp;
+        std::vector<double> expected;
+    } moves[] = {
+        {0, 90, {40, 70, 90, 100}},  // the first stop moves past two others
+        {3, 10, {10, 40, 70, 90}},   // the last moves to the front
+        {1, 55, {10, 55, 70, 90}},   // a stop that keeps its place
+        {2, 55, {10, 55, 55, 90}},   // equal ramp points keep their order
+    };
+    for (auto& c : moves) {
+        LMGradientStop moved{};
+        ASSERT_EQ(s.gradient->GetNthGradientStop(g, c.n, &moved), 0);
+        moved.rampPoint = c.ramp;
+        ASSERT_EQ(s.gradient->SetNthGradientStop(g, c.n, &moved), 0);
+        EXPECT_EQ(ramps(s, g), c.expected) << "stop " << c.n << " set to " << c.ramp;
+    }
+    ASSERT_EQ(s.gradient->DeleteGradientStop(g, 1), 0);
+    EXPECT_EQ(ramps(s, g), (std::vector<double>{10, 55, 90})) << "deleted";
+    LMGradientStop outside{101, 50, 1, rgb(0, 0, 0)};
+    EXPECT_EQ(s.gradient->InsertGradientStop(g, &outside, &at), kLMBadParameterErr);
+}
+
 // ---- undo ----
 
 TEST_F(DocumentModel, UndoChangesRestoresEveryKindOfObject)
@@ -251,7 +313,7 @@ TEST_F(DocumentModel, UndoChangesRestoresEveryKindOfObject)
     ASSERT_EQ(s.undo->UndoChanges(), 0);
     EXPECT_TRUE(front().s == atStart);
     m.endTransaction();
-    EXPECT_TRUE(front().past.empty()); // nothing changed, so no step
+    EXPECT_TRUE(front().s.journal().past().empty()); // nothing changed, so no step
 }
 
 TEST_F(DocumentModel, EachTransactionIsOneStepTheHostCanUndoAndRedo)
@@ -266,8 +328,8 @@ TEST_F(DocumentModel, EachTransactionIsOneStepTheHostCanUndoAndRedo)
     m.endTransaction();
     m.endTransaction();
     doc::DocState two = front().s;
-    ASSERT_EQ(front().past.size(), 1u);
-    EXPECT_EQ(doc::localize(front().past.back().undoText), "Undo New Swatch");
+    ASSERT_EQ(front().s.journal().past().size(), 1u);
+    EXPECT_EQ(doc::localize(front().s.journal().past().back().undoText), "Undo New Swatch");
     ASSERT_TRUE(m.undo(front()));
     EXPECT_TRUE(front().s == empty);
     ASSERT_TRUE(m.redo(front()));
@@ -287,12 +349,71 @@ TEST_F(DocumentModel, ANestedMessageRollsBackOnlyItsOwnChanges)
     m.endTransaction();
     EXPECT_TRUE(front().s == outer);
     m.endTransaction();
-    ASSERT_EQ(front().past.size(), 1u);
-    EXPECT_TRUE(front().past.back().after == outer);
-    EXPECT_TRUE(front().transactionStarts.empty());
+    ASSERT_EQ(front().s.journal().past().size(), 1u);
+    EXPECT_EQ(front().s.journal().levels(), 0u);
+    ASSERT_TRUE(m.undo(front()));
+    ASSERT_TRUE(m.redo(front()));
+    EXPECT_TRUE(front().s == outer);
 }
 
 // ---- faults and alerts ----
+
+// A plug-in command that changes much of the document, then meets a failing
+// host call and asks the host to roll back, as a failed command does.
+const Suites* gSuites = nullptr;
+
+LMErr failingCommand(const char*, const char*, LMMessage*)
+{
+    const Suites& s = *gSuites;
+    LMSwatchHandle w = nullptr;
+    s.list->GetNthSwatch(nullptr, 2, &w);
+    s.list->SetSwatchName(w, "Changed");
+    LMCustomColorHandle ink = nullptr;
+    s.custom->GetCustomColorByName("Ink", &ink);
+    s.custom->DeleteCustomColor(ink); // repaints art and stops, drops swatches
+    LMGradientHandle dusk = nullptr;
+    s.gradient->GetGradientByName("Dusk", &dusk);
+    LMGradientStop stop{10, 50, 1, rgb(0, 1, 0)};
+    s.gradient->InsertGradientStop(dusk, &stop, nullptr);
+    s.art->SelectAllArt(false);
+    LMPatternHandle dots = nullptr;
+    s.pattern->GetPatternByName("Dots", &dots);
+    s.pattern->DeletePattern(dots);
+    LMSwatchHandle added = nullptr;
+    if (LMErr e = s.list->InsertNthSwatch(nullptr, -1, &added)) {
+        s.undo->UndoChanges();
+        return e;
+    }
+    return 0;
+}
+
+TEST_F(DocumentModel, AFailureInTheMiddleOfAMessageRollsEverythingBack)
+{
+    buildRichDocument(s);
+    host::PluginProperties p;
+    p.name = "Failing";
+    p.entryPoint = "main";
+    auto& plugin = host.addPlugin(host::PluginModule::inProcess(p, failingCommand));
+    gSuites = &s;
+    // One step already in the history, to show that it survives.
+    m.beginTransaction();
+    addSwatch(s, "Kept", rgb(0, 0, 1));
+    m.endTransaction();
+    doc::DocState before = front().s;
+
+    m.addFault("SwatchList.InsertNthSwatch", 1, kLMOutOfMemoryErr);
+    EXPECT_EQ(host.send(plugin, "Test Caller", "Go"), kLMOutOfMemoryErr);
+    EXPECT_TRUE(front().s == before);
+    EXPECT_EQ(front().s.journal().past().size(), 1u) << "a rolled-back message leaves no step";
+    EXPECT_TRUE(front().s.journal().open().empty());
+
+    ASSERT_TRUE(m.undo(front()));
+    LMSwatchHandle kept = nullptr;
+    s.list->GetSwatchByName(nullptr, "Kept", &kept);
+    EXPECT_EQ(kept, nullptr) << "the earlier step still undoes exactly its own change";
+    ASSERT_TRUE(m.redo(front()));
+    EXPECT_TRUE(front().s == before);
+}
 
 TEST_F(DocumentModel, TheNthCallOfAnOperationFailsOnce)
 {
@@ -309,7 +430,7 @@ TEST_F(DocumentModel, TheNthCallOfAnOperationFailsOnce)
 
 TEST_F(DocumentModel, AlertsTakeQueuedAnswersElseTheDefaultAndAreLogged)
 {
-    m.answers = {1, 100};
+    m.queueAnswers({1, 100});
     LMBool ok = true;
     ASSERT_EQ(s.user->OKCancelAlert("$$$/A/B=Delete it?", true, &ok), 0);
     EXPECT_FALSE(ok);
@@ -320,10 +441,10 @@ TEST_F(DocumentModel, AlertsTakeQueuedAnswersElseTheDefaultAndAreLogged)
     int32_t chosen = -1;
     ASSERT_EQ(s.user->QuestionAlert("Which?", 3, buttons, 2, &chosen), 0);
     EXPECT_EQ(chosen, 2);
-    ASSERT_EQ(m.alerts.size(), 3u);
-    EXPECT_EQ(m.alerts[0].text, "Delete it?");
-    EXPECT_EQ(m.alerts[0].answer, 1);
-    EXPECT_EQ(m.alerts[1].kind, "warning");
+    ASSERT_EQ(m.alerts().size(), 3u);
+    EXPECT_EQ(m.alerts()[0].text, "Delete it?");
+    EXPECT_EQ(m.alerts()[0].answer, 1);
+    EXPECT_EQ(m.alerts()[1].kind, "warning");
     EXPECT_EQ(s.user->QuestionAlert("Which?", 3, buttons, 3, &chosen), kLMBadParameterErr);
 }
 
@@ -442,6 +563,65 @@ TEST_F(DocumentFile, DamagedOrNewerFilesAreRefusedWithAReason)
     std::string error;
     EXPECT_FALSE(doc::readDocument(dir / "missing.lm", error));
     EXPECT_NE(error.find("cannot read"), std::string::npos);
+}
+
+// The saved rich document with one value changed through `edit`.
+TEST_F(DocumentFile, FilesHoldOnlyWhatTheRulesAllow)
+{
+    buildRichDocument(s);
+    auto good = dir / "good.lm";
+    ASSERT_EQ(doc::saveDocument(front(), good), "");
+    std::string text = read(good);
+    auto edited = [&](const std::function<void(rapidjson::Document&)>& edit) {
+        rapidjson::Document json;
+        json.Parse(text.c_str());
+        edit(json);
+        rapidjson::StringBuffer out;
+        rapidjson::Writer<rapidjson::StringBuffer> writer(out);
+        json.Accept(writer);
+        return std::string(out.GetString());
+    };
+    auto firstPath = [](rapidjson::Document& j) -> rapidjson::Value& {
+        for (auto& a : j["art"].GetArray())
+            if (a["type"].GetInt() == 2) return a;
+        return j["art"][0];
+    };
+    struct Case {
+        const char* name;
+        std::function<void(rapidjson::Document&)> edit;
+        const char* field;
+    } cases[] = {
+        {"negative stroke weight", [&](auto& j) { firstPath(j)["strokeWeight"] = -0.5; }, "\"strokeWeight\""},
+        {"unknown gradient type", [](auto& j) { j["gradients"][0]["type"] = 7; }, "\"type\""},
+        {"ramp past the end", [](auto& j) { j["gradients"][0]["stops"][0]["ramp"] = 120.0; }, "\"ramp\""},
+        {"opacity above one", [](auto& j) { j["gradients"][0]["stops"][1]["opacity"] = 2.0; }, "\"opacity\""},
+        {"a pattern stop", [](auto& j) { j["gradients"][0]["stops"][1]["color"]["kind"] = kLMPatternColor; },
+         "\"color\""},
+        {"unknown custom colour flags", [](auto& j) { j["customColors"][0]["flags"] = 8; }, "\"flags\""},
+        {"unknown custom colour model", [](auto& j) { j["customColors"][0]["model"] = 9; }, "\"model\""},
+        {"negative stroke for new art", [](auto& j) { j["newArt"]["strokeWeight"] = -1.0; }, "\"strokeWeight\""},
+    };
+    for (auto& c : cases) {
+        auto path = dir / "bad.lm";
+        write(path, edited(c.edit));
+        std::string error;
+        EXPECT_FALSE(doc::readDocument(path, error)) << c.name;
+        EXPECT_NE(error.find("is damaged"), std::string::npos) << c.name << ": " << error;
+        EXPECT_NE(error.find(c.field), std::string::npos) << c.name << ": " << error;
+    }
+
+    // Stops stored out of order come back in ramp order.
+    auto path = dir / "reversed.lm";
+    write(path, edited([](auto& j) {
+        auto& stops = j["gradients"][0]["stops"];
+        for (rapidjson::SizeType i = 0, k = stops.Size() - 1; i < k; ++i, --k) stops[i].Swap(stops[k]);
+    }));
+    std::string error;
+    auto opened = doc::readDocument(path, error);
+    ASSERT_TRUE(opened) << error;
+    auto& stops = opened->s.gradients().front().stops;
+    EXPECT_TRUE(std::is_sorted(stops.begin(), stops.end(), [](auto& a, auto& b) { return a.ramp < b.ramp; }));
+    EXPECT_TRUE(opened->s == front().s);
 }
 
 TEST_F(DocumentFile, AFailedSaveLeavesTheOldFileWhole)

@@ -109,12 +109,12 @@ TEST_F(DocumentVerbs, RefusedFilesChangeNothing)
     std::ofstream(dir / "newer.lm") << newer;
 
     std::string before = dumpAll();
-    size_t open = doc::model().docs.size();
+    size_t open = doc::model().docs().size();
     EXPECT_NE(failure("doc.open {\"path\": \"" + (dir / "cut.lm").string() + "\"}").find("is not a document"),
               std::string::npos);
     EXPECT_NE(failure("doc.open {\"path\": \"" + (dir / "newer.lm").string() + "\"}").find("newer version"),
               std::string::npos);
-    EXPECT_EQ(doc::model().docs.size(), open);
+    EXPECT_EQ(doc::model().docs().size(), open);
     EXPECT_EQ(dumpAll(), before);
 }
 

@@ -5,6 +5,7 @@
 #include "kernel/OperationFaults.h"
 #include "lmsdk/LMCallers.h"
 #include "lmsdk/LMErrors.h"
+#include "app/DocumentVerbs.h"
 #include "doc/DocumentServices.h"
 #include "services/HostServices.h"
 #include "shell/Dispatch.h"
@@ -16,6 +17,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <map>
+#include <sstream>
 
 using namespace lumarch::host;
 namespace nt = lm::notifier;
@@ -272,24 +275,44 @@ TEST_F(Lifecycle, NothingReloadsWhileImporting)
 
 TEST_F(Lifecycle, ControlPanelVisibilityFollowsTheSelectedArt)
 {
-    auto answer = [&](std::vector<StandInArtObject> art) {
-        host.standInArt = std::move(art);
+    // Art made and selected as a script does it; the answer comes from the document.
+    lumarch::app::ScriptEngine engine;
+    lumarch::app::addDocumentVerbs(engine);
+    lumarch::app::ScriptContext ctx{host};
+    auto run = [&](const std::string& line) {
+        std::ostringstream out;
+        engine.runLine(line, ctx, out);
+        return out.str();
+    };
+    auto answer = [&](const std::string& selection) {
+        run("art.select " + selection);
         LMMessage m = host.newMessage(*module);
         m.target.controlGroup = reinterpret_cast<LMControlGroupHandle>(1);
         m.visibilityAnswer = -1;
         EXPECT_EQ(host.send(*module, kLMControlPanelCaller, kLMGroupVisibilitySelector, m), kLMNoErr);
         return m.visibilityAnswer;
     };
-    const StandInArtObject lockedPerspective{10, true, true, false, false};
-    const StandInArtObject editablePerspective{10, true, true, true, false};
-    const StandInArtObject acceptingChart{16, true, false, true, true};
-    const StandInArtObject refusingChart{16, true, false, true, false};
-    StandInArtObject unselectedChart = refusingChart;
-    unselectedChart.selected = false;
+    run(R"(doc.new {"model": "rgb", "name": "Art"})");
+    std::map<std::string, std::string> art;
+    for (auto [name, line] : {
+             std::pair{"locked perspective", R"({"kind": "perspective", "bounds": [0, 0, 1, 1], "editable": false})"},
+             std::pair{"editable perspective", R"({"kind": "perspective", "bounds": [0, 0, 1, 1]})"},
+             std::pair{"accepting chart", R"({"kind": "chart", "bounds": [0, 0, 1, 1], "acceptsPaint": true})"},
+             std::pair{"refusing chart", R"({"kind": "chart", "bounds": [0, 0, 1, 1]})"},
+             std::pair{"rectangle", R"({"kind": "rect", "bounds": [0, 0, 1, 1]})"},
+         }) {
+        std::string out = run(std::string("art.add ") + line);
+        art[name] = out.substr(out.find(':') + 1, out.find('}') - out.find(':') - 1);
+    }
+    auto ids = [&](std::initializer_list<const char*> names) {
+        std::string list;
+        for (const char* n : names) list += (list.empty() ? "" : ", ") + art.at(n);
+        return "{\"ids\": [" + list + "]}";
+    };
 
     ASSERT_EQ(host.startPlugin(*module), kLMNoErr);
     host.sendNotification(*module, nt::kApplicationStarted);
-    EXPECT_EQ(answer({lockedPerspective}), 0) << "without either service there is no restriction";
+    EXPECT_EQ(answer(ids({"locked perspective"})), 0) << "without either service there is no restriction";
 
     // The optional services are taken again when the plug-in is reloaded.
     EXPECT_EQ(host.send(*module, kLMAccessCaller, kLMUnloadSelector), kLMNoErr);
@@ -298,18 +321,18 @@ TEST_F(Lifecycle, ControlPanelVisibilityFollowsTheSelectedArt)
     EXPECT_EQ(host.send(*module, kLMAccessCaller, kLMReloadSelector), kLMNoErr);
     struct Case {
         const char* name;
-        std::vector<StandInArtObject> art;
+        std::string selection;
         int32_t answer;
     } cases[] = {
-        {"nothing selected", {}, 0},
-        {"perspective art that cannot be painted", {lockedPerspective}, 2},
-        {"perspective art that can", {editablePerspective}, 0},
-        {"a chart that takes paint", {acceptingChart}, 1},
-        {"a chart that does not", {refusingChart}, 2},
-        {"an unselected chart", {unselectedChart}, 0},
-        {"a chart after a restriction", {lockedPerspective, acceptingChart}, 2},
-        {"perspective after a chart", {acceptingChart, lockedPerspective}, 2},
+        {"nothing selected", R"({"none": true})", 0},
+        {"a rectangle", ids({"rectangle"}), 0},
+        {"perspective art that cannot be painted", ids({"locked perspective"}), 2},
+        {"perspective art that can", ids({"editable perspective"}), 0},
+        {"a chart that takes paint", ids({"accepting chart"}), 1},
+        {"a chart that does not", ids({"refusing chart"}), 2},
+        {"a chart after a restriction", ids({"locked perspective", "accepting chart"}), 2},
+        {"everything", R"({"all": true})", 2},
     };
-    for (const auto& c : cases) EXPECT_EQ(answer(c.art), c.answer) << c.name;
+    for (const auto& c : cases) EXPECT_EQ(answer(c.selection), c.answer) << c.name;
     EXPECT_EQ(host.contextDepth(), 0) << "the context is popped again";
 }

@@ -1,0 +1,124 @@
+// The custom colour suite: global, spot and registration colour definitions.
+#include "doc/Definitions.h"
+
+#include "lmsdk/LMCustomColorSuite.h"
+
+namespace lumarch::doc {
+namespace {
+
+bool allowed(const LMCustomColorDefinition* def)
+{
+    return def && !checkCustomDefinition(def->model, def->flags, def->values);
+}
+
+LMErr newCustomColor(const char* name, const LMCustomColorDefinition* def, LMCustomColorHandle* color)
+{
+    LM_HOST_OPERATION("CustomColor.NewCustomColor");
+    auto* d = model().front();
+    if (!d) return kLMNoDocumentErr;
+    if (!name || checkName(name) || !color || !allowed(def)) return kLMBadParameterErr;
+    if (auto* existing = d->s.byName<CustomColor>(name)) {
+        *color = handleOf<LMCustomColorHandle>(*d, existing->id);
+        return kLMNameInUseErr;
+    }
+    CustomColor c;
+    c.name = name;
+    c.model = def->model;
+    c.flags = def->flags;
+    std::copy(std::begin(def->values), std::end(def->values), c.values);
+    *color = handleOf<LMCustomColorHandle>(*d, d->s.addCustom(c));
+    return kLMNoErr;
+}
+
+LMErr deleteCustomColor(LMCustomColorHandle color)
+{
+    LM_HOST_OPERATION("CustomColor.DeleteCustomColor");
+    auto r = lookup<CustomColor>(color);
+    if (!r) return kLMBadParameterErr;
+    if (r->locked) return kLMNameNotAllowedErr;
+    if (r->flags & kLMCustomRegistrationColor) return kLMBadParameterErr;
+    r.state().removeCustom(r->id);
+    return kLMNoErr;
+}
+
+LMErr getCustomColor(LMCustomColorHandle color, LMCustomColorDefinition* def)
+{
+    LM_HOST_OPERATION("CustomColor.GetCustomColor");
+    auto r = lookup<CustomColor>(color);
+    if (!r || !def) return kLMBadParameterErr;
+    def->model = r->model;
+    def->flags = r->flags;
+    std::copy(std::begin(r->values), std::end(r->values), def->values);
+    return kLMNoErr;
+}
+
+LMErr setCustomColor(LMCustomColorHandle color, const LMCustomColorDefinition* def)
+{
+    LM_HOST_OPERATION("CustomColor.SetCustomColor");
+    auto r = lookup<CustomColor>(color);
+    if (!r || !allowed(def)) return kLMBadParameterErr;
+    if (r->locked) return kLMNameNotAllowedErr;
+    r.state().setCustomDefinition(r->id, def->model, def->flags, def->values);
+    return kLMNoErr;
+}
+
+LMErr getCustomColorName(LMCustomColorHandle color, char* name, size_t size)
+{
+    LM_HOST_OPERATION("CustomColor.GetCustomColorName");
+    return definitionName<CustomColor>(color, name, size);
+}
+
+LMErr setCustomColorName(LMCustomColorHandle color, const char* name)
+{
+    LM_HOST_OPERATION("CustomColor.SetCustomColorName");
+    return renameDefinition<CustomColor>(color, name);
+}
+
+LMErr countCustomColors(int32_t* count)
+{
+    LM_HOST_OPERATION("CustomColor.CountCustomColors");
+    return countDefinitions(&DocState::customs, count);
+}
+
+LMErr getNthCustomColor(int32_t n, LMCustomColorHandle* color)
+{
+    LM_HOST_OPERATION("CustomColor.GetNthCustomColor");
+    return nthDefinition(&DocState::customs, n, color);
+}
+
+LMErr getCustomColorByName(const char* name, LMCustomColorHandle* color)
+{
+    LM_HOST_OPERATION("CustomColor.GetCustomColorByName");
+    return definitionByName<CustomColor>(name, color);
+}
+
+LMErr isCustomColorLocked(LMCustomColorHandle color, LMBool* locked)
+{
+    LM_HOST_OPERATION("CustomColor.IsCustomColorLocked");
+    auto r = lookup<CustomColor>(color);
+    if (!r || !locked) return kLMBadParameterErr;
+    *locked = r->locked;
+    return kLMNoErr;
+}
+
+const LMCustomColorSuite kCustomColor = {
+    .NewCustomColor = newCustomColor,
+    .DeleteCustomColor = deleteCustomColor,
+    .GetCustomColor = getCustomColor,
+    .SetCustomColor = setCustomColor,
+    .GetCustomColorName = getCustomColorName,
+    .SetCustomColorName = setCustomColorName,
+    .CountCustomColors = countCustomColors,
+    .GetNthCustomColor = getNthCustomColor,
+    .GetCustomColorByName = getCustomColorByName,
+    .IsCustomColorLocked = isCustomColorLocked,
+};
+
+} // namespace
+
+void registerCustomColorSuite(host::Host& host)
+{
+    host.suites().add(kLMCustomColorSuite, kLMCustomColorSuiteVersion, &kCustomColor);
+}
+
+} // namespace lumarch::doc

@@ -1,0 +1,228 @@
+// One document's content and the rules that hold it together. Everything
+// that changes a document (suites, script verbs, the file reader) goes
+// through the operations below; each keeps the invariants and records in the
+// journal how to put the change back.
+#pragma once
+
+#include "doc/Journal.h"
+#include "doc/Types.h"
+
+#include <cstddef>
+#include <string>
+#include <string_view>
+#include <type_traits>
+#include <unordered_map>
+#include <vector>
+
+namespace lumarch::doc {
+
+inline constexpr size_t kAtEnd = size_t(-1);
+
+class DocState {
+public:
+    // Same content, whatever the history.
+    bool operator==(const DocState& other) const;
+
+    // ---- lookups ----
+    // The object numbered `id` of kind T, or null.
+    template <class T> const T* find(Id id) const { return findIn<T>(*this, id); }
+    // The definition or colour group called `name`, or null.
+    template <class T> const T* byName(std::string_view name) const;
+
+    int32_t colorModel() const { return colorModel_; }
+    int32_t spotMode() const { return spotMode_; }
+    int32_t activeSide() const { return activeSide_; }
+    const Dictionary& dict() const { return dict_; }
+    const PathStyle& newArtStyle() const { return newArt_; }
+    Id nextId() const { return nextId_; }
+
+    // Colour groups, the main group first.
+    const std::vector<SwatchGroup>& groups() const { return groups_; }
+    const SwatchGroup& mainGroup() const { return groups_.front(); }
+    // The group a swatch is in (0 when there is no such swatch).
+    Id groupOf(Id swatch) const;
+    size_t swatchCount() const { return swatches_.size(); }
+    // The nth swatch of the whole list, groups in order.
+    Id nthSwatch(size_t n) const;
+    // Every swatch in list order; stops early when `visit` returns true.
+    template <class Visit> const Swatch* firstSwatch(Visit visit) const;
+
+    const std::vector<CustomColor>& customs() const { return customs_; }
+    const std::vector<Gradient>& gradients() const { return gradients_; }
+    const std::vector<Pattern>& patterns() const { return patterns_; }
+    const std::vector<Layer>& layers() const { return layers_; }
+    const std::vector<GraphicStyle>& styles() const { return styles_; }
+    const std::vector<PatternBrush>& brushes() const { return brushes_; }
+
+    size_t artCount() const { return art_.size(); }
+    const std::vector<Id>& children(Id group) const;
+    // The art and everything inside it, parents first.
+    std::vector<Id> subtree(Id root) const;
+    // Every art object in paint order: each layer's tree, then each pattern's tile.
+    std::vector<Id> allArt() const;
+    // The layer group (or pattern group) at the top of an art object's tree.
+    Id rootOf(Id id) const;
+    bool inLayer(Id id) const;
+    // A layer's group or a pattern's tile group.
+    bool isRoot(Id id) const;
+    // Selected art of the layers, outermost selected objects only.
+    std::vector<Id> selectedArt() const;
+    // Paths of the selection, including those inside selected groups.
+    std::vector<Id> selectedPaths() const;
+
+    const Journal& journal() const { return journal_; }
+
+    // ---- document ----
+    void setColorModel(int32_t model);
+    void setSpotMode(int32_t mode);
+    void setActiveSide(int32_t side);
+    void setNewArtStyle(const PathStyle& style);
+    // Entries of the document's dictionary (art 0) or of an art object's.
+    void setDictEntry(Id art, const std::string& key, DictValue value);
+    bool eraseDictEntry(Id art, const std::string& key);
+    // Keeps object numbers given by a file from being handed out again.
+    void reserveIds(Id next);
+
+    // ---- swatches and colour groups ----
+    // A swatch at `at` in `group` (kAtEnd: last); `id` 0 takes a new number.
+    Id insertSwatch(Id group, size_t at, std::string name, const Paint& color, Id id = 0);
+    void removeSwatch(Id swatch);
+    void setSwatchName(Id swatch, std::string name);
+    void setSwatchColor(Id swatch, const Paint& color);
+    void moveSwatch(Id swatch, Id group, size_t at);
+    Id addGroup(std::string name, Id id = 0);
+    // Removing a group moves its swatches to the end of the main group or drops them.
+    void removeGroup(Id group, bool keepSwatches);
+    void setGroupName(Id group, std::string name);
+
+    // ---- custom colours, gradients, patterns ----
+    Id addCustom(CustomColor color);
+    void setCustomDefinition(Id color, int32_t model, int32_t flags, const double values[4]);
+    // Art, stops and styles painted with it take its process equivalent; its swatches go.
+    void removeCustom(Id color);
+    // Stops are sorted by ramp point on the way in.
+    Id addGradient(Gradient gradient);
+    void setGradientType(Id gradient, int32_t type);
+    // Each returns where the stop is now that the stops are in ramp order again.
+    size_t setStop(Id gradient, size_t n, const GradientStop& stop);
+    size_t insertStop(Id gradient, const GradientStop& stop);
+    void deleteStop(Id gradient, size_t n);
+    void removeGradient(Id gradient);
+    // A pattern with an empty tile group; an empty name gets "Unnamed Pattern N".
+    Id addPattern(const std::string& name);
+    // A pattern over an existing root group (documents read from files).
+    Id addPattern(const Pattern& pattern);
+    // The tile takes copies of `source` (the contents of a root group, else the object).
+    void setPatternTile(Id pattern, Id source);
+    void removePattern(Id pattern);
+    // Custom colours, gradients and patterns keep names unique within their kind.
+    template <class T> void rename(Id id, std::string name);
+
+    // ---- art, layers, styles ----
+    // Put on top of its parent's children (a group), or a root when parent is 0.
+    Id addArt(Art art);
+    void removeArt(Id root);
+    // Copies start unselected; returns the copy of root.
+    Id copyArt(Id root, Id newParent);
+    void setShape(Id art, int32_t shape, const double bounds[4]);
+    void setAttrs(Id art, int32_t mask, int32_t attrs);
+    void setPathStyle(Id art, const PathStyle& style);
+    // Selects exactly these objects of the layers.
+    void selectOnly(const std::vector<Id>& ids);
+    void selectAll(bool select);
+    Id addLayer(Layer layer);
+    void addStyle(GraphicStyle style);
+    void addBrush(PatternBrush brush);
+    // One side of the selected paths and of the style for new art.
+    void applyPaint(int32_t side, const Paint& paint);
+    // Painted sides equal to `from` take `to`.
+    void replacePaint(const Paint& from, const Paint& to);
+
+private:
+    friend class Model;
+
+    struct Placed {
+        Swatch swatch;
+        Id group = 0;
+        bool operator==(const Placed&) const = default;
+    };
+
+    template <class T, class Self> static auto findIn(Self& self, Id id)
+    {
+        using Out = std::conditional_t<std::is_const_v<Self>, const T*, T*>;
+        auto byId = [id](auto& list) -> Out {
+            for (auto& x : list)
+                if (x.id == id) return &x;
+            return nullptr;
+        };
+        if constexpr (std::is_same_v<T, Swatch>) {
+            auto it = self.swatches_.find(id);
+            return it == self.swatches_.end() ? Out{} : &it->second.swatch;
+        } else if constexpr (std::is_same_v<T, Art>) {
+            auto it = self.art_.find(id);
+            return it == self.art_.end() ? Out{} : &it->second;
+        } else if constexpr (std::is_same_v<T, SwatchGroup>) {
+            return byId(self.groups_);
+        } else if constexpr (std::is_same_v<T, CustomColor>) {
+            return byId(self.customs_);
+        } else if constexpr (std::is_same_v<T, Gradient>) {
+            return byId(self.gradients_);
+        } else if constexpr (std::is_same_v<T, Pattern>) {
+            return byId(self.patterns_);
+        } else {
+            static_assert(std::is_same_v<T, Layer>);
+            return byId(self.layers_);
+        }
+    }
+    template <class T> T* edit(Id id) { return findIn<T>(*this, id); }
+    template <class T> std::vector<T>& listOf();
+
+    Id take(Id wanted);
+    // Applies a change and journals it when a message is running.
+    template <class Redo, class Undo> void change(uint8_t changes, Redo redo, Undo undo);
+    void replaceUses(int32_t kind, Id id, const Paint& with);
+    void removeUsingSwatches(int32_t kind, Id id);
+    void checkInvariants() const;
+
+    int32_t colorModel_ = 1; // 1 RGB, 2 CMYK
+    int32_t spotMode_ = 0;
+    int32_t activeSide_ = 0;
+    Dictionary dict_;
+    std::vector<SwatchGroup> groups_; // [0] the main group
+    std::unordered_map<Id, Placed> swatches_;
+    std::vector<CustomColor> customs_;
+    std::vector<Gradient> gradients_;
+    std::vector<Pattern> patterns_;
+    std::unordered_map<Id, Art> art_;
+    std::vector<Id> roots_; // layer groups and pattern tiles, in the order they were made
+    std::vector<Layer> layers_;
+    std::vector<GraphicStyle> styles_;
+    std::vector<PatternBrush> brushes_;
+    PathStyle newArt_;
+    Id nextId_ = 1;
+    Journal journal_;
+};
+
+template <class T> const T* DocState::byName(std::string_view name) const
+{
+    const std::vector<T>* list = nullptr;
+    if constexpr (std::is_same_v<T, SwatchGroup>) list = &groups_;
+    else if constexpr (std::is_same_v<T, CustomColor>) list = &customs_;
+    else if constexpr (std::is_same_v<T, Gradient>) list = &gradients_;
+    else list = &patterns_;
+    for (auto& x : *list)
+        if (x.name == name) return &x;
+    return nullptr;
+}
+
+template <class Visit> const Swatch* DocState::firstSwatch(Visit visit) const
+{
+    for (auto& g : groups_)
+        for (Id id : g.swatches) {
+            const Swatch& w = swatches_.at(id).swatch;
+            if (visit(w)) return &w;
+        }
+    return nullptr;
+}
+
+} // namespace lumarch::doc

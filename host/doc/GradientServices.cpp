@@ -1,0 +1,183 @@
+// The gradient suite: gradients and their stops, kept in ramp order.
+#include "doc/Definitions.h"
+#include "doc/DocumentServices.h"
+
+#include "lmsdk/LMGradientSuite.h"
+
+#include <algorithm>
+
+namespace lumarch::doc {
+namespace {
+
+LMErr newGradient(LMGradientHandle* gradient)
+{
+    LM_HOST_OPERATION("Gradient.NewGradient");
+    auto* d = model().front();
+    if (!d) return kLMNoDocumentErr;
+    if (!gradient) return kLMBadParameterErr;
+    *gradient = handleOf<LMGradientHandle>(*d, d->s.addGradient(grayGradient(
+        firstFreeName("Unnamed gradient", [&](const std::string& n) { return d->s.byName<Gradient>(n); }), 1, 0)));
+    return kLMNoErr;
+}
+
+LMErr deleteGradient(LMGradientHandle gradient)
+{
+    LM_HOST_OPERATION("Gradient.DeleteGradient");
+    auto r = lookup<Gradient>(gradient);
+    if (!r) return kLMBadParameterErr;
+    r.state().removeGradient(r->id);
+    return kLMNoErr;
+}
+
+LMErr getGradientName(LMGradientHandle gradient, char* name, size_t size)
+{
+    LM_HOST_OPERATION("Gradient.GetGradientName");
+    return definitionName<Gradient>(gradient, name, size);
+}
+
+LMErr setGradientName(LMGradientHandle gradient, const char* name)
+{
+    LM_HOST_OPERATION("Gradient.SetGradientName");
+    return renameDefinition<Gradient>(gradient, name);
+}
+
+LMErr getGradientType(LMGradientHandle gradient, int32_t* type)
+{
+    LM_HOST_OPERATION("Gradient.GetGradientType");
+    auto r = lookup<Gradient>(gradient);
+    if (!r || !type) return kLMBadParameterErr;
+    *type = r->type;
+    return kLMNoErr;
+}
+
+LMErr setGradientType(LMGradientHandle gradient, int32_t type)
+{
+    LM_HOST_OPERATION("Gradient.SetGradientType");
+    auto r = lookup<Gradient>(gradient);
+    if (!r || checkGradientType(type)) return kLMBadParameterErr;
+    r.state().setGradientType(r->id, type);
+    return kLMNoErr;
+}
+
+LMErr countGradients(int32_t* count)
+{
+    LM_HOST_OPERATION("Gradient.CountGradients");
+    return countDefinitions(&DocState::gradients, count);
+}
+
+LMErr getNthGradient(int32_t n, LMGradientHandle* gradient)
+{
+    LM_HOST_OPERATION("Gradient.GetNthGradient");
+    return nthDefinition(&DocState::gradients, n, gradient);
+}
+
+LMErr getGradientByName(const char* name, LMGradientHandle* gradient)
+{
+    LM_HOST_OPERATION("Gradient.GetGradientByName");
+    return definitionByName<Gradient>(name, gradient);
+}
+
+LMErr countGradientStops(LMGradientHandle gradient, int32_t* count)
+{
+    LM_HOST_OPERATION("Gradient.CountGradientStops");
+    auto r = lookup<Gradient>(gradient);
+    if (!r || !count) return kLMBadParameterErr;
+    *count = int32_t(r->stops.size());
+    return kLMNoErr;
+}
+
+bool hasStop(const Found<Gradient>& r, int32_t n) { return r && n >= 0 && size_t(n) < r->stops.size(); }
+
+LMErr getNthGradientStop(LMGradientHandle gradient, int32_t n, LMGradientStop* stop)
+{
+    LM_HOST_OPERATION("Gradient.GetNthGradientStop");
+    auto r = lookup<Gradient>(gradient);
+    if (!hasStop(r, n) || !stop) return kLMBadParameterErr;
+    auto& s = r->stops[size_t(n)];
+    stop->rampPoint = s.ramp;
+    stop->midPoint = s.mid;
+    stop->opacity = s.opacity;
+    stop->color = toColor(*r.doc, s.color);
+    return kLMNoErr;
+}
+
+// A stop as the gradient keeps it; the midpoint is brought into its range.
+LMErr stopOf(const Document& doc, const LMGradientStop& in, GradientStop& out)
+{
+    out.ramp = in.rampPoint;
+    out.mid = std::clamp(in.midPoint, kMinMidPoint, kMaxMidPoint);
+    out.opacity = in.opacity;
+    if (LMErr e = fromColor(doc, in.color, out.color)) return e;
+    return checkStop(out) ? kLMBadParameterErr : kLMNoErr;
+}
+
+LMErr setNthGradientStop(LMGradientHandle gradient, int32_t n, const LMGradientStop* stop)
+{
+    LM_HOST_OPERATION("Gradient.SetNthGradientStop");
+    auto r = lookup<Gradient>(gradient);
+    if (!hasStop(r, n) || !stop) return kLMBadParameterErr;
+    GradientStop s;
+    if (LMErr e = stopOf(*r.doc, *stop, s)) return e;
+    r.state().setStop(r->id, size_t(n), s);
+    return kLMNoErr;
+}
+
+LMErr insertGradientStop(LMGradientHandle gradient, const LMGradientStop* stop, int32_t* n)
+{
+    LM_HOST_OPERATION("Gradient.InsertGradientStop");
+    auto r = lookup<Gradient>(gradient);
+    if (!r || !stop) return kLMBadParameterErr;
+    GradientStop s;
+    if (LMErr e = stopOf(*r.doc, *stop, s)) return e;
+    size_t at = r.state().insertStop(r->id, s);
+    if (n) *n = int32_t(at);
+    return kLMNoErr;
+}
+
+LMErr deleteGradientStop(LMGradientHandle gradient, int32_t n)
+{
+    LM_HOST_OPERATION("Gradient.DeleteGradientStop");
+    auto r = lookup<Gradient>(gradient);
+    if (!hasStop(r, n) || r->stops.size() <= 2) return kLMBadParameterErr;
+    r.state().deleteStop(r->id, size_t(n));
+    return kLMNoErr;
+}
+
+const LMGradientSuite kGradient = {
+    .NewGradient = newGradient,
+    .DeleteGradient = deleteGradient,
+    .GetGradientName = getGradientName,
+    .SetGradientName = setGradientName,
+    .GetGradientType = getGradientType,
+    .SetGradientType = setGradientType,
+    .CountGradients = countGradients,
+    .GetNthGradient = getNthGradient,
+    .GetGradientByName = getGradientByName,
+    .CountGradientStops = countGradientStops,
+    .GetNthGradientStop = getNthGradientStop,
+    .SetNthGradientStop = setNthGradientStop,
+    .InsertGradientStop = insertGradientStop,
+    .DeleteGradientStop = deleteGradientStop,
+};
+
+} // namespace
+
+Gradient grayGradient(const std::string& name, double from, double to)
+{
+    Gradient g;
+    g.name = name;
+    GradientStop start, end;
+    start.color.kind = end.color.kind = kLMGrayColor;
+    start.color.v[0] = from;
+    end.color.v[0] = to;
+    end.ramp = 100;
+    g.stops = {start, end};
+    return g;
+}
+
+void registerGradientSuite(host::Host& host)
+{
+    host.suites().add(kLMGradientSuite, kLMGradientSuiteVersion, &kGradient);
+}
+
+} // namespace lumarch::doc

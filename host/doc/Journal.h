@@ -1,0 +1,67 @@
+// A document's undo history as a journal of its own operations: every change
+// records how to put it back and how to make it again, so an undo step holds
+// only what changed and rolling back costs the change, not the document.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace lumarch::doc {
+
+class DocState;
+
+// What a change touched, for the notifications the host sends after it.
+enum Change : uint8_t {
+    kSwatchListChange = 1, // swatches, groups, custom colours, gradients, patterns
+    kSelectionChange = 2,
+    kArtPaintChange = 4, // fill, stroke or stroke weight of existing art
+    kOtherChange = 8,
+};
+inline constexpr int kChangeKinds = 4;
+
+struct JournalEntry {
+    std::function<void(DocState&)> undo, redo;
+    uint8_t changes = 0;
+    size_t bytes = 0; // what the entry keeps beyond itself
+};
+
+struct UndoStep {
+    std::vector<JournalEntry> entries;
+    std::string undoText, redoText;
+    // Memory the step holds.
+    size_t bytes() const;
+};
+
+class Journal {
+public:
+    // Changes are journaled while a message is running on the document.
+    bool recording() const { return !marks_.empty(); }
+    const std::vector<JournalEntry>& open() const { return open_; }
+    const std::vector<UndoStep>& past() const { return past_; }
+    const std::vector<UndoStep>& future() const { return future_; }
+    size_t levels() const { return marks_.size(); }
+
+    // The change counter when `kind` last changed; counters only grow, across documents.
+    uint64_t changedAt(Change kind) const;
+    static uint64_t now();
+
+private:
+    friend class DocState;
+    friend class Model;
+
+    void touch(uint8_t changes);
+    void add(JournalEntry entry);
+    // Changes the host makes outside every message are not undoable; older
+    // steps would bring back a document without them.
+    void forget();
+
+    std::vector<JournalEntry> open_;
+    std::vector<size_t> marks_; // where each running message began in open_, outermost first
+    std::vector<UndoStep> past_, future_;
+    uint64_t changed_[kChangeKinds] = {0, 0, 0, 0};
+};
+
+} // namespace lumarch::doc

@@ -1,0 +1,221 @@
+// Graphic styles and pattern brushes, path styles and the paint of the selection.
+#include "doc/Rules.h"
+#include "doc/Services.h"
+
+#include "lmsdk/LMArtSuite.h"
+#include "lmsdk/LMPaintStyleSuite.h"
+#include "lmsdk/LMPathStyleSuite.h"
+
+namespace lumarch::doc {
+namespace {
+
+// ---- graphic styles and pattern brushes ----
+
+LMErr countGraphicStyles(int32_t* count)
+{
+    LM_HOST_OPERATION("ArtStyle.CountGraphicStyles");
+    auto* d = model().front();
+    if (!d) return kLMNoDocumentErr;
+    if (!count) return kLMBadParameterErr;
+    *count = int32_t(d->s.styles().size());
+    return kLMNoErr;
+}
+
+LMErr getGraphicStyleColors(int32_t n, LMColor* fill, LMColor* stroke)
+{
+    LM_HOST_OPERATION("ArtStyle.GetGraphicStyleColors");
+    auto* d = model().front();
+    if (!d) return kLMNoDocumentErr;
+    if (n < 0 || size_t(n) >= d->s.styles().size()) return kLMBadParameterErr;
+    auto& style = d->s.styles()[size_t(n)];
+    if (fill) *fill = toColor(*d, style.fill);
+    if (stroke) *stroke = toColor(*d, style.stroke);
+    return kLMNoErr;
+}
+
+LMErr countPatternBrushes(int32_t* count)
+{
+    LM_HOST_OPERATION("ArtStyle.CountPatternBrushes");
+    auto* d = model().front();
+    if (!d) return kLMNoDocumentErr;
+    if (!count) return kLMBadParameterErr;
+    *count = int32_t(d->s.brushes().size());
+    return kLMNoErr;
+}
+
+LMErr getPatternBrushPattern(int32_t n, LMPatternHandle* pattern)
+{
+    LM_HOST_OPERATION("ArtStyle.GetPatternBrushPattern");
+    auto* d = model().front();
+    if (!d) return kLMNoDocumentErr;
+    if (!pattern || n < 0 || size_t(n) >= d->s.brushes().size()) return kLMBadParameterErr;
+    *pattern = handleOf<LMPatternHandle>(*d, d->s.brushes()[size_t(n)].pattern);
+    return kLMNoErr;
+}
+
+// ---- path styles ----
+
+void styleOut(const Document& d, const PathStyle& in, LMPathStyle& out)
+{
+    out.fillPaint = in.fillPaint;
+    out.strokePaint = in.strokePaint;
+    out.fill = toColor(d, in.fill);
+    out.stroke = toColor(d, in.stroke);
+    out.strokeWidth = in.strokeWeight;
+}
+
+LMErr styleIn(const Document& d, const LMPathStyle& in, PathStyle& out)
+{
+    out.fillPaint = in.fillPaint;
+    out.strokePaint = in.strokePaint;
+    out.strokeWeight = in.strokeWidth;
+    if (LMErr e = fromColor(d, in.fill, out.fill)) return e;
+    if (LMErr e = fromColor(d, in.stroke, out.stroke)) return e;
+    return checkPathStyle(out) ? kLMBadParameterErr : kLMNoErr;
+}
+
+LMErr getPathStyle(LMArtHandle art, LMPathStyle* style)
+{
+    LM_HOST_OPERATION("PathStyle.GetPathStyle");
+    auto r = lookup<Art>(art);
+    if (!r || !style || r->type != kPathArt) return kLMBadParameterErr;
+    styleOut(*r.doc, r->style, *style);
+    return kLMNoErr;
+}
+
+LMErr setPathStyle(LMArtHandle art, const LMPathStyle* style)
+{
+    LM_HOST_OPERATION("PathStyle.SetPathStyle");
+    auto r = lookup<Art>(art);
+    if (!r || !style || r->type != kPathArt) return kLMBadParameterErr;
+    PathStyle s;
+    if (LMErr e = styleIn(*r.doc, *style, s)) return e;
+    r.state().setPathStyle(r->id, s);
+    return kLMNoErr;
+}
+
+LMErr getCurrentPathStyle(LMPathStyle* style)
+{
+    LM_HOST_OPERATION("PathStyle.GetCurrentPathStyle");
+    auto* d = model().front();
+    if (!d) return kLMNoDocumentErr;
+    if (!style) return kLMBadParameterErr;
+    styleOut(*d, d->s.newArtStyle(), *style);
+    return kLMNoErr;
+}
+
+LMErr setCurrentPathStyle(const LMPathStyle* style)
+{
+    LM_HOST_OPERATION("PathStyle.SetCurrentPathStyle");
+    auto* d = model().front();
+    if (!d) return kLMNoDocumentErr;
+    if (!style) return kLMBadParameterErr;
+    PathStyle s;
+    if (LMErr e = styleIn(*d, *style, s)) return e;
+    d->s.setNewArtStyle(s);
+    return kLMNoErr;
+}
+
+// ---- paint styles ----
+
+LMErr getActiveSide(int32_t* side)
+{
+    LM_HOST_OPERATION("PaintStyle.GetActiveSide");
+    auto* d = model().front();
+    if (!d) return kLMNoDocumentErr;
+    if (!side) return kLMBadParameterErr;
+    *side = d->s.activeSide();
+    return kLMNoErr;
+}
+
+LMErr setActiveSide(int32_t side)
+{
+    LM_HOST_OPERATION("PaintStyle.SetActiveSide");
+    auto* d = model().front();
+    if (!d) return kLMNoDocumentErr;
+    if (checkSide(side)) return kLMBadParameterErr;
+    d->s.setActiveSide(side);
+    return kLMNoErr;
+}
+
+// The paint one side shows: its colour when painted, else none.
+Paint sidePaint(const PathStyle& style, int32_t side)
+{
+    if (side == kLMFillSide) return style.fillPaint ? style.fill : Paint{};
+    return style.strokePaint ? style.stroke : Paint{};
+}
+
+LMErr getCurrentPaint(int32_t side, LMColor* color, LMBool* mixed)
+{
+    LM_HOST_OPERATION("PaintStyle.GetCurrentPaint");
+    auto* d = model().front();
+    if (!d) return kLMNoDocumentErr;
+    if (!color || checkSide(side)) return kLMBadParameterErr;
+    auto paths = d->s.selectedPaths();
+    Paint p = sidePaint(d->s.newArtStyle(), side);
+    bool differ = false;
+    if (!paths.empty()) {
+        p = sidePaint(d->s.find<Art>(paths.front())->style, side);
+        for (Id id : paths) differ |= !(sidePaint(d->s.find<Art>(id)->style, side) == p);
+    }
+    *color = toColor(*d, p);
+    if (mixed) *mixed = differ;
+    return kLMNoErr;
+}
+
+LMErr applyColorToSelection(int32_t side, const LMColor* color)
+{
+    LM_HOST_OPERATION("PaintStyle.ApplyColorToSelection");
+    auto* d = model().front();
+    if (!d) return kLMNoDocumentErr;
+    if (!color || checkSide(side)) return kLMBadParameterErr;
+    Paint p;
+    if (LMErr e = fromColor(*d, *color, p)) return e;
+    d->s.applyPaint(side, p);
+    return kLMNoErr;
+}
+
+LMErr replaceColor(const LMColor* oldColor, const LMColor* newColor)
+{
+    LM_HOST_OPERATION("PaintStyle.ReplaceColor");
+    auto* d = model().front();
+    if (!d) return kLMNoDocumentErr;
+    if (!oldColor || !newColor) return kLMBadParameterErr;
+    Paint from, to;
+    if (LMErr e = fromColor(*d, *oldColor, from)) return e;
+    if (LMErr e = fromColor(*d, *newColor, to)) return e;
+    d->s.replacePaint(from, to);
+    return kLMNoErr;
+}
+
+const LMArtStyleSuite kArtStyle = {
+    .CountGraphicStyles = countGraphicStyles,
+    .GetGraphicStyleColors = getGraphicStyleColors,
+    .CountPatternBrushes = countPatternBrushes,
+    .GetPatternBrushPattern = getPatternBrushPattern,
+};
+const LMPathStyleSuite kPathStyle = {
+    .GetPathStyle = getPathStyle,
+    .SetPathStyle = setPathStyle,
+    .GetCurrentPathStyle = getCurrentPathStyle,
+    .SetCurrentPathStyle = setCurrentPathStyle,
+};
+const LMPaintStyleSuite kPaintStyle = {
+    .GetActiveSide = getActiveSide,
+    .SetActiveSide = setActiveSide,
+    .GetCurrentPaint = getCurrentPaint,
+    .ApplyColorToSelection = applyColorToSelection,
+    .ReplaceColor = replaceColor,
+};
+
+} // namespace
+
+void registerStyleSuites(host::Host& host)
+{
+    auto& r = host.suites();
+    r.add(kLMArtStyleSuite, kLMArtStyleSuiteVersion, &kArtStyle);
+    r.add(kLMPathStyleSuite, kLMPathStyleSuiteVersion, &kPathStyle);
+    r.add(kLMPaintStyleSuite, kLMPaintStyleSuiteVersion, &kPaintStyle);
+}
+
+} // namespace lumarch::doc

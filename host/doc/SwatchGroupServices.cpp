@@ -1,0 +1,138 @@
+// The swatch group suite: colour groups and the swatches in them.
+#include "doc/Rules.h"
+#include "doc/Services.h"
+
+#include "lmsdk/LMSwatchGroupSuite.h"
+
+namespace lumarch::doc {
+namespace {
+
+size_t position(int32_t n) { return n < 0 ? kAtEnd : size_t(n); }
+
+LMErr countGroups(LMSwatchListHandle list, int32_t* count)
+{
+    LM_HOST_OPERATION("SwatchGroup.CountGroups");
+    auto* d = listDoc(list);
+    if (!d) return kLMNoDocumentErr;
+    if (!count) return kLMBadParameterErr;
+    *count = int32_t(d->s.groups().size());
+    return kLMNoErr;
+}
+
+LMErr getNthGroup(LMSwatchListHandle list, int32_t n, LMSwatchGroupHandle* group)
+{
+    LM_HOST_OPERATION("SwatchGroup.GetNthGroup");
+    auto* d = listDoc(list);
+    if (!d) return kLMNoDocumentErr;
+    if (!group || n < 0 || size_t(n) >= d->s.groups().size()) return kLMBadParameterErr;
+    *group = handleOf<LMSwatchGroupHandle>(*d, d->s.groups()[size_t(n)].id);
+    return kLMNoErr;
+}
+
+LMErr newGroup(LMSwatchListHandle list, LMSwatchGroupHandle* group)
+{
+    LM_HOST_OPERATION("SwatchGroup.NewGroup");
+    auto* d = listDoc(list);
+    if (!d) return kLMNoDocumentErr;
+    if (!group) return kLMBadParameterErr;
+    *group = handleOf<LMSwatchGroupHandle>(*d, d->s.addGroup(""));
+    return kLMNoErr;
+}
+
+LMErr removeGroup(LMSwatchListHandle list, LMSwatchGroupHandle group, LMBool keepSwatches)
+{
+    LM_HOST_OPERATION("SwatchGroup.RemoveGroup");
+    auto* d = listDoc(list);
+    if (!d) return kLMNoDocumentErr;
+    auto r = lookup<SwatchGroup>(group);
+    if (!r || r.doc != d || r->id == d->s.mainGroup().id) return kLMBadParameterErr;
+    d->s.removeGroup(r->id, keepSwatches);
+    return kLMNoErr;
+}
+
+LMErr getGroupName(LMSwatchGroupHandle group, char* name, size_t size)
+{
+    LM_HOST_OPERATION("SwatchGroup.GetGroupName");
+    auto r = lookup<SwatchGroup>(group);
+    return r ? copyOut(r->name, name, size) : kLMBadParameterErr;
+}
+
+LMErr setGroupName(LMSwatchGroupHandle group, const char* name)
+{
+    LM_HOST_OPERATION("SwatchGroup.SetGroupName");
+    auto r = lookup<SwatchGroup>(group);
+    if (!r || !name || checkName(name) || r->id == r.state().mainGroup().id) return kLMBadParameterErr;
+    const SwatchGroup* other = r.state().byName<SwatchGroup>(name);
+    if (other && other != r.item) return kLMNameInUseErr;
+    r.state().setGroupName(r->id, name);
+    return kLMNoErr;
+}
+
+LMErr countSwatchesInGroup(LMSwatchGroupHandle group, int32_t* count)
+{
+    LM_HOST_OPERATION("SwatchGroup.CountSwatchesInGroup");
+    auto r = lookup<SwatchGroup>(group);
+    if (!r || !count) return kLMBadParameterErr;
+    *count = int32_t(r->swatches.size());
+    return kLMNoErr;
+}
+
+LMErr getNthSwatchInGroup(LMSwatchGroupHandle group, int32_t n, LMSwatchHandle* swatch)
+{
+    LM_HOST_OPERATION("SwatchGroup.GetNthSwatchInGroup");
+    auto r = lookup<SwatchGroup>(group);
+    if (!r || !swatch || n < 0 || size_t(n) >= r->swatches.size()) return kLMBadParameterErr;
+    *swatch = handleOf<LMSwatchHandle>(*r.doc, r->swatches[size_t(n)]);
+    return kLMNoErr;
+}
+
+LMErr insertNthSwatchInGroup(LMSwatchGroupHandle group, int32_t n, LMSwatchHandle* swatch)
+{
+    LM_HOST_OPERATION("SwatchGroup.InsertNthSwatchInGroup");
+    auto r = lookup<SwatchGroup>(group);
+    if (!r || !swatch) return kLMBadParameterErr;
+    *swatch = handleOf<LMSwatchHandle>(*r.doc, r.state().insertSwatch(r->id, position(n), "", {}));
+    return kLMNoErr;
+}
+
+LMErr moveSwatch(LMSwatchHandle swatch, LMSwatchGroupHandle group, int32_t n)
+{
+    LM_HOST_OPERATION("SwatchGroup.MoveSwatch");
+    auto w = lookup<Swatch>(swatch);
+    auto g = lookup<SwatchGroup>(group);
+    if (!w || !g || w.doc != g.doc) return kLMBadParameterErr;
+    w.state().moveSwatch(w->id, g->id, position(n));
+    return kLMNoErr;
+}
+
+LMErr getGroupOfSwatch(LMSwatchHandle swatch, LMSwatchGroupHandle* group)
+{
+    LM_HOST_OPERATION("SwatchGroup.GetGroupOfSwatch");
+    auto w = lookup<Swatch>(swatch);
+    if (!w || !group) return kLMBadParameterErr;
+    *group = handleOf<LMSwatchGroupHandle>(*w.doc, w.state().groupOf(w->id));
+    return kLMNoErr;
+}
+
+const LMSwatchGroupSuite kSwatchGroup = {
+    .CountGroups = countGroups,
+    .GetNthGroup = getNthGroup,
+    .NewGroup = newGroup,
+    .RemoveGroup = removeGroup,
+    .GetGroupName = getGroupName,
+    .SetGroupName = setGroupName,
+    .CountSwatchesInGroup = countSwatchesInGroup,
+    .GetNthSwatchInGroup = getNthSwatchInGroup,
+    .InsertNthSwatchInGroup = insertNthSwatchInGroup,
+    .MoveSwatch = moveSwatch,
+    .GetGroupOfSwatch = getGroupOfSwatch,
+};
+
+} // namespace
+
+void registerSwatchGroupSuite(host::Host& host)
+{
+    host.suites().add(kLMSwatchGroupSuite, kLMSwatchGroupSuiteVersion, &kSwatchGroup);
+}
+
+} // namespace lumarch::doc

@@ -1,0 +1,136 @@
+// The swatch list suite: every swatch of a document, groups in order.
+#include "doc/Rules.h"
+#include "doc/Services.h"
+
+#include "lmsdk/LMSwatchListSuite.h"
+
+namespace lumarch::doc {
+namespace {
+
+LMErr countSwatches(LMSwatchListHandle list, int32_t* count)
+{
+    LM_HOST_OPERATION("SwatchList.CountSwatches");
+    auto* d = listDoc(list);
+    if (!d) return kLMNoDocumentErr;
+    if (!count) return kLMBadParameterErr;
+    *count = int32_t(d->s.swatchCount());
+    return kLMNoErr;
+}
+
+LMErr getNthSwatch(LMSwatchListHandle list, int32_t n, LMSwatchHandle* swatch)
+{
+    LM_HOST_OPERATION("SwatchList.GetNthSwatch");
+    auto* d = listDoc(list);
+    if (!d) return kLMNoDocumentErr;
+    if (!swatch || n < 0 || size_t(n) >= d->s.swatchCount()) return kLMBadParameterErr;
+    *swatch = handleOf<LMSwatchHandle>(*d, d->s.nthSwatch(size_t(n)));
+    return kLMNoErr;
+}
+
+// The first swatch that `matches`, or null.
+template <class Match> LMErr findSwatch(LMSwatchListHandle list, LMSwatchHandle* swatch, Match matches)
+{
+    auto* d = listDoc(list);
+    if (!d) return kLMNoDocumentErr;
+    const Swatch* w = d->s.firstSwatch(matches);
+    *swatch = w ? handleOf<LMSwatchHandle>(*d, w->id) : nullptr;
+    return kLMNoErr;
+}
+
+LMErr getSwatchByName(LMSwatchListHandle list, const char* name, LMSwatchHandle* swatch)
+{
+    LM_HOST_OPERATION("SwatchList.GetSwatchByName");
+    if (!listDoc(list)) return kLMNoDocumentErr;
+    if (!name || !swatch) return kLMBadParameterErr;
+    return findSwatch(list, swatch, [&](const Swatch& w) { return w.name == name; });
+}
+
+LMErr getSwatchByColor(LMSwatchListHandle list, const LMColor* color, LMSwatchHandle* swatch)
+{
+    LM_HOST_OPERATION("SwatchList.GetSwatchByColor");
+    auto* d = listDoc(list);
+    if (!d) return kLMNoDocumentErr;
+    if (!color || !swatch) return kLMBadParameterErr;
+    Paint p;
+    if (LMErr e = fromColor(*d, *color, p)) return e;
+    return findSwatch(list, swatch, [&](const Swatch& w) { return w.color == p; });
+}
+
+LMErr insertNthSwatch(LMSwatchListHandle list, int32_t n, LMSwatchHandle* swatch)
+{
+    LM_HOST_OPERATION("SwatchList.InsertNthSwatch");
+    auto* d = listDoc(list);
+    if (!d) return kLMNoDocumentErr;
+    if (!swatch) return kLMBadParameterErr;
+    *swatch = handleOf<LMSwatchHandle>(*d, d->s.insertSwatch(d->s.mainGroup().id, n < 0 ? kAtEnd : size_t(n), "", {}));
+    return kLMNoErr;
+}
+
+LMErr removeSwatch(LMSwatchListHandle list, LMSwatchHandle swatch)
+{
+    LM_HOST_OPERATION("SwatchList.RemoveSwatch");
+    auto* d = listDoc(list);
+    if (!d) return kLMNoDocumentErr;
+    auto r = lookup<Swatch>(swatch);
+    if (!r || r.doc != d) return kLMBadParameterErr;
+    d->s.removeSwatch(r->id);
+    return kLMNoErr;
+}
+
+LMErr getSwatchName(LMSwatchHandle swatch, char* name, size_t size)
+{
+    LM_HOST_OPERATION("SwatchList.GetSwatchName");
+    auto r = lookup<Swatch>(swatch);
+    return r ? copyOut(r->name, name, size) : kLMBadParameterErr;
+}
+
+LMErr setSwatchName(LMSwatchHandle swatch, const char* name)
+{
+    LM_HOST_OPERATION("SwatchList.SetSwatchName");
+    auto r = lookup<Swatch>(swatch);
+    if (!r || !name || checkName(name)) return kLMBadParameterErr;
+    r.state().setSwatchName(r->id, name);
+    return kLMNoErr;
+}
+
+LMErr getSwatchColor(LMSwatchHandle swatch, LMColor* color)
+{
+    LM_HOST_OPERATION("SwatchList.GetSwatchColor");
+    auto r = lookup<Swatch>(swatch);
+    if (!r || !color) return kLMBadParameterErr;
+    *color = toColor(*r.doc, r->color);
+    return kLMNoErr;
+}
+
+LMErr setSwatchColor(LMSwatchHandle swatch, const LMColor* color)
+{
+    LM_HOST_OPERATION("SwatchList.SetSwatchColor");
+    auto r = lookup<Swatch>(swatch);
+    if (!r || !color) return kLMBadParameterErr;
+    Paint p;
+    if (LMErr e = fromColor(*r.doc, *color, p)) return e;
+    r.state().setSwatchColor(r->id, p);
+    return kLMNoErr;
+}
+
+const LMSwatchListSuite kSwatchList = {
+    .CountSwatches = countSwatches,
+    .GetNthSwatch = getNthSwatch,
+    .GetSwatchByName = getSwatchByName,
+    .GetSwatchByColor = getSwatchByColor,
+    .InsertNthSwatch = insertNthSwatch,
+    .RemoveSwatch = removeSwatch,
+    .GetSwatchName = getSwatchName,
+    .SetSwatchName = setSwatchName,
+    .GetSwatchColor = getSwatchColor,
+    .SetSwatchColor = setSwatchColor,
+};
+
+} // namespace
+
+void registerSwatchListSuite(host::Host& host)
+{
+    host.suites().add(kLMSwatchListSuite, kLMSwatchListSuiteVersion, &kSwatchList);
+}
+
+} // namespace lumarch::doc
