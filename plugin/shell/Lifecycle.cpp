@@ -14,6 +14,7 @@ using namespace lm;
 namespace {
 
 constexpr char kPluginName[] = "CorvaneSwatch_";
+constexpr char kUtilsSuiteName[] = "LM PalettorUtils Suite";
 constexpr char kPersistentPrefix[] = "LMPalettorPersistentPrefix";
 constexpr char kActionEvent[] = "lm_plugin_swatches";
 constexpr char kProgressTimer[] = "Circular Progress Animation Timer";
@@ -200,7 +201,9 @@ LMErr PalettorPlugin::Startup(LMMessage*)
         if (LMErr e = fPatternEditor->Publish(fPluginRef)) return e;
         if (LMErr e = AllocateUtilsSuite()) return e;
         if (LMErr e = FillUtilsSuite()) return e;
-        return sSuites->AddSuite(fPluginRef, "LM PalettorUtils Suite", 1, 1, fUtilsSuite);
+        LMErr added = sSuites->AddSuite(fPluginRef, kUtilsSuiteName, 1, 1, fUtilsSuite);
+        fUtilsSuiteAdded = added == kLMNoErr;
+        return added;
     });
     chain.run([&] {
         fFileFormats = std::make_unique<FileFormatHandler>();
@@ -316,6 +319,9 @@ void PalettorPlugin::OnApplicationShutdown()
 LMErr PalettorPlugin::Shutdown(LMMessage*)
 {
     ClearUtilsSuite();
+    // Withdrawn before its table is freed, so the host never holds a dangling table.
+    if (fUtilsSuiteAdded && sSuites) sSuites->RemoveSuite(kUtilsSuiteName, 1);
+    fUtilsSuiteAdded = false;
     if (fUtilsSuite && sBlock) sBlock->FreeBlock(fUtilsSuite);
     fUtilsSuite = nullptr;
     fLibrariesSuite->Shutdown();

@@ -105,6 +105,7 @@ protected:
     uint32_t fSuiteUseCount = 0;
     std::unique_ptr<lm::LibrariesSuiteProvider> fLibrariesSuite;
     void* fUtilsSuite = nullptr;
+    bool fUtilsSuiteAdded = false;
     std::unique_ptr<lm::FileFormatHandler> fFileFormats;
     LMMenuGroupHandle fLibrariesMenuGroup = nullptr;
     LMMenuItemHandle fNewSwatchShortcut = nullptr;

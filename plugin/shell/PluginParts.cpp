@@ -76,7 +76,8 @@ LMErr FileFormatHandler::Register(LMPluginRef plugin)
 LMErr FileFormatHandler::Message(const char* selector, LMMessage*)
 {
     told(selector);
-    return kLMNoErr;
+    // Stand-in until the colour-book and exchange readers are wired in: never a false success.
+    return kLMNotImplementedErr;
 }
 
 LibraryCatalogue::LibraryCatalogue() : PluginPart("Catalogue") {}
@@ -107,14 +108,43 @@ void LibraryCatalogue::Shutdown() { told("Shutdown"); }
 bool LibraryCatalogue::ToggleLibraryOfItem(LMMenuItemHandle) { return false; }
 bool LibraryCatalogue::IsRefreshItem(LMMenuItemHandle) const { return false; }
 
+namespace {
+// Stand-in for every slot until the library catalogue answers them: an honest "not handled".
+LMErr LibrarySlotNotHandled() { return kLMNotImplementedErr; }
+using Slot = LMErr (*)();
+} // namespace
+
 LibrariesSuiteProvider::LibrariesSuiteProvider() : PluginPart("LibrariesSuite") {}
-LMErr LibrariesSuiteProvider::Publish(LMPluginRef)
+
+LMErr LibrariesSuiteProvider::Publish(LMPluginRef plugin)
 {
     told("Publish");
+    if (!sBlock || !sSuites) return kLMCantHappenErr;
+    for (int i = 0; i < 2; ++i) {
+        if (LMErr e = sBlock->AllocateBlock(kSlots[i] * sizeof(Slot), kSuiteName, &tables_[i])) return e;
+        auto* slots = static_cast<Slot*>(tables_[i]);
+        for (size_t s = 0; s < kSlots[i]; ++s) slots[s] = &LibrarySlotNotHandled;
+    }
+    for (int i = 0; i < 2; ++i) {
+        if (LMErr e = sSuites->AddSuite(plugin, kSuiteName, kVersions[i], kVersions[i], tables_[i])) return e;
+        added_[i] = true;
+    }
     return kLMNoErr;
 }
+
 void LibrariesSuiteProvider::DropCachedLibraries() { told("DropCachedLibraries"); }
-void LibrariesSuiteProvider::Shutdown() { told("Shutdown"); }
+
+void LibrariesSuiteProvider::Shutdown()
+{
+    told("Shutdown");
+    for (int i = 0; i < 2; ++i) {
+        // The host must not keep a table that is about to be freed.
+        if (added_[i] && sSuites) sSuites->RemoveSuite(kSuiteName, kVersions[i]);
+        added_[i] = false;
+        if (tables_[i] && sBlock) sBlock->FreeBlock(tables_[i]);
+        tables_[i] = nullptr;
+    }
+}
 
 PatternEditor::PatternEditor() : PluginPart("PatternEditor") {}
 LMErr PatternEditor::Publish(LMPluginRef)

@@ -86,12 +86,22 @@ protected:
     std::string prefix_;
 };
 
+// Publishes "LM Swatch Libraries Suite" as version 7 (29 slots) and 6 (the first 27).
 class LibrariesSuiteProvider : public PluginPart {
 public:
+    static constexpr const char* kSuiteName = "LM Swatch Libraries Suite";
+    static constexpr int32_t kVersions[2] = {7, 6};
+    static constexpr size_t kSlots[2] = {29, 27};
+
     LibrariesSuiteProvider();
     LMErr Publish(LMPluginRef plugin);
     void DropCachedLibraries();
+    // Withdraws both versions from the host, then frees their tables.
     void Shutdown();
+
+private:
+    void* tables_[2] = {nullptr, nullptr};
+    bool added_[2] = {false, false};
 };
 
 class PatternEditor : public PluginPart {

@@ -143,6 +143,36 @@ TEST_F(Lifecycle, StartupRegistersMenusNotifiersActionAndFormats)
     EXPECT_EQ(s.formats.formats()[1].name, "Corvane Swatch Exchange Reader");
 }
 
+TEST_F(Lifecycle, PublishedSuitesAreWithdrawnAtShutdownBeforeTheirTablesAreFreed)
+{
+    ASSERT_EQ(host.startPlugin(*module), kLMNoErr);
+    const std::pair<const char*, int32_t> published[] = {
+        {"LM Swatch Libraries Suite", 7}, {"LM Swatch Libraries Suite", 6}, {"LM PalettorUtils Suite", 1}};
+    for (auto& [name, version] : published) {
+        EXPECT_TRUE(host.suites().has(name, version)) << name << " " << version;
+        EXPECT_EQ(host.suites().provider(name, version), module->ref());
+    }
+    const size_t blocksWhileRunning = host.blocks().liveBlocks();
+    EXPECT_GE(blocksWhileRunning, 3u) << "the three tables come from the host's blocks";
+
+    host.sendNotification(*module, nt::kApplicationShutdown);
+    ASSERT_EQ(host.shutdownPlugin(*module), kLMNoErr);
+    for (auto& [name, version] : published) EXPECT_FALSE(host.suites().has(name, version)) << name << " " << version;
+    EXPECT_EQ(host.blocks().liveBlocks(), 0u);
+}
+
+TEST_F(Lifecycle, AFailedPublicationFailsTheChainAndLeavesNothingPublishedAfterShutdown)
+{
+    operationFaults().add("Suites.AddSuite", 2, lmFourCC("SUIT"));
+    EXPECT_EQ(host.startPlugin(*module), lmFourCC("SUIT"));
+    EXPECT_TRUE(host.suites().has("LM Swatch Libraries Suite", 7));
+    EXPECT_FALSE(host.suites().has("LM Swatch Libraries Suite", 6));
+    EXPECT_FALSE(host.suites().has("LM PalettorUtils Suite", 1));
+    ASSERT_EQ(host.shutdownPlugin(*module), kLMNoErr);
+    EXPECT_FALSE(host.suites().has("LM Swatch Libraries Suite", 7));
+    EXPECT_EQ(host.blocks().liveBlocks(), 0u);
+}
+
 TEST_F(Lifecycle, AFailedChainStepSkipsTheRestButTheAlwaysStepsRun)
 {
     // The third menu row (the libraries submenu item) fails.
