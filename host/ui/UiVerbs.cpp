@@ -1,5 +1,6 @@
 // The "ui.*" and "dialog.answer" script verbs over the window service.
 #include <fstream>
+#include <functional>
 #include <optional>
 
 #include <rapidjson/stringbuffer.h>
@@ -54,6 +55,21 @@ tk::Value toValue(const Json& v)
 
 std::string ok() { return "{\"ok\":true}"; }
 
+// What a user event that the plug-in failed prints: the host caught and reported it.
+std::string outcome(const std::string& failure)
+{
+    if (failure.empty()) return ok();
+    rapidjson::StringBuffer buf;
+    Writer w(buf);
+    w.StartObject();
+    w.Key("ok");
+    w.Bool(false);
+    w.Key("error");
+    w.String(failure.c_str());
+    w.EndObject();
+    return buf.GetString();
+}
+
 }  // namespace
 
 bool WindowService::isUiVerb(std::string_view verb)
@@ -88,6 +104,12 @@ bool WindowService::runVerb(std::string_view verb, const rapidjson::Value& args,
         return *w;
     };
     auto rootOf = [&](const Json& obj) -> tk::UI_Node& { return *windowOf(obj).root; };
+    // A user's action on a panel or dialog reaches the plug-in as a message would.
+    auto userEvent = [&](const Json& obj, const std::function<void(tk::UI_Node&)>& act) {
+        auto& win = windowOf(obj);
+        tk::NodePtr root = win.root;  // the plug-in may close the window while handling it
+        out = outcome(deliver(win.plugin, [&] { act(*root); }));
+    };
 
     if (verb == "ui.panels") {
         rapidjson::StringBuffer buf;
@@ -141,28 +163,32 @@ bool WindowService::runVerb(std::string_view verb, const rapidjson::Value& args,
         setShown(win.ref, shown);
         out = ok();
     } else if (verb == "ui.click") {
-        tk::events::click(rootOf(args), text(args, "id"), integer(args, "modifiers", 0));
-        out = ok();
+        auto id = text(args, "id");
+        int modifiers = integer(args, "modifiers", 0);
+        userEvent(args, [&](tk::UI_Node& root) { tk::events::click(root, id, modifiers); });
     } else if (verb == "ui.set") {
-        tk::events::setValue(rootOf(args), text(args, "id"), toValue(member(args, "value")));
-        out = ok();
+        auto id = text(args, "id");
+        auto value = toValue(member(args, "value"));
+        userEvent(args, [&](tk::UI_Node& root) { tk::events::setValue(root, id, value); });
     } else if (verb == "ui.type") {
-        tk::events::typeText(rootOf(args), text(args, "id"), text(args, "text"));
-        out = ok();
+        auto id = text(args, "id");
+        auto typed = text(args, "text");
+        userEvent(args, [&](tk::UI_Node& root) { tk::events::typeText(root, id, typed); });
     } else if (verb == "ui.key") {
-        tk::events::pressKey(rootOf(args), text(args, "id"), text(args, "key"));
-        out = ok();
+        auto id = text(args, "id");
+        auto key = text(args, "key");
+        userEvent(args, [&](tk::UI_Node& root) { tk::events::pressKey(root, id, key); });
     } else if (verb == "ui.menu") {
-        auto& root = rootOf(args);
         int item = integer(args, "item");
-        if (args.HasMember("id")) {
-            tk::events::chooseButtonMenuItem(root, text(args, "id"), item);
-        } else {
-            auto panel = dynamic_cast<tk::UI_PanelRoot*>(&root);
-            if (!panel) throw VerbError("the panel has no flyout menu");
-            tk::events::chooseFlyoutItem(*panel, item);
-        }
-        out = ok();
+        std::optional<std::string> button;
+        if (args.HasMember("id")) button = text(args, "id");
+        if (!button && !dynamic_cast<tk::UI_PanelRoot*>(&rootOf(args))) throw VerbError("the panel has no flyout menu");
+        userEvent(args, [&](tk::UI_Node& root) {
+            if (button)
+                tk::events::chooseButtonMenuItem(root, *button, item);
+            else
+                tk::events::chooseFlyoutItem(static_cast<tk::UI_PanelRoot&>(root), item);
+        });
     } else if (verb == "ui.select") {
         auto& rows = member(args, "rows");
         if (!rows.IsArray()) throw VerbError("\"rows\" must be an array of integers");
@@ -171,11 +197,12 @@ bool WindowService::runVerb(std::string_view verb, const rapidjson::Value& args,
             if (!r.IsInt()) throw VerbError("\"rows\" must be an array of integers");
             list.push_back(r.GetInt());
         }
-        tk::events::selectRows(rootOf(args), text(args, "id"), list);
-        out = ok();
+        auto id = text(args, "id");
+        userEvent(args, [&](tk::UI_Node& root) { tk::events::selectRows(root, id, list); });
     } else if (verb == "ui.dblclick") {
-        tk::events::doubleClick(rootOf(args), text(args, "id"), integer(args, "row"));
-        out = ok();
+        auto id = text(args, "id");
+        int row = integer(args, "row");
+        userEvent(args, [&](tk::UI_Node& root) { tk::events::doubleClick(root, id, row); });
     } else if (verb == "ui.drag") {
         auto& from = member(args, "from");
         auto& to = member(args, "to");
@@ -187,7 +214,13 @@ bool WindowService::runVerb(std::string_view verb, const rapidjson::Value& args,
             if (!member(to, "x").IsNumber() || !member(to, "y").IsNumber()) throw VerbError("\"x\" and \"y\" must be numbers");
             b = {to["x"].GetDouble(), to["y"].GetDouble()};
         }
-        auto result = tk::events::dragAndDrop(source, a, target, b, integer(args, "modifiers", 0));
+        int modifiers = integer(args, "modifiers", 0);
+        tk::events::DragResult result;
+        auto failure = deliver(windowOf(to).plugin, [&] { result = tk::events::dragAndDrop(source, a, target, b, modifiers); });
+        if (!failure.empty()) {
+            out = outcome(failure);
+            return true;
+        }
         rapidjson::StringBuffer buf;
         Writer w(buf);
         w.StartObject();

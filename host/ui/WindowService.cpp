@@ -95,7 +95,20 @@ std::vector<std::string> WindowService::windowMenuItems() const
 
 void WindowService::tell(Window& w, int32_t event)
 {
-    if (w.handler) w.handler(w.refcon, w.ref, event);
+    if (!w.handler) return;
+    auto handler = w.handler;
+    auto refcon = w.refcon;
+    auto ref = w.ref;
+    deliver(w.plugin, [&] { handler(refcon, ref, event); });
+}
+
+std::string WindowService::deliver(LMPluginRef plugin, const std::function<void()>& event)
+{
+    if (!runner_) {
+        event();
+        return {};
+    }
+    return runner_(plugin, event);
 }
 
 LMErr WindowService::registerWindow(LMPluginRef plugin, const LMWindowInfo* info, LMWindowRef* out)
