@@ -171,4 +171,17 @@ std::string UI_NumberEdit::formatted() const
     return units.empty() ? std::string(buf) : std::string(buf) + " " + units;
 }
 
+Value UI_TextEdit::acceptUserValue(Value v)
+{
+    std::string text = toText(v);
+    if (maxLength_ <= 0) return text;
+    // Count characters, not bytes: continuation bytes of UTF-8 belong to the character before.
+    int characters = 0;
+    for (size_t i = 0; i < text.size(); ++i) {
+        if ((static_cast<unsigned char>(text[i]) & 0xC0) == 0x80) continue;
+        if (++characters > maxLength_) return text.substr(0, i);
+    }
+    return text;
+}
+
 }  // namespace tk

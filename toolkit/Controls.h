@@ -123,16 +123,20 @@ public:
     UI_TextEdit() : UI_ControlView(NodeKind::TextEdit) { setValue(std::string()); }
     void setClearButton(bool on) { clearButton_ = on; }
     bool hasClearButton() const { return clearButton_; }
+    // At most this many characters (0: no limit); keystrokes past the limit are refused.
+    void setMaxLength(int characters) { maxLength_ = characters < 0 ? 0 : characters; }
+    int maxLength() const { return maxLength_; }
     // Typing replaces the whole text, as a user who selects all and types.
     void onType(std::string_view text) override { userSetValue(std::string(text)); }
     Point naturalSize() const override { return {120, 20}; }
 
 protected:
     explicit UI_TextEdit(NodeKind kind) : UI_ControlView(kind) { setValue(std::string()); }
-    Value acceptUserValue(Value v) override { return toText(v); }
+    Value acceptUserValue(Value v) override;
 
 private:
     bool clearButton_ = false;
+    int maxLength_ = 0;
 };
 
 // Searches a while after the last keystroke, or at once on Return.

@@ -62,6 +62,8 @@ void UI_Dialog::open()
 bool UI_Dialog::pressOK()
 {
     if (!open_) return false;
+    // A sheet whose invariants do not hold cannot be accepted, whatever the handler says.
+    if (sheet() && !sheet()->failedInvariants().empty()) return false;
     if (okHandler && !okHandler(*this)) return false;
     close(Response::OK);
     return true;

@@ -86,6 +86,31 @@ TEST(Sheet, DerivedCellsForcesInvariantsAndWatchers)
     EXPECT_EQ(sheet->updateCount(), 2);
 }
 
+TEST(Sheet, ForcesSettleOnEachOtherAndLeaveTheInputUnderneath)
+{
+    // A force that depends on a forced cell: the chain settles whatever the order of the lines.
+    auto sheet = tk::Sheet::parse("sheet S\ncell a = false\ncell b = 1\ncell c = 1\n"
+                                  "force c = b + 10 when b > 1\nforce b = 5 when a\n",
+                                  "chain.zod");
+    sheet->set("c", 2.0);
+    sheet->set("a", true);
+    sheet->update();
+    EXPECT_EQ(sheet->get("b"), Value(5.0));
+    EXPECT_EQ(sheet->get("c"), Value(15.0));
+    EXPECT_EQ(sheet->ownValue("c"), Value(2.0));
+    sheet->set("a", false);
+    sheet->update();
+    EXPECT_EQ(sheet->get("b"), Value(1.0)) << "both forces lift";
+    EXPECT_EQ(sheet->get("c"), Value(2.0));
+    EXPECT_FALSE(sheet->isForced("c"));
+
+    // Forces that undo each other never settle: an error, not a hang.
+    auto flip = tk::Sheet::parse("sheet F\ncell a = false\ncell b = false\n"
+                                 "force a = true when not b\nforce b = true when a\n",
+                                 "flip.zod");
+    EXPECT_THROW(flip->update(), tk::SheetError);
+}
+
 TEST(Sheet, MalformedFileNamesLineAndReason)
 {
     struct Case {

@@ -1,6 +1,7 @@
 #include "toolkit/resources/Layout.h"
 
 #include <cctype>
+#include <cmath>
 #include <cstdlib>
 #include <map>
 
@@ -303,8 +304,13 @@ private:
             b->setAction(v.text);
         } else if (auto r = dynamic_cast<UI_RadioButton*>(&node); r && attr == "choice") {
             r->setChoice(literal(v));
-        } else if (auto e = dynamic_cast<UI_TextEdit*>(&node); e && attr == "clear") {
-            e->setClearButton(boolean(v, attr));
+        } else if (auto e = dynamic_cast<UI_TextEdit*>(&node); e && (attr == "clear" || attr == "maxlength")) {
+            if (attr == "clear") e->setClearButton(boolean(v, attr));
+            else {
+                double d = number(v, attr);
+                if (d < 1 || d != std::floor(d)) fail("maxlength is a whole number of characters, 1 or more");
+                e->setMaxLength(static_cast<int>(d));
+            }
         } else if (auto n = dynamic_cast<UI_NumberEdit*>(&node); n && (attr == "min" || attr == "max" || attr == "decimals" || attr == "increment" || attr == "units" || attr == "presets")) {
             if (attr == "presets") {
                 if (!v.isList) fail("presets takes a list of numbers");
