@@ -4,6 +4,7 @@
 
 #include "toolkit/Export.h"
 #include <functional>
+#include <map>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -66,6 +67,11 @@ public:
     const std::string& body() const { return body_; }
     std::string document(double width, double height) const;
 
+    struct Picture {
+        bool found = false;
+        std::string viewBox, inner;
+    };
+
 private:
     std::string style() const;
     ImageResolver images_;
@@ -74,6 +80,7 @@ private:
     Font font_;
     std::string body_;
     int clips_ = 0;
+    std::map<std::string, const Picture*, std::less<>> pictures_;
 };
 
 std::string xmlEscape(std::string_view text);

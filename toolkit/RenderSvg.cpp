@@ -62,12 +62,15 @@ void drawSelectionView(Drawbot& d, const UI_SelectionView& v, const Rect& r)
     const Skin& skin = GetSkin(v.skin().empty() ? "Palettor/V5LMSwatchSkin" : v.skin());
     box(d, r, kField, kFrame);
     d.beginClip(r);
-    bool horizontal = v.kind() == NodeKind::TileList;
-    auto rows = v.rows();
-    for (size_t row = 0; row < rows.size(); ++row) {
+    bool horizontal = v.scrollsHorizontally();
+    auto& rows = v.rows();
+    // Only the rows inside the visible rectangle are drawn.
+    double start = v.scrollOffset();
+    auto [first, last] = v.rowsBetween(start, start + (horizontal ? r.w : r.h));
+    for (int row = first; row < last; ++row) {
         int index = rows[row];
         auto& item = v.items()[index];
-        Rect rr = v.rowRect(static_cast<int>(row));
+        Rect rr = v.rowRect(row);
         rr = {r.x + rr.x - (horizontal ? v.scrollOffset() : 0), r.y + rr.y - (horizontal ? 0 : v.scrollOffset()), rr.w, rr.h};
         if (v.kind() == NodeKind::Tree) {
             if (v.isSelected(index)) box(d, rr, {0.8, 0.87, 1, 1}, {0.8, 0.87, 1, 1});

@@ -121,7 +121,8 @@ TEST_F(Panels, InjectedEventsDriveSheetAndControls)
     std::stringstream svg;
     svg << in.rdbuf();
     EXPECT_NE(svg.str().find("stroke=\"#d22\""), std::string::npos) << "the None row's icon, found through the id table";
-    EXPECT_NE(svg.str().find(">Violet</text>"), std::string::npos);
+    EXPECT_NE(svg.str().find(">Orange</text>"), std::string::npos);
+    EXPECT_EQ(svg.str().find(">Violet</text>"), std::string::npos) << "rows below the visible rectangle are not drawn";
 
     EXPECT_NE(verbError("ui.click", R"({"panel": "Nope", "id": "x"})").find("no panel"), std::string::npos);
     EXPECT_NE(verbError("ui.click", R"({"panel": "TestSwatches_", "id": "nothing"})").find("no node"), std::string::npos);
