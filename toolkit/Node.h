@@ -126,6 +126,16 @@ public:
     void setDrawer(DrawFn fn) { drawer_ = std::move(fn); }
     const DrawFn& drawer() const { return drawer_; }
 
+    // Hover and focus, which every node reports: a node is hovered or focused alone in its
+    // window, so the one before it hears that it lost it.
+    using StateFn = std::function<void(UI_Node&, bool on)>;
+    void onHover(StateFn fn) { hoverListeners_.push_back(std::move(fn)); }
+    void onFocus(StateFn fn) { focusListeners_.push_back(std::move(fn)); }
+    bool isHovered() const { return hovered_; }
+    bool hasFocus() const { return focused_; }
+    void userHover(bool inside);
+    void userFocus(bool focused);
+
     // User actions; the event functions check shown and enabled before calling them.
     virtual void onClick(Point local, int modifiers);
     virtual void onType(std::string_view text);
@@ -133,6 +143,10 @@ public:
 
     // Natural size when no fixed size is given.
     virtual Point naturalSize() const;
+
+protected:
+    // Focus leaving an edit commits it; other nodes only tell their listeners.
+    virtual void focusChanged(bool focused);
 
 private:
     NodeKind kind_;
@@ -149,6 +163,8 @@ private:
     DragSourceFn dragSource_;
     std::shared_ptr<DropTarget> dropTarget_;
     DrawFn drawer_;
+    bool hovered_ = false, focused_ = false;
+    std::vector<StateFn> hoverListeners_, focusListeners_;
 };
 
 class TK_API UI_Container : public UI_Node {

@@ -104,7 +104,7 @@ void writeNode(Writer& w, const UI_Node& n)
         writeString(w, "stroke", sf->stroke ? sf->stroke->hex() : "none");
     }
     if (auto ce = dynamic_cast<const UI_ColorEditor*>(&n)) {
-        static const char* modes[] = {"gray", "rgb", "cmyk", "lab"};
+        static const char* modes[] = {"gray", "rgb", "cmyk", "lab", "hsb", "websafe"};
         writeString(w, "mode", modes[static_cast<int>(ce->mode())]);
         writeString(w, "preview", ce->preview().hex());
     }

@@ -260,8 +260,7 @@ void drawNode(Drawbot& d, const UI_Node& n, Point origin)
             auto parts = ce.components();
             box(d, {r.x, r.y + 2, 24, 24}, ce.preview(), kFrame);
             for (size_t i = 0; i < parts.size(); ++i) {
-                double lo = 0, hi = 1;
-                if (ce.mode() == UI_ColorEditor::Mode::Lab) lo = i == 0 ? 0 : -128, hi = i == 0 ? 100 : 127;
+                auto [lo, hi] = UI_ColorEditor::range(ce.mode(), i);
                 Rect bar{r.x + 30, r.y + 4 + 14.0 * static_cast<double>(i), std::max(10.0, r.w - 34), 8};
                 box(d, bar, kField, kFrame, 4);
                 double f = (parts[i] - lo) / (hi - lo);

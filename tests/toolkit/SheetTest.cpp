@@ -31,6 +31,11 @@ TEST(Expression, EvaluatesOperatorsWithPrecedence)
         {"2 == \"2\"", true},
         {"1 / 0", Value{}},
         {"name != \"\" and (mode == 1 or spot)", true},
+        {"length(name)", 4.0},
+        {"length(\"\u00e9t\u00e9\")", 3.0},
+        {"startsWith(name, \"Te\") and endsWith(name, \"al\")", true},
+        {"startsWith(name, \"al\") or endsWith(name + 1, \"l\")", false},
+        {"length(name) > 3 ? \"long\" : \"short\"", std::string("long")},
     };
     for (auto& c : cases) EXPECT_EQ(eval(c.text, cells), c.expected) << c.text;
 }
@@ -38,8 +43,18 @@ TEST(Expression, EvaluatesOperatorsWithPrecedence)
 TEST(Expression, RejectsMalformedText)
 {
     std::string deep(500, '(');
-    for (const char* text : {"1 +", "(1", "a ? b", "1 $ 2", "\"open", "and", "1 2", ""})
+    for (const char* text : {"1 +", "(1", "a ? b", "1 $ 2", "\"open", "and", "1 2", "", "upper(name)", "length(a, b)",
+                             "startsWith(a)", "length(a"})
         EXPECT_THROW(tk::Expression::parse(text), tk::ExpressionError) << text;
+    // Long chains of operators are refused, not left to exhaust the stack when evaluated.
+    for (const char* op : {" + ", " and ", " * ", " == "}) {
+        std::string chain = "a";
+        for (int i = 0; i < 100000; ++i) chain += op + std::string("a");
+        EXPECT_THROW(tk::Expression::parse(chain), tk::ExpressionError) << op;
+    }
+    std::string fine = "a";
+    for (int i = 0; i < 200; ++i) fine += " + a";
+    EXPECT_EQ(tk::Expression::parse(fine).evaluate([](const std::string&) { return Value(1.0); }), Value(201.0));
     EXPECT_THROW(tk::Expression::parse(deep + "1"), tk::ExpressionError);
     EXPECT_THROW(tk::Expression::parse(std::string(1000, '-') + "1"), tk::ExpressionError);
 }

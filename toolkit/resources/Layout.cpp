@@ -337,7 +337,9 @@ private:
             else if (m == "rgb") ce->setMode(UI_ColorEditor::Mode::RGB);
             else if (m == "cmyk") ce->setMode(UI_ColorEditor::Mode::CMYK);
             else if (m == "lab") ce->setMode(UI_ColorEditor::Mode::Lab);
-            else fail("mode is gray, rgb, cmyk or lab");
+            else if (m == "hsb") ce->setMode(UI_ColorEditor::Mode::HSB);
+            else if (m == "websafe") ce->setMode(UI_ColorEditor::Mode::WebSafeRGB);
+            else fail("mode is gray, rgb, cmyk, lab, hsb or websafe");
         } else if (auto sv = dynamic_cast<UI_SelectionView*>(&node); sv && (attr == "itemsize" || attr == "columns" || attr == "multiple" || attr == "empty")) {
             if (attr == "itemsize") sv->setItemSize(number(v, attr));
             else if (attr == "multiple") sv->setMultipleSelection(boolean(v, attr));
