@@ -14,8 +14,8 @@ constexpr char kPatternMenu[] = "Object Pattern Menu";
 
 void PalettorPlugin::LogUsage(const char* context, const char* action)
 {
-    if (!sUsageLog) return;
-    Trace::add(std::string("Usage ") + kPatternFeature + " / " + context + " / " + action);
+    // The plug-in keeps no log of its own; without the host's service nothing is recorded.
+    if (sUsageLog) sUsageLog->Event(kPatternFeature, context, action);
 }
 
 LMErr PalettorPlugin::MenuCommand(LMMenuItemHandle item)

@@ -124,8 +124,8 @@ LMErr PalettorPlugin::Notify(LMMessage* message)
         fTouchPanel = std::make_shared<SimplePart>("TouchPanel");
         fMinimisedTouchPanel = std::make_shared<SimplePart>("MinimisedTouchPanel");
         if (sTouchColorPanel) {
-            fTouchPanel->Tell("HandedToService");
-            fMinimisedTouchPanel->Tell("HandedToService");
+            sTouchColorPanel->SetSwatchPanel(fTouchPanel.get(), kTouchPanelKind);
+            sTouchColorPanel->SetSwatchPanel(fMinimisedTouchPanel.get(), kTouchPanelKind);
         }
     } else if (Is(type, kSwatchListChangedInternally)) {
         if (fSwatchesPanel) fSwatchesPanel->Repaint();

@@ -6,6 +6,8 @@
 #include "swatches/ColorRecord.h"
 #include "swatches/DocumentSuites.h"
 
+#include <cmath>
+
 PalettorPlugin* gPlugin = nullptr;
 
 PalettorPlugin::PalettorPlugin(LMPluginRef plugin)
@@ -43,11 +45,13 @@ void PalettorPlugin::ClearUtilsSuite()
     if (fUtilsSuite) swatches::ClearUtilsSuite(static_cast<LMPalettorUtilsSuite*>(fUtilsSuite));
 }
 
-LMErr PalettorPlugin::CreateControlGroup(LMMessage*)
+LMErr PalettorPlugin::CreateControlGroup(LMMessage* message)
 {
-    if (fFillStrokeGroup) fFillStrokeGroup->Tell("CreateControlGroup");
-    if (fTouchFillGroup) fTouchFillGroup->Tell("CreateControlGroup");
-    return kLMNoErr;
+    // Both groups hear it; the touch group's answer wins when it exists.
+    LMErr result = kLMNoErr;
+    if (fFillStrokeGroup) result = fFillStrokeGroup->CreateControlGroup(message);
+    if (fTouchFillGroup) result = fTouchFillGroup->CreateControlGroup(message);
+    return result;
 }
 
 LMErr PalettorPlugin::DoAction(LMMessage*) { return kLMNoErr; }
@@ -94,4 +98,11 @@ LMErr PalettorPlugin::GetFrontDocument(LMDocumentHandle* document)
     return lm::sDocument ? lm::sDocument->GetDocument(document) : kLMNoDocumentErr;
 }
 
-bool PalettorPlugin::CurrentStrokeWeight(double*) { return false; }
+bool PalettorPlugin::CurrentStrokeWeight(double* weight)
+{
+    LMPathStyle style{};
+    if (!lm::sPathStyle || lm::sPathStyle->GetCurrentPathStyle(&style) != kLMNoErr) return false;
+    if (!style.strokePaint || !std::isfinite(style.strokeWidth) || style.strokeWidth < 0) return false;
+    *weight = style.strokeWidth;
+    return true;
+}

@@ -146,6 +146,12 @@ void LibrariesSuiteProvider::Shutdown()
     }
 }
 
+LMErr ControlGroupPart::CreateControlGroup(LMMessage*)
+{
+    told("CreateControlGroup");
+    return kLMNoErr;
+}
+
 PatternEditor::PatternEditor() : PluginPart("PatternEditor") {}
 LMErr PatternEditor::Publish(LMPluginRef)
 {

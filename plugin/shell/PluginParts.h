@@ -129,4 +129,12 @@ public:
     void Tell(const std::string& what) const { told(what); }
 };
 
+// A group of the host's control panel. Stand-in: records the request and succeeds until
+// the fill/stroke control group builds its controls.
+class ControlGroupPart : public SimplePart {
+public:
+    using SimplePart::SimplePart;
+    virtual LMErr CreateControlGroup(LMMessage* message);
+};
+
 } // namespace lm

@@ -7,7 +7,12 @@
 #include "lmsdk/LMErrors.h"
 #include "doc/DocumentServices.h"
 #include "services/HostServices.h"
+#include "shell/Command.h"
+#include "shell/Error.h"
 #include "shell/Dispatch.h"
+#include "doc/Model.h"
+#include "lmsdk/LMSwatchListSuite.h"
+#include "swatches/DocumentSuites.h"
 #include "shell/HostSuites.h"
 #include "lmsdk/LMNotifierTypes.h"
 #include "shell/PalettorPlugin.h"
@@ -123,10 +128,11 @@ TEST_F(Lifecycle, StartupRegistersMenusNotifiersActionAndFormats)
     EXPECT_EQ(s.menus.group("Window/Swatch Libraries")->parent, s.menus.byName("Corvane Swatch Libraries Submenu"));
     ASSERT_NE(s.menus.group("Pattern Menu Group"), nullptr);
 
-    ASSERT_EQ(s.notifiers.subscriptions().size(), 35u);
+    ASSERT_EQ(s.notifiers.subscriptions().size(), 36u);
     EXPECT_EQ(s.notifiers.subscriptions().front().name, "Swatch Palette");
     EXPECT_EQ(s.notifiers.subscriptions()[31].type, nt::kDesignLibraryListUpdated);
-    EXPECT_EQ(s.notifiers.subscriptions().back().type, nt::kColorThemesChanged);
+    EXPECT_EQ(s.notifiers.subscriptions()[34].type, nt::kColorThemesChanged);
+    EXPECT_EQ(s.notifiers.subscriptions().back().type, nt::kRedrawPalette) << "its own broadcast is heard";
 
     auto* action = s.actions.event("lm_plugin_swatches");
     ASSERT_NE(action, nullptr);
@@ -342,4 +348,98 @@ TEST_F(Lifecycle, ControlPanelVisibilityFollowsTheSelectedArt)
     };
     for (const auto& c : cases) EXPECT_EQ(answer(c.art), c.answer) << c.name;
     EXPECT_EQ(host.contextDepth(), 0) << "the context is popped again";
+}
+
+TEST_F(Lifecycle, CommandsSetTheirTextsAndAFailureAlertsAndRollsBack)
+{
+    ASSERT_EQ(host.startPlugin(*module), kLMNoErr);
+    host.sendNotification(*module, nt::kApplicationStarted);
+    auto& document = lumarch::doc::model().newDocument("Doc", 1);
+    const size_t swatches = document.s.groups.front().swatches.size();
+    auto addSwatch = [] {
+        LMSwatchHandle swatch = nullptr;
+        lm::Check(lm::sSwatchList->InsertNthSwatch(nullptr, -1, &swatch));
+        return lm::sSwatchList->SetSwatchName(swatch, "Made");
+    };
+    // Commands run inside a message, as a menu command or a click would.
+    auto run = [&](const std::function<LMErr()>& body) {
+        host.beforeMessage(*module, kLMMenuCaller, kLMGoSelector);
+        LMErr result = lm::RunCommand({"$$$/T/Undo=Undo Make", "$$$/T/Redo=Redo Make"}, lm::CommandScope::SwatchList, body);
+        host.afterMessage(*module, kLMMenuCaller, kLMGoSelector, result);
+        return result;
+    };
+    struct Case {
+        const char* name;
+        std::function<LMErr()> body;
+        LMErr result;
+        bool alert;
+    } cases[] = {
+        {"a thrown host code", [&] { addSwatch(); throw lm::Error(lmFourCC("BOOM")); return kLMNoErr; }, lmFourCC("BOOM"), true},
+        {"a returned code", [&] { addSwatch(); return LMErr(lmFourCC("BOOM")); }, lmFourCC("BOOM"), true},
+        {"a user's cancel", [&] { addSwatch(); return kLMUserCanceledErr; }, kLMUserCanceledErr, false},
+    };
+    for (auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        lumarch::doc::model().alerts.clear();
+        lm::Trace::events().clear();
+        EXPECT_EQ(run(c.body), c.result);
+        EXPECT_EQ(document.s.groups.front().swatches.size(), swatches) << "rolled back";
+        EXPECT_EQ(document.past.size(), 0u) << "no undo step";
+        ASSERT_EQ(lumarch::doc::model().alerts.size(), c.alert ? 1u : 0u);
+        if (c.alert) {
+            EXPECT_EQ(lumarch::doc::model().alerts[0].text, "Unknown swatch error!");
+        }
+        EXPECT_FALSE(told("SwatchesPanel.Reload")) << "nothing to broadcast";
+    }
+    EXPECT_EQ(run(addSwatch), kLMNoErr);
+    EXPECT_EQ(document.s.groups.front().swatches.size(), swatches + 1);
+    ASSERT_EQ(document.past.size(), 1u);
+    EXPECT_EQ(document.past.back().undoText, "$$$/T/Undo=Undo Make");
+    EXPECT_TRUE(told("SwatchesPanel.Reload")) << "the swatch-list broadcast reached the panels";
+}
+
+TEST_F(Lifecycle, ShellServicesAreReachedThroughTheirSuites)
+{
+    auto& s = Services::instance();
+    ASSERT_EQ(host.startPlugin(*module), kLMNoErr);
+    host.sendNotification(*module, nt::kApplicationStarted);
+
+    // The touch colour panel is lent the touch panels and given them back at shut-down.
+    notify(nt::kTouchColorPanelAvailable);
+    ASSERT_EQ(s.optional.touchPanels.count(PalettorPlugin::kTouchPanelKind), 1u);
+
+    // Usage goes to the usage-logging service.
+    auto* make = s.menus.byName("Corvane Make Pattern");
+    ASSERT_NE(make, nullptr);
+    EXPECT_EQ(s.menus.invoke(*make), kLMNoErr);
+    ASSERT_FALSE(s.optional.usage.empty());
+    EXPECT_EQ(s.optional.usage.front().feature, "Pattern Editing Mode");
+    EXPECT_EQ(s.optional.usage.front().context, "Object Pattern Menu");
+
+    // The plug-in hears its own redraw broadcast.
+    lm::Trace::events().clear();
+    notify(nt::kRedrawPalette);
+    EXPECT_TRUE(told("SwatchesPanel.Repaint"));
+    EXPECT_TRUE(told("FillStrokeGroup.Refresh"));
+
+    // The stroke weight comes from the host's current path style.
+    auto& document = lumarch::doc::model().newDocument("Doc", 1);
+    document.s.newArtStrokePaint = true;
+    document.s.newArtStrokeWeight = 3;
+    lm::Trace::events().clear();
+    notify(nt::kAppearanceBeforeUpdate);
+    EXPECT_TRUE(told("FillStrokeGroup.ShowStrokeWeight"));
+    document.s.newArtStrokePaint = false;
+    lm::Trace::events().clear();
+    notify(nt::kAppearanceBeforeUpdate);
+    EXPECT_TRUE(told("FillStrokeGroup.ClearStrokeWeight"));
+
+    // Both control groups hear the request; the answer is the groups'.
+    lm::Trace::events().clear();
+    EXPECT_EQ(host.send(*module, kLMControlPanelCaller, kLMCreateControlGroupSelector), kLMNoErr);
+    EXPECT_TRUE(told("FillStrokeGroup.CreateControlGroup"));
+    EXPECT_TRUE(told("TouchFillGroup.CreateControlGroup"));
+
+    host.sendNotification(*module, nt::kApplicationShutdown);
+    EXPECT_EQ(s.optional.touchPanels.count(PalettorPlugin::kTouchPanelKind), 0u);
 }
