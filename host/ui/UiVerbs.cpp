@@ -75,7 +75,7 @@ std::string outcome(const std::string& failure)
 bool WindowService::isUiVerb(std::string_view verb)
 {
     static const char* verbs[] = {"ui.panels", "ui.tree", "ui.svg", "ui.click", "ui.set", "ui.type", "ui.key", "ui.menu",
-                                  "ui.select", "ui.dblclick", "ui.drag", "ui.show", "dialog.answer"};
+                                  "ui.select", "ui.dblclick", "ui.drag", "ui.show", "ui.hover", "ui.focus", "dialog.answer"};
     for (auto v : verbs)
         if (verb == v) return true;
     return false;
@@ -165,7 +165,18 @@ bool WindowService::runVerb(std::string_view verb, const rapidjson::Value& args,
     } else if (verb == "ui.click") {
         auto id = text(args, "id");
         int modifiers = integer(args, "modifiers", 0);
-        userEvent(args, [&](tk::UI_Node& root) { tk::events::click(root, id, modifiers); });
+        int row = integer(args, "row", -1);
+        std::optional<tk::Point> at;
+        if (args.HasMember("x") || args.HasMember("y")) {
+            if (row < 0) throw VerbError("a point (\"x\", \"y\") is given within a \"row\"");
+            if (!member(args, "x").IsNumber() || !member(args, "y").IsNumber()) throw VerbError("\"x\" and \"y\" must be numbers");
+            at = tk::Point{args["x"].GetDouble(), args["y"].GetDouble()};
+        }
+        userEvent(args, [&](tk::UI_Node& root) {
+            if (at) tk::events::clickRowAt(root, id, row, *at, modifiers);
+            else if (row >= 0) tk::events::clickRow(root, id, row, modifiers);
+            else tk::events::click(root, id, modifiers);
+        });
     } else if (verb == "ui.set") {
         auto id = text(args, "id");
         auto value = toValue(member(args, "value"));
@@ -173,7 +184,21 @@ bool WindowService::runVerb(std::string_view verb, const rapidjson::Value& args,
     } else if (verb == "ui.type") {
         auto id = text(args, "id");
         auto typed = text(args, "text");
-        userEvent(args, [&](tk::UI_Node& root) { tk::events::typeText(root, id, typed); });
+        std::optional<std::pair<int, int>> over;
+        if (args.HasMember("select")) {
+            auto& sel = args["select"];
+            if (!sel.IsArray() || sel.Size() != 2 || !sel[0].IsInt() || !sel[1].IsInt())
+                throw VerbError("\"select\" is [start, length] in characters");
+            over = std::pair{sel[0].GetInt(), sel[1].GetInt()};
+        }
+        userEvent(args, [&](tk::UI_Node& root) {
+            if (over) tk::events::typeOver(root, id, over->first, over->second, typed);
+            else tk::events::typeText(root, id, typed);
+        });
+    } else if (verb == "ui.hover" || verb == "ui.focus") {
+        auto id = text(args, "id");
+        bool hover = verb == "ui.hover";
+        userEvent(args, [&](tk::UI_Node& root) { hover ? tk::events::hover(root, id) : tk::events::focus(root, id); });
     } else if (verb == "ui.key") {
         auto id = text(args, "id");
         auto key = text(args, "key");
@@ -237,6 +262,21 @@ bool WindowService::runVerb(std::string_view verb, const rapidjson::Value& args,
         auto button = text(args, "button");
         if (button != "ok" && button != "cancel") throw VerbError("\"button\" is \"ok\" or \"cancel\"");
         a.ok = button == "ok";
+        if (args.HasMember("steps")) {
+            auto& steps = args["steps"];
+            if (!steps.IsArray()) throw VerbError("\"steps\" must be an array");
+            for (auto& s : steps.GetArray()) {
+                DialogStep step;
+                step.action = text(s, "do");
+                step.id = text(s, "id");
+                if (step.action == "type") step.text = text(s, "text");
+                else if (step.action == "set") step.value = toValue(member(s, "value"));
+                else if (step.action == "click") step.modifiers = integer(s, "modifiers", 0), step.row = integer(s, "row", -1);
+                else if (step.action != "hover" && step.action != "focus")
+                    throw VerbError("a step does \"type\", \"set\", \"click\", \"hover\" or \"focus\"");
+                a.steps.push_back(std::move(step));
+            }
+        }
         if (args.HasMember("cells")) {
             auto& cells = args["cells"];
             if (!cells.IsObject()) throw VerbError("\"cells\" must be an object");

@@ -41,8 +41,17 @@ public:
         void* refcon = nullptr;
     };
 
-    // A queued answer for the next modal dialog: cells to set, then the button to press.
+    // A user's action on a control of a dialog: "type", "set", "click", "hover" or "focus".
+    struct DialogStep {
+        std::string action, id, text;
+        tk::Value value;
+        int modifiers = 0;
+        int row = -1;  // click: an item of a grid, tree or tile list
+    };
+    // A queued answer for the next modal dialog: the user's actions on its controls (their
+    // change handlers run as for a user), cells to set, then the button to press.
     struct DialogAnswer {
+        std::vector<DialogStep> steps;
         std::vector<std::pair<std::string, tk::Value>> cells;
         bool ok = false;
     };
@@ -103,6 +112,7 @@ private:
     // Runs a user event for a window's plug-in; the reason it failed, or an empty text.
     std::string deliver(LMPluginRef plugin, const std::function<void()>& event);
     bool runVerb(std::string_view verb, const rapidjson::Value& args, std::string& out);
+    static void act(tk::UI_Node& root, const DialogStep& step);
 
     std::map<uintptr_t, Window> windows_;
     uintptr_t next_ = 1;

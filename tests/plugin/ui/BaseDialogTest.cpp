@@ -120,6 +120,30 @@ TEST_F(Dialogs, AForcedCellComesBackWhenTheForceLifts)
     EXPECT_EQ(modes->currentIndex(), 0);
 }
 
+TEST_F(Dialogs, AnswerStepsActOnControlsAsAUserWould)
+{
+    boost::intrusive_ptr<SpotDialog> d(new SpotDialog);
+    auto& root = *d->GetRoot();
+    std::vector<std::string> heard;
+    root.findAs<tk::UI_TextEdit>("nameEdit")->onEdit([&](tk::UI_TextEdit& e, tk::UI_TextEdit::Change kind) {
+        heard.push_back((kind == tk::UI_TextEdit::Change::Committed ? "commit " : "type ") + tk::toText(e.value()));
+    });
+    root.find("okButton")->onHover([&](tk::UI_Node&, bool on) { heard.push_back(on ? "hover ok" : "leave ok"); });
+    verb("dialog.answer", R"({"steps": [{"do": "focus", "id": "nameEdit"}, {"do": "type", "id": "nameEdit", "text": "Ink"},
+                                        {"do": "set", "id": "modePopup", "value": 1}, {"do": "click", "id": "spotCheck"},
+                                        {"do": "focus", "id": "tintEdit"}, {"do": "hover", "id": "okButton"}],
+                              "button": "ok"})");
+    EXPECT_EQ(d->RunModal(), LMUIBaseDialog::Result::OK);
+    EXPECT_EQ(heard, (std::vector<std::string>{"type Ink", "commit Ink", "hover ok"}));
+    EXPECT_TRUE(d->GetCellBool("spot")) << "the click ran the check box's change";
+    EXPECT_EQ(d->GetCellNumber("mode"), 3) << "and the sheet's force followed";
+
+    verb("dialog.answer", R"({"steps": [{"do": "click", "id": "nowhere"}], "button": "ok"})");
+    EXPECT_THROW(d->RunModal(), lmui::Error);
+    EXPECT_NE(verbError("dialog.answer", R"({"steps": [{"do": "drag", "id": "x"}], "button": "ok"})").find("\"type\""),
+              std::string::npos);
+}
+
 TEST_F(Dialogs, AFailedInvariantRefusesOk)
 {
     boost::intrusive_ptr<SpotDialog> d(new SpotDialog);
