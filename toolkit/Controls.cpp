@@ -50,6 +50,8 @@ void UI_Popup::chooseIndex(int index)
 {
     if (index < 0 || static_cast<size_t>(index) >= items_.size())
         throw EventError("popup '" + nodeId() + "' has no item " + std::to_string(index));
+    if (items_[index].separator) throw EventError("item " + std::to_string(index) + " of '" + nodeId() + "' is a separator");
+    if (!items_[index].visible) throw EventError("item " + std::to_string(index) + " of '" + nodeId() + "' is not shown");
     if (!items_[index].enabled) throw EventError("item " + std::to_string(index) + " of '" + nodeId() + "' is disabled");
     userSetValue(items_[index].value);
 }
@@ -57,7 +59,7 @@ void UI_Popup::chooseIndex(int index)
 Value UI_Popup::acceptUserValue(Value v)
 {
     for (auto& item : items_)
-        if (sameValue(item.value, v) || toText(item.value) == toText(v)) return item.value;
+        if (!item.separator && item.visible && (sameValue(item.value, v) || toText(item.value) == toText(v))) return item.value;
     throw EventError("popup '" + nodeId() + "' has no item with value " + toText(v));
 }
 
@@ -169,6 +171,94 @@ std::string UI_NumberEdit::formatted() const
     char buf[64];
     std::snprintf(buf, sizeof buf, "%.*f", decimals, toNumber(value()));
     return units.empty() ? std::string(buf) : std::string(buf) + " " + units;
+}
+
+Value UI_TextEdit::acceptUserValue(Value v)
+{
+    std::string text = toText(v);
+    if (maxLength_ <= 0) return text;
+    // Count characters, not bytes: continuation bytes of UTF-8 belong to the character before.
+    int characters = 0;
+    for (size_t i = 0; i < text.size(); ++i) {
+        if ((static_cast<unsigned char>(text[i]) & 0xC0) == 0x80) continue;
+        if (++characters > maxLength_) return text.substr(0, i);
+    }
+    return text;
+}
+
+namespace {
+// Byte offset of a character index in UTF-8 text; the end when past it.
+size_t byteOf(const std::string& text, int character)
+{
+    int seen = 0;
+    for (size_t i = 0; i < text.size(); ++i) {
+        if ((static_cast<unsigned char>(text[i]) & 0xC0) == 0x80) continue;
+        if (seen++ == character) return i;
+    }
+    return text.size();
+}
+int charactersIn(std::string_view text)
+{
+    int n = 0;
+    for (char c : text) n += (static_cast<unsigned char>(c) & 0xC0) != 0x80;
+    return n;
+}
+}  // namespace
+
+void UI_TextEdit::setSelectionRange(int start, int length)
+{
+    int size = charactersIn(toText(value()));
+    start = std::clamp(start, 0, size);
+    selection_ = {start, std::clamp(length, 0, size - start)};
+}
+
+void UI_TextEdit::onType(std::string_view text)
+{
+    userSetValue(std::string(text));
+    selection_ = {charactersIn(toText(value())), 0};
+    edited();
+}
+
+void UI_TextEdit::typeOverSelection(std::string_view typed)
+{
+    std::string text = toText(value());
+    setSelectionRange(selection_.start, selection_.length);
+    size_t from = byteOf(text, selection_.start), to = byteOf(text, selection_.start + selection_.length);
+    std::string kept = text.substr(0, from) + text.substr(to);
+    std::string room(typed);
+    if (maxLength_ > 0) {
+        int free = std::max(0, maxLength_ - charactersIn(kept));
+        room = room.substr(0, byteOf(room, free));
+    }
+    userSetValue(kept.substr(0, from) + room + kept.substr(from));
+    selection_ = {selection_.start + charactersIn(room), 0};
+    edited();
+}
+
+void UI_TextEdit::edited()
+{
+    uncommitted_ = true;
+    auto listeners = editListeners_;
+    for (auto& fn : listeners) fn(*this, Change::Typing);
+}
+
+void UI_TextEdit::commit()
+{
+    if (!uncommitted_) return;
+    uncommitted_ = false;
+    auto listeners = editListeners_;
+    for (auto& fn : listeners) fn(*this, Change::Committed);
+}
+
+void UI_TextEdit::onKey(std::string_view key)
+{
+    if (key == "Return") commit();
+    UI_ControlView::onKey(key);
+}
+
+void UI_TextEdit::focusChanged(bool focused)
+{
+    if (!focused) commit();
 }
 
 }  // namespace tk

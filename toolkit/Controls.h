@@ -88,6 +88,9 @@ struct PopupItem {
     bool enabled = true;
     std::string image;
     std::string toolTip;
+    bool separator = false;   // a line between items; never chosen
+    std::string visibleCell{};  // shown only while this sheet cell holds (empty: always)
+    bool visible = true;
 };
 
 // Popup menu control and two-or-more item button bar: the value is the chosen item's value.
@@ -123,16 +126,50 @@ public:
     UI_TextEdit() : UI_ControlView(NodeKind::TextEdit) { setValue(std::string()); }
     void setClearButton(bool on) { clearButton_ = on; }
     bool hasClearButton() const { return clearButton_; }
+    // At most this many characters (0: no limit); keystrokes past the limit are refused.
+    void setMaxLength(int characters) { maxLength_ = characters < 0 ? 0 : characters; }
+    int maxLength() const { return maxLength_; }
+
+    // The selected characters: start and length, counted in characters.
+    struct Selection {
+        int start = 0, length = 0;
+    };
+    Selection selectionRange() const { return selection_; }
+    // Clamped to the text.
+    void setSelectionRange(int start, int length);
+    // Typing over the selection: the selection's characters give way to the text, as much
+    // of it as the maximum length leaves room for; the caret ends after what went in.
+    void typeOverSelection(std::string_view text);
+
+    // Interactive changes: each edit while typing, then one commit (Return or focus leaving).
+    enum class Change { Typing, Committed };
+    using EditFn = std::function<void(UI_TextEdit&, Change)>;
+    void onEdit(EditFn fn) { editListeners_.push_back(std::move(fn)); }
+    void commit();
+
+    // An error state the owner sets (a name in use, a number out of range), with its reason.
+    void setError(std::string reason) { error_ = std::move(reason), invalidate(); }
+    void clearError() { setError({}); }
+    bool hasError() const { return !error_.empty(); }
+    const std::string& error() const { return error_; }
+    void onKey(std::string_view key) override;
     // Typing replaces the whole text, as a user who selects all and types.
-    void onType(std::string_view text) override { userSetValue(std::string(text)); }
+    void onType(std::string_view text) override;
     Point naturalSize() const override { return {120, 20}; }
 
 protected:
     explicit UI_TextEdit(NodeKind kind) : UI_ControlView(kind) { setValue(std::string()); }
-    Value acceptUserValue(Value v) override { return toText(v); }
+    Value acceptUserValue(Value v) override;
+    void focusChanged(bool focused) override;
+    void edited();
 
 private:
     bool clearButton_ = false;
+    int maxLength_ = 0;
+    bool uncommitted_ = false;
+    Selection selection_;
+    std::string error_;
+    std::vector<EditFn> editListeners_;
 };
 
 // Searches a while after the last keystroke, or at once on Return.

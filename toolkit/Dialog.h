@@ -53,7 +53,8 @@ public:
     Response response() const { return response_; }
     // False while the dialog's OK button is hidden or disabled.
     bool canPressOK() const;
-    // Closes with OK unless the OK handler refuses; returns whether it closed.
+    // Closes with OK unless an invariant of the sheet fails or the OK handler refuses;
+    // returns whether it closed.
     bool pressOK();
     void pressCancel();
     // Return presses OK, Escape presses Cancel.

@@ -1,5 +1,8 @@
 #include "toolkit/Drawbot.h"
 
+#include <algorithm>
+#include <map>
+
 #include <cstdio>
 
 #include "toolkit/resources/ResourceError.h"
@@ -61,6 +64,18 @@ void Drawbot::drawRect(const Rect& r, double radius)
     body_ += style() + "/>\n";
 }
 
+void Drawbot::drawGradientRect(const Rect& r, const std::vector<std::pair<double, Color>>& stops)
+{
+    std::string id = "g" + std::to_string(body_.size());
+    body_ += "<defs><linearGradient id=\"" + id + "\">";
+    for (auto& [at, color] : stops)
+        body_ += "<stop offset=\"" + num(std::clamp(at, 0.0, 1.0)) + "\" stop-color=\"" + color.hex() + "\"/>";
+    body_ += "</linearGradient></defs><rect x=\"" + num(r.x) + "\" y=\"" + num(r.y) + "\" width=\"" + num(r.w) + "\" height=\"" +
+             num(r.h) + "\" fill=\"url(#" + id + ")\"";
+    if (pen_) body_ += " stroke=\"" + pen_->color.hex() + "\" stroke-width=\"" + num(pen_->width) + "\"";
+    body_ += "/>\n";
+}
+
 void Drawbot::drawEllipse(const Rect& r)
 {
     body_ += "<ellipse cx=\"" + num(r.x + r.w / 2) + "\" cy=\"" + num(r.y + r.h / 2) + "\" rx=\"" + num(r.w / 2) + "\" ry=\"" + num(r.h / 2) + "\"" + style() + "/>\n";
@@ -81,21 +96,46 @@ void Drawbot::drawText(std::string_view text, Point at, std::string_view anchor)
     body_ += " fill=\"" + c.hex() + "\">" + xmlEscape(text) + "</text>\n";
 }
 
-void Drawbot::drawImage(std::string_view name, const Rect& r)
+namespace {
+
+// A picture's view box and inner markup, read once per file for the whole process.
+const Drawbot::Picture& pictureAt(const std::string& path)
 {
-    std::string path = images_ ? images_(name) : std::string();
+    static std::map<std::string, Drawbot::Picture, std::less<>> files;
+    if (auto it = files.find(path); it != files.end()) return it->second;
+    Drawbot::Picture pic;
     std::string content;
-    if (!path.empty()) {
-        try {
-            content = readResourceFile(path);
-        } catch (const ResourceError&) {
-            content.clear();
-        }
+    try {
+        content = path.empty() ? std::string() : readResourceFile(path);
+    } catch (const ResourceError&) {
+        content.clear();
     }
     auto open = content.find("<svg");
     auto openEnd = open == std::string::npos ? open : content.find('>', open);
     auto close = content.rfind("</svg>");
-    if (openEnd == std::string::npos || close == std::string::npos || close < openEnd) {
+    if (openEnd != std::string::npos && close != std::string::npos && close >= openEnd) {
+        pic.found = true;
+        pic.viewBox = "0 0 16 16";
+        auto head = content.substr(open, openEnd - open);
+        if (auto vb = head.find("viewBox=\""); vb != std::string::npos) {
+            auto end = head.find('"', vb + 9);
+            if (end != std::string::npos) pic.viewBox = head.substr(vb + 9, end - vb - 9);
+        }
+        pic.inner = content.substr(openEnd + 1, close - openEnd - 1);
+    }
+    return files.emplace(path, std::move(pic)).first->second;
+}
+
+}  // namespace
+
+void Drawbot::drawImage(std::string_view name, const Rect& r)
+{
+    // Names resolve once per drawing; files are read once per process.
+    auto known = pictures_.find(name);
+    if (known == pictures_.end())
+        known = pictures_.emplace(std::string(name), &pictureAt(images_ ? images_(name) : std::string())).first;
+    const Picture& pic = *known->second;
+    if (!pic.found) {
         auto savedPen = pen_;
         auto savedBrush = brush_;
         pen_ = Pen{{0.5, 0.5, 0.5, 1}, 1};
@@ -106,14 +146,8 @@ void Drawbot::drawImage(std::string_view name, const Rect& r)
         pen_ = savedPen, brush_ = savedBrush;
         return;
     }
-    std::string viewBox = "0 0 16 16";
-    auto head = content.substr(open, openEnd - open);
-    if (auto vb = head.find("viewBox=\""); vb != std::string::npos) {
-        auto end = head.find('"', vb + 9);
-        if (end != std::string::npos) viewBox = head.substr(vb + 9, end - vb - 9);
-    }
-    body_ += "<svg x=\"" + num(r.x) + "\" y=\"" + num(r.y) + "\" width=\"" + num(r.w) + "\" height=\"" + num(r.h) + "\" viewBox=\"" + viewBox + "\">" +
-             content.substr(openEnd + 1, close - openEnd - 1) + "</svg>\n";
+    body_ += "<svg x=\"" + num(r.x) + "\" y=\"" + num(r.y) + "\" width=\"" + num(r.w) + "\" height=\"" + num(r.h) + "\" viewBox=\"" + pic.viewBox + "\">" +
+             pic.inner + "</svg>\n";
 }
 
 void Drawbot::beginClip(const Rect& r)

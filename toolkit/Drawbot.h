@@ -4,9 +4,12 @@
 
 #include "toolkit/Export.h"
 #include <functional>
+#include <map>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 #include "toolkit/Value.h"
 
@@ -53,6 +56,8 @@ public:
     void drawRect(const Rect& r, double radius = 0);
     void drawEllipse(const Rect& r);
     void drawLine(Point a, Point b);
+    // A rectangle filled left to right through the stops (position 0 to 1, colour), outlined with the pen.
+    void drawGradientRect(const Rect& r, const std::vector<std::pair<double, Color>>& stops);
     // anchor: "start", "middle" or "end"; y is the baseline.
     void drawText(std::string_view text, Point at, std::string_view anchor = "start");
     // An unknown image draws as a crossed grey box, so a missing picture shows.
@@ -66,6 +71,11 @@ public:
     const std::string& body() const { return body_; }
     std::string document(double width, double height) const;
 
+    struct Picture {
+        bool found = false;
+        std::string viewBox, inner;
+    };
+
 private:
     std::string style() const;
     ImageResolver images_;
@@ -74,6 +84,7 @@ private:
     Font font_;
     std::string body_;
     int clips_ = 0;
+    std::map<std::string, const Picture*, std::less<>> pictures_;
 };
 
 std::string xmlEscape(std::string_view text);

@@ -47,6 +47,53 @@ void clickAt(UI_Node& node, Point local, int modifiers)
 
 void typeText(UI_Node& root, std::string_view id, std::string_view text) { usable(root, id).onType(text); }
 
+void typeOver(UI_Node& root, std::string_view id, int start, int length, std::string_view text)
+{
+    auto& edit = as<UI_TextEdit>(usable(root, id), "a text edit");
+    if (start < 0 || length < 0) throw EventError("a selection has a start and a length of 0 or more");
+    edit.setSelectionRange(start, length);
+    edit.typeOverSelection(text);
+}
+
+void hover(UI_Node& root, std::string_view id)
+{
+    // A hidden node cannot be under the pointer; a disabled one still shows its tip.
+    UI_Node& n = find(root, id);
+    if (!n.isShown()) throw EventError("node '" + std::string(id) + "' is hidden");
+    n.userHover(true);
+}
+
+void focus(UI_Node& root, std::string_view id) { usable(root, id).userFocus(true); }
+
+namespace {
+Rect shownRow(UI_SelectionView& view, int item)
+{
+    int row = item < 0 || static_cast<size_t>(item) >= view.items().size() ? -1 : view.rowOfItem(item);
+    if (row < 0) throw EventError("row " + std::to_string(item) + " of '" + view.nodeId() + "' is not shown");
+    return view.rowRect(row);
+}
+}  // namespace
+
+void clickRow(UI_Node& root, std::string_view id, int item, int modifiers)
+{
+    auto& view = as<UI_SelectionView>(usable(root, id), "a grid, tree or tile list");
+    Rect r = shownRow(view, item);
+    clickRowAt(root, id, item, {r.w / 2, r.h / 2}, modifiers);
+}
+
+void clickRowAt(UI_Node& root, std::string_view id, int item, Point inRow, int modifiers)
+{
+    auto& view = as<UI_SelectionView>(usable(root, id), "a grid, tree or tile list");
+    Rect r = shownRow(view, item);
+    if (inRow.x < 0 || inRow.y < 0 || inRow.x >= r.w || inRow.y >= r.h)
+        throw EventError("the point is outside row " + std::to_string(item));
+    view.scrollIntoView(item);
+    double scroll = view.scrollOffset();
+    Point at{r.x + inRow.x, r.y + inRow.y};
+    (view.scrollsHorizontally() ? at.x : at.y) -= scroll;
+    view.onClick(at, modifiers);
+}
+
 void pressKey(UI_Node& root, std::string_view id, std::string_view key) { usable(root, id).onKey(key); }
 
 void setValue(UI_Node& root, std::string_view id, const Value& value)

@@ -17,6 +17,15 @@ UI_Node& find(UI_Node& root, std::string_view id);
 void click(UI_Node& root, std::string_view id, int modifiers = 0);
 void clickAt(UI_Node& node, Point local, int modifiers = 0);
 void typeText(UI_Node& root, std::string_view id, std::string_view text);
+// Selects characters [start, start + length) of an edit, then types over them.
+void typeOver(UI_Node& root, std::string_view id, int start, int length, std::string_view text);
+// The pointer comes to rest over a node; focus moves to a node (an edit losing it commits).
+void hover(UI_Node& root, std::string_view id);
+void focus(UI_Node& root, std::string_view id);
+// Clicks the row of an item (by index) of a selection view at its centre, or at a point
+// of the row; a row out of sight is scrolled to first, as a user would.
+void clickRow(UI_Node& root, std::string_view id, int item, int modifiers = 0);
+void clickRowAt(UI_Node& root, std::string_view id, int item, Point inRow, int modifiers = 0);
 // "Return", "Escape", "Up", "Down"; keys a node does not use go to its parents.
 void pressKey(UI_Node& root, std::string_view id, std::string_view key);
 void setValue(UI_Node& root, std::string_view id, const Value& value);

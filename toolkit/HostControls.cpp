@@ -43,6 +43,13 @@ void UI_ColorEditor::setMode(Mode mode)
     setValue(mode == Mode::Lab ? std::string("100 0 0") : mode == Mode::Gray ? std::string("0") : mode == Mode::CMYK ? std::string("0 0 0 0") : std::string("0 0 0"));
 }
 
+std::pair<double, double> UI_ColorEditor::range(Mode mode, size_t component)
+{
+    if (mode == Mode::Lab) return component == 0 ? std::pair{0.0, 100.0} : std::pair{-128.0, 127.0};
+    if (mode == Mode::HSB && component == 0) return {0.0, 360.0};
+    return {0.0, 1.0};
+}
+
 std::vector<double> UI_ColorEditor::components() const
 {
     std::vector<double> out;
@@ -69,9 +76,9 @@ Value UI_ColorEditor::acceptUserValue(Value v)
     }
     if (parts.size() != channels(mode_)) throw EventError("the colour editor takes " + std::to_string(channels(mode_)) + " components");
     for (size_t i = 0; i < parts.size(); ++i) {
-        double lo = 0, hi = 1;
-        if (mode_ == Mode::Lab) lo = i == 0 ? 0 : -128, hi = i == 0 ? 100 : 127;
+        auto [lo, hi] = range(mode_, i);
         if (parts[i] < lo || parts[i] > hi) throw EventError("colour component " + toText(parts[i]) + " is out of range");
+        if (mode_ == Mode::WebSafeRGB) parts[i] = std::round(parts[i] * 5) / 5;
     }
     std::string text;
     for (double d : parts) text += (text.empty() ? "" : " ") + toText(d);
@@ -86,7 +93,20 @@ Color UI_ColorEditor::preview() const
     case Mode::Gray: return {1 - c[0], 1 - c[0], 1 - c[0], 1};
     case Mode::CMYK: return {(1 - c[0]) * (1 - c[3]), (1 - c[1]) * (1 - c[3]), (1 - c[2]) * (1 - c[3]), 1};
     case Mode::Lab: return {c[0] / 100, c[0] / 100, c[0] / 100, 1};
-    case Mode::RGB: break;
+    case Mode::HSB: {
+        double h = std::fmod(c[0], 360) / 60, s = c[1], v = c[2];
+        double f = h - std::floor(h), p = v * (1 - s), q = v * (1 - s * f), t = v * (1 - s * (1 - f));
+        switch (static_cast<int>(std::floor(h)) % 6) {
+        case 0: return {v, t, p, 1};
+        case 1: return {q, v, p, 1};
+        case 2: return {p, v, t, 1};
+        case 3: return {p, q, v, 1};
+        case 4: return {t, p, v, 1};
+        default: return {v, p, q, 1};
+        }
+    }
+    case Mode::RGB:
+    case Mode::WebSafeRGB: break;
     }
     return {c[0], c[1], c[2], 1};
 }

@@ -47,11 +47,15 @@ protected:
 // Lab (L 0 to 100, a and b -128 to 127).
 class TK_API UI_ColorEditor : public UI_ControlView {
 public:
-    enum class Mode { Gray, RGB, CMYK, Lab };
+    // HSB: hue in degrees (0 to 360), saturation and brightness 0 to 1. Web Safe RGB takes
+    // RGB components and keeps each at the nearest of the six web-safe levels.
+    enum class Mode { Gray, RGB, CMYK, Lab, HSB, WebSafeRGB };
     UI_ColorEditor() : UI_ControlView(NodeKind::ColorEditor) { setMode(Mode::RGB); }
     void setMode(Mode mode);  // resets the components to the mode's default
     Mode mode() const { return mode_; }
     static size_t channels(Mode mode);
+    // The range of one component.
+    static std::pair<double, double> range(Mode mode, size_t component);
     std::vector<double> components() const;
     // An approximate screen colour, for the preview.
     Color preview() const;

@@ -117,6 +117,39 @@ bool UI_Node::isEffectivelyEnabled() const
 
 void UI_Node::onClick(Point, int) {}
 
+namespace {
+UI_Node* findFlagged(UI_Node& n, bool (UI_Node::*flag)() const)
+{
+    if ((n.*flag)()) return &n;
+    for (auto& c : n.children())
+        if (auto f = findFlagged(*c, flag)) return f;
+    return nullptr;
+}
+}  // namespace
+
+void UI_Node::userHover(bool inside)
+{
+    if (hovered_ == inside) return;
+    if (inside)
+        if (auto other = findFlagged(*root(), &UI_Node::isHovered)) other->userHover(false);
+    hovered_ = inside;
+    auto listeners = hoverListeners_;
+    for (auto& fn : listeners) fn(*this, inside);
+}
+
+void UI_Node::userFocus(bool focused)
+{
+    if (focused_ == focused) return;
+    if (focused)
+        if (auto other = findFlagged(*root(), &UI_Node::hasFocus)) other->userFocus(false);
+    focused_ = focused;
+    focusChanged(focused);
+    auto listeners = focusListeners_;
+    for (auto& fn : listeners) fn(*this, focused);
+}
+
+void UI_Node::focusChanged(bool) {}
+
 void UI_Node::onType(std::string_view)
 {
     throw EventError("node '" + id_ + "' (" + kindName(kind_) + ") does not take text");

@@ -44,6 +44,7 @@ struct NodeBindings {
     std::string value;
     std::string visible;
     std::string enabled;
+    std::string text;  // a label that shows a cell
 };
 
 // Thrown for user actions a node cannot take (hidden, disabled, wrong kind, bad argument).
@@ -83,6 +84,10 @@ public:
     double fixedHeight() const { return fixedH_; }
     void setFlow(Flow f) { flow_ = f; }
     Flow flow() const { return flow_; }
+    // Where a node narrower (in a column) or lower (in a row) than its place sits in it.
+    enum class Align { Start, Center, End };
+    void setAlign(Align a) { align_ = a; }
+    Align align() const { return align_; }
 
     // Tree.
     void addChild(NodePtr child);
@@ -126,6 +131,16 @@ public:
     void setDrawer(DrawFn fn) { drawer_ = std::move(fn); }
     const DrawFn& drawer() const { return drawer_; }
 
+    // Hover and focus, which every node reports: a node is hovered or focused alone in its
+    // window, so the one before it hears that it lost it.
+    using StateFn = std::function<void(UI_Node&, bool on)>;
+    void onHover(StateFn fn) { hoverListeners_.push_back(std::move(fn)); }
+    void onFocus(StateFn fn) { focusListeners_.push_back(std::move(fn)); }
+    bool isHovered() const { return hovered_; }
+    bool hasFocus() const { return focused_; }
+    void userHover(bool inside);
+    void userFocus(bool focused);
+
     // User actions; the event functions check shown and enabled before calling them.
     virtual void onClick(Point local, int modifiers);
     virtual void onType(std::string_view text);
@@ -134,6 +149,10 @@ public:
     // Natural size when no fixed size is given.
     virtual Point naturalSize() const;
 
+protected:
+    // Focus leaving an edit commits it; other nodes only tell their listeners.
+    virtual void focusChanged(bool focused);
+
 private:
     NodeKind kind_;
     std::string id_, toolTip_, text_, image_, skin_;
@@ -141,6 +160,7 @@ private:
     Rect rect_;
     double fixedW_ = 0, fixedH_ = 0;
     Flow flow_ = Flow::Column;
+    Align align_ = Align::Start;
     std::vector<NodePtr> children_;
     UI_Node* parent_ = nullptr;
     bool visible_ = true, enabled_ = true;
@@ -149,6 +169,8 @@ private:
     DragSourceFn dragSource_;
     std::shared_ptr<DropTarget> dropTarget_;
     DrawFn drawer_;
+    bool hovered_ = false, focused_ = false;
+    std::vector<StateFn> hoverListeners_, focusListeners_;
 };
 
 class TK_API UI_Container : public UI_Node {
@@ -158,6 +180,9 @@ public:
 protected:
     explicit UI_Container(NodeKind kind) : UI_Node(kind) {}
 };
+
+// Empty space that takes what its row or column has left over, shared with other spacers.
+class TK_API UI_Spacer : public UI_Container {};
 
 // A framed part of a view that is shown or hidden as a whole.
 class TK_API UI_SubView : public UI_Container {

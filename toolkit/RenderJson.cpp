@@ -57,7 +57,7 @@ void writeNode(Writer& w, const UI_Node& n)
     w.StartObject();
     writeString(w, "id", n.nodeId());
     writeString(w, "kind", kindName(n.kind()));
-    if (!n.text().empty()) writeString(w, "text", displayText(n.text()));
+    if (!n.text().empty()) writeString(w, "text", stripMnemonic(displayText(n.text())));
     if (!n.toolTip().empty()) writeString(w, "tooltip", displayText(n.toolTip()));
     if (!n.image().empty()) writeString(w, "image", n.image());
     w.Key("visible");
@@ -83,7 +83,17 @@ void writeNode(Writer& w, const UI_Node& n)
         w.StartArray();
         for (auto& item : p->items()) {
             w.StartObject();
-            writeString(w, "text", displayText(item.text));
+            if (item.separator) {
+                w.Key("separator");
+                w.Bool(true);
+                w.EndObject();
+                continue;
+            }
+            writeString(w, "text", stripMnemonic(displayText(item.text)));
+            if (!item.visible) {
+                w.Key("visible");
+                w.Bool(false);
+            }
             w.Key("value");
             writeValue(w, item.value);
             if (!item.image.empty()) writeString(w, "image", item.image);
@@ -104,7 +114,7 @@ void writeNode(Writer& w, const UI_Node& n)
         writeString(w, "stroke", sf->stroke ? sf->stroke->hex() : "none");
     }
     if (auto ce = dynamic_cast<const UI_ColorEditor*>(&n)) {
-        static const char* modes[] = {"gray", "rgb", "cmyk", "lab"};
+        static const char* modes[] = {"gray", "rgb", "cmyk", "lab", "hsb", "websafe"};
         writeString(w, "mode", modes[static_cast<int>(ce->mode())]);
         writeString(w, "preview", ce->preview().hex());
     }

@@ -9,6 +9,7 @@ int UI_SelectionView::addItem(ListItem item)
 {
     items_.push_back(std::move(item));
     selected_.push_back(false);
+    layoutValid_ = false;
     invalidate();
     return static_cast<int>(items_.size()) - 1;
 }
@@ -33,6 +34,7 @@ int UI_SelectionView::addChildItem(int group, ListItem item)
     if (anchor_ >= at) ++anchor_;
     items_.insert(items_.begin() + at, std::move(item));
     selected_.insert(selected_.begin() + at, false);
+    layoutValid_ = false;
     invalidate();
     return at;
 }
@@ -43,12 +45,14 @@ void UI_SelectionView::removeAllItems()
     selected_.clear();
     anchor_ = -1;
     scroll_ = 0;
+    layoutValid_ = false;
     invalidate();
 }
 
 ListItem& UI_SelectionView::item(int index)
 {
     checkIndex(index);
+    layoutValid_ = false;
     return items_[index];
 }
 
@@ -56,6 +60,7 @@ void UI_SelectionView::setGroupOpen(int group, bool open)
 {
     checkIndex(group);
     items_[group].open = open;
+    layoutValid_ = false;
     invalidate();
 }
 
@@ -100,32 +105,67 @@ std::vector<int> UI_SelectionView::selection() const
     return out;
 }
 
-std::vector<int> UI_SelectionView::rows() const
+const UI_SelectionView::Layout& UI_SelectionView::layout() const
 {
-    std::vector<int> out;
+    if (layoutValid_ && layoutWidth_ == rect().w) return layout_;
+    Layout l;
+    l.rowOf.assign(items_.size(), -1);
+    l.rows.reserve(items_.size());
     for (size_t i = 0; i < items_.size(); ++i) {
         int p = items_[i].parent;
         if (p >= 0 && kind() == NodeKind::Tree && !items_[p].open) continue;
-        out.push_back(static_cast<int>(i));
+        l.rowOf[i] = static_cast<int>(l.rows.size());
+        l.rows.push_back(static_cast<int>(i));
     }
-    return out;
+    l.rects.reserve(l.rows.size());
+    layOut(l.rows, l.rects);
+    layout_ = std::move(l);
+    layoutValid_ = true;
+    layoutWidth_ = rect().w;
+    return layout_;
 }
+
+const std::vector<int>& UI_SelectionView::rows() const { return layout().rows; }
 
 int UI_SelectionView::rowOfItem(int index) const
 {
-    auto r = rows();
-    auto it = std::find(r.begin(), r.end(), index);
-    return it == r.end() ? -1 : static_cast<int>(it - r.begin());
+    auto& l = layout();
+    return index < 0 || static_cast<size_t>(index) >= l.rowOf.size() ? -1 : l.rowOf[index];
+}
+
+Rect UI_SelectionView::rowRect(int row) const
+{
+    auto& l = layout();
+    if (row < 0 || static_cast<size_t>(row) >= l.rects.size())
+        throw EventError("view '" + nodeId() + "' has no row " + std::to_string(row));
+    return l.rects[row];
+}
+
+std::pair<int, int> UI_SelectionView::rowsBetween(double start, double end) const
+{
+    // Rows run in order along the scrolling axis: lines of a grid, rows of a tree, tiles of a list.
+    auto& rects = layout().rects;
+    bool across = scrollsHorizontally();
+    auto from = std::partition_point(rects.begin(), rects.end(), [&](const Rect& r) {
+        return (across ? r.x + r.w : r.y + r.h) <= start;
+    });
+    auto to = std::partition_point(from, rects.end(), [&](const Rect& r) { return (across ? r.x : r.y) < end; });
+    return {static_cast<int>(from - rects.begin()), static_cast<int>(to - rects.begin())};
 }
 
 int UI_SelectionView::hitTest(Point local) const
 {
     Point p = local;
     (scrollsHorizontally() ? p.x : p.y) += scroll_;
-    auto r = rows();
-    for (size_t row = 0; row < r.size(); ++row)
-        if (rowRect(static_cast<int>(row)).contains(p)) return r[row];
-    return -1;
+    auto& l = layout();
+    double along = scrollsHorizontally() ? p.x : p.y;
+    auto [first, last] = rowsBetween(along, std::nextafter(along, along + 1));
+    if (first >= last) return -1;
+    // Within one line of a grid the tiles run left to right.
+    auto begin = l.rects.begin() + first, end = l.rects.begin() + last;
+    auto at = std::partition_point(begin, end, [&](const Rect& r) { return r.x + r.w <= p.x; });
+    if (at == end || !at->contains(p)) return -1;
+    return l.rows[at - l.rects.begin()];
 }
 
 double UI_SelectionView::viewExtent() const
@@ -179,7 +219,7 @@ void UI_SelectionView::userClickItem(int index, int modifiers)
     if (multiple_ && (modifiers & kModShift) && anchor_ >= 0) {
         int a = rowOfItem(anchor_), b = rowOfItem(index);
         if (a >= 0 && b >= 0) {
-            auto r = rows();
+            auto& r = rows();
             std::fill(selected_.begin(), selected_.end(), false);
             for (int row = std::min(a, b); row <= std::max(a, b); ++row) selected_[r[row]] = true;
         }
@@ -221,28 +261,26 @@ int UI_GridView::columnsPerLine() const
     return std::max(1, static_cast<int>((w - 4) / (itemSize() + 2)));
 }
 
-Rect UI_GridView::rowRect(int row) const
+void UI_GridView::layOut(const std::vector<int>& rows, std::vector<Rect>& rects) const
 {
     // Group rows start a new line, as colour groups do in a thumbnail grid.
-    auto r = rows();
     int line = 0, col = 0, perLine = columnsPerLine();
-    for (int i = 0; i < row; ++i) {
-        bool nextIsGroup = items()[r[i + 1]].isGroup;
-        if (++col >= perLine || nextIsGroup) col = 0, ++line;
-    }
     double step = itemSize() + 2;
-    return {2 + col * step, 2 + line * step, itemSize(), itemSize()};
+    for (size_t i = 0; i < rows.size(); ++i) {
+        if (i > 0 && (++col >= perLine || items()[rows[i]].isGroup)) col = 0, ++line;
+        rects.push_back({2 + col * step, 2 + line * step, itemSize(), itemSize()});
+    }
 }
 
-Rect UI_MultiColumnTree::rowRect(int row) const
+void UI_MultiColumnTree::layOut(const std::vector<int>& rows, std::vector<Rect>& rects) const
 {
     double w = rect().w > 0 ? rect().w : naturalSize().x;
-    return {0, row * itemSize(), w, itemSize()};
+    for (size_t row = 0; row < rows.size(); ++row) rects.push_back({0, double(row) * itemSize(), w, itemSize()});
 }
 
-Rect UI_TileList::rowRect(int row) const
+void UI_TileList::layOut(const std::vector<int>& rows, std::vector<Rect>& rects) const
 {
-    return {2 + row * (itemSize() + 2), 1, itemSize(), itemSize()};
+    for (size_t row = 0; row < rows.size(); ++row) rects.push_back({2 + double(row) * (itemSize() + 2), 1, itemSize(), itemSize()});
 }
 
 }  // namespace tk

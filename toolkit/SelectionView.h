@@ -4,6 +4,7 @@
 #include "toolkit/Export.h"
 #include <optional>
 
+#include "toolkit/Drawbot.h"
 #include "toolkit/Node.h"
 
 namespace tk {
@@ -18,6 +19,13 @@ struct ListItem {
     bool open = true;
     int parent = -1;  // index of the group row, or -1
     std::any data;
+    // What a swatch tile shows beyond a flat colour: the corner mark of a global or spot
+    // colour, the stops of a gradient (positions 0 to 1), or its own picture (a pattern's
+    // art), drawn inside the tile's rectangle in place of colour and gradient.
+    enum class Mark { None, Global, Spot };
+    Mark mark = Mark::None;
+    std::vector<std::pair<double, Color>> gradient{};
+    std::function<void(Drawbot&, const Rect&)> drawer{};
 };
 
 // Items are addressed by index in insertion order; rows are the items currently
@@ -29,12 +37,13 @@ public:
     int addChildItem(int group, ListItem item);
     void removeAllItems();
     const std::vector<ListItem>& items() const { return items_; }
+    // Writable: the view lays its rows out again afterwards.
     ListItem& item(int index);
     void setGroupOpen(int group, bool open);
 
     void setMultipleSelection(bool on) { multiple_ = on; }
     void setAllowEmptySelection(bool on) { allowEmpty_ = on; }
-    void setItemSize(double size) { itemSize_ = size; }
+    void setItemSize(double size) { itemSize_ = size, layoutValid_ = false; }
     double itemSize() const { return itemSize_; }
     void setColumnWidths(std::vector<double> widths) { columnWidths_ = std::move(widths); }
     const std::vector<double>& columnWidths() const { return columnWidths_; }
@@ -51,12 +60,15 @@ public:
     void onSelectionChanged(SelectionFn fn) { selectionListeners_.push_back(std::move(fn)); }
     void onDoubleClick(DoubleClickFn fn) { doubleClickListeners_.push_back(std::move(fn)); }
 
-    std::vector<int> rows() const;
+    // Rows and their rectangles come from a layout kept until items, sizes or the width change.
+    const std::vector<int>& rows() const;
     int rowOfItem(int index) const;
     // Rectangle of a row in the view's own coordinates, before scrolling.
-    virtual Rect rowRect(int row) const = 0;
-    // Item under a point of the view (scrolling applied), or -1.
+    Rect rowRect(int row) const;
+    // Item under a point of the view (scrolling applied), or -1. Logarithmic in the rows.
     int hitTest(Point local) const;
+    // The first and one past the last row that meet [start, end) along the scrolling axis.
+    std::pair<int, int> rowsBetween(double start, double end) const;
     void scrollIntoView(int index);
     double scrollOffset() const { return scroll_; }
 
@@ -67,12 +79,21 @@ public:
     void userSelectItems(const std::vector<int>& indices);
     void userDoubleClick(int index);
 
+    bool scrollsHorizontally() const { return kind() == NodeKind::TileList; }
+
 protected:
     explicit UI_SelectionView(NodeKind kind) : UI_ControlView(kind) {}
     double viewExtent() const;  // height (or width for the tile list) visible
-    virtual bool scrollsHorizontally() const { return false; }
+    // Rectangles of the given rows, in order, for the current width.
+    virtual void layOut(const std::vector<int>& rows, std::vector<Rect>& rects) const = 0;
 
 private:
+    struct Layout {
+        std::vector<int> rows;
+        std::vector<int> rowOf;  // per item, -1 when hidden
+        std::vector<Rect> rects;
+    };
+    const Layout& layout() const;
     void checkIndex(int index) const;
     void notifySelection();
     std::vector<ListItem> items_;
@@ -83,31 +104,37 @@ private:
     std::vector<double> columnWidths_;
     std::vector<SelectionFn> selectionListeners_;
     std::vector<DoubleClickFn> doubleClickListeners_;
+    mutable Layout layout_;
+    mutable bool layoutValid_ = false;
+    mutable double layoutWidth_ = -1;
 };
 
 class TK_API UI_GridView : public UI_SelectionView {
 public:
     UI_GridView() : UI_SelectionView(NodeKind::Grid) {}
-    Rect rowRect(int row) const override;
     int columnsPerLine() const;
     Point naturalSize() const override { return {216, 90}; }
+
+protected:
+    void layOut(const std::vector<int>& rows, std::vector<Rect>& rects) const override;
 };
 
 class TK_API UI_MultiColumnTree : public UI_SelectionView {
 public:
     UI_MultiColumnTree() : UI_SelectionView(NodeKind::Tree) { setItemSize(19); }
-    Rect rowRect(int row) const override;
     Point naturalSize() const override { return {216, 90}; }
+
+protected:
+    void layOut(const std::vector<int>& rows, std::vector<Rect>& rects) const override;
 };
 
 class TK_API UI_TileList : public UI_SelectionView {
 public:
     UI_TileList() : UI_SelectionView(NodeKind::TileList) { setItemSize(25); }
-    Rect rowRect(int row) const override;
     Point naturalSize() const override { return {216, 27}; }
 
 protected:
-    bool scrollsHorizontally() const override { return true; }
+    void layOut(const std::vector<int>& rows, std::vector<Rect>& rects) const override;
 };
 
 class TK_API UI_SwatchTileList : public UI_TileList {};

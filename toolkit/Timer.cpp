@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <stdexcept>
 #include <vector>
 
@@ -17,6 +18,14 @@ std::vector<Timer*>& running()
 }  // namespace
 
 double ClockNow() { return g_now; }
+
+double NextTimerDue()
+{
+    double due = std::numeric_limits<double>::infinity();
+    for (Timer* t : running()) due = std::min(due, t->dueAt());
+    return due;
+}
+
 
 Timer::~Timer() { stop(); }
 
@@ -44,7 +53,13 @@ void Timer::stop()
 void AdvanceClock(double seconds)
 {
     if (!std::isfinite(seconds) || seconds < 0) throw std::invalid_argument("the clock only moves forward");
-    double target = g_now + seconds;
+    AdvanceClockTo(g_now + seconds);
+}
+
+void AdvanceClockTo(double target)
+{
+    if (!std::isfinite(target)) throw std::invalid_argument("the clock only moves to a finite time");
+    if (target < g_now) return;
     while (true) {
         auto& all = running();
         auto next = std::min_element(all.begin(), all.end(), [](Timer* a, Timer* b) { return a->due_ < b->due_; });

@@ -22,14 +22,18 @@ public:
     double dueAt() const { return due_; }
 
 private:
-    friend void AdvanceClock(double seconds);
+    friend void AdvanceClockTo(double time);
     double due_ = 0, period_ = 0;
     bool running_ = false, repeat_ = false;
     std::function<void()> fire_;
 };
 
 TK_API double ClockNow();
+// When the earliest running timer is due; infinity when none runs.
+TK_API double NextTimerDue();
 // Moves the clock forward, firing due timers in time order; a fired timer may start or stop timers.
 TK_API void AdvanceClock(double seconds);
+// The same up to an absolute time; a time already past changes nothing.
+TK_API void AdvanceClockTo(double time);
 
 }  // namespace tk

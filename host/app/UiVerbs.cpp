@@ -1,13 +1,19 @@
 #include "app/UiVerbs.h"
 
+#include "doc/Model.h"
 #include "host/ui/WindowService.h"
+#include "kernel/Host.h"
+#include "lmsdk/LMErrors.h"
+#include "toolkit/Events.h"
+
+#include <exception>
 
 namespace lumarch::app {
 
 void addUiVerbs(ScriptEngine& engine, ui::WindowService& windows)
 {
     for (const char* verb : {"ui.panels", "ui.tree", "ui.svg", "ui.click", "ui.set", "ui.type", "ui.key", "ui.menu",
-                             "ui.select", "ui.dblclick", "ui.drag", "ui.show", "dialog.answer"}) {
+                             "ui.select", "ui.dblclick", "ui.drag", "ui.show", "ui.hover", "ui.focus", "dialog.answer"}) {
         engine.addVerb(verb, [&windows, name = std::string(verb)](const rapidjson::Value& args, ScriptContext&,
                                                                   rapidjson::Document& out) {
             std::string json, error;
@@ -19,6 +25,44 @@ void addUiVerbs(ScriptEngine& engine, ui::WindowService& windows)
             out.CopyFrom(result, out.GetAllocator());
         });
     }
+}
+
+void installUiMessages(host::Host& host, ui::WindowService& windows)
+{
+    windows.setEventRunner([&host](LMPluginRef ref, const std::function<void()>& event) -> std::string {
+        host::PluginModule* plugin = host.pluginByRef(ref);
+        if (!plugin) {
+            // A window no plug-in owns is the host's own: nothing to wrap.
+            event();
+            return {};
+        }
+        if (host.beforeMessage) host.beforeMessage(*plugin, kUserEventCaller, kUserEventSelector);
+        void* context = nullptr;
+        host.pushContext(ref, &context);
+        std::string failure;
+        LMErr result = kLMNoErr;
+        std::exception_ptr refused;
+        try {
+            event();
+        } catch (const tk::EventError&) {
+            // The user could not do it (no such control, disabled): the verb's error, not the plug-in's.
+            refused = std::current_exception();
+            doc::model().rollback();
+        } catch (const std::exception& e) {
+            failure = e.what();
+        } catch (...) {
+            failure = "unknown failure";
+        }
+        if (!failure.empty()) {
+            result = kLMCantHappenErr;
+            doc::model().rollback();
+            doc::model().logAlert(doc::AlertRecord{"error", "A plug-in failed to handle the event: " + failure, 0});
+        }
+        host.popContext(context);
+        if (host.afterMessage) host.afterMessage(*plugin, kUserEventCaller, kUserEventSelector, result);
+        if (refused) std::rethrow_exception(refused);
+        return failure;
+    });
 }
 
 } // namespace lumarch::app

@@ -2,6 +2,9 @@
 
 #include "app/Script.h"
 
+namespace lumarch::host {
+class Host;
+}
 namespace lumarch::ui {
 class WindowService;
 }
@@ -10,5 +13,12 @@ namespace lumarch::app {
 
 // The window service's verbs (panels, their trees and pictures, injected events, dialog answers).
 void addUiVerbs(ScriptEngine& engine, ui::WindowService& windows);
+
+// User events on plug-in windows run as messages: one undo transaction, the plug-in's
+// context pushed, a failure caught, rolled back and reported, the host's notifications after.
+void installUiMessages(host::Host& host, ui::WindowService& windows);
+
+inline constexpr const char* kUserEventCaller = "Lumarch Window";
+inline constexpr const char* kUserEventSelector = "User Event";
 
 } // namespace lumarch::app

@@ -69,11 +69,26 @@ void validateOne(const std::filesystem::path& module, Steps& steps)
         if (plugin->globals) host.shutdownPlugin(*plugin);
         return;
     }
+    std::string missing;
+    for (auto& e : p.exports) {
+        bool offered = false;
+        for (auto& u : host.suites().usage())
+            offered = offered || (u.live && u.provider == plugin->ref() && u.name == e.name && u.version == e.version);
+        if (!offered) missing += " \"" + e.name + "\" " + std::to_string(e.version);
+    }
+    steps.check("exports published", missing.empty(),
+                missing.empty() ? "every suite of the property list is published"
+                                : "the property list names suites start-up did not publish:" + missing);
     steps.expect("application started", host.sendNotification(*plugin, kApplicationStarted), {kLMNoErr});
     steps.expect("purge", host.send(*plugin, kLMCacheCaller, kLMPurgeSelector), {kLMNoErr, kLMPurgeFalse});
     steps.expect("unknown selector", host.send(*plugin, kLMAccessCaller, "Lumarch Validator Probe"), {kLMNoErr});
     steps.expect("application shut down", host.sendNotification(*plugin, kApplicationShutdown), {kLMNoErr});
     steps.expect("shutdown", host.shutdownPlugin(*plugin), {kLMNoErr});
+    std::string kept;
+    for (auto& u : host.suites().usage())
+        if (u.live && u.provider == plugin->ref()) kept += " \"" + u.name + "\" " + std::to_string(u.version);
+    steps.check("suites withdrawn", kept.empty(),
+                kept.empty() ? "no published suite left with the host" : "still published after shut-down:" + kept);
     steps.check("globals cleared", plugin->globals == nullptr,
                 plugin->globals ? "the plug-in left its globals set" : "globals null after shut-down");
 

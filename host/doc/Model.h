@@ -67,6 +67,8 @@ public:
     const std::vector<AlertRecord>& alerts() const { return alerts_; }
     // The log so far, emptied.
     std::vector<AlertRecord> takeAlerts();
+    // Logs an alert the host itself reports, without taking a queued answer.
+    void logAlert(AlertRecord record) { alerts_.push_back(std::move(record)); }
     int32_t alert(const std::string& kind, const std::string& text, int32_t buttons, int32_t defaultButton,
                   const char* dontShowKey, bool* suppressNow);
     void beep();

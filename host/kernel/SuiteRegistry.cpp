@@ -88,7 +88,8 @@ std::vector<SuiteRegistry::Usage> SuiteRegistry::usage() const
 {
     std::vector<std::pair<size_t, Usage>> rows;
     for (const auto& [key, e] : entries_)
-        rows.push_back({e.order, Usage{key.first, key.second, e.acquired, e.released, e.provider != nullptr}});
+        rows.push_back({e.order, Usage{key.first, key.second, e.acquired, e.released, e.provider != nullptr,
+                                       e.table != nullptr, e.provider}});
     std::sort(rows.begin(), rows.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
     std::vector<Usage> out;
     for (auto& r : rows) out.push_back(std::move(r.second));

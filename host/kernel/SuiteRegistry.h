@@ -21,6 +21,8 @@ public:
         uint32_t acquired = 0;
         uint32_t released = 0;
         bool published = false; // offered by a plug-in, not by the host
+        bool live = false;      // its table is still offered (not removed)
+        LMPluginRef provider = nullptr;
     };
 
     // A host suite. `table` must outlive the registry entry.

@@ -128,6 +128,8 @@ public:
     static LMTimerHandle handle(Timer& t) { return reinterpret_cast<LMTimerHandle>(&t); }
 
     static constexpr int64_t kMaxDeliveries = 1000000;
+    // Host periods are in ticks; the toolkit's timers count seconds on the same clock.
+    static constexpr double kTicksPerSecond = 60;
 
 private:
     std::deque<Timer> timers_;

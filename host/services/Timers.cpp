@@ -6,6 +6,9 @@
 #include "lmsdk/LMCallers.h"
 #include "lmsdk/LMErrors.h"
 #include "lmsdk/LMTimerSuite.h"
+#include "toolkit/Timer.h"
+
+#include <cmath>
 
 namespace lumarch::host {
 
@@ -53,11 +56,22 @@ int64_t Timers::advance(int64_t ticks)
         Timer* next = nullptr;
         for (auto& t : timers_)
             if (t.active && t.due <= end && (!next || t.due < next->due)) next = &t;
-        if (!next) break;
+        // The toolkit's timers share the clock; one due first (or at the same tick) fires first.
+        const double toolkitDue = tk::NextTimerDue() * kTicksPerSecond;
+        const bool toolkitFirst = toolkitDue <= double(end) && (!next || toolkitDue <= double(next->due));
+        if (!next && !toolkitFirst) break;
         if (delivered == kMaxDeliveries) {
             clock_ = end;
+            tk::AdvanceClockTo(double(end) / kTicksPerSecond);
             return -1;
         }
+        if (toolkitFirst) {
+            ++delivered;
+            clock_ = std::max(clock_, int64_t(std::ceil(toolkitDue)));
+            tk::AdvanceClockTo(toolkitDue / kTicksPerSecond);
+            continue;
+        }
+        tk::AdvanceClockTo(double(next->due) / kTicksPerSecond);
         clock_ = next->due;
         next->due += next->period;
         ++next->fired;
@@ -69,6 +83,7 @@ int64_t Timers::advance(int64_t ticks)
         host.send(*plugin, kLMTimerCaller, kLMGoSelector, m);
     }
     clock_ = end;
+    tk::AdvanceClockTo(double(end) / kTicksPerSecond);
     return delivered;
 }
 

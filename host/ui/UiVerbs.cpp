@@ -1,5 +1,6 @@
 // The "ui.*" and "dialog.answer" script verbs over the window service.
 #include <fstream>
+#include <functional>
 #include <optional>
 
 #include <rapidjson/stringbuffer.h>
@@ -54,12 +55,27 @@ tk::Value toValue(const Json& v)
 
 std::string ok() { return "{\"ok\":true}"; }
 
+// What a user event that the plug-in failed prints: the host caught and reported it.
+std::string outcome(const std::string& failure)
+{
+    if (failure.empty()) return ok();
+    rapidjson::StringBuffer buf;
+    Writer w(buf);
+    w.StartObject();
+    w.Key("ok");
+    w.Bool(false);
+    w.Key("error");
+    w.String(failure.c_str());
+    w.EndObject();
+    return buf.GetString();
+}
+
 }  // namespace
 
 bool WindowService::isUiVerb(std::string_view verb)
 {
     static const char* verbs[] = {"ui.panels", "ui.tree", "ui.svg", "ui.click", "ui.set", "ui.type", "ui.key", "ui.menu",
-                                  "ui.select", "ui.dblclick", "ui.drag", "ui.show", "dialog.answer"};
+                                  "ui.select", "ui.dblclick", "ui.drag", "ui.show", "ui.hover", "ui.focus", "dialog.answer"};
     for (auto v : verbs)
         if (verb == v) return true;
     return false;
@@ -88,6 +104,12 @@ bool WindowService::runVerb(std::string_view verb, const rapidjson::Value& args,
         return *w;
     };
     auto rootOf = [&](const Json& obj) -> tk::UI_Node& { return *windowOf(obj).root; };
+    // A user's action on a panel or dialog reaches the plug-in as a message would.
+    auto userEvent = [&](const Json& obj, const std::function<void(tk::UI_Node&)>& act) {
+        auto& win = windowOf(obj);
+        tk::NodePtr root = win.root;  // the plug-in may close the window while handling it
+        out = outcome(deliver(win.plugin, [&] { act(*root); }));
+    };
 
     if (verb == "ui.panels") {
         rapidjson::StringBuffer buf;
@@ -141,28 +163,57 @@ bool WindowService::runVerb(std::string_view verb, const rapidjson::Value& args,
         setShown(win.ref, shown);
         out = ok();
     } else if (verb == "ui.click") {
-        tk::events::click(rootOf(args), text(args, "id"), integer(args, "modifiers", 0));
-        out = ok();
-    } else if (verb == "ui.set") {
-        tk::events::setValue(rootOf(args), text(args, "id"), toValue(member(args, "value")));
-        out = ok();
-    } else if (verb == "ui.type") {
-        tk::events::typeText(rootOf(args), text(args, "id"), text(args, "text"));
-        out = ok();
-    } else if (verb == "ui.key") {
-        tk::events::pressKey(rootOf(args), text(args, "id"), text(args, "key"));
-        out = ok();
-    } else if (verb == "ui.menu") {
-        auto& root = rootOf(args);
-        int item = integer(args, "item");
-        if (args.HasMember("id")) {
-            tk::events::chooseButtonMenuItem(root, text(args, "id"), item);
-        } else {
-            auto panel = dynamic_cast<tk::UI_PanelRoot*>(&root);
-            if (!panel) throw VerbError("the panel has no flyout menu");
-            tk::events::chooseFlyoutItem(*panel, item);
+        auto id = text(args, "id");
+        int modifiers = integer(args, "modifiers", 0);
+        int row = integer(args, "row", -1);
+        std::optional<tk::Point> at;
+        if (args.HasMember("x") || args.HasMember("y")) {
+            if (row < 0) throw VerbError("a point (\"x\", \"y\") is given within a \"row\"");
+            if (!member(args, "x").IsNumber() || !member(args, "y").IsNumber()) throw VerbError("\"x\" and \"y\" must be numbers");
+            at = tk::Point{args["x"].GetDouble(), args["y"].GetDouble()};
         }
-        out = ok();
+        userEvent(args, [&](tk::UI_Node& root) {
+            if (at) tk::events::clickRowAt(root, id, row, *at, modifiers);
+            else if (row >= 0) tk::events::clickRow(root, id, row, modifiers);
+            else tk::events::click(root, id, modifiers);
+        });
+    } else if (verb == "ui.set") {
+        auto id = text(args, "id");
+        auto value = toValue(member(args, "value"));
+        userEvent(args, [&](tk::UI_Node& root) { tk::events::setValue(root, id, value); });
+    } else if (verb == "ui.type") {
+        auto id = text(args, "id");
+        auto typed = text(args, "text");
+        std::optional<std::pair<int, int>> over;
+        if (args.HasMember("select")) {
+            auto& sel = args["select"];
+            if (!sel.IsArray() || sel.Size() != 2 || !sel[0].IsInt() || !sel[1].IsInt())
+                throw VerbError("\"select\" is [start, length] in characters");
+            over = std::pair{sel[0].GetInt(), sel[1].GetInt()};
+        }
+        userEvent(args, [&](tk::UI_Node& root) {
+            if (over) tk::events::typeOver(root, id, over->first, over->second, typed);
+            else tk::events::typeText(root, id, typed);
+        });
+    } else if (verb == "ui.hover" || verb == "ui.focus") {
+        auto id = text(args, "id");
+        bool hover = verb == "ui.hover";
+        userEvent(args, [&](tk::UI_Node& root) { hover ? tk::events::hover(root, id) : tk::events::focus(root, id); });
+    } else if (verb == "ui.key") {
+        auto id = text(args, "id");
+        auto key = text(args, "key");
+        userEvent(args, [&](tk::UI_Node& root) { tk::events::pressKey(root, id, key); });
+    } else if (verb == "ui.menu") {
+        int item = integer(args, "item");
+        std::optional<std::string> button;
+        if (args.HasMember("id")) button = text(args, "id");
+        if (!button && !dynamic_cast<tk::UI_PanelRoot*>(&rootOf(args))) throw VerbError("the panel has no flyout menu");
+        userEvent(args, [&](tk::UI_Node& root) {
+            if (button)
+                tk::events::chooseButtonMenuItem(root, *button, item);
+            else
+                tk::events::chooseFlyoutItem(static_cast<tk::UI_PanelRoot&>(root), item);
+        });
     } else if (verb == "ui.select") {
         auto& rows = member(args, "rows");
         if (!rows.IsArray()) throw VerbError("\"rows\" must be an array of integers");
@@ -171,11 +222,12 @@ bool WindowService::runVerb(std::string_view verb, const rapidjson::Value& args,
             if (!r.IsInt()) throw VerbError("\"rows\" must be an array of integers");
             list.push_back(r.GetInt());
         }
-        tk::events::selectRows(rootOf(args), text(args, "id"), list);
-        out = ok();
+        auto id = text(args, "id");
+        userEvent(args, [&](tk::UI_Node& root) { tk::events::selectRows(root, id, list); });
     } else if (verb == "ui.dblclick") {
-        tk::events::doubleClick(rootOf(args), text(args, "id"), integer(args, "row"));
-        out = ok();
+        auto id = text(args, "id");
+        int row = integer(args, "row");
+        userEvent(args, [&](tk::UI_Node& root) { tk::events::doubleClick(root, id, row); });
     } else if (verb == "ui.drag") {
         auto& from = member(args, "from");
         auto& to = member(args, "to");
@@ -187,7 +239,13 @@ bool WindowService::runVerb(std::string_view verb, const rapidjson::Value& args,
             if (!member(to, "x").IsNumber() || !member(to, "y").IsNumber()) throw VerbError("\"x\" and \"y\" must be numbers");
             b = {to["x"].GetDouble(), to["y"].GetDouble()};
         }
-        auto result = tk::events::dragAndDrop(source, a, target, b, integer(args, "modifiers", 0));
+        int modifiers = integer(args, "modifiers", 0);
+        tk::events::DragResult result;
+        auto failure = deliver(windowOf(to).plugin, [&] { result = tk::events::dragAndDrop(source, a, target, b, modifiers); });
+        if (!failure.empty()) {
+            out = outcome(failure);
+            return true;
+        }
         rapidjson::StringBuffer buf;
         Writer w(buf);
         w.StartObject();
@@ -204,6 +262,21 @@ bool WindowService::runVerb(std::string_view verb, const rapidjson::Value& args,
         auto button = text(args, "button");
         if (button != "ok" && button != "cancel") throw VerbError("\"button\" is \"ok\" or \"cancel\"");
         a.ok = button == "ok";
+        if (args.HasMember("steps")) {
+            auto& steps = args["steps"];
+            if (!steps.IsArray()) throw VerbError("\"steps\" must be an array");
+            for (auto& s : steps.GetArray()) {
+                DialogStep step;
+                step.action = text(s, "do");
+                step.id = text(s, "id");
+                if (step.action == "type") step.text = text(s, "text");
+                else if (step.action == "set") step.value = toValue(member(s, "value"));
+                else if (step.action == "click") step.modifiers = integer(s, "modifiers", 0), step.row = integer(s, "row", -1);
+                else if (step.action != "hover" && step.action != "focus")
+                    throw VerbError("a step does \"type\", \"set\", \"click\", \"hover\" or \"focus\"");
+                a.steps.push_back(std::move(step));
+            }
+        }
         if (args.HasMember("cells")) {
             auto& cells = args["cells"];
             if (!cells.IsObject()) throw VerbError("\"cells\" must be an object");

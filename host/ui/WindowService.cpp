@@ -4,6 +4,7 @@
 
 #include "lmsdk/LMErrors.h"
 #include "toolkit/Dialog.h"
+#include "toolkit/Events.h"
 #include "toolkit/resources/Sheet.h"
 
 namespace lumarch::ui {
@@ -95,7 +96,20 @@ std::vector<std::string> WindowService::windowMenuItems() const
 
 void WindowService::tell(Window& w, int32_t event)
 {
-    if (w.handler) w.handler(w.refcon, w.ref, event);
+    if (!w.handler) return;
+    auto handler = w.handler;
+    auto refcon = w.refcon;
+    auto ref = w.ref;
+    deliver(w.plugin, [&] { handler(refcon, ref, event); });
+}
+
+std::string WindowService::deliver(LMPluginRef plugin, const std::function<void()>& event)
+{
+    if (!runner_) {
+        event();
+        return {};
+    }
+    return runner_(plugin, event);
 }
 
 LMErr WindowService::registerWindow(LMPluginRef plugin, const LMWindowInfo* info, LMWindowRef* out)
@@ -214,6 +228,18 @@ LMErr WindowService::close(std::string_view identifier)
     return kLMNoErr;
 }
 
+void WindowService::act(tk::UI_Node& root, const DialogStep& step)
+{
+    namespace ev = tk::events;
+    if (step.action == "type") ev::typeText(root, step.id, step.text);
+    else if (step.action == "set") ev::setValue(root, step.id, step.value);
+    else if (step.action == "click" && step.row >= 0) ev::clickRow(root, step.id, step.row, step.modifiers);
+    else if (step.action == "click") ev::click(root, step.id, step.modifiers);
+    else if (step.action == "hover") ev::hover(root, step.id);
+    else if (step.action == "focus") ev::focus(root, step.id);
+    else throw tk::EventError("a dialog step is type, set, click, hover or focus, not '" + step.action + "'");
+}
+
 LMErr WindowService::runModal(LMWindowRef ref, int32_t* result)
 {
     auto w = lookup(ref);
@@ -235,6 +261,7 @@ LMErr WindowService::runModal(LMWindowRef ref, int32_t* result)
             }
             DialogAnswer a = std::move(answers_.front());
             answers_.pop_front();
+            for (auto& step : a.steps) act(*dialog, step);
             if (!a.cells.empty()) {
                 auto sheet = dialog->sheet();
                 if (!sheet) throw tk::SheetError("dialog '" + id + "' has no sheet for the answer's cells");

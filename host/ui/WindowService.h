@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <deque>
+#include <functional>
 #include <map>
 #include <string>
 #include <string_view>
@@ -40,8 +41,17 @@ public:
         void* refcon = nullptr;
     };
 
-    // A queued answer for the next modal dialog: cells to set, then the button to press.
+    // A user's action on a control of a dialog: "type", "set", "click", "hover" or "focus".
+    struct DialogStep {
+        std::string action, id, text;
+        tk::Value value;
+        int modifiers = 0;
+        int row = -1;  // click: an item of a grid, tree or tile list
+    };
+    // A queued answer for the next modal dialog: the user's actions on its controls (their
+    // change handlers run as for a user), cells to set, then the button to press.
     struct DialogAnswer {
+        std::vector<DialogStep> steps;
         std::vector<std::pair<std::string, tk::Value>> cells;
         bool ok = false;
     };
@@ -72,6 +82,12 @@ public:
     // One line per modal run: identifier and how it ended.
     const std::vector<std::string>& modalLog() const { return modalLog_; }
 
+    // A user event for a plug-in's window runs the way the host runs a message: the runner
+    // wraps it (transaction, context, notifications) and catches what the plug-in throws,
+    // returning why it failed, or an empty text. Without a runner events run bare.
+    using EventRunner = std::function<std::string(LMPluginRef plugin, const std::function<void()>& event)>;
+    void setEventRunner(EventRunner runner) { runner_ = std::move(runner); }
+
     static bool isUiVerb(std::string_view verb);
     // Runs one verb; on success fills jsonOut with one JSON object, else fills error.
     bool handleUiVerb(std::string_view verb, const rapidjson::Value& args, std::string& jsonOut, std::string& error);
@@ -93,7 +109,10 @@ private:
     const Window* lookup(LMWindowRef ref) const;
     Window* lookup(std::string_view identifier);
     void tell(Window& w, int32_t event);
+    // Runs a user event for a window's plug-in; the reason it failed, or an empty text.
+    std::string deliver(LMPluginRef plugin, const std::function<void()>& event);
     bool runVerb(std::string_view verb, const rapidjson::Value& args, std::string& out);
+    static void act(tk::UI_Node& root, const DialogStep& step);
 
     std::map<uintptr_t, Window> windows_;
     uintptr_t next_ = 1;
@@ -101,6 +120,7 @@ private:
     std::vector<std::string> modalLog_;
     const tk::ResourceLibrary* resources_ = nullptr;
     WindowService* previous_ = nullptr;
+    EventRunner runner_;
 };
 
 }  // namespace lumarch::ui

@@ -16,6 +16,9 @@
 #include "lmsdk/LMTimerSuite.h"
 #include "lmsdk/LMArtServicesOptional.h"
 #include "lmsdk/LMStringSuite.h"
+#include "lmsdk/LMTouchColorPanelSuite.h"
+#include "lmsdk/LMUsageLogSuite.h"
+#include "lmsdk/LMWindowSuite.h"
 
 namespace lm {
 
@@ -45,8 +48,9 @@ extern const LMChartSuite* sChart;
 extern const LMUIUtilitySuite* sUIUtility;
 extern const LMFeatureManagerSuite* sFeatureManager;
 extern const void* sAppearance;       // "LM Appearance Palette Suite"
-extern const void* sTouchColorPanel;  // "LM Touch Color Panel Suite"
-extern const void* sUsageLog;         // "LM CorvanePIP Suite"
+extern const LMTouchColorPanelSuite* sTouchColorPanel;
+extern const LMPanelWindowSuite* sWindows;
+extern const LMUsageLogSuite* sUsageLog;
 
 // Held on its own.
 extern const LMActionManagerSuite* sActionManager;

@@ -6,6 +6,8 @@
 #include "shell/PalettorPlugin.h"
 #include "shell/SuiteSets.h"
 #include "shell/Trace.h"
+#include "ui/LMUIContext.h"
+#include "ui/LMUIResources.h"
 
 #include <array>
 
@@ -14,6 +16,7 @@ using namespace lm;
 namespace {
 
 constexpr char kPluginName[] = "CorvaneSwatch_";
+constexpr char kUtilsSuiteName[] = "LM PalettorUtils Suite";
 constexpr char kPersistentPrefix[] = "LMPalettorPersistentPrefix";
 constexpr char kActionEvent[] = "lm_plugin_swatches";
 constexpr char kProgressTimer[] = "Circular Progress Animation Timer";
@@ -176,6 +179,11 @@ LMErr PalettorPlugin::SubscribeNotifiers()
         return sNotifier->AddNotifier(fPluginRef, "Tintara Color Themes Changed", notifier::kColorThemesChanged,
                                       &fThemesChangedNotifier);
     });
+    // Our own broadcast (the Swatch Options dialog's): without a subscription its repaint never runs.
+    stored.run([&] {
+        LMNotifierHandle ignored = nullptr;
+        return sNotifier->AddNotifier(fPluginRef, "Swatch Redraw Palette", notifier::kRedrawPalette, &ignored);
+    });
     return stored.failure();
 }
 
@@ -200,7 +208,9 @@ LMErr PalettorPlugin::Startup(LMMessage*)
         if (LMErr e = fPatternEditor->Publish(fPluginRef)) return e;
         if (LMErr e = AllocateUtilsSuite()) return e;
         if (LMErr e = FillUtilsSuite()) return e;
-        return sSuites->AddSuite(fPluginRef, "LM PalettorUtils Suite", 1, 1, fUtilsSuite);
+        LMErr added = sSuites->AddSuite(fPluginRef, kUtilsSuiteName, 1, 1, fUtilsSuite);
+        fUtilsSuiteAdded = added == kLMNoErr;
+        return added;
     });
     chain.run([&] {
         fFileFormats = std::make_unique<FileFormatHandler>();
@@ -259,9 +269,24 @@ bool PalettorPlugin::NativeColorThemesEnabled()
     return cached == 1;
 }
 
+void PalettorPlugin::SetToolkitContext(bool on)
+{
+    lmui::Context context;
+    if (on && sWindows) {
+        try {
+            context = {sWindows, fPluginRef, &lmui::PluginResources()};
+        } catch (const std::exception&) {
+            // A broken resource table leaves the panels uncreatable; each owner reports that.
+            context = {};
+        }
+    }
+    lmui::SetContext(context);
+}
+
 LMErr PalettorPlugin::OnApplicationStarted(LMMessage*)
 {
     AcquireOptionalSet(sBasic, OptionalSuites());
+    SetToolkitContext(true);
     if (sControlPanel) {
         fFillPopup = std::make_unique<SwatchPanelHolder>("FillPopup", 20001, 48);
         fStrokePopup = std::make_unique<SwatchPanelHolder>("StrokePopup", 20002, 80);
@@ -280,11 +305,11 @@ LMErr PalettorPlugin::OnApplicationStarted(LMMessage*)
     if (sControlPanel) {
         const std::string title = Localize("$$$/Palettor/Str/FillStrokeControlGroupName=Fill and Stroke");
         if (!fFillStrokeGroup) {
-            fFillStrokeGroup = std::make_unique<SimplePart>("FillStrokeGroup");
+            fFillStrokeGroup = std::make_unique<ControlGroupPart>("FillStrokeGroup");
             sControlPanel->AddControlGroup(fPluginRef, "FillStroke", title.c_str(), &fFillStrokeGroupHandle);
         }
         if (!fTouchFillGroup) {
-            fTouchFillGroup = std::make_unique<SimplePart>("TouchFillGroup");
+            fTouchFillGroup = std::make_unique<ControlGroupPart>("TouchFillGroup");
             sControlPanel->AddControlGroup(fPluginRef, "TouchFill", title.c_str(), &fTouchFillGroupHandle);
         }
     }
@@ -307,7 +332,8 @@ void PalettorPlugin::OnApplicationShutdown()
     fSwatchesPanel.reset();
     fFileFormats.reset();
     if (fDragDrop) fDragDrop->Tell("Stop");
-    if (sTouchColorPanel) Trace::add("TouchColorPanelService.NoPanel");
+    // The touch colour panel must not keep a panel that is about to go.
+    if (sTouchColorPanel && (fTouchPanel || fMinimisedTouchPanel)) sTouchColorPanel->SetSwatchPanel(nullptr, kTouchPanelKind);
     fTouchPanel.reset();
     fMinimisedTouchPanel.reset();
     fDesignLibraryFollower.reset();
@@ -316,6 +342,9 @@ void PalettorPlugin::OnApplicationShutdown()
 LMErr PalettorPlugin::Shutdown(LMMessage*)
 {
     ClearUtilsSuite();
+    // Withdrawn before its table is freed, so the host never holds a dangling table.
+    if (fUtilsSuiteAdded && sSuites) sSuites->RemoveSuite(kUtilsSuiteName, 1);
+    fUtilsSuiteAdded = false;
     if (fUtilsSuite && sBlock) sBlock->FreeBlock(fUtilsSuite);
     fUtilsSuite = nullptr;
     fLibrariesSuite->Shutdown();
@@ -333,6 +362,7 @@ LMErr PalettorPlugin::Shutdown(LMMessage*)
     }
     // Start-up's use is the last one: notifications and menu updates give theirs back as they end.
     ReleaseSuiteSet(sBasic, RequiredSuites(), fSuiteUseCount);
+    SetToolkitContext(false);
     ReleaseOptionalSet(sBasic, OptionalSuites());
     return kLMNoErr;
 }
@@ -345,6 +375,7 @@ LMErr PalettorPlugin::Unload(LMMessage*)
         sBasic->ReleaseSuite(kLMActionManagerSuite, kLMActionManagerSuiteVersion);
         sActionManager = nullptr;
     }
+    SetToolkitContext(false);
     ReleaseOptionalSet(sBasic, OptionalSuites());
     return kLMNoErr;
 }
@@ -356,6 +387,7 @@ LMErr PalettorPlugin::Reload(LMMessage*)
     if (!sActionManager && sBasic->AcquireSuite(kLMActionManagerSuite, kLMActionManagerSuiteVersion, &table) == 0)
         sActionManager = static_cast<const LMActionManagerSuite*>(table);
     AcquireOptionalSet(sBasic, OptionalSuites());
+    SetToolkitContext(true);
     fSkinsRegistered = true;
     return kLMNoErr;
 }

@@ -6,6 +6,8 @@
 #include "swatches/ColorRecord.h"
 #include "swatches/DocumentSuites.h"
 
+#include <cmath>
+
 PalettorPlugin* gPlugin = nullptr;
 
 PalettorPlugin::PalettorPlugin(LMPluginRef plugin)
@@ -43,19 +45,23 @@ void PalettorPlugin::ClearUtilsSuite()
     if (fUtilsSuite) swatches::ClearUtilsSuite(static_cast<LMPalettorUtilsSuite*>(fUtilsSuite));
 }
 
-LMErr PalettorPlugin::CreateControlGroup(LMMessage*)
+LMErr PalettorPlugin::CreateControlGroup(LMMessage* message)
 {
-    if (fFillStrokeGroup) fFillStrokeGroup->Tell("CreateControlGroup");
-    if (fTouchFillGroup) fTouchFillGroup->Tell("CreateControlGroup");
-    return kLMNoErr;
+    // Both groups hear it; the touch group's answer wins when it exists.
+    LMErr result = kLMNoErr;
+    if (fFillStrokeGroup) result = fFillStrokeGroup->CreateControlGroup(message);
+    if (fTouchFillGroup) result = fTouchFillGroup->CreateControlGroup(message);
+    return result;
 }
 
+// Stand-in until recorded swatch actions are replayed by the swatch commands.
 LMErr PalettorPlugin::DoAction(LMMessage*) { return kLMNoErr; }
 bool PalettorPlugin::HasFileFormatHandler() const { return fFileFormats != nullptr; }
 LMErr PalettorPlugin::FileFormatMessage(const char* selector, LMMessage* message)
 {
     return fFileFormats ? fFileFormats->Message(selector, message) : kLMNoErr;
 }
+// Stand-in until the catalogue opens a library file in its panel.
 LMErr PalettorPlugin::OpenLibraryAtPath(const std::string&) { return kLMNoErr; }
 bool PalettorPlugin::PatternEditorPublished() const { return fPatternEditor && fPatternEditor->Published(); }
 LMErr PalettorPlugin::PluginGroupMessage(const char* selector, LMMessage* message)
@@ -73,7 +79,7 @@ LMErr PalettorPlugin::ToolMessage(const char* selector, LMMessage* message)
 
 LMErr PalettorPlugin::TimerGo(LMMessage*)
 {
-    if (fColorThemes) fColorThemes->Tell("Timer");
+    if (fColorThemes) fColorThemes->Tell("Timer");  // stand-in until the Color Themes panel turns its progress
     return kLMNoErr;
 }
 
@@ -84,6 +90,7 @@ void PalettorPlugin::ShowSwatchesPanel()
 
 void PalettorPlugin::RunDragDropAutomation(const DragDropAutomation& params)
 {
+    // Stand-in until drag and drop between the swatch panels is built.
     lm::Trace::add("DragDropAutomation " + params.operation);
 }
 
@@ -94,4 +101,11 @@ LMErr PalettorPlugin::GetFrontDocument(LMDocumentHandle* document)
     return lm::sDocument ? lm::sDocument->GetDocument(document) : kLMNoDocumentErr;
 }
 
-bool PalettorPlugin::CurrentStrokeWeight(double*) { return false; }
+bool PalettorPlugin::CurrentStrokeWeight(double* weight)
+{
+    LMPathStyle style{};
+    if (!lm::sPathStyle || lm::sPathStyle->GetCurrentPathStyle(&style) != kLMNoErr) return false;
+    if (!style.strokePaint || !std::isfinite(style.strokeWidth) || style.strokeWidth < 0) return false;
+    *weight = style.strokeWidth;
+    return true;
+}

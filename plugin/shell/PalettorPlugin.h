@@ -13,6 +13,9 @@
 
 class PalettorPlugin {
 public:
+    // The kind the touch colour panel knows the plug-in's swatch panels by.
+    static constexpr int32_t kTouchPanelKind = 1;
+
     explicit PalettorPlugin(LMPluginRef plugin);
     virtual ~PalettorPlugin();
     PalettorPlugin(const PalettorPlugin&) = delete;
@@ -77,8 +80,8 @@ public:
     lm::SwatchPanelHolder* swatchesPanel() const { return fSwatchesPanel.get(); }
     lm::SwatchPanelHolder* fillPopup() const { return fFillPopup.get(); }
     lm::SwatchPanelHolder* strokePopup() const { return fStrokePopup.get(); }
-    lm::SimplePart* fillStrokeGroup() const { return fFillStrokeGroup.get(); }
-    lm::SimplePart* touchFillGroup() const { return fTouchFillGroup.get(); }
+    lm::ControlGroupPart* fillStrokeGroup() const { return fFillStrokeGroup.get(); }
+    lm::ControlGroupPart* touchFillGroup() const { return fTouchFillGroup.get(); }
     lm::SimplePart* colorThemesPanel() const { return fColorThemes.get(); }
     lm::LibraryCatalogue* catalogue() const { return fCatalogue.get(); }
     bool libraryMenusReady() const { return fLibraryMenusReady; }
@@ -95,6 +98,8 @@ protected:
     void RefreshControlGroups();
     bool IsFrontDocumentCurrent();
     void LogUsage(const char* context, const char* action);
+    // Gives the panel base layer the window suite, the plug-in and its resources, or takes them away.
+    void SetToolkitContext(bool on);
     bool NativeColorThemesEnabled();
     LMErr AddMenus();
     LMErr AddPatternMenus();
@@ -105,6 +110,7 @@ protected:
     uint32_t fSuiteUseCount = 0;
     std::unique_ptr<lm::LibrariesSuiteProvider> fLibrariesSuite;
     void* fUtilsSuite = nullptr;
+    bool fUtilsSuiteAdded = false;
     std::unique_ptr<lm::FileFormatHandler> fFileFormats;
     LMMenuGroupHandle fLibrariesMenuGroup = nullptr;
     LMMenuItemHandle fNewSwatchShortcut = nullptr;
@@ -117,8 +123,8 @@ protected:
     std::unique_ptr<lm::SwatchPanelHolder> fFillPopup;
     std::unique_ptr<lm::SwatchPanelHolder> fStrokePopup;
     std::unique_ptr<lm::SwatchPanelHolder> fSwatchesPanel;
-    std::unique_ptr<lm::SimplePart> fFillStrokeGroup;
-    std::unique_ptr<lm::SimplePart> fTouchFillGroup;
+    std::unique_ptr<lm::ControlGroupPart> fFillStrokeGroup;
+    std::unique_ptr<lm::ControlGroupPart> fTouchFillGroup;
     std::unique_ptr<lm::SimplePart> fAppearanceLink;
     LMControlGroupHandle fFillStrokeGroupHandle = nullptr;
     LMControlGroupHandle fTouchFillGroupHandle = nullptr;

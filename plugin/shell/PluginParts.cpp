@@ -30,6 +30,8 @@ LMErr SwatchPanelHolder::AddWindowMenuItem(LMPluginRef plugin)
                               "$$$/Palettor/Str/16508=Swatc&hes", 0xC5000001, &menuItem_);
 }
 
+// Stand-in: records what it is told until the swatch view and the Swatches panel (with
+// its fill and stroke popups) are built on the panel base layer.
 void SwatchPanelHolder::BuildPanel()
 {
     built_ = true;
@@ -76,9 +78,12 @@ LMErr FileFormatHandler::Register(LMPluginRef plugin)
 LMErr FileFormatHandler::Message(const char* selector, LMMessage*)
 {
     told(selector);
-    return kLMNoErr;
+    // Stand-in until the colour-book and exchange readers are wired in: never a false success.
+    return kLMNotImplementedErr;
 }
 
+// Stand-in: records what it is told until the catalogue scans the library folders and
+// builds the Swatch Libraries menus and the library panels.
 LibraryCatalogue::LibraryCatalogue() : PluginPart("Catalogue") {}
 LMErr LibraryCatalogue::Initialise(LMPluginRef)
 {
@@ -107,15 +112,53 @@ void LibraryCatalogue::Shutdown() { told("Shutdown"); }
 bool LibraryCatalogue::ToggleLibraryOfItem(LMMenuItemHandle) { return false; }
 bool LibraryCatalogue::IsRefreshItem(LMMenuItemHandle) const { return false; }
 
+namespace {
+// Stand-in for every slot until the library catalogue answers them: an honest "not handled".
+LMErr LibrarySlotNotHandled() { return kLMNotImplementedErr; }
+using Slot = LMErr (*)();
+} // namespace
+
 LibrariesSuiteProvider::LibrariesSuiteProvider() : PluginPart("LibrariesSuite") {}
-LMErr LibrariesSuiteProvider::Publish(LMPluginRef)
+
+LMErr LibrariesSuiteProvider::Publish(LMPluginRef plugin)
 {
     told("Publish");
+    if (!sBlock || !sSuites) return kLMCantHappenErr;
+    for (int i = 0; i < 2; ++i) {
+        if (LMErr e = sBlock->AllocateBlock(kSlots[i] * sizeof(Slot), kSuiteName, &tables_[i])) return e;
+        auto* slots = static_cast<Slot*>(tables_[i]);
+        for (size_t s = 0; s < kSlots[i]; ++s) slots[s] = &LibrarySlotNotHandled;
+    }
+    for (int i = 0; i < 2; ++i) {
+        if (LMErr e = sSuites->AddSuite(plugin, kSuiteName, kVersions[i], kVersions[i], tables_[i])) return e;
+        added_[i] = true;
+    }
     return kLMNoErr;
 }
-void LibrariesSuiteProvider::DropCachedLibraries() { told("DropCachedLibraries"); }
-void LibrariesSuiteProvider::Shutdown() { told("Shutdown"); }
 
+// Stand-in until the suite's slots answer from the catalogue and keep library objects.
+void LibrariesSuiteProvider::DropCachedLibraries() { told("DropCachedLibraries"); }
+
+void LibrariesSuiteProvider::Shutdown()
+{
+    told("Shutdown");
+    for (int i = 0; i < 2; ++i) {
+        // The host must not keep a table that is about to be freed.
+        if (added_[i] && sSuites) sSuites->RemoveSuite(kSuiteName, kVersions[i]);
+        added_[i] = false;
+        if (tables_[i] && sBlock) sBlock->FreeBlock(tables_[i]);
+        tables_[i] = nullptr;
+    }
+}
+
+LMErr ControlGroupPart::CreateControlGroup(LMMessage*)
+{
+    told("CreateControlGroup");
+    return kLMNoErr;
+}
+
+// Stand-in: records what it is told, and publishes nothing, until pattern editing mode
+// (its suite, plug-in group, annotator and tool) is built.
 PatternEditor::PatternEditor() : PluginPart("PatternEditor") {}
 LMErr PatternEditor::Publish(LMPluginRef)
 {

@@ -86,12 +86,22 @@ protected:
     std::string prefix_;
 };
 
+// Publishes "LM Swatch Libraries Suite" as version 7 (29 slots) and 6 (the first 27).
 class LibrariesSuiteProvider : public PluginPart {
 public:
+    static constexpr const char* kSuiteName = "LM Swatch Libraries Suite";
+    static constexpr int32_t kVersions[2] = {7, 6};
+    static constexpr size_t kSlots[2] = {29, 27};
+
     LibrariesSuiteProvider();
     LMErr Publish(LMPluginRef plugin);
     void DropCachedLibraries();
+    // Withdraws both versions from the host, then frees their tables.
     void Shutdown();
+
+private:
+    void* tables_[2] = {nullptr, nullptr};
+    bool added_[2] = {false, false};
 };
 
 class PatternEditor : public PluginPart {
@@ -112,11 +122,21 @@ private:
     bool published_ = false;
 };
 
-// The remaining parts are told only simple things.
+// The remaining parts are told only simple things. Stand-in for drag and drop, the Pattern
+// Options panel, the Color Themes panel, the appearance link, the touch panels and the
+// design-library follower: each becomes its own class when its panel or service is built.
 class SimplePart : public PluginPart {
 public:
     using PluginPart::PluginPart;
     void Tell(const std::string& what) const { told(what); }
+};
+
+// A group of the host's control panel. Stand-in: records the request and succeeds until
+// the fill/stroke control group builds its controls.
+class ControlGroupPart : public SimplePart {
+public:
+    using SimplePart::SimplePart;
+    virtual LMErr CreateControlGroup(LMMessage* message);
 };
 
 } // namespace lm

@@ -30,8 +30,9 @@ const LMFoldersSuite* sFolders = nullptr;
 const LMUIUtilitySuite* sUIUtility = nullptr;
 const LMFeatureManagerSuite* sFeatureManager = nullptr;
 const void* sAppearance = nullptr;
-const void* sTouchColorPanel = nullptr;
-const void* sUsageLog = nullptr;
+const LMTouchColorPanelSuite* sTouchColorPanel = nullptr;
+const LMPanelWindowSuite* sWindows = nullptr;
+const LMUsageLogSuite* sUsageLog = nullptr;
 const LMActionManagerSuite* sActionManager = nullptr;
 
 namespace {
@@ -59,8 +60,9 @@ const std::array kOptional = {
     SuiteSlot{kLMPerspectiveTransformSuite, kLMPerspectiveTransformSuiteVersion, SlotOf(sPerspective)},
     SuiteSlot{kLMChartSuite, kLMChartSuiteVersion, SlotOf(sChart)},
     SuiteSlot{"LM Appearance Palette Suite", 2, &sAppearance},
-    SuiteSlot{"LM Touch Color Panel Suite", 1, &sTouchColorPanel},
-    SuiteSlot{"LM CorvanePIP Suite", 1, &sUsageLog},
+    SuiteSlot{kLMTouchColorPanelSuite, kLMTouchColorPanelSuiteVersion, SlotOf(sTouchColorPanel)},
+    SuiteSlot{kLMUsageLogSuite, kLMUsageLogSuiteVersion, SlotOf(sUsageLog)},
+    SuiteSlot{kLMPanelWindowSuite, kLMPanelWindowSuiteVersion, SlotOf(sWindows)},
     SuiteSlot{kLMFeatureManagerSuite, kLMFeatureManagerSuiteVersion, SlotOf(sFeatureManager)},
 };
 

@@ -38,8 +38,23 @@ TEST(Validate, PassesOnTheBuiltModule)
 {
     std::ostringstream out;
     EXPECT_EQ(app::validatePlugins(kPlugins, out), 0) << out.str();
-    EXPECT_NE(out.str().find("PASS suites released"), std::string::npos);
+    for (const char* step : {"PASS suites released", "PASS exports published", "PASS suites withdrawn"})
+        EXPECT_NE(out.str().find(step), std::string::npos) << step;
     EXPECT_EQ(out.str().find("FAIL"), std::string::npos) << out.str();
+}
+
+TEST(Validate, RefusesAPropertyListNamingASuiteTheModuleDoesNotPublish)
+{
+    host::PluginProperties p = host::readPropertyList(builtList());
+    p.exports.push_back({"LM Swatch Libraries Suite", 5});
+    auto dir = copyWithList("exports", host::writePropertyList(p));
+    std::ostringstream out;
+    EXPECT_EQ(app::validatePlugins(dir, out), 1);
+    EXPECT_NE(out.str().find("FAIL exports published: the property list names suites start-up did not publish: "
+                             "\"LM Swatch Libraries Suite\" 5"),
+              std::string::npos)
+        << out.str();
+    fs::remove_all(dir);
 }
 
 TEST(Validate, RefusesAModuleWithABrokenPropertyList)

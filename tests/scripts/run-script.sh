@@ -4,7 +4,9 @@ set -uo pipefail
 lumarch=$1
 script=$2
 expected=${script%.lms}.expected
+testPlugins=${3:-}
 args=$(sed -n '1s/^# args: //p' "$script")
+args=${args//@TEST_PLUGINS@/$testPlugins}
 home=$(mktemp -d)
 trap 'rm -rf "$home"' EXIT
 # shellcheck disable=SC2086

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "toolkit/Controls.h"
 #include "toolkit/Dialog.h"
 #include "toolkit/Events.h"
@@ -116,6 +118,76 @@ TEST(ValueControls, InlineEditCommitsOrCancels)
     tk::events::pressKey(*root, "inline", "Escape");
     EXPECT_EQ(results, (std::vector<std::pair<std::string, bool>>{{"Crimson", true}, {"Navy", false}}));
     EXPECT_FALSE(edit->isVisible());
+}
+
+TEST(ValueControls, TextEditsTypeOverTheirSelectionWithinTheirLength)
+{
+    boost::intrusive_ptr<tk::UI_TextEdit> edit(new tk::UI_TextEdit);
+    edit->UI_SetNodeID("name");
+    std::vector<std::string> changes;
+    edit->onEdit([&](tk::UI_TextEdit& e, tk::UI_TextEdit::Change kind) {
+        changes.push_back((kind == tk::UI_TextEdit::Change::Typing ? "typing " : "committed ") + tk::toText(e.value()));
+    });
+    tk::events::typeText(*edit, "name", "Deep Sea");
+    EXPECT_EQ(edit->selectionRange().start, 8) << "the caret follows the text";
+    struct Case {
+        int start, length;
+        const char* typed;
+        int maxLength;
+        const char* result;
+        int caret;
+    } cases[] = {
+        {0, 4, "Shallow", 0, "Shallow Sea", 7},
+        {8, 3, "!", 0, "Shallow !", 9},
+        {0, 0, "A ", 10, "AShallow !", 1},  // only one of the two characters fits
+        {2, 8, "\u00e9\u00e9\u00e9", 4, "AS\u00e9\u00e9", 4},
+        {1, 99, "", 0, "A", 1},  // a selection past the end is clamped
+    };
+    for (auto& c : cases) {
+        edit->setMaxLength(c.maxLength);
+        tk::events::typeOver(*edit, "name", c.start, c.length, c.typed);
+        EXPECT_EQ(edit->value(), Value(std::string(c.result))) << c.typed;
+        EXPECT_EQ(edit->selectionRange().start, c.caret) << c.typed;
+    }
+    ASSERT_EQ(changes.size(), 6u);
+    EXPECT_EQ(changes.front(), "typing Deep Sea");
+    edit->userFocus(true);
+    edit->userFocus(false);
+    edit->userFocus(true);
+    tk::events::pressKey(*edit, "name", "Return");
+    EXPECT_EQ(changes.back(), "committed A") << "focus leaving commits once; Return with nothing new does not";
+    EXPECT_EQ(std::count_if(changes.begin(), changes.end(), [](auto& c) { return c.rfind("committed", 0) == 0; }), 1);
+
+    edit->setError("$$$/Err/NameInUse=Name in use");
+    EXPECT_TRUE(edit->hasError());
+    edit->clearError();
+    EXPECT_FALSE(edit->hasError());
+}
+
+TEST(Events, HoverAndFocusMoveFromNodeToNode)
+{
+    tk::NodePtr root(new tk::UI_Container);
+    root->UI_SetNodeID("root");
+    tk::NodePtr a(new tk::UI_Button), b(new tk::UI_TextEdit);
+    a->UI_SetNodeID("a"), b->UI_SetNodeID("b");
+    root->addChild(a), root->addChild(b);
+    std::vector<std::string> heard;
+    for (auto* n : {a.get(), b.get()}) {
+        n->onHover([&](tk::UI_Node& node, bool on) { heard.push_back("hover " + node.nodeId() + (on ? " in" : " out")); });
+        n->onFocus([&](tk::UI_Node& node, bool on) { heard.push_back("focus " + node.nodeId() + (on ? " in" : " out")); });
+    }
+    tk::events::hover(*root, "a");
+    tk::events::hover(*root, "b");
+    tk::events::focus(*root, "b");
+    tk::events::focus(*root, "a");
+    EXPECT_EQ(heard, (std::vector<std::string>{"hover a in", "hover a out", "hover b in", "focus b in", "focus b out",
+                                               "focus a in"}));
+    a->disable();
+    tk::events::hover(*root, "a");
+    EXPECT_TRUE(a->isHovered()) << "a disabled node still shows its tip";
+    EXPECT_THROW(tk::events::focus(*root, "a"), tk::EventError);
+    b->hide();
+    EXPECT_THROW(tk::events::hover(*root, "b"), tk::EventError);
 }
 
 TEST(Dialog, ButtonsAndKeysCloseThroughTheOkHandler)

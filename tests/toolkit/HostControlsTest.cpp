@@ -39,6 +39,10 @@ TEST(HostControls, ColorEditorTakesComponentsOfItsMode)
         {tk::UI_ColorEditor::Mode::Lab, "50 -130 0", nullptr},
         {tk::UI_ColorEditor::Mode::Gray, "0.4", "0.4"},
         {tk::UI_ColorEditor::Mode::Gray, "grey", nullptr},
+        {tk::UI_ColorEditor::Mode::HSB, "240 0.5 1", "240 0.5 1"},
+        {tk::UI_ColorEditor::Mode::HSB, "361 0.5 1", nullptr},
+        {tk::UI_ColorEditor::Mode::WebSafeRGB, "0.05 0.45 0.93", "0 0.4 1"},
+        {tk::UI_ColorEditor::Mode::WebSafeRGB, "0.1 0.5 1.2", nullptr},
     };
     for (auto& c : cases) {
         editor.setMode(c.mode);
@@ -52,6 +56,11 @@ TEST(HostControls, ColorEditorTakesComponentsOfItsMode)
     editor.setMode(tk::UI_ColorEditor::Mode::CMYK);
     editor.userSetValue(std::string("0 1 1 0"));
     EXPECT_EQ(editor.preview().hex(), "#ff0000");
+    editor.setMode(tk::UI_ColorEditor::Mode::HSB);
+    for (auto [hsb, hex] : {std::pair{"0 1 1", "#ff0000"}, {"120 1 1", "#00ff00"}, {"240 0.5 1", "#8080ff"}, {"0 0 0.5", "#808080"}}) {
+        editor.userSetValue(std::string(hsb));
+        EXPECT_EQ(editor.preview().hex(), hex) << hsb;
+    }
 }
 
 TEST(HostControls, ScrollViewShiftsItsChildren)

@@ -78,3 +78,40 @@ TEST(SelectionView, TreeChildRowsScrollAndDoubleClick)
 }
 
 }  // namespace
+
+TEST(SelectionView, HitTestAndRowsFollowEveryChangeOfTheLayout)
+{
+    // Every point of the view hits the row whose rectangle holds it, before and after the
+    // items, the width, a group's state or the item size change.
+    auto check = [](tk::UI_SelectionView& v, const char* when) {
+        SCOPED_TRACE(when);
+        auto& rows = v.rows();
+        for (double y = 0; y < 200; y += 3)
+            for (double x = 0; x < v.rect().w; x += 3) {
+                int expected = -1;
+                for (size_t r = 0; r < rows.size(); ++r)
+                    if (v.rowRect(int(r)).contains({x, y})) expected = rows[r];
+                ASSERT_EQ(v.hitTest({x, y}), expected) << x << "," << y;
+            }
+        for (size_t r = 0; r < rows.size(); ++r) ASSERT_EQ(v.rowOfItem(rows[r]), int(r));
+    };
+    tk::UI_GridView grid;
+    tk::UI_MultiColumnTree tree;
+    for (tk::UI_SelectionView* v : {static_cast<tk::UI_SelectionView*>(&grid), static_cast<tk::UI_SelectionView*>(&tree)}) {
+        v->setRect({0, 0, 100, 60});
+        for (int i = 0; i < 5; ++i) v->addItem(tk::ListItem{});
+        int group = v->addGroup(tk::ListItem{});
+        for (int i = 0; i < 4; ++i) v->addChildItem(group, tk::ListItem{});
+        check(*v, "built");
+        v->setRect({0, 0, 60, 60});
+        check(*v, "narrower");
+        v->setGroupOpen(group, false);
+        check(*v, "group closed");
+        v->setItemSize(24);
+        check(*v, "bigger items");
+        v->item(2).isGroup = true;
+        check(*v, "an item became a group");
+    }
+    EXPECT_EQ(grid.rowRect(5).x, 2) << "a group starts a new line";
+    EXPECT_EQ(tree.rowOfItem(7), -1) << "a closed group's children are not rows";
+}

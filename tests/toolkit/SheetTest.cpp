@@ -31,6 +31,11 @@ TEST(Expression, EvaluatesOperatorsWithPrecedence)
         {"2 == \"2\"", true},
         {"1 / 0", Value{}},
         {"name != \"\" and (mode == 1 or spot)", true},
+        {"length(name)", 4.0},
+        {"length(\"\u00e9t\u00e9\")", 3.0},
+        {"startsWith(name, \"Te\") and endsWith(name, \"al\")", true},
+        {"startsWith(name, \"al\") or endsWith(name + 1, \"l\")", false},
+        {"length(name) > 3 ? \"long\" : \"short\"", std::string("long")},
     };
     for (auto& c : cases) EXPECT_EQ(eval(c.text, cells), c.expected) << c.text;
 }
@@ -38,8 +43,18 @@ TEST(Expression, EvaluatesOperatorsWithPrecedence)
 TEST(Expression, RejectsMalformedText)
 {
     std::string deep(500, '(');
-    for (const char* text : {"1 +", "(1", "a ? b", "1 $ 2", "\"open", "and", "1 2", ""})
+    for (const char* text : {"1 +", "(1", "a ? b", "1 $ 2", "\"open", "and", "1 2", "", "upper(name)", "length(a, b)",
+                             "startsWith(a)", "length(a"})
         EXPECT_THROW(tk::Expression::parse(text), tk::ExpressionError) << text;
+    // Long chains of operators are refused, not left to exhaust the stack when evaluated.
+    for (const char* op : {" + ", " and ", " * ", " == "}) {
+        std::string chain = "a";
+        for (int i = 0; i < 100000; ++i) chain += op + std::string("a");
+        EXPECT_THROW(tk::Expression::parse(chain), tk::ExpressionError) << op;
+    }
+    std::string fine = "a";
+    for (int i = 0; i < 200; ++i) fine += " + a";
+    EXPECT_EQ(tk::Expression::parse(fine).evaluate([](const std::string&) { return Value(1.0); }), Value(201.0));
     EXPECT_THROW(tk::Expression::parse(deep + "1"), tk::ExpressionError);
     EXPECT_THROW(tk::Expression::parse(std::string(1000, '-') + "1"), tk::ExpressionError);
 }
@@ -84,6 +99,31 @@ TEST(Sheet, DerivedCellsForcesInvariantsAndWatchers)
     sheet->update();
     EXPECT_EQ(told, 1);
     EXPECT_EQ(sheet->updateCount(), 2);
+}
+
+TEST(Sheet, ForcesSettleOnEachOtherAndLeaveTheInputUnderneath)
+{
+    // A force that depends on a forced cell: the chain settles whatever the order of the lines.
+    auto sheet = tk::Sheet::parse("sheet S\ncell a = false\ncell b = 1\ncell c = 1\n"
+                                  "force c = b + 10 when b > 1\nforce b = 5 when a\n",
+                                  "chain.zod");
+    sheet->set("c", 2.0);
+    sheet->set("a", true);
+    sheet->update();
+    EXPECT_EQ(sheet->get("b"), Value(5.0));
+    EXPECT_EQ(sheet->get("c"), Value(15.0));
+    EXPECT_EQ(sheet->ownValue("c"), Value(2.0));
+    sheet->set("a", false);
+    sheet->update();
+    EXPECT_EQ(sheet->get("b"), Value(1.0)) << "both forces lift";
+    EXPECT_EQ(sheet->get("c"), Value(2.0));
+    EXPECT_FALSE(sheet->isForced("c"));
+
+    // Forces that undo each other never settle: an error, not a hang.
+    auto flip = tk::Sheet::parse("sheet F\ncell a = false\ncell b = false\n"
+                                 "force a = true when not b\nforce b = true when a\n",
+                                 "flip.zod");
+    EXPECT_THROW(flip->update(), tk::SheetError);
 }
 
 TEST(Sheet, MalformedFileNamesLineAndReason)

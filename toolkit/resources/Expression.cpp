@@ -8,8 +8,10 @@
 namespace tk {
 
 struct Expression::Node {
-    enum class Op { Literal, Name, Not, Negate, And, Or, Add, Sub, Mul, Div, Mod, Eq, Ne, Lt, Le, Gt, Ge, Cond };
+    enum class Op { Literal, Name, Not, Negate, And, Or, Add, Sub, Mul, Div, Mod, Eq, Ne, Lt, Le, Gt, Ge, Cond,
+                    Length, StartsWith, EndsWith };
     Op op = Op::Literal;
+    int height = 1;  // evaluation recurses this deep
     Value literal;
     std::string name;
     std::unique_ptr<Node> a, b, c;
@@ -75,7 +77,7 @@ private:
                     tok_.kind = Token::Punct, tok_.text = t, pos_ += 2;
                     return;
                 }
-            if (std::string_view("+-*/%()<>?:").find(ch) == std::string_view::npos) fail(std::string("unexpected character '") + ch + "'");
+            if (std::string_view("+-*/%()<>?:,").find(ch) == std::string_view::npos) fail(std::string("unexpected character '") + ch + "'");
             tok_.kind = Token::Punct, tok_.text = std::string(1, ch), ++pos_;
         }
     }
@@ -83,10 +85,18 @@ private:
     bool isPunct(std::string_view p) const { return tok_.kind == Token::Punct && tok_.text == p; }
     bool isWord(std::string_view w) const { return tok_.kind == Token::Ident && tok_.text == w; }
 
-    static std::unique_ptr<Node> make(Op op, std::unique_ptr<Node> a, std::unique_ptr<Node> b = nullptr)
+    // A long chain of operators ("a + b + c ...") nests as deeply as it is long; evaluating
+    // and freeing it recurse that far, so its height is bounded like parentheses are.
+    static constexpr int kMaxHeight = 256;
+
+    std::unique_ptr<Node> make(Op op, std::unique_ptr<Node> a, std::unique_ptr<Node> b = nullptr,
+                               std::unique_ptr<Node> c = nullptr)
     {
         auto n = std::make_unique<Node>();
-        n->op = op, n->a = std::move(a), n->b = std::move(b);
+        for (auto* child : {&a, &b, &c})
+            if (*child) n->height = std::max(n->height, (*child)->height + 1);
+        if (n->height > kMaxHeight) fail("expression too long: more than " + std::to_string(kMaxHeight) + " operators deep");
+        n->op = op, n->a = std::move(a), n->b = std::move(b), n->c = std::move(c);
         return n;
     }
 
@@ -110,9 +120,7 @@ private:
         if (!isPunct(":")) fail("expected ':' in a conditional");
         next();
         auto b = conditional();
-        auto n = make(Op::Cond, std::move(a), std::move(b));
-        n->c = std::move(c);
-        return n;
+        return make(Op::Cond, std::move(a), std::move(b), std::move(c));
     }
 
     std::unique_ptr<Node> orExpr()
@@ -193,6 +201,7 @@ private:
         case Token::Ident:
             if (tok_.text == "true" || tok_.text == "false") n->literal = (tok_.text == "true");
             else if (tok_.text == "and" || tok_.text == "or" || tok_.text == "not") fail("'" + tok_.text + "' needs an operand");
+            else if (auto call = function(tok_.text)) return call;
             else {
                 n->op = Op::Name, n->name = tok_.text;
                 if (std::find(names_.begin(), names_.end(), tok_.text) == names_.end()) names_.push_back(tok_.text);
@@ -207,6 +216,33 @@ private:
         }
         next();
         return n;
+    }
+
+    // Text functions: length(t), startsWith(t, prefix), endsWith(t, suffix). A name followed
+    // by '(' is a call; null when the name is not followed by one.
+    std::unique_ptr<Node> function(std::string name)
+    {
+        size_t save = pos_;
+        Token ident = tok_;
+        next();
+        if (!isPunct("(")) {
+            pos_ = save, tok_ = ident;
+            return nullptr;
+        }
+        Op op = name == "length" ? Op::Length : name == "startsWith" ? Op::StartsWith : name == "endsWith" ? Op::EndsWith : Op::Literal;
+        if (op == Op::Literal) fail("unknown function '" + name + "' (length, startsWith, endsWith)");
+        Depth guard(*this);
+        next();
+        auto a = conditional();
+        std::unique_ptr<Node> b;
+        if (op != Op::Length) {
+            if (!isPunct(",")) fail("'" + name + "' takes two arguments");
+            next();
+            b = conditional();
+        }
+        if (!isPunct(")")) fail("expected ')' after the arguments of '" + name + "'");
+        next();
+        return make(op, std::move(a), std::move(b));
     }
 
     std::string_view s_;
@@ -238,6 +274,11 @@ Value eval(const Node& n, const Expression::Lookup& lookup)
     case Op::And: return truthy(eval(*n.a, lookup)) && truthy(eval(*n.b, lookup));
     case Op::Or: return truthy(eval(*n.a, lookup)) || truthy(eval(*n.b, lookup));
     case Op::Cond: return truthy(eval(*n.c, lookup)) ? eval(*n.a, lookup) : eval(*n.b, lookup);
+    case Op::Length: {
+        double characters = 0;
+        for (char ch : toText(eval(*n.a, lookup))) characters += (static_cast<unsigned char>(ch) & 0xC0) != 0x80;
+        return characters;
+    }
     default: break;
     }
     Value a = eval(*n.a, lookup), b = eval(*n.b, lookup);
@@ -259,6 +300,8 @@ Value eval(const Node& n, const Expression::Lookup& lookup)
     case Op::Le: return compare(a, b) <= 0;
     case Op::Gt: return compare(a, b) > 0;
     case Op::Ge: return compare(a, b) >= 0;
+    case Op::StartsWith: return toText(a).starts_with(toText(b));
+    case Op::EndsWith: return toText(a).ends_with(toText(b));
     default: return Value{};
     }
 }

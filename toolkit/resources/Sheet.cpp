@@ -148,7 +148,10 @@ Value Sheet::evalCell(const std::string& name, int depth) const
 {
     auto it = cells_.find(name);
     if (it == cells_.end()) throw SheetError("sheet '" + name_ + "' has no cell '" + name + "'");
-    if (it->second.kind == CellKind::Input) return it->second.value;
+    if (it->second.kind == CellKind::Input) {
+        auto f = forced_.find(name);
+        return f == forced_.end() ? it->second.value : f->second;
+    }
     // Cycles are refused at load, so depth only bounds very long chains.
     if (depth > 200) throw SheetError("sheet '" + name_ + "': derived cells nest too deeply");
     return it->second.expr.evaluate([&](const std::string& ref) { return evalCell(ref, depth + 1); });
@@ -164,11 +167,32 @@ void Sheet::set(std::string_view cell, Value v)
     it->second.value = std::move(v);
 }
 
+Value Sheet::ownValue(std::string_view cell) const
+{
+    if (kindOf(cell) != CellKind::Input) throw SheetError("cell '" + std::string(cell) + "' is computed and has no value of its own");
+    return cells_.find(cell)->second.value;
+}
+
 void Sheet::update()
 {
     auto lookup = [&](const std::string& ref) { return evalCell(ref, 0); };
-    for (auto& f : forces_)
-        if (truthy(f.when.evaluate(lookup))) cells_.find(f.cell)->second.value = f.value.evaluate(lookup);
+    auto same = [](const std::map<std::string, Value, std::less<>>& a, const std::map<std::string, Value, std::less<>>& b) {
+        if (a.size() != b.size()) return false;
+        for (auto ia = a.begin(), ib = b.begin(); ia != a.end(); ++ia, ++ib)
+            if (ia->first != ib->first || ia->second.index() != ib->second.index() || !sameValue(ia->second, ib->second))
+                return false;
+        return true;
+    };
+    // Forces may depend on forced cells: apply them until nothing changes. A sheet whose
+    // forces settle does so within one round per force.
+    for (size_t round = 0;; ++round) {
+        std::map<std::string, Value, std::less<>> next;
+        for (auto& f : forces_)
+            if (truthy(f.when.evaluate(lookup))) next[f.cell] = f.value.evaluate(lookup);
+        if (same(next, forced_)) break;
+        forced_ = std::move(next);
+        if (round > forces_.size() + 4) throw SheetError("sheet '" + name_ + "': forced values do not settle");
+    }
     ++updates_;
     auto watchers = watchers_;
     for (auto& [token, fn] : watchers) fn(*this);

@@ -35,10 +35,15 @@ public:
 
     // Derived cells and invariants are computed when read. Throws SheetError for an unknown cell.
     Value get(std::string_view cell) const;
-    // Input cells only; the change shows after update().
+    // Input cells only; the change shows after update(). A forced cell keeps the value set
+    // underneath its force and shows it again once the force lifts.
     void set(std::string_view cell, Value v);
-    // Applies forced values, then tells every watcher; counted.
+    // Recomputes the forced values until they settle, then tells every watcher; counted.
+    // Throws SheetError when forces keep changing each other.
     void update();
+    bool isForced(std::string_view cell) const { return forced_.count(cell) != 0; }
+    // The value under a force (the input's own value); throws SheetError for a computed cell.
+    Value ownValue(std::string_view cell) const;
     int updateCount() const { return updates_; }
 
     std::vector<std::string> failedInvariants() const;
@@ -64,6 +69,7 @@ private:
     std::map<std::string, Cell, std::less<>> cells_;
     std::vector<std::string> order_;
     std::vector<Force> forces_;
+    std::map<std::string, Value, std::less<>> forced_;
     std::map<int, WatchFn> watchers_;
     int nextToken_ = 1;
     int updates_ = 0;

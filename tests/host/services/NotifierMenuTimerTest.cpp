@@ -6,6 +6,7 @@
 #include "lmsdk/LMMenuSuite.h"
 #include "lmsdk/LMNotifierSuite.h"
 #include "lmsdk/LMTimerSuite.h"
+#include "toolkit/Timer.h"
 
 namespace lumarch::test {
 namespace {
@@ -183,6 +184,30 @@ TEST_F(Timers, FireOnTheVirtualClockInOrderOfDueTime)
     };
     services().timers.advance(4);
     EXPECT_EQ(fired, (F{{11, "A"}, {14, "B"}}));
+}
+
+TEST_F(Timers, ToolkitTimersRunOnTheSameClock)
+{
+    auto& a = addPlugin("A");
+    auto* t = suite<LMTimerSuite>(kLMTimerSuite, kLMTimerSuiteVersion);
+    LMTimerHandle every50;
+    ASSERT_EQ(t->AddTimer(a.ref(), "every50", 50, &every50), kLMNoErr);
+    std::vector<std::pair<int64_t, std::string>> fired;
+    gReaction = [&](const Call&, LMMessage*) {
+        fired.emplace_back(services().timers.clock(), "host");
+        return kLMNoErr;
+    };
+    // A find field's two-second timer, started now on the host's clock.
+    tk::Timer find;
+    find.start(2, [&] { fired.emplace_back(services().timers.clock(), "find"); });
+    const int64_t start = services().timers.clock();
+    EXPECT_EQ(services().timers.advance(119), 2);
+    EXPECT_TRUE(find.isRunning()) << "due at tick 120, not before";
+    EXPECT_EQ(services().timers.advance(31), 2);
+    EXPECT_FALSE(find.isRunning());
+    using F = std::vector<std::pair<int64_t, std::string>>;
+    EXPECT_EQ(fired, (F{{start + 50, "host"}, {start + 100, "host"}, {start + 120, "find"}, {start + 150, "host"}}));
+    EXPECT_DOUBLE_EQ(tk::ClockNow() * host::Timers::kTicksPerSecond - double(services().timers.clock()), 0);
 }
 
 } // namespace

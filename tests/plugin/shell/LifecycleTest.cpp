@@ -8,7 +8,12 @@
 #include "app/DocumentVerbs.h"
 #include "doc/DocumentServices.h"
 #include "services/HostServices.h"
+#include "shell/Command.h"
+#include "shell/Error.h"
 #include "shell/Dispatch.h"
+#include "doc/Model.h"
+#include "lmsdk/LMSwatchListSuite.h"
+#include "swatches/DocumentSuites.h"
 #include "shell/HostSuites.h"
 #include "lmsdk/LMNotifierTypes.h"
 #include "shell/PalettorPlugin.h"
@@ -126,10 +131,11 @@ TEST_F(Lifecycle, StartupRegistersMenusNotifiersActionAndFormats)
     EXPECT_EQ(s.menus.group("Window/Swatch Libraries")->parent, s.menus.byName("Corvane Swatch Libraries Submenu"));
     ASSERT_NE(s.menus.group("Pattern Menu Group"), nullptr);
 
-    ASSERT_EQ(s.notifiers.subscriptions().size(), 35u);
+    ASSERT_EQ(s.notifiers.subscriptions().size(), 36u);
     EXPECT_EQ(s.notifiers.subscriptions().front().name, "Swatch Palette");
     EXPECT_EQ(s.notifiers.subscriptions()[31].type, nt::kDesignLibraryListUpdated);
-    EXPECT_EQ(s.notifiers.subscriptions().back().type, nt::kColorThemesChanged);
+    EXPECT_EQ(s.notifiers.subscriptions()[34].type, nt::kColorThemesChanged);
+    EXPECT_EQ(s.notifiers.subscriptions().back().type, nt::kRedrawPalette) << "its own broadcast is heard";
 
     auto* action = s.actions.event("lm_plugin_swatches");
     ASSERT_NE(action, nullptr);
@@ -144,6 +150,36 @@ TEST_F(Lifecycle, StartupRegistersMenusNotifiersActionAndFormats)
     ASSERT_EQ(s.formats.formats().size(), 2u);
     EXPECT_EQ(s.formats.formats()[0].name, "Corvane Color Book Reader");
     EXPECT_EQ(s.formats.formats()[1].name, "Corvane Swatch Exchange Reader");
+}
+
+TEST_F(Lifecycle, PublishedSuitesAreWithdrawnAtShutdownBeforeTheirTablesAreFreed)
+{
+    ASSERT_EQ(host.startPlugin(*module), kLMNoErr);
+    const std::pair<const char*, int32_t> published[] = {
+        {"LM Swatch Libraries Suite", 7}, {"LM Swatch Libraries Suite", 6}, {"LM PalettorUtils Suite", 1}};
+    for (auto& [name, version] : published) {
+        EXPECT_TRUE(host.suites().has(name, version)) << name << " " << version;
+        EXPECT_EQ(host.suites().provider(name, version), module->ref());
+    }
+    const size_t blocksWhileRunning = host.blocks().liveBlocks();
+    EXPECT_GE(blocksWhileRunning, 3u) << "the three tables come from the host's blocks";
+
+    host.sendNotification(*module, nt::kApplicationShutdown);
+    ASSERT_EQ(host.shutdownPlugin(*module), kLMNoErr);
+    for (auto& [name, version] : published) EXPECT_FALSE(host.suites().has(name, version)) << name << " " << version;
+    EXPECT_EQ(host.blocks().liveBlocks(), 0u);
+}
+
+TEST_F(Lifecycle, AFailedPublicationFailsTheChainAndLeavesNothingPublishedAfterShutdown)
+{
+    operationFaults().add("Suites.AddSuite", 2, lmFourCC("SUIT"));
+    EXPECT_EQ(host.startPlugin(*module), lmFourCC("SUIT"));
+    EXPECT_TRUE(host.suites().has("LM Swatch Libraries Suite", 7));
+    EXPECT_FALSE(host.suites().has("LM Swatch Libraries Suite", 6));
+    EXPECT_FALSE(host.suites().has("LM PalettorUtils Suite", 1));
+    ASSERT_EQ(host.shutdownPlugin(*module), kLMNoErr);
+    EXPECT_FALSE(host.suites().has("LM Swatch Libraries Suite", 7));
+    EXPECT_EQ(host.blocks().liveBlocks(), 0u);
 }
 
 TEST_F(Lifecycle, AFailedChainStepSkipsTheRestButTheAlwaysStepsRun)
@@ -335,4 +371,101 @@ TEST_F(Lifecycle, ControlPanelVisibilityFollowsTheSelectedArt)
     };
     for (const auto& c : cases) EXPECT_EQ(answer(c.selection), c.answer) << c.name;
     EXPECT_EQ(host.contextDepth(), 0) << "the context is popped again";
+}
+
+TEST_F(Lifecycle, CommandsSetTheirTextsAndAFailureAlertsAndRollsBack)
+{
+    ASSERT_EQ(host.startPlugin(*module), kLMNoErr);
+    host.sendNotification(*module, nt::kApplicationStarted);
+    auto& document = lumarch::doc::model().newDocument("Doc", 1);
+    const size_t swatches = document.s.groups().front().swatches.size();
+    auto addSwatch = [] {
+        LMSwatchHandle swatch = nullptr;
+        lm::Check(lm::sSwatchList->InsertNthSwatch(nullptr, -1, &swatch));
+        return lm::sSwatchList->SetSwatchName(swatch, "Made");
+    };
+    // Commands run inside a message, as a menu command or a click would.
+    auto run = [&](const std::function<LMErr()>& body) {
+        host.beforeMessage(*module, kLMMenuCaller, kLMGoSelector);
+        LMErr result = lm::RunCommand({"$$$/T/Undo=Undo Make", "$$$/T/Redo=Redo Make"}, lm::CommandScope::SwatchList, body);
+        host.afterMessage(*module, kLMMenuCaller, kLMGoSelector, result);
+        return result;
+    };
+    struct Case {
+        const char* name;
+        std::function<LMErr()> body;
+        LMErr result;
+        bool alert;
+    } cases[] = {
+        {"a thrown host code", [&] { addSwatch(); throw lm::Error(lmFourCC("BOOM")); return kLMNoErr; }, lmFourCC("BOOM"), true},
+        {"a returned code", [&] { addSwatch(); return LMErr(lmFourCC("BOOM")); }, lmFourCC("BOOM"), true},
+        {"a user's cancel", [&] { addSwatch(); return kLMUserCanceledErr; }, kLMUserCanceledErr, false},
+    };
+    for (auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        lumarch::doc::model().takeAlerts();
+        lm::Trace::events().clear();
+        EXPECT_EQ(run(c.body), c.result);
+        EXPECT_EQ(document.s.groups().front().swatches.size(), swatches) << "rolled back";
+        EXPECT_EQ(document.s.journal().past().size(), 0u) << "no undo step";
+        ASSERT_EQ(lumarch::doc::model().alerts().size(), c.alert ? 1u : 0u);
+        if (c.alert) {
+            EXPECT_EQ(lumarch::doc::model().alerts()[0].text, "Unknown swatch error!");
+        }
+        EXPECT_FALSE(told("SwatchesPanel.Reload")) << "nothing to broadcast";
+    }
+    EXPECT_EQ(run(addSwatch), kLMNoErr);
+    EXPECT_EQ(document.s.groups().front().swatches.size(), swatches + 1);
+    ASSERT_EQ(document.s.journal().past().size(), 1u);
+    EXPECT_EQ(document.s.journal().past().back().undoText, "$$$/T/Undo=Undo Make");
+    EXPECT_TRUE(told("SwatchesPanel.Reload")) << "the swatch-list broadcast reached the panels";
+}
+
+TEST_F(Lifecycle, ShellServicesAreReachedThroughTheirSuites)
+{
+    auto& s = Services::instance();
+    ASSERT_EQ(host.startPlugin(*module), kLMNoErr);
+    host.sendNotification(*module, nt::kApplicationStarted);
+
+    // The touch colour panel is lent the touch panels and given them back at shut-down.
+    notify(nt::kTouchColorPanelAvailable);
+    ASSERT_EQ(s.optional.touchPanels.count(PalettorPlugin::kTouchPanelKind), 1u);
+
+    // Usage goes to the usage-logging service.
+    auto* make = s.menus.byName("Corvane Make Pattern");
+    ASSERT_NE(make, nullptr);
+    EXPECT_EQ(s.menus.invoke(*make), kLMNoErr);
+    ASSERT_FALSE(s.optional.usage.empty());
+    EXPECT_EQ(s.optional.usage.front().feature, "Pattern Editing Mode");
+    EXPECT_EQ(s.optional.usage.front().context, "Object Pattern Menu");
+
+    // The plug-in hears its own redraw broadcast.
+    lm::Trace::events().clear();
+    notify(nt::kRedrawPalette);
+    EXPECT_TRUE(told("SwatchesPanel.Repaint"));
+    EXPECT_TRUE(told("FillStrokeGroup.Refresh"));
+
+    // The stroke weight comes from the host's current path style.
+    auto& document = lumarch::doc::model().newDocument("Doc", 1);
+    auto style = document.s.newArtStyle();
+    style.strokePaint = true;
+    style.strokeWeight = 3;
+    document.s.setNewArtStyle(style);
+    lm::Trace::events().clear();
+    notify(nt::kAppearanceBeforeUpdate);
+    EXPECT_TRUE(told("FillStrokeGroup.ShowStrokeWeight"));
+    style.strokePaint = false;
+    document.s.setNewArtStyle(style);
+    lm::Trace::events().clear();
+    notify(nt::kAppearanceBeforeUpdate);
+    EXPECT_TRUE(told("FillStrokeGroup.ClearStrokeWeight"));
+
+    // Both control groups hear the request; the answer is the groups'.
+    lm::Trace::events().clear();
+    EXPECT_EQ(host.send(*module, kLMControlPanelCaller, kLMCreateControlGroupSelector), kLMNoErr);
+    EXPECT_TRUE(told("FillStrokeGroup.CreateControlGroup"));
+    EXPECT_TRUE(told("TouchFillGroup.CreateControlGroup"));
+
+    host.sendNotification(*module, nt::kApplicationShutdown);
+    EXPECT_EQ(s.optional.touchPanels.count(PalettorPlugin::kTouchPanelKind), 0u);
 }

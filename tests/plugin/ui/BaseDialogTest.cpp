@@ -97,4 +97,77 @@ TEST_F(Dialogs, ReturnAndEscapeMapToOkAndCancel)
     verb("ui.svg", (R"({"panel": "TestNewSwatch", "out": ")" + out + "\"}").c_str());
 }
 
+class SpotDialog : public LMUIBaseDialog {
+public:
+    SpotDialog() : LMUIBaseDialog(nullptr, 904, "TestSpotOptions", "$$$/Test/Spot/Title=Spot Color Options") {}
+};
+
+TEST_F(Dialogs, AForcedCellComesBackWhenTheForceLifts)
+{
+    boost::intrusive_ptr<SpotDialog> d(new SpotDialog);
+    auto& root = *d->GetRoot();
+    auto* modes = root.findAs<tk::UI_Popup>("modePopup");
+    tk::events::choosePopupItem(root, "modePopup", 0);
+    tk::events::click(root, "spotCheck");
+    EXPECT_EQ(d->GetCellNumber("mode"), 3) << "a spot ink shows Lab";
+    EXPECT_EQ(modes->currentIndex(), 1);
+    EXPECT_TRUE(root.sheet()->isForced("mode"));
+    EXPECT_EQ(tk::toNumber(root.sheet()->ownValue("mode")), 1) << "the user's choice stays underneath";
+
+    tk::events::click(root, "spotCheck");
+    EXPECT_FALSE(root.sheet()->isForced("mode"));
+    EXPECT_EQ(d->GetCellNumber("mode"), 1) << "the user's choice comes back";
+    EXPECT_EQ(modes->currentIndex(), 0);
+}
+
+TEST_F(Dialogs, AnswerStepsActOnControlsAsAUserWould)
+{
+    boost::intrusive_ptr<SpotDialog> d(new SpotDialog);
+    auto& root = *d->GetRoot();
+    std::vector<std::string> heard;
+    root.findAs<tk::UI_TextEdit>("nameEdit")->onEdit([&](tk::UI_TextEdit& e, tk::UI_TextEdit::Change kind) {
+        heard.push_back((kind == tk::UI_TextEdit::Change::Committed ? "commit " : "type ") + tk::toText(e.value()));
+    });
+    root.find("okButton")->onHover([&](tk::UI_Node&, bool on) { heard.push_back(on ? "hover ok" : "leave ok"); });
+    verb("dialog.answer", R"({"steps": [{"do": "focus", "id": "nameEdit"}, {"do": "type", "id": "nameEdit", "text": "Ink"},
+                                        {"do": "set", "id": "modePopup", "value": 1}, {"do": "click", "id": "spotCheck"},
+                                        {"do": "focus", "id": "tintEdit"}, {"do": "hover", "id": "okButton"}],
+                              "button": "ok"})");
+    EXPECT_EQ(d->RunModal(), LMUIBaseDialog::Result::OK);
+    EXPECT_EQ(heard, (std::vector<std::string>{"type Ink", "commit Ink", "hover ok"}));
+    EXPECT_TRUE(d->GetCellBool("spot")) << "the click ran the check box's change";
+    EXPECT_EQ(d->GetCellNumber("mode"), 3) << "and the sheet's force followed";
+
+    verb("dialog.answer", R"({"steps": [{"do": "click", "id": "nowhere"}], "button": "ok"})");
+    EXPECT_THROW(d->RunModal(), lmui::Error);
+    EXPECT_NE(verbError("dialog.answer", R"({"steps": [{"do": "drag", "id": "x"}], "button": "ok"})").find("\"type\""),
+              std::string::npos);
+}
+
+TEST_F(Dialogs, AFailedInvariantRefusesOk)
+{
+    boost::intrusive_ptr<SpotDialog> d(new SpotDialog);
+    verb("dialog.answer", R"({"cells": {"name": "Ink", "tint": 150}, "button": "ok"})");
+    verb("dialog.answer", R"({"cells": {"tint": 40}, "button": "ok"})");
+    EXPECT_EQ(d->RunModal(), LMUIBaseDialog::Result::OK);
+    EXPECT_EQ(service.modalLog().back(), "TestSpotOptions: ok-refused ok");
+    EXPECT_EQ(d->GetCellNumber("tint"), 40);
+}
+
+TEST_F(Dialogs, ATextEditRefusesCharactersPastItsLength)
+{
+    boost::intrusive_ptr<SpotDialog> d(new SpotDialog);
+    auto& root = *d->GetRoot();
+    const std::string thirtyOne(31, 'x');
+    tk::events::typeText(root, "nameEdit", thirtyOne);
+    EXPECT_EQ(d->GetCellString("name"), thirtyOne);
+    tk::events::typeText(root, "nameEdit", thirtyOne + "y");
+    EXPECT_EQ(d->GetCellString("name"), thirtyOne) << "the 32nd character is refused";
+    // Characters, not bytes: thirty accented letters and two more.
+    std::string accented;
+    for (int i = 0; i < 30; ++i) accented += "\u00e9";
+    tk::events::typeText(root, "nameEdit", accented + "ab");
+    EXPECT_EQ(d->GetCellString("name"), accented + "a");
+}
+
 }  // namespace

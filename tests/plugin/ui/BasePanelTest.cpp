@@ -5,6 +5,7 @@
 #include <rapidjson/document.h>
 
 #include "UiTestHost.h"
+#include "ui/LMUIResources.h"
 #include "toolkit/Events.h"
 #include "toolkit/Render.h"
 
@@ -89,9 +90,15 @@ TEST_F(Panels, InjectedEventsDriveSheetAndControls)
     EXPECT_EQ(panel->newPresses, std::vector<int>{2});
 
     // A click with Shift extends the selection; the flyout then enables delete.
-    tk::events::clickAt(*panel->grid, panel->grid->rowRect(1).center());
-    tk::events::clickAt(*panel->grid, panel->grid->rowRect(3).center(), tk::kModShift);
+    verb("ui.click", R"({"panel": "TestSwatches_", "id": "gridView", "row": 1})");
+    verb("ui.click", R"({"panel": "TestSwatches_", "id": "gridView", "row": 3, "x": 15, "y": 0, "modifiers": 2})");
     EXPECT_EQ(panel->grid->selection(), (std::vector<int>{1, 2, 3}));
+    EXPECT_NE(verbError("ui.click", R"({"panel": "TestSwatches_", "id": "gridView", "row": 3, "x": 16, "y": 0})").find("outside row 3"),
+              std::string::npos)
+        << "a point is within the row";
+    EXPECT_NE(verbError("ui.click", R"({"panel": "TestSwatches_", "id": "gridView", "row": 70})").find("not shown"), std::string::npos);
+    EXPECT_NE(verbError("ui.click", R"({"panel": "TestSwatches_", "id": "newButton", "x": 1, "y": 1})").find("within a \"row\""),
+              std::string::npos);
     EXPECT_EQ(panel->GetCellNumber("selectedCount"), 3);
     verb("ui.menu", R"({"panel": "TestSwatches_", "item": 5})");
     EXPECT_EQ(panel->chosen, std::vector<int>{5});
@@ -121,7 +128,8 @@ TEST_F(Panels, InjectedEventsDriveSheetAndControls)
     std::stringstream svg;
     svg << in.rdbuf();
     EXPECT_NE(svg.str().find("stroke=\"#d22\""), std::string::npos) << "the None row's icon, found through the id table";
-    EXPECT_NE(svg.str().find(">Violet</text>"), std::string::npos);
+    EXPECT_NE(svg.str().find(">Orange</text>"), std::string::npos);
+    EXPECT_EQ(svg.str().find(">Violet</text>"), std::string::npos) << "rows below the visible rectangle are not drawn";
 
     EXPECT_NE(verbError("ui.click", R"({"panel": "Nope", "id": "x"})").find("no panel"), std::string::npos);
     EXPECT_NE(verbError("ui.click", R"({"panel": "TestSwatches_", "id": "nothing"})").find("no node"), std::string::npos);
@@ -244,6 +252,22 @@ TEST_F(Panels, DragAndDropBetweenPanelsDeliversTypedData)
     EXPECT_TRUE(heard.empty());
     EXPECT_EQ(refused.cursors.back(), "no-drop");
     EXPECT_THROW(tk::events::dragAndDrop(*b->grid, {5, 5}, *a->grid, {5, 5}), tk::EventError) << "not a drag source";
+}
+
+TEST_F(Panels, ThePlugInsTableMapsItsImageNames)
+{
+    auto& resources = lmui::PluginResources();
+    EXPECT_NE(resources.imagePath("NoneSmallIcon.png").find("SP_NoStroke_Xs_N.svg"), std::string::npos)
+        << "mapped by the plug-in's table, drawn from the toolkit's icons";
+    for (const char* tile : {"Pattern_Grid.png", "Pattern_Brick_Row.png", "Pattern_Brick_Col.png", "Pattern_Hex_Row.png",
+                             "Pattern_Hex_Col.png"}) {
+        std::string light = resources.imagePath(tile);
+        std::string dark = resources.imagePath(std::string(tile).insert(std::string(tile).size() - 4, "_D"));
+        EXPECT_FALSE(light.empty()) << tile;
+        EXPECT_FALSE(dark.empty()) << tile;
+        EXPECT_NE(light, dark) << tile;
+    }
+    EXPECT_EQ(resources.pathFor(16510, "eve").substr(resources.pathFor(16510, "eve").rfind('/') + 1), "swatchPanel.eve");
 }
 
 }  // namespace

@@ -1,0 +1,32 @@
+#include "shell/Command.h"
+
+#include "lmsdk/LMErrors.h"
+#include "lmsdk/LMNotifierTypes.h"
+#include "shell/Error.h"
+#include "shell/HostSuites.h"
+#include "swatches/DocumentSuites.h"
+
+namespace lm {
+
+LMErr RunCommand(CommandTexts texts, CommandScope scope, const std::function<LMErr()>& body)
+{
+    if (!sUndo || !sUser || !sNotifier) return kLMCantHappenErr;
+    LMErr result = kLMNoErr;
+    try {
+        Check(sUndo->SetUndoRedoText(texts.undo, texts.redo));
+        result = body();
+    } catch (const Error& e) {
+        result = e.code();
+    } catch (const std::bad_alloc&) {
+        result = kLMOutOfMemoryErr;
+    }
+    if (result != kLMNoErr) {
+        if (result != kLMUserCanceledErr) sUser->ErrorAlert(kUnknownErrorText);
+        sUndo->UndoChanges();
+        return result;
+    }
+    if (scope == CommandScope::SwatchList) sNotifier->Notify(notifier::kSwatchListChanged, nullptr);
+    return kLMNoErr;
+}
+
+} // namespace lm
