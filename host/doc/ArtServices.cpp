@@ -58,28 +58,21 @@ LMErr duplicateArt(LMArtHandle art, LMArtHandle parent, LMArtHandle* copy)
 LMErr getArtType(LMArtHandle art, int32_t* type)
 {
     LM_HOST_OPERATION("Art.GetArtType");
-    auto r = lookup<Art>(art);
-    if (!r || !type) return kLMBadParameterErr;
-    *type = r->type;
-    return kLMNoErr;
+    return readItem<Art>(art, type, [](auto& r) { return r->type; });
 }
 
 LMErr getArtParent(LMArtHandle art, LMArtHandle* parent)
 {
     LM_HOST_OPERATION("Art.GetArtParent");
-    auto r = lookup<Art>(art);
-    if (!r || !parent) return kLMBadParameterErr;
-    *parent = handle(*r.doc, r->parent);
-    return kLMNoErr;
+    return readItem<Art>(art, parent, [](auto& r) { return handle(*r.doc, r->parent); });
 }
 
 LMErr getArtFirstChild(LMArtHandle art, LMArtHandle* child)
 {
     LM_HOST_OPERATION("Art.GetArtFirstChild");
-    auto r = lookup<Art>(art);
-    if (!r || !child) return kLMBadParameterErr;
-    *child = r->children.empty() ? nullptr : handle(*r.doc, r->children.front());
-    return kLMNoErr;
+    return readItem<Art>(art, child, [](auto& r) {
+        return r->children.empty() ? nullptr : handle(*r.doc, r->children.front());
+    });
 }
 
 LMErr getArtSibling(LMArtHandle art, LMArtHandle* sibling)
@@ -122,12 +115,11 @@ bool boundsOf(const DocState& s, Id id, double out[4])
 LMErr getArtBounds(LMArtHandle art, LMRect* bounds)
 {
     LM_HOST_OPERATION("Art.GetArtBounds");
-    auto r = lookup<Art>(art);
-    if (!r || !bounds) return kLMBadParameterErr;
-    double b[4];
-    boundsOf(r.state(), r->id, b);
-    *bounds = LMRect{b[0], b[1], b[2], b[3]};
-    return kLMNoErr;
+    return readItem<Art>(art, bounds, [](auto& r) {
+        double b[4];
+        boundsOf(r.state(), r->id, b);
+        return LMRect{b[0], b[1], b[2], b[3]};
+    });
 }
 
 LMErr setPathShape(LMArtHandle art, int32_t shape, const LMRect* bounds)
@@ -145,73 +137,49 @@ LMErr setPathShape(LMArtHandle art, int32_t shape, const LMRect* bounds)
 LMErr getPathShape(LMArtHandle art, int32_t* shape)
 {
     LM_HOST_OPERATION("Art.GetPathShape");
-    auto r = lookup<Art>(art);
-    if (!r || !shape) return kLMBadParameterErr;
-    *shape = r->shape;
-    return kLMNoErr;
+    return readItem<Art>(art, shape, [](auto& r) { return r->shape; });
 }
 
 LMErr getArtUserAttr(LMArtHandle art, int32_t mask, int32_t* attributes)
 {
     LM_HOST_OPERATION("Art.GetArtUserAttr");
-    auto r = lookup<Art>(art);
-    if (!r || !attributes) return kLMBadParameterErr;
-    *attributes = r->attrs & mask;
-    return kLMNoErr;
+    return readItem<Art>(art, attributes, [mask](auto& r) { return r->attrs & mask; });
 }
 
 LMErr setArtUserAttr(LMArtHandle art, int32_t mask, int32_t attributes)
 {
     LM_HOST_OPERATION("Art.SetArtUserAttr");
-    auto r = lookup<Art>(art);
-    if (!r) return kLMBadParameterErr;
-    r.state().setAttrs(r->id, mask, attributes);
-    return kLMNoErr;
+    return changeItem<Art>(art, nullptr, [=](auto& s, Id id) { s.setAttrs(id, mask, attributes); });
 }
 
 LMErr getArtDictionary(LMArtHandle art, LMDictionaryRef* dict)
 {
     LM_HOST_OPERATION("Art.GetDictionary");
-    auto r = lookup<Art>(art);
-    if (!r || !dict) return kLMBadParameterErr;
-    *dict = reinterpret_cast<LMDictionaryRef>(art);
-    return kLMNoErr;
+    return readItem<Art>(art, dict, [art](auto&) { return reinterpret_cast<LMDictionaryRef>(art); });
 }
 
 LMErr countLayers(int32_t* count)
 {
     LM_HOST_OPERATION("Art.CountLayers");
-    auto* d = model().front();
-    if (!d) return kLMNoDocumentErr;
-    if (!count) return kLMBadParameterErr;
-    *count = int32_t(d->s.layers().size());
-    return kLMNoErr;
+    return readFront(count, [](auto& d) { return int32_t(d.s.layers().size()); });
 }
 
 LMErr getNthLayer(int32_t n, LMLayerHandle* layer)
 {
     LM_HOST_OPERATION("Art.GetNthLayer");
-    auto* d = model().front();
-    if (!d) return kLMNoDocumentErr;
-    if (!layer || n < 0 || size_t(n) >= d->s.layers().size()) return kLMBadParameterErr;
-    *layer = handleOf<LMLayerHandle>(*d, d->s.layers()[size_t(n)].id);
-    return kLMNoErr;
+    return nthOfFront(n, layer, [](auto& s) -> auto& { return s.layers(); });
 }
 
 LMErr getLayerName(LMLayerHandle layer, char* name, size_t size)
 {
     LM_HOST_OPERATION("Art.GetLayerName");
-    auto r = lookup<Layer>(layer);
-    return r ? copyOut(r->name, name, size) : kLMBadParameterErr;
+    return readName<Layer>(layer, name, size);
 }
 
 LMErr getFirstArtOfLayer(LMLayerHandle layer, LMArtHandle* art)
 {
     LM_HOST_OPERATION("Art.GetFirstArtOfLayer");
-    auto r = lookup<Layer>(layer);
-    if (!r || !art) return kLMBadParameterErr;
-    *art = handle(*r.doc, r->group);
-    return kLMNoErr;
+    return readItem<Layer>(layer, art, [](auto& r) { return handle(*r.doc, r->group); });
 }
 
 LMErr getSelectedArt(LMArtHandle** art, int32_t* count)
@@ -241,10 +209,7 @@ LMErr disposeArtList(LMArtHandle* art)
 LMErr selectAllArt(LMBool select)
 {
     LM_HOST_OPERATION("Art.SelectAllArt");
-    auto* d = model().front();
-    if (!d) return kLMNoDocumentErr;
-    d->s.selectAll(select != 0);
-    return kLMNoErr;
+    return changeFront(nullptr, [select](auto& s) { s.selectAll(select != 0); });
 }
 
 const LMArtSuite kArt = {

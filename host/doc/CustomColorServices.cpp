@@ -44,12 +44,11 @@ LMErr deleteCustomColor(LMCustomColorHandle color)
 LMErr getCustomColor(LMCustomColorHandle color, LMCustomColorDefinition* def)
 {
     LM_HOST_OPERATION("CustomColor.GetCustomColor");
-    auto r = lookup<CustomColor>(color);
-    if (!r || !def) return kLMBadParameterErr;
-    def->model = r->model;
-    def->flags = r->flags;
-    std::copy(std::begin(r->values), std::end(r->values), def->values);
-    return kLMNoErr;
+    return readItem<CustomColor>(color, def, [](auto& r) {
+        LMCustomColorDefinition out{r->model, r->flags, {}};
+        std::copy(std::begin(r->values), std::end(r->values), out.values);
+        return out;
+    });
 }
 
 LMErr setCustomColor(LMCustomColorHandle color, const LMCustomColorDefinition* def)
@@ -65,7 +64,7 @@ LMErr setCustomColor(LMCustomColorHandle color, const LMCustomColorDefinition* d
 LMErr getCustomColorName(LMCustomColorHandle color, char* name, size_t size)
 {
     LM_HOST_OPERATION("CustomColor.GetCustomColorName");
-    return definitionName<CustomColor>(color, name, size);
+    return readName<CustomColor>(color, name, size);
 }
 
 LMErr setCustomColorName(LMCustomColorHandle color, const char* name)
@@ -77,13 +76,13 @@ LMErr setCustomColorName(LMCustomColorHandle color, const char* name)
 LMErr countCustomColors(int32_t* count)
 {
     LM_HOST_OPERATION("CustomColor.CountCustomColors");
-    return countDefinitions(&DocState::customs, count);
+    return readFront(count, [](auto& d) { return int32_t(d.s.customs().size()); });
 }
 
 LMErr getNthCustomColor(int32_t n, LMCustomColorHandle* color)
 {
     LM_HOST_OPERATION("CustomColor.GetNthCustomColor");
-    return nthDefinition(&DocState::customs, n, color);
+    return nthOfFront(n, color, [](auto& s) -> auto& { return s.customs(); });
 }
 
 LMErr getCustomColorByName(const char* name, LMCustomColorHandle* color)
@@ -95,10 +94,7 @@ LMErr getCustomColorByName(const char* name, LMCustomColorHandle* color)
 LMErr isCustomColorLocked(LMCustomColorHandle color, LMBool* locked)
 {
     LM_HOST_OPERATION("CustomColor.IsCustomColorLocked");
-    auto r = lookup<CustomColor>(color);
-    if (!r || !locked) return kLMBadParameterErr;
-    *locked = r->locked;
-    return kLMNoErr;
+    return readItem<CustomColor>(color, locked, [](auto& r) { return LMBool(r->locked); });
 }
 
 const LMCustomColorSuite kCustomColor = {

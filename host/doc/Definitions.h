@@ -1,30 +1,10 @@
-// Custom colours, gradients and patterns are counted, listed, found by name
-// and renamed alike.
+// Custom colours, gradients and patterns are found by name and renamed alike.
 #pragma once
 
 #include "doc/Rules.h"
 #include "doc/Services.h"
 
 namespace lumarch::doc {
-
-template <class T> LMErr countDefinitions(const std::vector<T>& (DocState::*items)() const, int32_t* count)
-{
-    auto* d = model().front();
-    if (!d) return kLMNoDocumentErr;
-    if (!count) return kLMBadParameterErr;
-    *count = int32_t((d->s.*items)().size());
-    return kLMNoErr;
-}
-
-template <class H, class T> LMErr nthDefinition(const std::vector<T>& (DocState::*items)() const, int32_t n, H* out)
-{
-    auto* d = model().front();
-    if (!d) return kLMNoDocumentErr;
-    auto& list = (d->s.*items)();
-    if (!out || n < 0 || size_t(n) >= list.size()) return kLMBadParameterErr;
-    *out = handleOf<H>(*d, list[size_t(n)].id);
-    return kLMNoErr;
-}
 
 template <class T, class H> LMErr definitionByName(const char* name, H* out)
 {
@@ -34,12 +14,6 @@ template <class T, class H> LMErr definitionByName(const char* name, H* out)
     const T* item = d->s.byName<T>(name);
     *out = item ? handleOf<H>(*d, item->id) : nullptr;
     return kLMNoErr;
-}
-
-template <class T, class H> LMErr definitionName(H handle, char* name, size_t size)
-{
-    auto r = lookup<T>(handle);
-    return r ? copyOut(r->name, name, size) : kLMBadParameterErr;
 }
 
 // Names are unique among definitions of one kind.

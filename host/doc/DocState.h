@@ -71,6 +71,9 @@ public:
     std::vector<Id> selectedPaths() const;
 
     const Journal& journal() const { return journal_; }
+    // Whether every rule between the parts holds; costs the whole document,
+    // so debug builds check it where a message or an undo step ends.
+    bool checkInvariants() const;
 
     // ---- document ----
     void setColorModel(int32_t model);
@@ -182,7 +185,6 @@ private:
     template <class Redo, class Undo> void change(uint8_t changes, Redo redo, Undo undo);
     void replaceUses(int32_t kind, Id id, const Paint& with);
     void removeUsingSwatches(int32_t kind, Id id);
-    void checkInvariants() const;
 
     int32_t colorModel_ = 1; // 1 RGB, 2 CMYK
     int32_t spotMode_ = 0;

@@ -58,11 +58,7 @@ LMErr getNthDocument(int32_t n, LMDocumentHandle* document)
 LMErr getDocumentColorModel(int32_t* colorModel)
 {
     LM_HOST_OPERATION("Document.GetDocumentColorModel");
-    auto* d = model().front();
-    if (!d) return kLMNoDocumentErr;
-    if (!colorModel) return kLMBadParameterErr;
-    *colorModel = d->s.colorModel();
-    return kLMNoErr;
+    return readFront(colorModel, [](auto& d) { return d.s.colorModel(); });
 }
 
 LMErr getDocumentName(LMDocumentHandle document, char* name, size_t size)
@@ -102,21 +98,13 @@ LMErr getDocumentSwatchList(LMDocumentHandle document, LMSwatchListHandle* list)
 LMErr getSpotColorMode(int32_t* mode)
 {
     LM_HOST_OPERATION("Document.GetSpotColorMode");
-    auto* d = model().front();
-    if (!d) return kLMNoDocumentErr;
-    if (!mode) return kLMBadParameterErr;
-    *mode = d->s.spotMode();
-    return kLMNoErr;
+    return readFront(mode, [](auto& d) { return d.s.spotMode(); });
 }
 
 LMErr setSpotColorMode(int32_t mode)
 {
     LM_HOST_OPERATION("Document.SetSpotColorMode");
-    auto* d = model().front();
-    if (!d) return kLMNoDocumentErr;
-    if (checkSpotMode(mode)) return kLMBadParameterErr;
-    d->s.setSpotMode(mode);
-    return kLMNoErr;
+    return changeFront(checkSpotMode(mode), [mode](auto& s) { s.setSpotMode(mode); });
 }
 
 LMErr redrawDocument()

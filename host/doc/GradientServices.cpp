@@ -23,16 +23,13 @@ LMErr newGradient(LMGradientHandle* gradient)
 LMErr deleteGradient(LMGradientHandle gradient)
 {
     LM_HOST_OPERATION("Gradient.DeleteGradient");
-    auto r = lookup<Gradient>(gradient);
-    if (!r) return kLMBadParameterErr;
-    r.state().removeGradient(r->id);
-    return kLMNoErr;
+    return changeItem<Gradient>(gradient, nullptr, [](auto& s, Id id) { s.removeGradient(id); });
 }
 
 LMErr getGradientName(LMGradientHandle gradient, char* name, size_t size)
 {
     LM_HOST_OPERATION("Gradient.GetGradientName");
-    return definitionName<Gradient>(gradient, name, size);
+    return readName<Gradient>(gradient, name, size);
 }
 
 LMErr setGradientName(LMGradientHandle gradient, const char* name)
@@ -44,31 +41,25 @@ LMErr setGradientName(LMGradientHandle gradient, const char* name)
 LMErr getGradientType(LMGradientHandle gradient, int32_t* type)
 {
     LM_HOST_OPERATION("Gradient.GetGradientType");
-    auto r = lookup<Gradient>(gradient);
-    if (!r || !type) return kLMBadParameterErr;
-    *type = r->type;
-    return kLMNoErr;
+    return readItem<Gradient>(gradient, type, [](auto& r) { return r->type; });
 }
 
 LMErr setGradientType(LMGradientHandle gradient, int32_t type)
 {
     LM_HOST_OPERATION("Gradient.SetGradientType");
-    auto r = lookup<Gradient>(gradient);
-    if (!r || checkGradientType(type)) return kLMBadParameterErr;
-    r.state().setGradientType(r->id, type);
-    return kLMNoErr;
+    return changeItem<Gradient>(gradient, checkGradientType(type), [type](auto& s, Id id) { s.setGradientType(id, type); });
 }
 
 LMErr countGradients(int32_t* count)
 {
     LM_HOST_OPERATION("Gradient.CountGradients");
-    return countDefinitions(&DocState::gradients, count);
+    return readFront(count, [](auto& d) { return int32_t(d.s.gradients().size()); });
 }
 
 LMErr getNthGradient(int32_t n, LMGradientHandle* gradient)
 {
     LM_HOST_OPERATION("Gradient.GetNthGradient");
-    return nthDefinition(&DocState::gradients, n, gradient);
+    return nthOfFront(n, gradient, [](auto& s) -> auto& { return s.gradients(); });
 }
 
 LMErr getGradientByName(const char* name, LMGradientHandle* gradient)
@@ -80,10 +71,7 @@ LMErr getGradientByName(const char* name, LMGradientHandle* gradient)
 LMErr countGradientStops(LMGradientHandle gradient, int32_t* count)
 {
     LM_HOST_OPERATION("Gradient.CountGradientStops");
-    auto r = lookup<Gradient>(gradient);
-    if (!r || !count) return kLMBadParameterErr;
-    *count = int32_t(r->stops.size());
-    return kLMNoErr;
+    return readItem<Gradient>(gradient, count, [](auto& r) { return int32_t(r->stops.size()); });
 }
 
 bool hasStop(const Found<Gradient>& r, int32_t n) { return r && n >= 0 && size_t(n) < r->stops.size(); }

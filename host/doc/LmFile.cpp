@@ -347,6 +347,7 @@ void parseState(const rapidjson::Value& root, Document& doc)
         else if (p.kind == kLMPatternColor) ok = s.find<Pattern>(p.ref) != nullptr;
         if (!ok) throw FormatError(where + ": the colour names a definition that is not there");
     }
+    if (!s.checkInvariants()) throw FormatError("the document breaks the rules between its parts");
 }
 
 rapidjson::Value storedArt(const Art& o, JsonAllocator& a)

@@ -3,6 +3,7 @@
 #include "lmsdk/LMErrors.h"
 
 #include <algorithm>
+#include <cassert>
 #include <utility>
 
 namespace lumarch::doc {
@@ -110,6 +111,7 @@ void Model::endTransaction()
         }
         j.open_.clear();
         j.future_.clear();
+        assert(d->s.checkInvariants());
     }
 }
 
@@ -125,6 +127,7 @@ void Model::rollback()
             j.touch(e.changes);
             j.open_.pop_back();
         }
+        assert(d->s.checkInvariants());
     }
 }
 
@@ -145,6 +148,7 @@ bool Model::undo(Document& doc)
     }
     j.future_.push_back(std::move(step));
     j.past_.pop_back();
+    assert(doc.s.checkInvariants());
     return true;
 }
 
@@ -159,6 +163,7 @@ bool Model::redo(Document& doc)
     }
     j.past_.push_back(std::move(step));
     j.future_.pop_back();
+    assert(doc.s.checkInvariants());
     return true;
 }
 

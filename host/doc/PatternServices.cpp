@@ -21,16 +21,13 @@ LMErr newPattern(LMPatternHandle* pattern)
 LMErr deletePattern(LMPatternHandle pattern)
 {
     LM_HOST_OPERATION("Pattern.DeletePattern");
-    auto r = lookup<Pattern>(pattern);
-    if (!r) return kLMBadParameterErr;
-    r.state().removePattern(r->id);
-    return kLMNoErr;
+    return changeItem<Pattern>(pattern, nullptr, [](auto& s, Id id) { s.removePattern(id); });
 }
 
 LMErr getPatternName(LMPatternHandle pattern, char* name, size_t size)
 {
     LM_HOST_OPERATION("Pattern.GetName");
-    return definitionName<Pattern>(pattern, name, size);
+    return readName<Pattern>(pattern, name, size);
 }
 
 LMErr setPatternName(LMPatternHandle pattern, const char* name)
@@ -42,10 +39,7 @@ LMErr setPatternName(LMPatternHandle pattern, const char* name)
 LMErr getPatternArt(LMPatternHandle pattern, LMArtHandle* art)
 {
     LM_HOST_OPERATION("Pattern.GetArt");
-    auto r = lookup<Pattern>(pattern);
-    if (!r || !art) return kLMBadParameterErr;
-    *art = handleOf<LMArtHandle>(*r.doc, r->art);
-    return kLMNoErr;
+    return readItem<Pattern>(pattern, art, [](auto& r) { return handleOf<LMArtHandle>(*r.doc, r->art); });
 }
 
 LMErr setPatternArt(LMPatternHandle pattern, LMArtHandle art)
@@ -63,13 +57,13 @@ LMErr setPatternArt(LMPatternHandle pattern, LMArtHandle art)
 LMErr countPatterns(int32_t* count)
 {
     LM_HOST_OPERATION("Pattern.CountPatterns");
-    return countDefinitions(&DocState::patterns, count);
+    return readFront(count, [](auto& d) { return int32_t(d.s.patterns().size()); });
 }
 
 LMErr getNthPattern(int32_t n, LMPatternHandle* pattern)
 {
     LM_HOST_OPERATION("Pattern.GetNthPattern");
-    return nthDefinition(&DocState::patterns, n, pattern);
+    return nthOfFront(n, pattern, [](auto& s) -> auto& { return s.patterns(); });
 }
 
 LMErr getPatternByName(const char* name, LMPatternHandle* pattern)

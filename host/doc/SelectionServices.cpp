@@ -63,10 +63,7 @@ LMErr disposeMatchingArt(LMArtHandle* matchList)
 LMErr getArtType(LMArtHandle art, int32_t* type)
 {
     LM_HOST_OPERATION("ArtSelection.GetArtType");
-    auto r = lookup<Art>(art);
-    if (!r || !type) return kLMBadParameterErr;
-    *type = r->type;
-    return kLMNoErr;
+    return readItem<Art>(art, type, [](auto& r) { return r->type; });
 }
 
 LMBool isPerspectiveArt(LMArtHandle art)

@@ -41,6 +41,61 @@ template <class T, class H> Found<T> lookup(H handle)
 }
 
 
+// The shapes most suite entries take: look the object (or the front
+// document) up, check the out pointer, copy a value out.
+template <class T, class H, class Out, class Get> LMErr readItem(H handle, Out* out, Get get)
+{
+    auto r = lookup<T>(handle);
+    if (!r || !out) return kLMBadParameterErr;
+    *out = get(r);
+    return kLMNoErr;
+}
+
+template <class Out, class Get> LMErr readFront(Out* out, Get get)
+{
+    auto* d = model().front();
+    if (!d) return kLMNoDocumentErr;
+    if (!out) return kLMBadParameterErr;
+    *out = get(*d);
+    return kLMNoErr;
+}
+
+template <class T, class H> LMErr readName(H handle, char* buffer, size_t size)
+{
+    auto r = lookup<T>(handle);
+    return r ? copyOut(r->name, buffer, size) : kLMBadParameterErr;
+}
+
+// A change to the front document, or to the object a handle names, unless
+// `refused` names a value the rules refuse.
+template <class Change> LMErr changeFront(const char* refused, Change change)
+{
+    auto* d = model().front();
+    if (!d) return kLMNoDocumentErr;
+    if (refused) return kLMBadParameterErr;
+    change(d->s);
+    return kLMNoErr;
+}
+
+template <class T, class H, class Change> LMErr changeItem(H handle, const char* refused, Change change)
+{
+    auto r = lookup<T>(handle);
+    if (!r || refused) return kLMBadParameterErr;
+    change(r.state(), r->id);
+    return kLMNoErr;
+}
+
+// The handle of the nth entry of a list of the front document.
+template <class Out, class List> LMErr nthOfFront(int32_t n, Out* out, List list)
+{
+    auto* d = model().front();
+    if (!d) return kLMNoDocumentErr;
+    auto& items = list(d->s);
+    if (!out || n < 0 || size_t(n) >= items.size()) return kLMBadParameterErr;
+    *out = handleOf<Out>(*d, items[size_t(n)].id);
+    return kLMNoErr;
+}
+
 // Registration of the suites of each family; each lives in its own file.
 void registerSwatchListSuite(host::Host& host);
 void registerSwatchGroupSuite(host::Host& host);

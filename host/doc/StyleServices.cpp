@@ -14,11 +14,7 @@ namespace {
 LMErr countGraphicStyles(int32_t* count)
 {
     LM_HOST_OPERATION("ArtStyle.CountGraphicStyles");
-    auto* d = model().front();
-    if (!d) return kLMNoDocumentErr;
-    if (!count) return kLMBadParameterErr;
-    *count = int32_t(d->s.styles().size());
-    return kLMNoErr;
+    return readFront(count, [](auto& d) { return int32_t(d.s.styles().size()); });
 }
 
 LMErr getGraphicStyleColors(int32_t n, LMColor* fill, LMColor* stroke)
@@ -36,11 +32,7 @@ LMErr getGraphicStyleColors(int32_t n, LMColor* fill, LMColor* stroke)
 LMErr countPatternBrushes(int32_t* count)
 {
     LM_HOST_OPERATION("ArtStyle.CountPatternBrushes");
-    auto* d = model().front();
-    if (!d) return kLMNoDocumentErr;
-    if (!count) return kLMBadParameterErr;
-    *count = int32_t(d->s.brushes().size());
-    return kLMNoErr;
+    return readFront(count, [](auto& d) { return int32_t(d.s.brushes().size()); });
 }
 
 LMErr getPatternBrushPattern(int32_t n, LMPatternHandle* pattern)
@@ -97,11 +89,11 @@ LMErr setPathStyle(LMArtHandle art, const LMPathStyle* style)
 LMErr getCurrentPathStyle(LMPathStyle* style)
 {
     LM_HOST_OPERATION("PathStyle.GetCurrentPathStyle");
-    auto* d = model().front();
-    if (!d) return kLMNoDocumentErr;
-    if (!style) return kLMBadParameterErr;
-    styleOut(*d, d->s.newArtStyle(), *style);
-    return kLMNoErr;
+    return readFront(style, [](auto& d) {
+        LMPathStyle out{};
+        styleOut(d, d.s.newArtStyle(), out);
+        return out;
+    });
 }
 
 LMErr setCurrentPathStyle(const LMPathStyle* style)
@@ -121,21 +113,13 @@ LMErr setCurrentPathStyle(const LMPathStyle* style)
 LMErr getActiveSide(int32_t* side)
 {
     LM_HOST_OPERATION("PaintStyle.GetActiveSide");
-    auto* d = model().front();
-    if (!d) return kLMNoDocumentErr;
-    if (!side) return kLMBadParameterErr;
-    *side = d->s.activeSide();
-    return kLMNoErr;
+    return readFront(side, [](auto& d) { return d.s.activeSide(); });
 }
 
 LMErr setActiveSide(int32_t side)
 {
     LM_HOST_OPERATION("PaintStyle.SetActiveSide");
-    auto* d = model().front();
-    if (!d) return kLMNoDocumentErr;
-    if (checkSide(side)) return kLMBadParameterErr;
-    d->s.setActiveSide(side);
-    return kLMNoErr;
+    return changeFront(checkSide(side), [side](auto& s) { s.setActiveSide(side); });
 }
 
 // The paint one side shows: its colour when painted, else none.

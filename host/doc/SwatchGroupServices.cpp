@@ -53,8 +53,7 @@ LMErr removeGroup(LMSwatchListHandle list, LMSwatchGroupHandle group, LMBool kee
 LMErr getGroupName(LMSwatchGroupHandle group, char* name, size_t size)
 {
     LM_HOST_OPERATION("SwatchGroup.GetGroupName");
-    auto r = lookup<SwatchGroup>(group);
-    return r ? copyOut(r->name, name, size) : kLMBadParameterErr;
+    return readName<SwatchGroup>(group, name, size);
 }
 
 LMErr setGroupName(LMSwatchGroupHandle group, const char* name)
@@ -71,10 +70,7 @@ LMErr setGroupName(LMSwatchGroupHandle group, const char* name)
 LMErr countSwatchesInGroup(LMSwatchGroupHandle group, int32_t* count)
 {
     LM_HOST_OPERATION("SwatchGroup.CountSwatchesInGroup");
-    auto r = lookup<SwatchGroup>(group);
-    if (!r || !count) return kLMBadParameterErr;
-    *count = int32_t(r->swatches.size());
-    return kLMNoErr;
+    return readItem<SwatchGroup>(group, count, [](auto& r) { return int32_t(r->swatches.size()); });
 }
 
 LMErr getNthSwatchInGroup(LMSwatchGroupHandle group, int32_t n, LMSwatchHandle* swatch)
@@ -108,10 +104,9 @@ LMErr moveSwatch(LMSwatchHandle swatch, LMSwatchGroupHandle group, int32_t n)
 LMErr getGroupOfSwatch(LMSwatchHandle swatch, LMSwatchGroupHandle* group)
 {
     LM_HOST_OPERATION("SwatchGroup.GetGroupOfSwatch");
-    auto w = lookup<Swatch>(swatch);
-    if (!w || !group) return kLMBadParameterErr;
-    *group = handleOf<LMSwatchGroupHandle>(*w.doc, w.state().groupOf(w->id));
-    return kLMNoErr;
+    return readItem<Swatch>(swatch, group, [](auto& r) {
+        return handleOf<LMSwatchGroupHandle>(*r.doc, r.state().groupOf(r->id));
+    });
 }
 
 const LMSwatchGroupSuite kSwatchGroup = {

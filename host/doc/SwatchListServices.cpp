@@ -80,26 +80,19 @@ LMErr removeSwatch(LMSwatchListHandle list, LMSwatchHandle swatch)
 LMErr getSwatchName(LMSwatchHandle swatch, char* name, size_t size)
 {
     LM_HOST_OPERATION("SwatchList.GetSwatchName");
-    auto r = lookup<Swatch>(swatch);
-    return r ? copyOut(r->name, name, size) : kLMBadParameterErr;
+    return readName<Swatch>(swatch, name, size);
 }
 
 LMErr setSwatchName(LMSwatchHandle swatch, const char* name)
 {
     LM_HOST_OPERATION("SwatchList.SetSwatchName");
-    auto r = lookup<Swatch>(swatch);
-    if (!r || !name || checkName(name)) return kLMBadParameterErr;
-    r.state().setSwatchName(r->id, name);
-    return kLMNoErr;
+    return changeItem<Swatch>(swatch, name ? checkName(name) : "name", [name](auto& s, Id id) { s.setSwatchName(id, name); });
 }
 
 LMErr getSwatchColor(LMSwatchHandle swatch, LMColor* color)
 {
     LM_HOST_OPERATION("SwatchList.GetSwatchColor");
-    auto r = lookup<Swatch>(swatch);
-    if (!r || !color) return kLMBadParameterErr;
-    *color = toColor(*r.doc, r->color);
-    return kLMNoErr;
+    return readItem<Swatch>(swatch, color, [](auto& r) { return toColor(*r.doc, r->color); });
 }
 
 LMErr setSwatchColor(LMSwatchHandle swatch, const LMColor* color)

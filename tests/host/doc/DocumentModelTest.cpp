@@ -497,6 +497,7 @@ TEST_F(DocumentFile, SaveThenOpenGivesTheSameDocument)
     std::string error;
     auto opened = doc::readDocument(path, error);
     ASSERT_TRUE(opened) << error;
+    EXPECT_TRUE(front().s.checkInvariants());
     EXPECT_TRUE(opened->s == front().s);
     EXPECT_EQ(opened->name, "Rich");
     EXPECT_EQ(opened->file, path.string());
