@@ -56,7 +56,12 @@ LMErr PalettorPlugin::FileFormatMessage(const char* selector, LMMessage* message
 {
     return fFileFormats ? fFileFormats->Message(selector, message) : kLMNoErr;
 }
-LMErr PalettorPlugin::OpenLibraryAtPath(const std::string&) { return kLMNoErr; }
+LMErr PalettorPlugin::OpenLibraryAtPath(const std::string& path)
+{
+    auto& libraries = fCatalogue->libraries();
+    lm::CLMLibrary* entry = libraries.AddOutside(path);
+    return entry ? libraries.Open(*entry) : kLMOutOfMemoryErr;
+}
 bool PalettorPlugin::PatternEditorPublished() const { return fPatternEditor && fPatternEditor->Published(); }
 LMErr PalettorPlugin::PluginGroupMessage(const char* selector, LMMessage* message)
 {

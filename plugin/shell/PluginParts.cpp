@@ -62,49 +62,62 @@ void SwatchPanelHolder::UpdateMenuItem(LMMenuItemHandle item)
 
 FileFormatHandler::FileFormatHandler() : PluginPart("FileFormats") {}
 
-LMErr FileFormatHandler::Register(LMPluginRef plugin)
-{
-    if (!sFileFormat) return kLMCantHappenErr;
-    LMFileFormatHandle colorBook = nullptr, exchange = nullptr;
-    if (LMErr e = sFileFormat->AddFileFormat(plugin, "Corvane Color Book Reader", "Color Book",
-                                             kLMFileFormatRead | kLMFileFormatCheck, "vcb", &colorBook))
-        return e;
-    return sFileFormat->AddFileFormat(plugin, "Corvane Swatch Exchange Reader", "Swatch Exchange",
-                                      kLMFileFormatRead | kLMFileFormatCheck, "cse", &exchange);
-}
+LMErr FileFormatHandler::Register(LMPluginRef plugin) { return formats_.Register(plugin); }
 
-LMErr FileFormatHandler::Message(const char* selector, LMMessage*)
+LMErr FileFormatHandler::Message(const char* selector, LMMessage* message)
 {
     told(selector);
-    return kLMNoErr;
+    return formats_.Message(selector, message);
 }
 
 LibraryCatalogue::LibraryCatalogue() : PluginPart("Catalogue") {}
-LMErr LibraryCatalogue::Initialise(LMPluginRef)
+LMErr LibraryCatalogue::Initialise(LMPluginRef plugin)
 {
     told("Initialise");
+    catalogue_.SetPluginRef(plugin);
+    // Preferences that cannot be read leave the set empty.
+    catalogue_.LoadPersistent();
     return kLMNoErr;
 }
-void LibraryCatalogue::SetPersistentPrefix(const std::string& prefix) { prefix_ = prefix; }
+void LibraryCatalogue::SetPersistentPrefix(const std::string& prefix)
+{
+    prefix_ = prefix;
+    catalogue_.SetPersistentPrefix(prefix);
+}
 void LibraryCatalogue::AddFolders(int32_t folderType, int32_t folderKind)
 {
     told("AddFolders " + std::to_string(folderType) + " " + std::to_string(folderKind));
+    catalogue_.AddFolder(folderType, folderKind == 0 ? Catalogue::Root::Application : Catalogue::Root::User);
 }
 void LibraryCatalogue::CompleteLists() { told("CompleteLists"); }
 LMErr LibraryCatalogue::BuildMenus(LMMenuItemHandle)
 {
     told("BuildMenus");
-    return kLMNoErr;
+    return catalogue_.BuildMenus(menuGroup_, "Window/Swatch Libraries");
 }
 void LibraryCatalogue::BuildLibraryPanels() { told("BuildLibraryPanels"); }
-void LibraryCatalogue::FinishStart() { told("FinishStart"); }
+void LibraryCatalogue::FinishStart()
+{
+    told("FinishStart");
+    catalogue_.RestorePersistent();
+}
 void LibraryCatalogue::ReloadLibraryPanels() { told("ReloadLibraryPanels"); }
 void LibraryCatalogue::RepaintLibraryPanels() { told("RepaintLibraryPanels"); }
 void LibraryCatalogue::TakeOverSpotMode() { told("TakeOverSpotMode"); }
 void LibraryCatalogue::RefreshCloudAndUserLists() { told("RefreshCloudAndUserLists"); }
-void LibraryCatalogue::CloseLibraries() { told("CloseLibraries"); }
+void LibraryCatalogue::CloseLibraries()
+{
+    told("CloseLibraries");
+    catalogue_.CloseAll();
+}
 void LibraryCatalogue::Shutdown() { told("Shutdown"); }
-bool LibraryCatalogue::ToggleLibraryOfItem(LMMenuItemHandle) { return false; }
+bool LibraryCatalogue::ToggleLibraryOfItem(LMMenuItemHandle item)
+{
+    CLMLibrary* entry = catalogue_.ByMenuItem(item);
+    if (!entry || entry->isFolder()) return false;
+    catalogue_.Open(*entry);
+    return true;
+}
 bool LibraryCatalogue::IsRefreshItem(LMMenuItemHandle) const { return false; }
 
 LibrariesSuiteProvider::LibrariesSuiteProvider() : PluginPart("LibrariesSuite") {}

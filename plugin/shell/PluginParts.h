@@ -3,6 +3,8 @@
 // exist, are created and are told things at the points the lifecycle fixes.
 #pragma once
 
+#include "libraries/Catalogue.h"
+#include "libraries/LibraryFormats.h"
 #include "lmsdk/LMMessage.h"
 
 #include <memory>
@@ -58,6 +60,9 @@ public:
     FileFormatHandler();
     LMErr Register(LMPluginRef plugin);
     LMErr Message(const char* selector, LMMessage* message);
+
+private:
+    LibraryFormats formats_;
 };
 
 class LibraryCatalogue : public PluginPart {
@@ -68,6 +73,7 @@ public:
     virtual void AddFolders(int32_t folderType, int32_t folderKind);
     virtual void CompleteLists();
     virtual LMErr BuildMenus(LMMenuItemHandle parent);
+    void SetMenuGroup(LMMenuGroupHandle group) { menuGroup_ = group; }
     virtual void BuildLibraryPanels();
     virtual void FinishStart();
     virtual void ReloadLibraryPanels();
@@ -80,10 +86,13 @@ public:
     virtual bool IsRefreshItem(LMMenuItemHandle item) const;
     int32_t changeCount() const { return changeCount_; }
     const std::string& persistentPrefix() const { return prefix_; }
+    Catalogue& libraries() { return catalogue_; }
 
 protected:
     int32_t changeCount_ = 0;
     std::string prefix_;
+    Catalogue catalogue_;
+    LMMenuGroupHandle menuGroup_ = nullptr;
 };
 
 class LibrariesSuiteProvider : public PluginPart {

@@ -1,4 +1,4 @@
-// Script messages: "Open Swatches Panel" and "Drag Drop Automation".
+// Script messages: "Open Swatches Panel", "Drag Drop Automation" and "Library Catalogue".
 #include "lmsdk/LMErrors.h"
 #include "shell/HostSuites.h"
 #include "shell/Localize.h"
@@ -14,6 +14,8 @@ namespace {
 
 constexpr char kOpenSwatchesPanel[] = "Open Swatches Panel";
 constexpr char kDragDropAutomation[] = "Drag Drop Automation";
+// Answers the library catalogue as JSON, for scripts and tests.
+constexpr char kLibraryCatalogue[] = "Library Catalogue";
 constexpr char kDefaultDropType[] = "Corvane Lumarch Swatch 21.0";
 constexpr char kErrorCodeKey[] = "$$$/ScriptMessage/gErrorCode=Error";
 
@@ -75,6 +77,11 @@ LMErr PalettorPlugin::ScriptMessage(const char* name, LMMessage* message)
         }
         fAutomation = saved;
         WriteAutomationResult(message);
+    } else if (std::strcmp(name, kLibraryCatalogue) == 0) {
+        if (message->data.scriptResult && lm::sUnicodeString) {
+            std::string text = fCatalogue->libraries().Describe();
+            lm::sUnicodeString->Set(message->data.scriptResult, text.c_str(), text.size());
+        }
     }
     return kLMNoErr;
 }
