@@ -1,9 +1,11 @@
 #include "app/LibraryVerbs.h"
+#include "app/LibrarySuiteCalls.h"
 #include "app/ModelNotifications.h"
 
 #include "doc/DocJson.h"
 #include "doc/Model.h"
 #include "lmsdk/LMCallers.h"
+#include "lmsdk/LMColor.h"
 #include "lmsdk/LMErrors.h"
 #include "lmsdk/LMFoldersSuite.h"
 #include "services/HostServices.h"
@@ -55,6 +57,25 @@ Value librarySwatches(const doc::Document& d, Alloc& a)
     return swatches;
 }
 
+// Definitions used by the library's swatches.
+Value libraryCustoms(const doc::Document& d, Alloc& a)
+{
+    Value customs(rapidjson::kArrayType);
+    for (const auto& c : d.s.customs) {
+        if (c.flags & kLMCustomRegistrationColor) continue;
+        Value row(rapidjson::kObjectType);
+        row.AddMember("name", str(c.name, a), a);
+        const char* model = c.model == kLMCustomFourColor ? "cmyk" : c.model == kLMCustomThreeColor ? "rgb" : "lab";
+        row.AddMember("model", rapidjson::StringRef(model), a);
+        Value values(rapidjson::kArrayType);
+        for (int i = 0; i < (c.model == kLMCustomFourColor ? 4 : 3); ++i) values.PushBack(c.values[i], a);
+        row.AddMember("values", values, a);
+        row.AddMember("spot", (c.flags & kLMCustomSpotColor) != 0, a);
+        customs.PushBack(row, a);
+    }
+    return customs;
+}
+
 doc::Document* libraryDocument(const std::string& path)
 {
     std::error_code ec;
@@ -83,8 +104,38 @@ void libraryOpen(const Value& args, ScriptContext& ctx, rapidjson::Document& out
         Value library(rapidjson::kObjectType);
         library.AddMember("name", str(d->name, a), a);
         library.AddMember("swatches", librarySwatches(*d, a), a);
+        library.AddMember("customColors", libraryCustoms(*d, a), a);
         out.AddMember("library", library, a);
     }
+}
+
+// Sends a script message and gives back the JSON object it answered (empty when none).
+rapidjson::Document scriptMessage(ScriptContext& ctx, const char* name, const std::string& params, LMErr* code)
+{
+    auto& p = plugin(ctx);
+    auto& host = ctx.host;
+    LMMessage m = host.newMessage(p);
+    LMHostString result = host.newString();
+    m.data.scriptResult = result;
+    m.detail.scriptParameters = params.c_str();
+    *code = host.send(p, kLMScriptMessageCaller, name, m);
+    std::string text = host.string(result);
+    host.freeString(result);
+    rapidjson::Document answer;
+    answer.Parse(text.c_str());
+    if (answer.HasParseError() || !answer.IsObject()) answer.SetObject();
+    return answer;
+}
+
+void librarySave(const Value& args, ScriptContext& ctx, rapidjson::Document& out)
+{
+    std::string format = requireString(args, "format");
+    if (format != "cse" && format != "lm") throw ScriptError("argument \"format\" must be \"cse\" or \"lm\"");
+    LMErr code = 0;
+    auto answer = scriptMessage(ctx, "Save Swatch Library", "{\"format\":\"" + format + "\"}", &code);
+    if (!answer.HasMember("result") || !answer["result"].IsInt()) throw ScriptError("the plug-in did not save");
+    auto& a = out.GetAllocator();
+    out.AddMember("result", resultCodeJson(answer["result"].GetInt(), a), a);
 }
 
 void dumpCatalogue(const Value&, ScriptContext& ctx, rapidjson::Document& out)
@@ -146,6 +197,8 @@ void addLibraryVerbs(ScriptEngine& engine)
 {
     engine.addVerb("file.answer", fileAnswer);
     engine.addVerb("library.open", announcingChanges(libraryOpen));
+    engine.addVerb("library.save", announcingChanges(librarySave));
+    engine.addVerb("libsuite", announcingChanges(libsuiteVerb));
     engine.addDump("catalogue", dumpCatalogue);
     engine.addDump("folders", dumpFolders);
     engine.addDump("fileDialogs", dumpFileDialogs);

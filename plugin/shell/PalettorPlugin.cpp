@@ -14,6 +14,7 @@ PalettorPlugin::PalettorPlugin(LMPluginRef plugin)
       fPatternEditor(std::make_unique<lm::PatternEditor>()),
       fCatalogue(std::make_unique<lm::LibraryCatalogue>())
 {
+    fLibrariesSuite->Attach(&fCatalogue->libraries());
 }
 
 PalettorPlugin::~PalettorPlugin()

@@ -3,6 +3,7 @@
 #include "lmsdk/LMErrors.h"
 #include "lmsdk/LMFileFormatSuite.h"
 #include "lmsdk/LMMenuSuite.h"
+#include "libraries/SaveLibrary.h"
 #include "shell/HostSuites.h"
 #include "shell/Trace.h"
 
@@ -113,6 +114,10 @@ void LibraryCatalogue::CloseLibraries()
 void LibraryCatalogue::Shutdown() { told("Shutdown"); }
 bool LibraryCatalogue::ToggleLibraryOfItem(LMMenuItemHandle item)
 {
+    if (catalogue_.IsOtherLibraryItem(item)) {
+        OpenOtherLibrary(catalogue_, true, nullptr);
+        return true;
+    }
     CLMLibrary* entry = catalogue_.ByMenuItem(item);
     if (!entry || entry->isFolder()) return false;
     catalogue_.Open(*entry);
@@ -121,13 +126,20 @@ bool LibraryCatalogue::ToggleLibraryOfItem(LMMenuItemHandle item)
 bool LibraryCatalogue::IsRefreshItem(LMMenuItemHandle) const { return false; }
 
 LibrariesSuiteProvider::LibrariesSuiteProvider() : PluginPart("LibrariesSuite") {}
-LMErr LibrariesSuiteProvider::Publish(LMPluginRef)
+LibrariesSuiteProvider::~LibrariesSuiteProvider() = default;
+LMErr LibrariesSuiteProvider::Publish(LMPluginRef plugin)
 {
     told("Publish");
-    return kLMNoErr;
+    if (!catalogue_) return kLMCantHappenErr;
+    suite_ = std::make_unique<LibrariesSuite>(*catalogue_, plugin);
+    return suite_->Publish();
 }
 void LibrariesSuiteProvider::DropCachedLibraries() { told("DropCachedLibraries"); }
-void LibrariesSuiteProvider::Shutdown() { told("Shutdown"); }
+void LibrariesSuiteProvider::Shutdown()
+{
+    told("Shutdown");
+    suite_.reset();
+}
 
 PatternEditor::PatternEditor() : PluginPart("PatternEditor") {}
 LMErr PatternEditor::Publish(LMPluginRef)

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "libraries/Catalogue.h"
+#include "libraries/LibrariesSuite.h"
 #include "libraries/LibraryFormats.h"
 #include "lmsdk/LMMessage.h"
 
@@ -98,9 +99,15 @@ protected:
 class LibrariesSuiteProvider : public PluginPart {
 public:
     LibrariesSuiteProvider();
+    ~LibrariesSuiteProvider() override;
+    void Attach(Catalogue* catalogue) { catalogue_ = catalogue; }
     LMErr Publish(LMPluginRef plugin);
     void DropCachedLibraries();
     void Shutdown();
+
+private:
+    Catalogue* catalogue_ = nullptr;
+    std::unique_ptr<LibrariesSuite> suite_;
 };
 
 class PatternEditor : public PluginPart {

@@ -1,7 +1,8 @@
-// Script messages: "Open Swatches Panel", "Drag Drop Automation" and "Library Catalogue".
+// Script messages: "Open Swatches Panel", "Drag Drop Automation", "Library Catalogue" and "Save Swatch Library".
 #include "lmsdk/LMErrors.h"
 #include "shell/HostSuites.h"
 #include "shell/Localize.h"
+#include "libraries/SaveLibrary.h"
 #include "shell/PalettorPlugin.h"
 
 #include <rapidjson/document.h>
@@ -16,6 +17,8 @@ constexpr char kOpenSwatchesPanel[] = "Open Swatches Panel";
 constexpr char kDragDropAutomation[] = "Drag Drop Automation";
 // Answers the library catalogue as JSON, for scripts and tests.
 constexpr char kLibraryCatalogue[] = "Library Catalogue";
+// Runs Save Swatches as a library, as from a menu: {"format": "cse"|"lm"}; answers {"result": code}.
+constexpr char kSaveSwatchLibrary[] = "Save Swatch Library";
 constexpr char kDefaultDropType[] = "Corvane Lumarch Swatch 21.0";
 constexpr char kErrorCodeKey[] = "$$$/ScriptMessage/gErrorCode=Error";
 
@@ -77,6 +80,19 @@ LMErr PalettorPlugin::ScriptMessage(const char* name, LMMessage* message)
         }
         fAutomation = saved;
         WriteAutomationResult(message);
+    } else if (std::strcmp(name, kSaveSwatchLibrary) == 0) {
+        rapidjson::Document params;
+        const char* text = message->detail.scriptParameters;
+        params.Parse(text ? text : "{}");
+        bool exchange = true;
+        if (!params.HasParseError() && params.IsObject() && params.HasMember("format") && params["format"].IsString())
+            exchange = std::strcmp(params["format"].GetString(), "lm") != 0;
+        LMErr result = exchange ? lm::SaveSwatchesAsExchange(true)
+                                : lm::SaveSwatchesAsDocument(fCatalogue->libraries(), true);
+        if (message->data.scriptResult && lm::sUnicodeString) {
+            std::string answer = "{\"result\":" + std::to_string(result) + "}";
+            lm::sUnicodeString->Set(message->data.scriptResult, answer.c_str(), answer.size());
+        }
     } else if (std::strcmp(name, kLibraryCatalogue) == 0) {
         if (message->data.scriptResult && lm::sUnicodeString) {
             std::string text = fCatalogue->libraries().Describe();
