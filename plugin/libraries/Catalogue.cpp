@@ -278,6 +278,8 @@ std::string Catalogue::Describe() const {
         w.Key("hidden");
         w.Bool(e.hidden);
         if (!e.isFolder()) {
+            w.Key("path");
+            w.String(e.path().c_str());
             w.Key("persistent");
             w.Bool(e.persistent);
             w.Key("open");

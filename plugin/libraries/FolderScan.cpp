@@ -1,5 +1,6 @@
 #include "libraries/FolderScan.h"
 
+#include <algorithm>
 #include <filesystem>
 #include <system_error>
 
@@ -44,6 +45,9 @@ void FolderScanner::Scan(const std::string& folder, CLMLibrary& into) {
         else if (it->is_directory(typeError))
             folders.emplace_back(std::move(name), it->path().string());
     }
+    // Name order, so that command numbers do not depend on how the file system lists a folder.
+    std::sort(files.begin(), files.end());
+    std::sort(folders.begin(), folders.end());
     for (auto& [name, path] : files) {
         if (!ListsFile(name, path)) continue;
         auto entry = std::make_unique<Swatches>(path, name, false, nextId_++);
