@@ -113,7 +113,10 @@ TEST_F(Lifecycle, StartupRegistersMenusNotifiersActionAndFormats)
                                                "Corvane Swatch Libraries Submenu", "Corvane Lumarch Tintara Panel",
                                                "Corvane Pattern Panel Toggle", "Pattern Menu Group",
                                                "Corvane Make Pattern", "-", "Corvane Edit Pattern",
-                                               "Corvane Pattern Tile Color"}));
+                                               "Corvane Pattern Tile Color",
+                                               // No library folders here: the Swatch Libraries submenu says so.
+                                               "CorvaneSwatch_ No libraries menu item",
+                                               "CorvaneSwatch_ Other libraries menu item"}));
     auto* edit = s.menus.byName("Corvane Edit Pattern");
     ASSERT_NE(edit, nullptr);
     EXPECT_TRUE(edit->automatic);
