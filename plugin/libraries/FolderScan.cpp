@@ -32,35 +32,43 @@ void FolderScanner::Scan(const std::string& folder, CLMLibrary& into) {
         return;
     }
     std::vector<std::pair<std::string, std::string>> files, folders;
+    std::set<std::string> linked;
     for (const fs::directory_iterator end; it != end; it.increment(ec)) {
         if (ec) {
             problems_.push_back({folder, ec.message()});
             break;
         }
-        std::string name = it->path().filename().string();
-        if (name.empty() || name[0] == '.') continue;
+        const std::string& full = it->path().native();
+        const size_t slash = full.rfind('/');
+        const size_t start = slash == std::string::npos ? 0 : slash + 1;
+        if (start >= full.size() || full[start] == '.') continue;
         std::error_code typeError;
         if (it->is_regular_file(typeError))
-            files.emplace_back(std::move(name), it->path().string());
-        else if (it->is_directory(typeError))
-            folders.emplace_back(std::move(name), it->path().string());
+            files.emplace_back(full.substr(start), full);
+        else if (it->is_directory(typeError)) {
+            folders.emplace_back(full.substr(start), full);
+            if (it->is_symlink(typeError)) linked.insert(full);
+        }
     }
     // Name order, so that command numbers do not depend on how the file system lists a folder.
     std::sort(files.begin(), files.end());
     std::sort(folders.begin(), folders.end());
     for (auto& [name, path] : files) {
         if (!ListsFile(name, path)) continue;
-        auto entry = std::make_unique<Swatches>(path, name, false, nextId_++);
-        into.children.try_emplace(name, std::move(entry));
+        auto entry = std::make_unique<Swatches>(std::move(path), name, false, nextId_++);
+        into.children.try_emplace(std::move(name), std::move(entry));
     }
     for (auto& [name, path] : folders) {
         if (!rules_.hiddenFolderName.empty() && name == rules_.hiddenFolderName) continue;
-        auto entry = std::make_unique<Swatches>(path, name, true, nextId_++);
+        auto entry = std::make_unique<Swatches>(std::move(path), name, true, nextId_++);
         auto [at, inserted] = into.children.try_emplace(name, std::move(entry));
         if (!inserted) continue;
-        std::error_code normal;
-        fs::path canonical = fs::weakly_canonical(path, normal);
-        if (!normal) at->second->setPath(canonical.string());
+        // A folder reached through a link is known by where it really is.
+        if (linked.count(at->second->path())) {
+            std::error_code normal;
+            fs::path canonical = fs::weakly_canonical(at->second->path(), normal);
+            if (!normal) at->second->setPath(canonical.string());
+        }
         Scan(at->second->path(), *at->second);
     }
 }
