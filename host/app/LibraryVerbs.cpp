@@ -10,6 +10,9 @@
 #include "lmsdk/LMFoldersSuite.h"
 #include "services/HostServices.h"
 
+#include <rapidjson/stringbuffer.h>
+#include <rapidjson/writer.h>
+
 #include <filesystem>
 
 namespace lumarch::app {
@@ -138,6 +141,30 @@ void librarySave(const Value& args, ScriptContext& ctx, rapidjson::Document& out
     out.AddMember("result", resultCodeJson(answer["result"].GetInt(), a), a);
 }
 
+void libraryAdd(const Value& args, ScriptContext& ctx, rapidjson::Document& out)
+{
+    rapidjson::Document params(rapidjson::kObjectType);
+    auto& pa = params.GetAllocator();
+    params.AddMember("path", str(requireString(args, "path"), pa), pa);
+    Value names(rapidjson::kArrayType);
+    if (auto* list = member(args, "swatches")) {
+        if (!list->IsArray()) throw ScriptError("argument \"swatches\" must be a list of names");
+        for (auto& n : list->GetArray()) {
+            if (!n.IsString()) throw ScriptError("argument \"swatches\" must be a list of names");
+            names.PushBack(str(n.GetString(), pa), pa);
+        }
+    }
+    params.AddMember("swatches", names, pa);
+    rapidjson::StringBuffer buffer;
+    rapidjson::Writer<rapidjson::StringBuffer> w(buffer);
+    params.Accept(w);
+    LMErr code = 0;
+    auto answer = scriptMessage(ctx, "Add Library Swatches", buffer.GetString(), &code);
+    if (!answer.HasMember("result") || !answer["result"].IsInt()) throw ScriptError("the plug-in did not add");
+    auto& a = out.GetAllocator();
+    out.AddMember("result", resultCodeJson(answer["result"].GetInt(), a), a);
+}
+
 void dumpCatalogue(const Value&, ScriptContext& ctx, rapidjson::Document& out)
 {
     auto& p = plugin(ctx);
@@ -199,6 +226,7 @@ void addLibraryVerbs(ScriptEngine& engine)
     engine.addVerb("library.open", announcingChanges(libraryOpen));
     engine.addVerb("library.save", announcingChanges(librarySave));
     engine.addVerb("libsuite", announcingChanges(libsuiteVerb));
+    engine.addVerb("library.add", announcingChanges(libraryAdd));
     engine.addDump("catalogue", dumpCatalogue);
     engine.addDump("folders", dumpFolders);
     engine.addDump("fileDialogs", dumpFileDialogs);

@@ -1,7 +1,8 @@
-// Script messages: "Open Swatches Panel", "Drag Drop Automation", "Library Catalogue" and "Save Swatch Library".
+// Script messages: "Open Swatches Panel", "Drag Drop Automation", "Library Catalogue", "Save Swatch Library" and "Add Library Swatches".
 #include "lmsdk/LMErrors.h"
 #include "shell/HostSuites.h"
 #include "shell/Localize.h"
+#include "libraries/AddToSwatches.h"
 #include "libraries/SaveLibrary.h"
 #include "shell/PalettorPlugin.h"
 
@@ -10,6 +11,8 @@
 #include <rapidjson/writer.h>
 
 #include <cstring>
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -19,6 +22,15 @@ constexpr char kDragDropAutomation[] = "Drag Drop Automation";
 constexpr char kLibraryCatalogue[] = "Library Catalogue";
 // Runs Save Swatches as a library, as from a menu: {"format": "cse"|"lm"}; answers {"result": code}.
 constexpr char kSaveSwatchLibrary[] = "Save Swatch Library";
+// Add to Swatches from an open library: {"path": P, "swatches": [names]}; answers {"result": code}.
+constexpr char kAddLibrarySwatches[] = "Add Library Swatches";
+
+void WriteResult(LMMessage* message, LMErr result)
+{
+    if (!message->data.scriptResult || !lm::sUnicodeString) return;
+    std::string answer = "{\"result\":" + std::to_string(result) + "}";
+    lm::sUnicodeString->Set(message->data.scriptResult, answer.c_str(), answer.size());
+}
 constexpr char kDefaultDropType[] = "Corvane Lumarch Swatch 21.0";
 constexpr char kErrorCodeKey[] = "$$$/ScriptMessage/gErrorCode=Error";
 
@@ -89,10 +101,21 @@ LMErr PalettorPlugin::ScriptMessage(const char* name, LMMessage* message)
             exchange = std::strcmp(params["format"].GetString(), "lm") != 0;
         LMErr result = exchange ? lm::SaveSwatchesAsExchange(true)
                                 : lm::SaveSwatchesAsDocument(fCatalogue->libraries(), true);
-        if (message->data.scriptResult && lm::sUnicodeString) {
-            std::string answer = "{\"result\":" + std::to_string(result) + "}";
-            lm::sUnicodeString->Set(message->data.scriptResult, answer.c_str(), answer.size());
+        WriteResult(message, result);
+    } else if (std::strcmp(name, kAddLibrarySwatches) == 0) {
+        rapidjson::Document params;
+        const char* text = message->detail.scriptParameters;
+        params.Parse(text ? text : "{}");
+        LMErr result = kLMBadParameterErr;
+        if (!params.HasParseError() && params.IsObject() && params.HasMember("path") && params["path"].IsString()) {
+            std::vector<std::string> names;
+            if (params.HasMember("swatches") && params["swatches"].IsArray())
+                for (auto& n : params["swatches"].GetArray())
+                    if (n.IsString()) names.emplace_back(n.GetString());
+            lm::CLMLibrary* entry = fCatalogue->libraries().ByPath(params["path"].GetString());
+            result = entry ? lm::AddLibrarySwatches(*entry, names) : kLMNoDocumentErr;
         }
+        WriteResult(message, result);
     } else if (std::strcmp(name, kLibraryCatalogue) == 0) {
         if (message->data.scriptResult && lm::sUnicodeString) {
             std::string text = fCatalogue->libraries().Describe();

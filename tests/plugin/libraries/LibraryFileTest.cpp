@@ -5,6 +5,8 @@
 
 #include <gmock/gmock.h>
 
+#include <map>
+
 using namespace libtest;
 using namespace fixture;
 
@@ -64,6 +66,26 @@ TEST_F(LibraryFiles, ExchangeFileBecomesALibraryOfItsColours)
     EXPECT_DOUBLE_EQ(Swatch(opened, "Rose")["color"]["tint"].GetDouble(), 0.25);
     // The front document is not the library.
     EXPECT_EQ(alerts()["alerts"].Size(), 0u);
+}
+
+TEST_F(LibraryFiles, AddToSwatchesCopiesTheChosenSwatchesWithTheirColours)
+{
+    const auto path = file("Sample.cse", SampleExchange());
+    EXPECT_EQ(Result(json("library.add {\"path\": " + Quoted(path) + "}")), "DOC?") << "not open";
+    run(R"(doc.new {"model": "rgb", "name": "Poster"})");
+    run(R"(custom.add {"name": "Sea", "model": "rgb", "values": [0, 0, 1]})");
+    open(path);
+    EXPECT_EQ(Result(json("library.add {\"path\": " + Quoted(path) + ", \"swatches\": [\"Ink\", \"Sea\", \"Rose\"]}")),
+              "0");
+    auto doc = json(R"(dump {"what": "swatches"})");
+    std::vector<std::string> names;
+    for (auto& s : doc["swatches"].GetArray()) names.push_back(s["name"].GetString());
+    EXPECT_THAT(names, testing::ElementsAre("[None]", "[Registration]", "Ink", "Sea", "Rose"));
+    std::map<std::string, std::string> models;
+    for (auto& c : doc["customColors"].GetArray()) models[c["name"].GetString()] = c["model"].GetString();
+    EXPECT_EQ(models["Ink"], "lab") << "the spot colour's definition came along";
+    EXPECT_EQ(models["Sea"], "rgb") << "the document's own colour of that name is kept";
+    EXPECT_DOUBLE_EQ(doc["swatches"][4]["color"]["tint"].GetDouble(), 0.25);
 }
 
 TEST_F(LibraryFiles, GlobalLabBecomesRgbAndSpotLabStaysLab)
