@@ -165,6 +165,24 @@ void libraryAdd(const Value& args, ScriptContext& ctx, rapidjson::Document& out)
     out.AddMember("result", resultCodeJson(answer["result"].GetInt(), a), a);
 }
 
+void libraryPersist(const Value& args, ScriptContext& ctx, rapidjson::Document& out)
+{
+    auto* on = member(args, "on");
+    if (!on || !on->IsBool()) throw ScriptError("argument \"on\" must be true or false");
+    rapidjson::Document params(rapidjson::kObjectType);
+    auto& pa = params.GetAllocator();
+    params.AddMember("path", str(requireString(args, "path"), pa), pa);
+    params.AddMember("on", on->GetBool(), pa);
+    rapidjson::StringBuffer buffer;
+    rapidjson::Writer<rapidjson::StringBuffer> w(buffer);
+    params.Accept(w);
+    LMErr code = 0;
+    auto answer = scriptMessage(ctx, "Library Persistent", buffer.GetString(), &code);
+    if (!answer.HasMember("result") || !answer["result"].IsInt()) throw ScriptError("the plug-in did not answer");
+    auto& a = out.GetAllocator();
+    out.AddMember("result", resultCodeJson(answer["result"].GetInt(), a), a);
+}
+
 void dumpCatalogue(const Value&, ScriptContext& ctx, rapidjson::Document& out)
 {
     auto& p = plugin(ctx);
@@ -227,6 +245,7 @@ void addLibraryVerbs(ScriptEngine& engine)
     engine.addVerb("library.save", announcingChanges(librarySave));
     engine.addVerb("libsuite", announcingChanges(libsuiteVerb));
     engine.addVerb("library.add", announcingChanges(libraryAdd));
+    engine.addVerb("library.persist", libraryPersist);
     engine.addDump("catalogue", dumpCatalogue);
     engine.addDump("folders", dumpFolders);
     engine.addDump("fileDialogs", dumpFileDialogs);

@@ -174,15 +174,20 @@ CLMLibrary* Catalogue::ByMenuItem(LMMenuItemHandle item) const {
 
 CLMLibrary* Catalogue::ByPath(const std::string& path) const {
     if (path.empty()) return nullptr;
+    auto same = [&](const CLMLibrary& e) { return !e.isFolder() && e.path() == path; };
+    for (auto* root : {application_.get(), user_.get(), third_.get()})
+        if (auto* found = FindIn(root, same)) return found;
+    // Another spelling of the same file: only entries of the same name can be it.
     std::error_code ec;
     const fs::path wanted = fs::weakly_canonical(path, ec);
+    const std::string name = fs::path(path).filename().string();
+    auto alias = [&](const CLMLibrary& e) {
+        if (e.isFolder() || e.name() != name) return false;
+        std::error_code ec2;
+        return fs::weakly_canonical(e.path(), ec2) == wanted;
+    };
     for (auto* root : {application_.get(), user_.get(), third_.get()})
-        if (auto* found = FindIn(root, [&](const CLMLibrary& e) {
-                if (e.isFolder() || e.path().empty()) return false;
-                std::error_code ec2;
-                return e.path() == path || fs::weakly_canonical(e.path(), ec2) == wanted;
-            }))
-            return found;
+        if (auto* found = FindIn(root, alias)) return found;
     return nullptr;
 }
 

@@ -1,4 +1,4 @@
-// Script messages: "Open Swatches Panel", "Drag Drop Automation", "Library Catalogue", "Save Swatch Library" and "Add Library Swatches".
+// Script messages: "Open Swatches Panel", "Drag Drop Automation", "Library Catalogue", "Save Swatch Library", "Add Library Swatches" and "Library Persistent".
 #include "lmsdk/LMErrors.h"
 #include "shell/HostSuites.h"
 #include "shell/Localize.h"
@@ -24,6 +24,8 @@ constexpr char kLibraryCatalogue[] = "Library Catalogue";
 constexpr char kSaveSwatchLibrary[] = "Save Swatch Library";
 // Add to Swatches from an open library: {"path": P, "swatches": [names]}; answers {"result": code}.
 constexpr char kAddLibrarySwatches[] = "Add Library Swatches";
+// The Persistent command of a library: {"path": P, "on": bool}; answers {"result": code}.
+constexpr char kLibraryPersistent[] = "Library Persistent";
 
 void WriteResult(LMMessage* message, LMErr result)
 {
@@ -114,6 +116,18 @@ LMErr PalettorPlugin::ScriptMessage(const char* name, LMMessage* message)
                     if (n.IsString()) names.emplace_back(n.GetString());
             lm::CLMLibrary* entry = fCatalogue->libraries().ByPath(params["path"].GetString());
             result = entry ? lm::AddLibrarySwatches(*entry, names) : kLMNoDocumentErr;
+        }
+        WriteResult(message, result);
+    } else if (std::strcmp(name, kLibraryPersistent) == 0) {
+        rapidjson::Document params;
+        const char* text = message->detail.scriptParameters;
+        params.Parse(text ? text : "{}");
+        LMErr result = kLMBadParameterErr;
+        if (!params.HasParseError() && params.IsObject() && params.HasMember("path") && params["path"].IsString() &&
+            params.HasMember("on") && params["on"].IsBool()) {
+            auto& libraries = fCatalogue->libraries();
+            lm::CLMLibrary* entry = libraries.AddOutside(params["path"].GetString());
+            result = entry ? libraries.SetPersistent(*entry, params["on"].GetBool()) : kLMOutOfMemoryErr;
         }
         WriteResult(message, result);
     } else if (std::strcmp(name, kLibraryCatalogue) == 0) {

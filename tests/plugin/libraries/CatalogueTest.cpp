@@ -139,21 +139,25 @@ TEST_F(Catalogue, PersistentLibrariesComeBackWhileTheirFilesExist)
 {
     const auto kept = home / "Swatches" / "Kept.cse";
     const auto gone = home / "Elsewhere" / "Gone.cse";
-    WriteFile(kept, SampleExchange().data);
-    WriteFile(gone, SampleExchange().data);
+    const auto dropped = home / "Swatches" / "Dropped.cse";
+    for (const auto& p : {kept, gone, dropped}) WriteFile(p, SampleExchange().data);
     start();
-    run(R"(prefs.set {"key": "LMPalettorPersistentPrefix/_count", "value": 2})");
-    run("prefs.set {\"key\": \"LMPalettorPersistentPrefix/0\", \"value\": " + Quoted(gone) + "}");
-    run("prefs.set {\"key\": \"LMPalettorPersistentPrefix/1\", \"value\": " + Quoted(kept) + "}");
+    for (const auto& p : {gone, kept, dropped})
+        EXPECT_EQ(run("library.persist {\"path\": " + Quoted(p) + ", \"on\": true}"), R"({"result":0})");
+    run("library.persist {\"path\": " + Quoted(dropped) + ", \"on\": false}");
+    EXPECT_NE(run(R"(dump {"what": "prefs"})").find(R"("LMPalettorPersistentPrefix/_count":2)"), std::string::npos);
     fs::remove(gone);
     start();
     auto c = catalogue();
     ASSERT_EQ(c["catalogue"]["persistent"].Size(), 1u);
     EXPECT_EQ(std::string(c["catalogue"]["persistent"][0].GetString()), kept.string());
-    const auto& entry = c["catalogue"]["user"][0];
-    EXPECT_TRUE(entry["persistent"].GetBool());
-    EXPECT_TRUE(entry["open"].GetBool());
-    EXPECT_TRUE(c["catalogue"]["other"].IsNull());
+    const auto& entries = c["catalogue"]["user"];
+    EXPECT_THAT(Names(entries), ElementsAre("Dropped.cse", "Kept.cse"));
+    EXPECT_FALSE(entries[0]["persistent"].GetBool());
+    EXPECT_FALSE(entries[0]["open"].GetBool());
+    EXPECT_TRUE(entries[1]["persistent"].GetBool());
+    EXPECT_TRUE(entries[1]["open"].GetBool());
+    EXPECT_TRUE(c["catalogue"]["other"].IsNull()) << "the file that is gone is not restored";
 }
 
 } // namespace
