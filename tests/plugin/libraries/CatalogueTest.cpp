@@ -58,6 +58,11 @@ TEST_F(Catalogue, UserFolderListsFilesThenFoldersInNameOrderWithHiddenOnesLeftOu
     EXPECT_THAT(MenuTexts("Window/Swatch Libraries"), ElementsAre("User Defined", "&Other Library..."));
     EXPECT_THAT(MenuTexts("_Swatch Library Menu Item 1 Submenu"),
                 ElementsAre("A&&B.cse", "Brights.vcb", "Sub", "Warm.cse", "notes.txt"));
+    EXPECT_THAT(MenuTexts("_Swatch Library Menu Item 4 Submenu"), ElementsAre("Inner.cse"));
+
+    // Choosing a library in the menu opens it.
+    EXPECT_EQ(run(R"(menu.invoke {"item": "_Swatch Library Menu Item 6"})"), R"({"result":0})");
+    EXPECT_TRUE(catalogue()["catalogue"]["user"][3]["open"].GetBool());
 }
 
 TEST_F(Catalogue, ApplicationFoldersShareARootAndTheFirstFolderWins)
