@@ -68,6 +68,12 @@ void Model::bringToFront(Document* doc)
     docs_.push_back(std::move(owned));
 }
 
+void Model::sendToBack(Document* doc)
+{
+    auto it = std::find_if(docs_.begin(), docs_.end(), [&](auto& d) { return d.get() == doc; });
+    if (it != docs_.end()) std::rotate(docs_.begin(), it, it + 1);
+}
+
 Document* Model::bySerial(uint32_t serial) const
 {
     for (auto& d : docs_)

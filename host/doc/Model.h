@@ -44,6 +44,8 @@ public:
     static void seedDocument(DocState& s);
     void close(Document* doc);
     void bringToFront(Document* doc);
+    // Behind every other open document, as a library the host keeps open is.
+    void sendToBack(Document* doc);
     Document* bySerial(uint32_t serial) const;
 
     // Transactions: one undo step per outermost plug-in message; a nested

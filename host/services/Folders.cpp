@@ -33,18 +33,23 @@ std::optional<fs::path> Folders::path(int32_t folderType) const
 {
     switch (folderType) {
     case kLMFolderApplicationSwatches:
+    case kLMFolderApplicationColorBooks:
+    case kLMFolderColorBookNames:
+    case kLMFolderHiddenLibraries:
         if (share.empty()) return std::nullopt;
-        return share / "Swatches";
+        if (folderType == kLMFolderApplicationSwatches) return share / "Swatches";
+        if (folderType == kLMFolderHiddenLibraries) return share / "Swatches" / "Legacy";
+        return share / "Color Books";
+    case kLMFolderDocuments:
     case kLMFolderUserSwatches:
-    case kLMFolderCloudSwatches:
     case kLMFolderUserSwatchGroups:
         break;
     default:
         return std::nullopt;
     }
     if (home.empty()) return std::nullopt;
+    if (folderType == kLMFolderDocuments) return home / "Documents";
     if (folderType == kLMFolderUserSwatches) return home / "Swatches";
-    if (folderType == kLMFolderCloudSwatches) return home / "Cloud" / "Swatches";
     return home / "Swatch Groups";
 }
 

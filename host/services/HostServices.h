@@ -6,6 +6,7 @@
 
 #include "kernel/Host.h"
 #include "lmsdk/LMActionManagerSuite.h"
+#include "lmsdk/LMDataFilterSuite.h"
 #include "lmsdk/LMMessage.h"
 
 #include <cstdint>
@@ -242,10 +243,49 @@ public:
     // Sends `selector` ("LM Check", "LM Get Parameters", "LM Go") to the format's owner.
     LMErr call(Format& format, const char* selector, const std::string& path, uint32_t options);
     const std::deque<Format>& formats() const { return formats_; }
+    std::deque<Format>& formats() { return formats_; }
     static LMFileFormatHandle handle(Format& f) { return reinterpret_cast<LMFileFormatHandle>(&f); }
 
 private:
     std::deque<Format> formats_;
+};
+
+// Open data filters: file streams for reading, and for writing through a
+// temporary file that replaces the target only on commit.
+class DataFilters {
+public:
+    struct Filter;
+    DataFilters();
+    ~DataFilters();
+    DataFilters(const DataFilters&) = delete;
+    DataFilters& operator=(const DataFilters&) = delete;
+    LMErr create(const char* path, const char* mode, LMDataFilterRef* out);
+    Filter* find(LMDataFilterRef ref);
+    LMErr link(LMDataFilterRef ref);
+    LMErr read(LMDataFilterRef ref, void* buffer, size_t* count);
+    LMErr write(LMDataFilterRef ref, const void* buffer, size_t* count);
+    LMErr commit(LMDataFilterRef ref);
+    LMErr unlink(LMDataFilterRef ref);
+    size_t open() const { return filters_.size(); }
+
+private:
+    static void discard(Filter& f);
+    std::map<LMDataFilterRef, std::unique_ptr<Filter>> filters_;
+};
+
+// Get-file and put-file dialogs: answered from a queue (a path, or nothing
+// for Cancel); an unanswered dialog is cancelled.
+class FileDialogs {
+public:
+    struct Shown {
+        std::string kind; // "get" or "put"
+        std::string title, folder, defaultName, filter, pattern;
+        std::optional<std::string> answer;
+    };
+    LMErr show(const char* kind, const char* title, const char* folder, const char* defaultName, const char* filter,
+               const char* pattern, char* path, size_t capacity);
+    std::deque<std::optional<std::string>> answers;
+    std::vector<Shown> shown;
 };
 
 class Folders {
@@ -327,6 +367,8 @@ public:
     Preferences preferences;
     ActionManager actions;
     FileFormats formats;
+    DataFilters dataFilters;
+    FileDialogs fileDialogs;
     Folders folders;
     PluginServices plugins;
     Features features;
@@ -341,6 +383,9 @@ void registerPreferenceService(Host& host);
 void registerActionService(Host& host);
 void registerFileFormatService(Host& host);
 void registerFolderService(Host& host);
+void registerDataFilterService(Host& host);
+void registerFileDialogService(Host& host);
+void registerLibraryDocumentService(Host& host);
 void registerPluginServices(Host& host);
 void registerOptionalServices(Host& host);
 

@@ -50,6 +50,9 @@ void registerHostServices(Host& host, const ServiceOptions& options)
     registerActionService(host);
     registerFileFormatService(host);
     registerFolderService(host);
+    registerDataFilterService(host);
+    registerFileDialogService(host);
+    registerLibraryDocumentService(host);
     registerPluginServices(host);
     registerOptionalServices(host);
 }

@@ -254,6 +254,7 @@ void PalettorPlugin::SetUpLibraryMenus()
     fCatalogue->AddFolders(88, 1);
     fCatalogue->AddFolders(89, 1);
     fCatalogue->CompleteLists();
+    fCatalogue->SetMenuGroup(fLibrariesMenuGroup);
     if (fLibrariesMenuGroup && fSwatchLibrariesItem) fCatalogue->BuildMenus(fSwatchLibrariesItem);
 }
 

@@ -16,6 +16,7 @@ PalettorPlugin::PalettorPlugin(LMPluginRef plugin)
       fPatternEditor(std::make_unique<lm::PatternEditor>()),
       fCatalogue(std::make_unique<lm::LibraryCatalogue>())
 {
+    fLibrariesSuite->Attach(&fCatalogue->libraries());
 }
 
 PalettorPlugin::~PalettorPlugin()
@@ -61,8 +62,12 @@ LMErr PalettorPlugin::FileFormatMessage(const char* selector, LMMessage* message
 {
     return fFileFormats ? fFileFormats->Message(selector, message) : kLMNoErr;
 }
-// Stand-in until the catalogue opens a library file in its panel.
-LMErr PalettorPlugin::OpenLibraryAtPath(const std::string&) { return kLMNoErr; }
+LMErr PalettorPlugin::OpenLibraryAtPath(const std::string& path)
+{
+    auto& libraries = fCatalogue->libraries();
+    lm::CLMLibrary* entry = libraries.AddOutside(path);
+    return entry ? libraries.Open(*entry) : kLMOutOfMemoryErr;
+}
 bool PalettorPlugin::PatternEditorPublished() const { return fPatternEditor && fPatternEditor->Published(); }
 LMErr PalettorPlugin::PluginGroupMessage(const char* selector, LMMessage* message)
 {

@@ -3,6 +3,7 @@
 #include "lmsdk/LMErrors.h"
 #include "lmsdk/LMFileFormatSuite.h"
 #include "lmsdk/LMMenuSuite.h"
+#include "libraries/SaveLibrary.h"
 #include "shell/HostSuites.h"
 #include "shell/Trace.h"
 
@@ -64,91 +65,85 @@ void SwatchPanelHolder::UpdateMenuItem(LMMenuItemHandle item)
 
 FileFormatHandler::FileFormatHandler() : PluginPart("FileFormats") {}
 
-LMErr FileFormatHandler::Register(LMPluginRef plugin)
-{
-    if (!sFileFormat) return kLMCantHappenErr;
-    LMFileFormatHandle colorBook = nullptr, exchange = nullptr;
-    if (LMErr e = sFileFormat->AddFileFormat(plugin, "Corvane Color Book Reader", "Color Book",
-                                             kLMFileFormatRead | kLMFileFormatCheck, "vcb", &colorBook))
-        return e;
-    return sFileFormat->AddFileFormat(plugin, "Corvane Swatch Exchange Reader", "Swatch Exchange",
-                                      kLMFileFormatRead | kLMFileFormatCheck, "cse", &exchange);
-}
+LMErr FileFormatHandler::Register(LMPluginRef plugin) { return formats_.Register(plugin); }
 
-LMErr FileFormatHandler::Message(const char* selector, LMMessage*)
+LMErr FileFormatHandler::Message(const char* selector, LMMessage* message)
 {
     told(selector);
-    // Stand-in until the colour-book and exchange readers are wired in: never a false success.
-    return kLMNotImplementedErr;
+    return formats_.Message(selector, message);
 }
 
-// Stand-in: records what it is told until the catalogue scans the library folders and
-// builds the Swatch Libraries menus and the library panels.
+// The library panels are still stand-ins: building, reloading and repainting them
+// are only recorded until the library panels are built.
 LibraryCatalogue::LibraryCatalogue() : PluginPart("Catalogue") {}
-LMErr LibraryCatalogue::Initialise(LMPluginRef)
+LMErr LibraryCatalogue::Initialise(LMPluginRef plugin)
 {
     told("Initialise");
+    catalogue_.SetPluginRef(plugin);
+    // Preferences that cannot be read leave the set empty.
+    catalogue_.LoadPersistent();
     return kLMNoErr;
 }
-void LibraryCatalogue::SetPersistentPrefix(const std::string& prefix) { prefix_ = prefix; }
+void LibraryCatalogue::SetPersistentPrefix(const std::string& prefix)
+{
+    prefix_ = prefix;
+    catalogue_.SetPersistentPrefix(prefix);
+}
 void LibraryCatalogue::AddFolders(int32_t folderType, int32_t folderKind)
 {
     told("AddFolders " + std::to_string(folderType) + " " + std::to_string(folderKind));
+    catalogue_.AddFolder(folderType, folderKind == 0 ? Catalogue::Root::Application : Catalogue::Root::User);
 }
 void LibraryCatalogue::CompleteLists() { told("CompleteLists"); }
 LMErr LibraryCatalogue::BuildMenus(LMMenuItemHandle)
 {
     told("BuildMenus");
-    return kLMNoErr;
+    return catalogue_.BuildMenus(menuGroup_, "Window/Swatch Libraries");
 }
 void LibraryCatalogue::BuildLibraryPanels() { told("BuildLibraryPanels"); }
-void LibraryCatalogue::FinishStart() { told("FinishStart"); }
+void LibraryCatalogue::FinishStart()
+{
+    told("FinishStart");
+    catalogue_.RestorePersistent();
+}
 void LibraryCatalogue::ReloadLibraryPanels() { told("ReloadLibraryPanels"); }
 void LibraryCatalogue::RepaintLibraryPanels() { told("RepaintLibraryPanels"); }
 void LibraryCatalogue::TakeOverSpotMode() { told("TakeOverSpotMode"); }
 void LibraryCatalogue::RefreshCloudAndUserLists() { told("RefreshCloudAndUserLists"); }
-void LibraryCatalogue::CloseLibraries() { told("CloseLibraries"); }
+void LibraryCatalogue::CloseLibraries()
+{
+    told("CloseLibraries");
+    catalogue_.CloseAll();
+}
 void LibraryCatalogue::Shutdown() { told("Shutdown"); }
-bool LibraryCatalogue::ToggleLibraryOfItem(LMMenuItemHandle) { return false; }
+bool LibraryCatalogue::ToggleLibraryOfItem(LMMenuItemHandle item)
+{
+    if (catalogue_.IsOtherLibraryItem(item)) {
+        OpenOtherLibrary(catalogue_, true, nullptr);
+        return true;
+    }
+    CLMLibrary* entry = catalogue_.ByMenuItem(item);
+    if (!entry || entry->isFolder()) return false;
+    catalogue_.Open(*entry);
+    return true;
+}
 bool LibraryCatalogue::IsRefreshItem(LMMenuItemHandle) const { return false; }
 
-namespace {
-// Stand-in for every slot until the library catalogue answers them: an honest "not handled".
-LMErr LibrarySlotNotHandled() { return kLMNotImplementedErr; }
-using Slot = LMErr (*)();
-} // namespace
-
 LibrariesSuiteProvider::LibrariesSuiteProvider() : PluginPart("LibrariesSuite") {}
-
+LibrariesSuiteProvider::~LibrariesSuiteProvider() = default;
 LMErr LibrariesSuiteProvider::Publish(LMPluginRef plugin)
 {
     told("Publish");
-    if (!sBlock || !sSuites) return kLMCantHappenErr;
-    for (int i = 0; i < 2; ++i) {
-        if (LMErr e = sBlock->AllocateBlock(kSlots[i] * sizeof(Slot), kSuiteName, &tables_[i])) return e;
-        auto* slots = static_cast<Slot*>(tables_[i]);
-        for (size_t s = 0; s < kSlots[i]; ++s) slots[s] = &LibrarySlotNotHandled;
-    }
-    for (int i = 0; i < 2; ++i) {
-        if (LMErr e = sSuites->AddSuite(plugin, kSuiteName, kVersions[i], kVersions[i], tables_[i])) return e;
-        added_[i] = true;
-    }
-    return kLMNoErr;
+    if (!catalogue_) return kLMCantHappenErr;
+    suite_ = std::make_unique<LibrariesSuite>(*catalogue_, plugin);
+    return suite_->Publish();
 }
-
-// Stand-in until the suite's slots answer from the catalogue and keep library objects.
+// Stand-in until the suite keeps library objects of its own to drop.
 void LibrariesSuiteProvider::DropCachedLibraries() { told("DropCachedLibraries"); }
-
 void LibrariesSuiteProvider::Shutdown()
 {
     told("Shutdown");
-    for (int i = 0; i < 2; ++i) {
-        // The host must not keep a table that is about to be freed.
-        if (added_[i] && sSuites) sSuites->RemoveSuite(kSuiteName, kVersions[i]);
-        added_[i] = false;
-        if (tables_[i] && sBlock) sBlock->FreeBlock(tables_[i]);
-        tables_[i] = nullptr;
-    }
+    suite_.reset();
 }
 
 LMErr ControlGroupPart::CreateControlGroup(LMMessage*)

@@ -3,6 +3,9 @@
 // exist, are created and are told things at the points the lifecycle fixes.
 #pragma once
 
+#include "libraries/Catalogue.h"
+#include "libraries/LibrariesSuite.h"
+#include "libraries/LibraryFormats.h"
 #include "lmsdk/LMMessage.h"
 
 #include <memory>
@@ -58,6 +61,9 @@ public:
     FileFormatHandler();
     LMErr Register(LMPluginRef plugin);
     LMErr Message(const char* selector, LMMessage* message);
+
+private:
+    LibraryFormats formats_;
 };
 
 class LibraryCatalogue : public PluginPart {
@@ -68,6 +74,7 @@ public:
     virtual void AddFolders(int32_t folderType, int32_t folderKind);
     virtual void CompleteLists();
     virtual LMErr BuildMenus(LMMenuItemHandle parent);
+    void SetMenuGroup(LMMenuGroupHandle group) { menuGroup_ = group; }
     virtual void BuildLibraryPanels();
     virtual void FinishStart();
     virtual void ReloadLibraryPanels();
@@ -80,28 +87,29 @@ public:
     virtual bool IsRefreshItem(LMMenuItemHandle item) const;
     int32_t changeCount() const { return changeCount_; }
     const std::string& persistentPrefix() const { return prefix_; }
+    Catalogue& libraries() { return catalogue_; }
 
 protected:
     int32_t changeCount_ = 0;
     std::string prefix_;
+    Catalogue catalogue_;
+    LMMenuGroupHandle menuGroup_ = nullptr;
 };
 
 // Publishes "LM Swatch Libraries Suite" as version 7 (29 slots) and 6 (the first 27).
 class LibrariesSuiteProvider : public PluginPart {
 public:
-    static constexpr const char* kSuiteName = "LM Swatch Libraries Suite";
-    static constexpr int32_t kVersions[2] = {7, 6};
-    static constexpr size_t kSlots[2] = {29, 27};
-
     LibrariesSuiteProvider();
+    ~LibrariesSuiteProvider() override;
+    void Attach(Catalogue* catalogue) { catalogue_ = catalogue; }
     LMErr Publish(LMPluginRef plugin);
     void DropCachedLibraries();
     // Withdraws both versions from the host, then frees their tables.
     void Shutdown();
 
 private:
-    void* tables_[2] = {nullptr, nullptr};
-    bool added_[2] = {false, false};
+    Catalogue* catalogue_ = nullptr;
+    std::unique_ptr<LibrariesSuite> suite_;
 };
 
 class PatternEditor : public PluginPart {

@@ -1,7 +1,9 @@
-// Script messages: "Open Swatches Panel" and "Drag Drop Automation".
+// Script messages: "Open Swatches Panel", "Drag Drop Automation", "Library Catalogue", "Save Swatch Library", "Add Library Swatches" and "Library Persistent".
 #include "lmsdk/LMErrors.h"
 #include "shell/HostSuites.h"
 #include "shell/Localize.h"
+#include "libraries/AddToSwatches.h"
+#include "libraries/SaveLibrary.h"
 #include "shell/PalettorPlugin.h"
 
 #include <rapidjson/document.h>
@@ -9,11 +11,28 @@
 #include <rapidjson/writer.h>
 
 #include <cstring>
+#include <string>
+#include <vector>
 
 namespace {
 
 constexpr char kOpenSwatchesPanel[] = "Open Swatches Panel";
 constexpr char kDragDropAutomation[] = "Drag Drop Automation";
+// Answers the library catalogue as JSON, for scripts and tests.
+constexpr char kLibraryCatalogue[] = "Library Catalogue";
+// Runs Save Swatches as a library, as from a menu: {"format": "cse"|"lm"}; answers {"result": code}.
+constexpr char kSaveSwatchLibrary[] = "Save Swatch Library";
+// Add to Swatches from an open library: {"path": P, "swatches": [names]}; answers {"result": code}.
+constexpr char kAddLibrarySwatches[] = "Add Library Swatches";
+// The Persistent command of a library: {"path": P, "on": bool}; answers {"result": code}.
+constexpr char kLibraryPersistent[] = "Library Persistent";
+
+void WriteResult(LMMessage* message, LMErr result)
+{
+    if (!message->data.scriptResult || !lm::sUnicodeString) return;
+    std::string answer = "{\"result\":" + std::to_string(result) + "}";
+    lm::sUnicodeString->Set(message->data.scriptResult, answer.c_str(), answer.size());
+}
 constexpr char kDefaultDropType[] = "Corvane Lumarch Swatch 21.0";
 constexpr char kErrorCodeKey[] = "$$$/ScriptMessage/gErrorCode=Error";
 
@@ -75,6 +94,47 @@ LMErr PalettorPlugin::ScriptMessage(const char* name, LMMessage* message)
         }
         fAutomation = saved;
         WriteAutomationResult(message);
+    } else if (std::strcmp(name, kSaveSwatchLibrary) == 0) {
+        rapidjson::Document params;
+        const char* text = message->detail.scriptParameters;
+        params.Parse(text ? text : "{}");
+        bool exchange = true;
+        if (!params.HasParseError() && params.IsObject() && params.HasMember("format") && params["format"].IsString())
+            exchange = std::strcmp(params["format"].GetString(), "lm") != 0;
+        LMErr result = exchange ? lm::SaveSwatchesAsExchange(true)
+                                : lm::SaveSwatchesAsDocument(fCatalogue->libraries(), true);
+        WriteResult(message, result);
+    } else if (std::strcmp(name, kAddLibrarySwatches) == 0) {
+        rapidjson::Document params;
+        const char* text = message->detail.scriptParameters;
+        params.Parse(text ? text : "{}");
+        LMErr result = kLMBadParameterErr;
+        if (!params.HasParseError() && params.IsObject() && params.HasMember("path") && params["path"].IsString()) {
+            std::vector<std::string> names;
+            if (params.HasMember("swatches") && params["swatches"].IsArray())
+                for (auto& n : params["swatches"].GetArray())
+                    if (n.IsString()) names.emplace_back(n.GetString());
+            lm::CLMLibrary* entry = fCatalogue->libraries().ByPath(params["path"].GetString());
+            result = entry ? lm::AddLibrarySwatches(*entry, names) : kLMNoDocumentErr;
+        }
+        WriteResult(message, result);
+    } else if (std::strcmp(name, kLibraryPersistent) == 0) {
+        rapidjson::Document params;
+        const char* text = message->detail.scriptParameters;
+        params.Parse(text ? text : "{}");
+        LMErr result = kLMBadParameterErr;
+        if (!params.HasParseError() && params.IsObject() && params.HasMember("path") && params["path"].IsString() &&
+            params.HasMember("on") && params["on"].IsBool()) {
+            auto& libraries = fCatalogue->libraries();
+            lm::CLMLibrary* entry = libraries.AddOutside(params["path"].GetString());
+            result = entry ? libraries.SetPersistent(*entry, params["on"].GetBool()) : kLMOutOfMemoryErr;
+        }
+        WriteResult(message, result);
+    } else if (std::strcmp(name, kLibraryCatalogue) == 0) {
+        if (message->data.scriptResult && lm::sUnicodeString) {
+            std::string text = fCatalogue->libraries().Describe();
+            lm::sUnicodeString->Set(message->data.scriptResult, text.c_str(), text.size());
+        }
     }
     return kLMNoErr;
 }

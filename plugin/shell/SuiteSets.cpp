@@ -2,6 +2,7 @@
 
 #include "lmsdk/LMErrors.h"
 #include "shell/HostSuites.h"
+#include "libraries/LibrarySuites.h"
 #include "swatches/DocumentSuites.h"
 
 #include <array>
@@ -75,6 +76,8 @@ std::span<const SuiteSlot> RequiredSuites()
         std::vector<SuiteSlot> v(kRequired.begin(), kRequired.end());
         auto doc = DocumentSuites();
         v.insert(v.end(), doc.begin(), doc.end());
+        auto libraries = LibrarySuites();
+        v.insert(v.end(), libraries.begin(), libraries.end());
         return v;
     }();
     return all;

@@ -13,9 +13,12 @@ extern "C" {
 
 /* Folder numbers the plug-in asks for. */
 enum {
+    kLMFolderDocuments = 25,
     kLMFolderApplicationSwatches = 33,
-    kLMFolderUserSwatches = 73,
-    kLMFolderCloudSwatches = 88,
+    kLMFolderColorBookNames = 71,   /* its name, less the last character, starts the names of colour books */
+    kLMFolderHiddenLibraries = 72,  /* a library subfolder of this name is not listed */
+    kLMFolderApplicationColorBooks = 73,
+    kLMFolderUserSwatches = 88,
     kLMFolderUserSwatchGroups = 89
 };
 

@@ -23,8 +23,10 @@ TEST_F(PluginServices, FoldersMapToShareAndHomeAndAreCreatedOnRequest)
         fs::path path;
     };
     for (const Case& c : {Case{kLMFolderApplicationSwatches, root / "share" / "Swatches"},
+                          Case{kLMFolderApplicationColorBooks, root / "share" / "Color Books"},
+                          Case{kLMFolderHiddenLibraries, root / "share" / "Swatches" / "Legacy"},
+                          Case{kLMFolderDocuments, root / "home" / "Documents"},
                           Case{kLMFolderUserSwatches, root / "home" / "Swatches"},
-                          Case{kLMFolderCloudSwatches, root / "home" / "Cloud" / "Swatches"},
                           Case{kLMFolderUserSwatchGroups, root / "home" / "Swatch Groups"}}) {
         SCOPED_TRACE(c.type);
         char path[512] = "junk";

@@ -117,11 +117,14 @@ TEST_F(Lifecycle, StartupRegistersMenusNotifiersActionAndFormats)
 
     std::vector<std::string> names;
     for (auto& item : s.menus.items()) names.push_back(item.name.value_or("-"));
-    EXPECT_EQ(names, (std::vector<std::string>{"Corvane Swatches Menu Item", "Corvane New Swatch Shortcut Menu",
-                                               "Corvane Swatch Libraries Submenu", "Corvane Lumarch Tintara Panel",
-                                               "Corvane Pattern Panel Toggle", "Pattern Menu Group",
-                                               "Corvane Make Pattern", "-", "Corvane Edit Pattern",
-                                               "Corvane Pattern Tile Color"}));
+    // The Swatch Libraries submenu follows, ending with Other Library; what it lists is the library folders'.
+    ASSERT_GE(names.size(), 11u);
+    EXPECT_EQ(std::vector<std::string>(names.begin(), names.begin() + 10),
+              (std::vector<std::string>{"Corvane Swatches Menu Item", "Corvane New Swatch Shortcut Menu",
+                                        "Corvane Swatch Libraries Submenu", "Corvane Lumarch Tintara Panel",
+                                        "Corvane Pattern Panel Toggle", "Pattern Menu Group", "Corvane Make Pattern",
+                                        "-", "Corvane Edit Pattern", "Corvane Pattern Tile Color"}));
+    EXPECT_EQ(names.back(), "CorvaneSwatch_ Other libraries menu item");
     auto* edit = s.menus.byName("Corvane Edit Pattern");
     ASSERT_NE(edit, nullptr);
     EXPECT_TRUE(edit->automatic);

@@ -1,0 +1,17 @@
+#pragma once
+// Saving the document's swatches as a library file, and opening any file as a
+// library. Each returns 0, "STOP" when the user cancelled, "CANT" when the file
+// could not be written or read, "PARM" without a document.
+
+#include "lmsdk/LMTypes.h"
+
+namespace lm {
+
+class Catalogue;
+
+LMErr SaveSwatchesAsExchange(bool fromMenu);
+LMErr SaveSwatchesAsDocument(Catalogue& catalogue, bool fromMenu);
+// Asks for a file and opens it as a library; `list` (may be null) gets its swatch list.
+LMErr OpenOtherLibrary(Catalogue& catalogue, bool fromMenu, LMSwatchListHandle* list);
+
+}  // namespace lm
