@@ -26,10 +26,10 @@ LMSwatchHandle gSwatch = nullptr;
 LMArtHandle gArt = nullptr;
 double gShade = 0;
 
-// A plug-in that changes one swatch or one object's fill per message, a new colour each time.
+// A plug-in that changes one swatch or one object's fill per message, to a colour it had not just now.
 LMErr entry(const char*, const char* selector, LMMessage*)
 {
-    gShade = gShade > 0.5 ? 0.25 : 0.75;
+    gShade = gShade >= 0.999 ? 0 : gShade + 0.001;
     LMColor c{};
     c.kind = kLMThreeColor;
     c.c.rgb = {gShade, 0.5, 0.5};

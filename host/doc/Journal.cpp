@@ -1,5 +1,7 @@
 #include "doc/Journal.h"
 
+#include <algorithm>
+
 namespace lumarch::doc {
 namespace {
 
@@ -31,6 +33,14 @@ void Journal::touch(uint8_t changes)
     ++gClock;
     for (int i = 0; i < kChangeKinds; ++i)
         if (changes & (1 << i)) changed_[i] = gClock;
+}
+
+Journal::Mark Journal::mark() const
+{
+    Mark m;
+    m.at = open_.size();
+    std::copy(std::begin(changed_), std::end(changed_), m.changed);
+    return m;
 }
 
 void Journal::add(JournalEntry entry) { open_.push_back(std::move(entry)); }

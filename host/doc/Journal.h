@@ -59,7 +59,15 @@ private:
     void forget();
 
     std::vector<JournalEntry> open_;
-    std::vector<size_t> marks_; // where each running message began in open_, outermost first
+    // Where each running message began, outermost first: its place in open_
+    // and the change counters then, which a rollback puts back so that a
+    // message undone whole is not announced.
+    struct Mark {
+        size_t at = 0;
+        uint64_t changed[kChangeKinds] = {0, 0, 0, 0};
+    };
+    Mark mark() const;
+    std::vector<Mark> marks_;
     std::vector<UndoStep> past_, future_;
     uint64_t changed_[kChangeKinds] = {0, 0, 0, 0};
 };

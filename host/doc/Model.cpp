@@ -91,7 +91,7 @@ void Model::beginTransaction()
     // A document opened during a message has no start at the outer levels.
     for (auto& d : docs_) {
         auto& j = d->s.journal_;
-        if (j.marks_.size() < size_t(depth_)) j.marks_.resize(size_t(depth_), j.open_.size());
+        if (j.marks_.size() < size_t(depth_)) j.marks_.resize(size_t(depth_), j.mark());
     }
 }
 
@@ -126,13 +126,12 @@ void Model::rollback()
     for (auto& d : docs_) {
         auto& j = d->s.journal_;
         if (j.marks_.empty()) continue;
-        size_t start = j.marks_.back();
-        while (j.open_.size() > start) {
-            auto& e = j.open_.back();
-            e.undo(d->s);
-            j.touch(e.changes);
+        auto& start = j.marks_.back();
+        while (j.open_.size() > start.at) {
+            j.open_.back().undo(d->s);
             j.open_.pop_back();
         }
+        std::copy(std::begin(start.changed), std::end(start.changed), j.changed_);
         assert(d->s.checkInvariants());
     }
 }

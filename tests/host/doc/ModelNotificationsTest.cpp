@@ -6,6 +6,7 @@
 #include "lmsdk/LMArtSuite.h"
 #include "lmsdk/LMCallers.h"
 #include "lmsdk/LMNotifierSuite.h"
+#include "lmsdk/LMUndoSuite.h"
 #include "services/HostServices.h"
 
 #include <gtest/gtest.h>
@@ -26,11 +27,19 @@ LMErr listener(const char* caller, const char* selector, LMMessage* message)
         return 0;
     }
     // A plug-in command that selects every object, as a plug-in's own command would.
-    if (std::strcmp(selector, "Select All") == 0) {
+    // A command that fails after selecting has the host roll its changes back.
+    bool rollsBack = std::strcmp(selector, "Select All Then Fail") == 0;
+    if (std::strcmp(selector, "Select All") == 0 || rollsBack) {
         const void* art = nullptr;
         message->basic->AcquireSuite(kLMArtSuite, kLMArtSuiteVersion, &art);
         static_cast<const LMArtSuite*>(art)->SelectAllArt(true);
         message->basic->ReleaseSuite(kLMArtSuite, kLMArtSuiteVersion);
+    }
+    if (rollsBack) {
+        const void* undo = nullptr;
+        message->basic->AcquireSuite(kLMUndoSuite, kLMUndoSuiteVersion, &undo);
+        static_cast<const LMUndoSuite*>(undo)->UndoChanges();
+        message->basic->ReleaseSuite(kLMUndoSuite, kLMUndoSuiteVersion);
     }
     return 0;
 }
@@ -107,6 +116,8 @@ TEST_F(ModelNotifications, APluginsSelectionChangeIsAnnouncedOnceItsMessageEnds)
     heardAfter(R"(doc.new {"model": "rgb", "name": "A"})");
     heardAfter(R"(art.add {"kind": "rect", "bounds": [0, 0, 10, 10]})");
     gHeard.clear();
+    EXPECT_EQ(host.send(*plugin, "Test Caller", "Select All Then Fail"), 0);
+    EXPECT_TRUE(gHeard.empty()) << "a message rolled back whole changed nothing";
     EXPECT_EQ(host.send(*plugin, "Test Caller", "Select All"), 0);
     EXPECT_EQ(gHeard, (Heard{"LM Art Selection Changed Notifier"}));
     gHeard.clear();
