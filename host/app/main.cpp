@@ -1,4 +1,5 @@
 // lumarch: the reference host, headless.
+#include "app/CloudVerbs.h"
 #include "app/DocumentVerbs.h"
 #include "app/ModelNotifications.h"
 #include "app/Script.h"
@@ -47,6 +48,7 @@ int runScript(const std::filesystem::path& folder, const std::string& scriptPath
     app::addServiceVerbs(engine);
     app::addUiVerbs(engine, windows);
     app::addDocumentVerbs(engine);
+    app::addCloudVerbs(engine);
 
     if (!bare) app::startApplication(host, std::cerr);
     int status = engine.run(script, ctx, std::cout, std::cerr);

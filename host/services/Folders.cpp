@@ -35,6 +35,7 @@ std::optional<fs::path> Folders::path(int32_t folderType) const
     case kLMFolderApplicationSwatches:
         if (share.empty()) return std::nullopt;
         return share / "Swatches";
+    case kLMFolderPluginData:
     case kLMFolderUserSwatches:
     case kLMFolderCloudSwatches:
     case kLMFolderUserSwatchGroups:
@@ -43,6 +44,7 @@ std::optional<fs::path> Folders::path(int32_t folderType) const
         return std::nullopt;
     }
     if (home.empty()) return std::nullopt;
+    if (folderType == kLMFolderPluginData) return home / "Plug-in Data";
     if (folderType == kLMFolderUserSwatches) return home / "Swatches";
     if (folderType == kLMFolderCloudSwatches) return home / "Cloud" / "Swatches";
     return home / "Swatch Groups";

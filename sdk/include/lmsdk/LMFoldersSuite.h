@@ -13,6 +13,7 @@ extern "C" {
 
 /* Folder numbers the plug-in asks for. */
 enum {
+    kLMFolderPluginData = 4, /* plug-ins' own data kept between runs */
     kLMFolderApplicationSwatches = 33,
     kLMFolderUserSwatches = 73,
     kLMFolderCloudSwatches = 88,
