@@ -5,6 +5,7 @@
 #include "shell/Trace.h"
 #include "swatches/ColorRecord.h"
 #include "swatches/DocumentSuites.h"
+#include "themes/panel/TintaraColorThemePanel.h"
 
 PalettorPlugin* gPlugin = nullptr;
 
@@ -71,9 +72,9 @@ LMErr PalettorPlugin::ToolMessage(const char* selector, LMMessage* message)
     return fPatternEditor->Tool(selector, message);
 }
 
-LMErr PalettorPlugin::TimerGo(LMMessage*)
+LMErr PalettorPlugin::TimerGo(LMMessage* message)
 {
-    if (fColorThemes) fColorThemes->Tell("Timer");
+    if (fColorThemes) fColorThemes->Timer(message->target.timer);
     return kLMNoErr;
 }
 

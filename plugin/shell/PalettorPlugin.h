@@ -11,6 +11,8 @@
 #include <memory>
 #include <string>
 
+class TintaraColorThemePanel;
+
 class PalettorPlugin {
 public:
     explicit PalettorPlugin(LMPluginRef plugin);
@@ -79,7 +81,7 @@ public:
     lm::SwatchPanelHolder* strokePopup() const { return fStrokePopup.get(); }
     lm::SimplePart* fillStrokeGroup() const { return fFillStrokeGroup.get(); }
     lm::SimplePart* touchFillGroup() const { return fTouchFillGroup.get(); }
-    lm::SimplePart* colorThemesPanel() const { return fColorThemes.get(); }
+    TintaraColorThemePanel* colorThemesPanel() const { return fColorThemes.get(); }
     lm::LibraryCatalogue* catalogue() const { return fCatalogue.get(); }
     bool libraryMenusReady() const { return fLibraryMenusReady; }
     // Marks a change made while importing so that the end of the import reloads.
@@ -133,7 +135,7 @@ protected:
     int32_t fLibraryCountAtRebuild = 0;
     LMMenuItemHandle fSwatchLibrariesItem = nullptr;
     LMDocumentHandle fCurrentDocument = nullptr;
-    std::unique_ptr<lm::SimplePart> fColorThemes;
+    std::unique_ptr<TintaraColorThemePanel> fColorThemes;
     bool fColorPalette = false;
     bool fLibraryMenusReady = false;
     std::shared_ptr<lm::SimplePart> fDragDrop;

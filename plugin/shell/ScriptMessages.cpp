@@ -3,6 +3,7 @@
 #include "shell/HostSuites.h"
 #include "shell/Localize.h"
 #include "shell/PalettorPlugin.h"
+#include "themes/panel/TintaraColorThemePanel.h"
 
 #include <rapidjson/document.h>
 #include <rapidjson/stringbuffer.h>
@@ -14,6 +15,9 @@ namespace {
 
 constexpr char kOpenSwatchesPanel[] = "Open Swatches Panel";
 constexpr char kDragDropAutomation[] = "Drag Drop Automation";
+// The Color Themes panel's state, and its controls used by automation.
+constexpr char kColorThemesState[] = "Color Themes State";
+constexpr char kColorThemesAction[] = "Color Themes Action";
 constexpr char kDefaultDropType[] = "Corvane Lumarch Swatch 21.0";
 constexpr char kErrorCodeKey[] = "$$$/ScriptMessage/gErrorCode=Error";
 
@@ -75,6 +79,15 @@ LMErr PalettorPlugin::ScriptMessage(const char* name, LMMessage* message)
         }
         fAutomation = saved;
         WriteAutomationResult(message);
+    } else if (std::strcmp(name, kColorThemesState) == 0 || std::strcmp(name, kColorThemesAction) == 0) {
+        auto* panel = colorThemesPanel();
+        if (!panel) return kLMNotFoundErr;
+        LMErr result = kLMNoErr;
+        if (std::strcmp(name, kColorThemesAction) == 0) result = panel->Act(message->detail.scriptParameters);
+        std::string state = panel->StateJson();
+        if (message->data.scriptResult && lm::sUnicodeString)
+            lm::sUnicodeString->Set(message->data.scriptResult, state.c_str(), state.size());
+        return result;
     }
     return kLMNoErr;
 }
