@@ -1,6 +1,7 @@
 #include "themes/panel/TintaraColorThemePanel.h"
 
 #include "lmsdk/LMErrors.h"
+#include "ui/LMUIContext.h"
 
 #include <rapidjson/document.h>
 #include <rapidjson/stringbuffer.h>
@@ -54,15 +55,60 @@ int64_t Index(const rapidjson::Document& d, const char* key, int64_t fallback)
 TintaraColorThemePanel::TintaraColorThemePanel(LMPluginRef plugin, LMTimerHandle progressTimer)
     : services_(plugin, progressTimer), model_(services_)
 {
+    const auto& ui = lmui::GetContext();
+    if (ui.windows && ui.resources && ui.resources->has(lmui::kColorThemesPanelResource, "eve")) {
+        try {
+            window_ = std::make_unique<TintaraPanelWindow>(plugin, model_, std::getenv("TINTARA_STAGE") != nullptr);
+        } catch (const lmui::Error&) {
+            window_.reset();
+        }
+    }
 }
 
-void TintaraColorThemePanel::ConnectionEstablished(int32_t result) { model_.OnConnection(result); }
+void TintaraColorThemePanel::Changed()
+{
+    if (!window_) return;
+    try {
+        window_->Refresh();
+    } catch (...) {
+        // The window shows the state at its next refresh; the state itself is sound.
+    }
+}
+
+void TintaraColorThemePanel::ToggleShown()
+{
+    if (!window_) {
+        shown_ = !shown_;
+        return;
+    }
+    if (window_->IsShown())
+        window_->Hide();
+    else
+        window_->Show();
+}
+
+bool TintaraColorThemePanel::IsShown() const
+{
+    if (!window_) return shown_;
+    try {
+        return window_->IsShown();
+    } catch (const lmui::Error&) {
+        return false;
+    }
+}
+
+void TintaraColorThemePanel::ConnectionEstablished(int32_t result)
+{
+    model_.OnConnection(result);
+    Changed();
+}
 
 void TintaraColorThemePanel::ThemesChanged(const LMColorThemesDownload& download)
 {
     std::string_view body;
     if (download.body) body = std::string_view(download.body, download.size);
     model_.OnDownloadFinished(download.result, body);
+    Changed();
 }
 
 bool TintaraColorThemePanel::Timer(LMTimerHandle timer)
@@ -70,11 +116,16 @@ bool TintaraColorThemePanel::Timer(LMTimerHandle timer)
     PanelTimer which;
     if (!services_.IsPanelTimer(timer, which)) return false;
     model_.OnTimer(which);
+    Changed();
     return true;
 }
 
 LMErr TintaraColorThemePanel::Act(const char* json)
 {
+    struct Refresh {
+        TintaraColorThemePanel* self;
+        ~Refresh() { self->Changed(); }
+    } refresh{this};
     rapidjson::Document d;
     d.Parse(json ? json : "");
     if (d.HasParseError() || !d.IsObject() || !d.HasMember("action") || !d["action"].IsString())
@@ -123,7 +174,7 @@ std::string TintaraColorThemePanel::StateJson()
     w.Key("search");
     text(model_.search());
     w.Key("shown");
-    w.Bool(shown_);
+    w.Bool(IsShown());
     w.Key("showSearchBar");
     w.Bool(model_.showSearchBar());
     w.Key("themes");

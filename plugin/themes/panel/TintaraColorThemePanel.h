@@ -5,6 +5,9 @@
 #include "lmsdk/LMCloudSyncSuite.h"
 #include "themes/model/ThemesPanelModel.h"
 #include "themes/panel/HostThemesServices.h"
+#include "themes/panel/TintaraPanelWindow.h"
+
+#include <memory>
 
 #include <string>
 
@@ -27,13 +30,19 @@ public:
     std::string StateJson();
 
     // The Window menu's item.
-    void ToggleShown() { shown_ = !shown_; }
-    bool IsShown() const { return shown_; }
+    void ToggleShown();
+    bool IsShown() const;
 
     lm::themes::ThemesPanelModel& model() { return model_; }
 
 private:
+    // Shows what changed in the window, when there is one.
+    void Changed();
+
     bool shown_ = false;
     lm::themes::HostThemesServices services_;
     lm::themes::ThemesPanelModel model_;
+    // Made when the host gives the plug-in windows and resources; without them the
+    // panel still runs, headless.
+    std::unique_ptr<lm::themes::TintaraPanelWindow> window_;
 };
