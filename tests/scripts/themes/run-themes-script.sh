@@ -24,8 +24,16 @@ if [[ ! -s $home/port ]]; then echo "the themes server did not start" >&2; exit 
 port=$(cat "$home/port")
 dead=$(python3 -c 'import socket; s = socket.socket(); s.bind(("127.0.0.1", 0)); print(s.getsockname()[1]); s.close()')
 
-printf '{"Features/NativeTintaraPanel": true}\n' >"$home/preferences.json"
 sed -e "s/@PORT@/$port/g" -e "s/@DEAD@/$dead/g" "$script" >"$home/script.lms"
+# Header lines "# account: JSON" and "# themesUrl: URL" set up the home before start.
+account=$(sed -n 's/^# account: //p' "$home/script.lms")
+url=$(sed -n 's/^# themesUrl: //p' "$home/script.lms")
+[[ -n $account ]] && printf '%s\n' "$account" >"$home/account.json"
+if [[ -n $url ]]; then
+  printf '{"Features/NativeTintaraPanel": true, "Cloud/Themes URL": "%s"}\n' "$url" >"$home/preferences.json"
+else
+  printf '{"Features/NativeTintaraPanel": true}\n' >"$home/preferences.json"
+fi
 actual=$(LUMARCH_HOME=$home timeout 120 "$lumarch" run "$home/script.lms")
 status=$?
 actual=${actual//$home/@HOME@}
