@@ -11,7 +11,6 @@ using jorvi::serialize::JsonValue;
 namespace {
 
 constexpr char kPanelActions[] = "Tintara Panel Actions";
-constexpr int kProgressSteps = 12;
 
 bool Transient(View v) { return v == View::Progress || v == View::NetworkBusy; }
 

@@ -26,6 +26,8 @@ inline constexpr char kCheckingIdText[] =
     "$$$/Palettor/TintaraPanel/CheckingID/ProgressBar/Str=Checking for a valid Corvane ID...";
 inline constexpr char kDownloadingText[] =
     "$$$/Palettor/TintaraPanel/Downloading/ProgressBar/Str=Downloading Color Themes...";
+// Steps of one turn of the progress indicator; the animation timer advances one a tick.
+inline constexpr int kProgressSteps = 12;
 inline constexpr char kWebsiteUrl[] = "https://color.tintara.corvane.example/mythemes";
 inline constexpr char kStagingWebsiteUrl[] = "https://color-stage.tintara.corvane.example/mythemes";
 

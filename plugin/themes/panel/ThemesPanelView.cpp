@@ -1,5 +1,6 @@
 #include "themes/panel/ThemesPanelView.h"
 
+#include "toolkit/Controls.h"
 #include "toolkit/SelectionView.h"
 
 namespace lm::themes {
@@ -58,6 +59,8 @@ void MirrorIntoWidgets(const ThemesPanelModel& model, tk::UI_Node& root)
     for (const char* id : {"EmailId", "AccountEmptyEmail"})
         if (auto* n = root.find(id)) n->setText(model.email());
     if (auto* n = root.find("ProgressText")) n->setText(model.progressText());
+    if (auto* p = root.findAs<tk::UI_ProgressBar>("ProgressRotatingAnimation"))
+        p->setValue(double(model.progressStep() + 1) / kProgressSteps);
     if (auto* warning = root.find("WarningIcon"))
         warning->setToolTip(model.tintaraError() == 2 ? kPartlyLoadedTip : kNotLoadedTip);
 }

@@ -63,7 +63,13 @@ TEST_F(ThemesPanelViewTest, ExactlyTheModelsViewIsShown)
     model.OnConnection(0);
     Mirror();
     EXPECT_EQ(ShownViews(), std::vector<std::string>{"ProgressView"});
-    EXPECT_EQ(layout.root->find("ProgressRotatingAnimation")->skin(), "Palettor/V5TintaraProgressBarSkin");
+    auto* progress = layout.root->findAs<tk::UI_ControlView>("ProgressRotatingAnimation");
+    EXPECT_EQ(progress->skin(), "Palettor/V5TintaraProgressBarSkin");
+    const double first = tk::toNumber(progress->value());
+    model.OnTimer(PanelTimer::Progress);
+    Mirror();
+    EXPECT_GT(tk::toNumber(progress->value()), first);
+    EXPECT_EQ(layout.root->find("ProgressText")->text(), kDownloadingText);
     model.OnDownloadFinished(kLMThemesConnectionRefused, {});
     Mirror();
     EXPECT_EQ(ShownViews(), std::vector<std::string>{"NetworkBusyView"});
