@@ -1,5 +1,7 @@
 #include "app/Script.h"
 
+#include "services/MainLoop.h"
+
 #include <rapidjson/error/en.h>
 #include <rapidjson/stringbuffer.h>
 #include <rapidjson/writer.h>
@@ -96,6 +98,8 @@ int ScriptEngine::run(std::istream& script, ScriptContext& ctx, std::ostream& ou
         auto first = line.find_first_not_of(" \t\r");
         if (first == std::string::npos || line[first] == '#') continue;
         try {
+            // The host's loop turns between lines: background work is delivered here.
+            host::turnMainLoop();
             runLine(line, ctx, out);
         } catch (const std::exception& e) {
             rapidjson::StringBuffer buffer;

@@ -1,4 +1,5 @@
 // lumarch: the reference host, headless.
+#include "app/CloudVerbs.h"
 #include "app/DocumentVerbs.h"
 #include "app/LibraryVerbs.h"
 #include "app/ModelNotifications.h"
@@ -50,6 +51,7 @@ int runScript(const std::filesystem::path& folder, const std::string& scriptPath
     app::addUiVerbs(engine, windows);
     app::addDocumentVerbs(engine);
     app::addLibraryVerbs(engine);
+    app::addCloudVerbs(engine);
 
     if (!bare) app::startApplication(host, std::cerr);
     int status = engine.run(script, ctx, std::cout, std::cerr);

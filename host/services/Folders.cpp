@@ -41,6 +41,7 @@ std::optional<fs::path> Folders::path(int32_t folderType) const
         if (folderType == kLMFolderHiddenLibraries) return share / "Swatches" / "Legacy";
         return share / "Color Books";
     case kLMFolderDocuments:
+    case kLMFolderPluginData:
     case kLMFolderUserSwatches:
     case kLMFolderUserSwatchGroups:
         break;
@@ -49,6 +50,7 @@ std::optional<fs::path> Folders::path(int32_t folderType) const
     }
     if (home.empty()) return std::nullopt;
     if (folderType == kLMFolderDocuments) return home / "Documents";
+    if (folderType == kLMFolderPluginData) return home / "Plug-in Data";
     if (folderType == kLMFolderUserSwatches) return home / "Swatches";
     return home / "Swatch Groups";
 }

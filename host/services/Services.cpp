@@ -1,5 +1,6 @@
 // The current Services object and the registration of every service suite.
 #include "services/HostServices.h"
+#include "services/CloudSync.h"
 
 #include "lmsdk/LMErrors.h"
 
@@ -55,9 +56,14 @@ void registerHostServices(Host& host, const ServiceOptions& options)
     registerLibraryDocumentService(host);
     registerPluginServices(host);
     registerOptionalServices(host);
+    registerCloudService(host);
 }
 
-void shutDownHostServices() { gServices.reset(); }
+void shutDownHostServices()
+{
+    shutDownCloudService();
+    gServices.reset();
+}
 
 std::string pluginName(LMPluginRef plugin)
 {

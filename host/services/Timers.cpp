@@ -2,6 +2,7 @@
 // the clock on and every timer that comes due is delivered in order.
 #include "services/HostServices.h"
 #include "kernel/OperationFaults.h"
+#include "services/MainLoop.h"
 
 #include "lmsdk/LMCallers.h"
 #include "lmsdk/LMErrors.h"
@@ -48,6 +49,8 @@ LMErr Timers::setPeriod(Timer& t, int32_t period)
 int64_t Timers::advance(int64_t ticks)
 {
     if (ticks < 0) return -1;
+    // Work finished in the background arrives before the clock moves on.
+    turnMainLoop();
     auto& host = Host::instance();
     const int64_t end = clock_ + ticks;
     int64_t delivered = 0;

@@ -142,10 +142,7 @@ LMErr Route(const char* caller, const char* selector, LMMessage* message)
         return kLMNoErr;
     }
     if (Is(caller, kLMControlPanelCaller)) return ControlPanelMessage(selector, message);
-    if (Is(caller, kLMScriptMessageCaller)) {
-        gPlugin->ScriptMessage(selector, message);
-        return kLMNoErr;
-    }
+    if (Is(caller, kLMScriptMessageCaller)) return gPlugin->ScriptMessage(selector, message);
     if (Is(caller, kLMInterfaceCaller)) return result;
     return ContextMessage(selector, message);
 }

@@ -8,6 +8,7 @@
 #include "shell/Trace.h"
 #include "ui/LMUIContext.h"
 #include "ui/LMUIResources.h"
+#include "themes/panel/TintaraColorThemePanel.h"
 
 #include <array>
 
@@ -302,7 +303,7 @@ LMErr PalettorPlugin::OnApplicationStarted(LMMessage*)
     if (!result) sTimer->SetActive(fProgressTimer, false);
 
     fPatternOptions = std::make_unique<SimplePart>("PatternOptions");
-    if (NativeColorThemesEnabled()) fColorThemes = std::make_unique<SimplePart>("ColorThemes");
+    if (NativeColorThemesEnabled()) fColorThemes = std::make_unique<TintaraColorThemePanel>(fPluginRef, fProgressTimer);
     if (sControlPanel) {
         const std::string title = Localize("$$$/Palettor/Str/FillStrokeControlGroupName=Fill and Stroke");
         if (!fFillStrokeGroup) {

@@ -2,6 +2,7 @@
 #include "lmsdk/LMErrors.h"
 #include "shell/HostSuites.h"
 #include "shell/PalettorPlugin.h"
+#include "themes/panel/TintaraColorThemePanel.h"
 #include "shell/SuiteSets.h"
 #include "shell/Trace.h"
 
@@ -24,7 +25,7 @@ LMErr PalettorPlugin::MenuCommand(LMMenuItemHandle item)
     bool optionsShown = false; // the Pattern Options panel's own state comes with that panel
     if (item == fColorThemesItem) {
         if (NativeColorThemesEnabled()) {
-            if (fColorThemes) fColorThemes->Tell("Toggle");
+            if (fColorThemes) fColorThemes->ToggleShown();
         } else {
             // Stand-in until the extension service opens the web Color Themes panel.
             Trace::add("ColorThemesExtension.Toggle");

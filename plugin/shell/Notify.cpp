@@ -5,6 +5,7 @@
 #include "shell/PalettorPlugin.h"
 #include "shell/SuiteSets.h"
 #include "shell/Trace.h"
+#include "themes/panel/TintaraColorThemePanel.h"
 
 #include <cstring>
 
@@ -178,11 +179,11 @@ LMErr PalettorPlugin::Notify(LMMessage* message)
     } else if (Is(type, kCloudLibraryRefresh)) {
         fCatalogue->RefreshCloudAndUserLists();
     } else if (Is(type, kColorThemesChanged)) {
-        if (fColorThemes && data) fColorThemes->Tell("ThemesChanged");
+        if (fColorThemes && data) fColorThemes->ThemesChanged(*static_cast<const LMColorThemesDownload*>(data));
     } else if (isAny({kAllPluginsStopping, kAllPluginsStarted})) {
-        if (fColorThemes) fColorThemes->Tell(type);
+        if (fColorThemes) Trace::add(std::string("ColorThemes.") + type);
     } else if (Is(type, kIMSConnectionEstablished)) {
-        if (fColorThemes && data) fColorThemes->Tell("ConnectionEstablished " + std::to_string(*static_cast<int32_t*>(data)));
+        if (fColorThemes && data) fColorThemes->ConnectionEstablished(*static_cast<int32_t*>(data));
     } else if (Is(type, kDesignLibraryListUpdated)) {
         if (fDesignLibraryFollower) fDesignLibraryFollower->Tell("LibrariesChanged");
     }

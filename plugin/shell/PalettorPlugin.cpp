@@ -5,6 +5,7 @@
 #include "shell/Trace.h"
 #include "swatches/ColorRecord.h"
 #include "swatches/DocumentSuites.h"
+#include "themes/panel/TintaraColorThemePanel.h"
 
 #include <cmath>
 
@@ -82,9 +83,9 @@ LMErr PalettorPlugin::ToolMessage(const char* selector, LMMessage* message)
     return fPatternEditor->Tool(selector, message);
 }
 
-LMErr PalettorPlugin::TimerGo(LMMessage*)
+LMErr PalettorPlugin::TimerGo(LMMessage* message)
 {
-    if (fColorThemes) fColorThemes->Tell("Timer");  // stand-in until the Color Themes panel turns its progress
+    if (fColorThemes) fColorThemes->Timer(message->target.timer);
     return kLMNoErr;
 }
 

@@ -11,6 +11,8 @@
 #include <memory>
 #include <string>
 
+class TintaraColorThemePanel;
+
 class PalettorPlugin {
 public:
     // The kind the touch colour panel knows the plug-in's swatch panels by.
@@ -82,7 +84,7 @@ public:
     lm::SwatchPanelHolder* strokePopup() const { return fStrokePopup.get(); }
     lm::ControlGroupPart* fillStrokeGroup() const { return fFillStrokeGroup.get(); }
     lm::ControlGroupPart* touchFillGroup() const { return fTouchFillGroup.get(); }
-    lm::SimplePart* colorThemesPanel() const { return fColorThemes.get(); }
+    TintaraColorThemePanel* colorThemesPanel() const { return fColorThemes.get(); }
     lm::LibraryCatalogue* catalogue() const { return fCatalogue.get(); }
     bool libraryMenusReady() const { return fLibraryMenusReady; }
     // Marks a change made while importing so that the end of the import reloads.
@@ -139,7 +141,7 @@ protected:
     int32_t fLibraryCountAtRebuild = 0;
     LMMenuItemHandle fSwatchLibrariesItem = nullptr;
     LMDocumentHandle fCurrentDocument = nullptr;
-    std::unique_ptr<lm::SimplePart> fColorThemes;
+    std::unique_ptr<TintaraColorThemePanel> fColorThemes;
     bool fColorPalette = false;
     bool fLibraryMenusReady = false;
     std::shared_ptr<lm::SimplePart> fDragDrop;

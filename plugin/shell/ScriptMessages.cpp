@@ -5,6 +5,7 @@
 #include "libraries/AddToSwatches.h"
 #include "libraries/SaveLibrary.h"
 #include "shell/PalettorPlugin.h"
+#include "themes/panel/TintaraColorThemePanel.h"
 
 #include <rapidjson/document.h>
 #include <rapidjson/stringbuffer.h>
@@ -33,6 +34,9 @@ void WriteResult(LMMessage* message, LMErr result)
     std::string answer = "{\"result\":" + std::to_string(result) + "}";
     lm::sUnicodeString->Set(message->data.scriptResult, answer.c_str(), answer.size());
 }
+// The Color Themes panel's state, and its controls used by automation.
+constexpr char kColorThemesState[] = "Color Themes State";
+constexpr char kColorThemesAction[] = "Color Themes Action";
 constexpr char kDefaultDropType[] = "Corvane Lumarch Swatch 21.0";
 constexpr char kErrorCodeKey[] = "$$$/ScriptMessage/gErrorCode=Error";
 
@@ -135,6 +139,15 @@ LMErr PalettorPlugin::ScriptMessage(const char* name, LMMessage* message)
             std::string text = fCatalogue->libraries().Describe();
             lm::sUnicodeString->Set(message->data.scriptResult, text.c_str(), text.size());
         }
+    } else if (std::strcmp(name, kColorThemesState) == 0 || std::strcmp(name, kColorThemesAction) == 0) {
+        auto* panel = colorThemesPanel();
+        if (!panel) return kLMNotFoundErr;
+        LMErr result = kLMNoErr;
+        if (std::strcmp(name, kColorThemesAction) == 0) result = panel->Act(message->detail.scriptParameters);
+        std::string state = panel->StateJson();
+        if (message->data.scriptResult && lm::sUnicodeString)
+            lm::sUnicodeString->Set(message->data.scriptResult, state.c_str(), state.size());
+        return result;
     }
     return kLMNoErr;
 }

@@ -8,7 +8,7 @@ endif()
 
 # folder -> include prefixes it may not use
 set(rules
-  "plugin|host/,kernel/,doc/,services/,app/,piplgen/,fileio/"
+  "plugin|host/,kernel/,doc/,services/,app/,piplgen/"
   "host|plugin/,shell/,swatches/,formats/,themes/,libraries/,panel/,dialogs/,pattern/,controlpanel/,resources/"
   "toolkit|host/,plugin/,kernel/,doc/,services/,app/,shell/,swatches/,formats/,themes/,ui/,lmsdk/"
   "sdk|host/,plugin/,toolkit/,kernel/,doc/,services/,shell/,swatches/,formats/,themes/,ui/,fileio/"

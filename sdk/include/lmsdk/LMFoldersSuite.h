@@ -13,6 +13,7 @@ extern "C" {
 
 /* Folder numbers the plug-in asks for. */
 enum {
+    kLMFolderPluginData = 4, /* plug-ins' own data kept between runs */
     kLMFolderDocuments = 25,
     kLMFolderApplicationSwatches = 33,
     kLMFolderColorBookNames = 71,   /* its name, less the last character, starts the names of colour books */
