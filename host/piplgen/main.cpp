@@ -1,9 +1,9 @@
 // Writes a plug-in property list at build time.
+#include "fileio/AtomicFile.h"
 #include "kernel/PropertyList.h"
 
 #include <CLI/CLI.hpp>
 
-#include <fstream>
 #include <iostream>
 
 int main(int argc, char** argv)
@@ -27,17 +27,9 @@ int main(int argc, char** argv)
         p.exports.push_back({e.substr(0, colon), std::stoi(e.substr(colon + 1))});
     }
     auto bytes = lumarch::host::writePropertyList(p);
-    std::string tmp = out + ".tmp";
-    {
-        std::ofstream f(tmp, std::ios::binary | std::ios::trunc);
-        f.write(reinterpret_cast<const char*>(bytes.data()), std::streamsize(bytes.size()));
-        if (!f) {
-            std::cerr << "lumarch-pipl: cannot write " << tmp << "\n";
-            return 1;
-        }
-    }
-    if (std::rename(tmp.c_str(), out.c_str()) != 0) {
-        std::cerr << "lumarch-pipl: cannot move " << tmp << " to " << out << "\n";
+    std::string error;
+    if (!lm::fileio::writeFileAtomically(out, std::string(bytes.begin(), bytes.end()), error)) {
+        std::cerr << "lumarch-pipl: " << error << "\n";
         return 1;
     }
     return 0;

@@ -1,6 +1,7 @@
 // Preferences: typed values by key, kept as one JSON object in the home
 // folder. Every change is written through a temporary file and a rename, so
 // a crash never leaves half a file; a file that cannot be read is set aside.
+#include "fileio/AtomicFile.h"
 #include "services/HostServices.h"
 #include "kernel/OperationFaults.h"
 
@@ -132,22 +133,12 @@ bool Preferences::flush()
 
     std::error_code ec;
     fs::create_directories(file_.parent_path(), ec);
-    fs::path temp = file_;
-    temp += ".tmp";
-    bool ok = false;
-    {
-        std::ofstream out(temp, std::ios::binary | std::ios::trunc);
-        out << buffer.GetString() << '\n';
-        out.flush();
-        ok = bool(out);
-    }
-    if (ok) {
-        fs::rename(temp, file_, ec);
-        ok = !ec;
-    }
+    std::string text(buffer.GetString(), buffer.GetSize());
+    text += '\n';
+    std::string error;
+    const bool ok = lm::fileio::writeFileAtomically(file_.string(), text, error);
     if (!ok) {
-        fs::remove(temp, ec);
-        if (!warned_) std::cerr << "lumarch: warning: preferences cannot be written to " << file_.string() << '\n';
+        if (!warned_) std::cerr << "lumarch: warning: preferences cannot be written: " << error << '\n';
         warned_ = true;
         return false;
     }

@@ -35,7 +35,7 @@ std::array<double, 3> LabToRgb(double l, double a, double b) {
 
 }  // namespace
 
-bool ColorToRgb8(const lm::CorvaneSwatchbook& book, int32_t color, uint8_t rgb[3]) {
+bool ColorToRgb(const lm::CorvaneSwatchbook& book, int32_t color, double rgb[3]) {
     int32_t format = book.PickColorFormat(color, lm::ColorType::Rgb);
     if (format < 0) format = book.PickColorFormat(color, 0);
     std::array<double, 4> v{};
@@ -51,7 +51,14 @@ bool ColorToRgb8(const lm::CorvaneSwatchbook& book, int32_t color, uint8_t rgb[3
         case lm::ColorType::Xyz: out = XyzD50ToRgb(v[0], v[1], v[2]); break;
         default: return false;
     }
-    for (size_t i = 0; i < 3; ++i) rgb[i] = Byte(out[i]);
+    for (size_t i = 0; i < 3; ++i) rgb[i] = out[i] >= 0 ? (out[i] <= 1 ? out[i] : 1) : 0;
+    return true;
+}
+
+bool ColorToRgb8(const lm::CorvaneSwatchbook& book, int32_t color, uint8_t rgb[3]) {
+    double v[3];
+    if (!ColorToRgb(book, color, v)) return false;
+    for (size_t i = 0; i < 3; ++i) rgb[i] = Byte(v[i]);
     return true;
 }
 

@@ -3,25 +3,22 @@
 #include <cstdio>
 #include <filesystem>
 
-#include "AtomicFile.h"
+#include "fileio/AtomicFile.h"
 #include "BookJson.h"
 #include "BookReaders.h"
 #include "CssPalette.h"
-#include "TextPalette.h"
+#include "TextPaletteWriter.h"
 #include "formats/ColorBook.h"
 #include "formats/FileStream.h"
 #include "formats/GrayInk.h"
 #include "formats/MemoryStream.h"
 #include "formats/SwatchExchange.h"
 #include "formats/SwatchbookXML.h"
+#include "formats/TextPalette.h"
 
 namespace swatchbook {
 
 namespace {
-
-void PrintLine(const std::string& text) { std::printf("%s\n", text.c_str()); }
-
-void Fail(const std::string& message) { std::fprintf(stderr, "swatchbook: %s\n", message.c_str()); }
 
 // The output format named by --to, or else by the output file's extension.
 std::string OutputFormat(const std::string& out, const std::string& to) {
@@ -34,90 +31,93 @@ std::string OutputFormat(const std::string& out, const std::string& to) {
     return {};
 }
 
+int LoadFailure(const Report& report, const Loaded& loaded) {
+    return report.Fail(Exit::Failed, loaded.error, loaded.result >= 0 ? std::optional<int>(loaded.result) : std::nullopt);
+}
+
 }  // namespace
 
-int Detect(const std::string& path) {
+int Detect(const Report& report, const std::string& path) {
+    if (std::string error = CannotOpen(path); !error.empty()) return report.Fail(Exit::Failed, error);
     uint32_t unsupported = 0;
     lm::FileStream exchange(path, lm::FileStream::Mode::Read);
     const bool isExchange = lm::IsSwatchExchangeFile(exchange, &unsupported);
     lm::FileStream book(path, lm::FileStream::Mode::Read);
     const bool isBook = lm::IsColorBookFile(book);
-    std::printf("{\"exchange\":%s,\"unsupported\":%u,\"colorBook\":%s}\n", isExchange ? "true" : "false",
-                unsupported, isBook ? "true" : "false");
-    return 0;
+    lm::FileStream palette(path, lm::FileStream::Mode::Read);
+    const bool isPalette = lm::IsTextPaletteFile(palette);
+    char line[128];
+    std::snprintf(line, sizeof line, "{\"exchange\":%s,\"unsupported\":%u,\"colorBook\":%s,\"textPalette\":%s}",
+                  isExchange ? "true" : "false", unsupported, isBook ? "true" : "false", isPalette ? "true" : "false");
+    report.Json(line);
+    return Exit::Ok;
 }
 
-int Dump(const std::string& path, const std::string& as, int options) {
-    Reader reader = Reader::Xml;
-    if (as.empty()) reader = DetectReader(path, false);
-    else if (!ParseReader(as, reader)) {
-        Fail("unknown reader '" + as + "' (exchange, colorbook or xml)");
-        return 2;
+int Dump(const Report& report, const std::string& path, const std::string& as, int options) {
+    std::optional<Reader> forced;
+    if (!as.empty()) {
+        Reader reader;
+        if (!ParseReader(as, reader)) return report.Fail(Exit::Usage, "unknown reader '" + as + "' (exchange, colorbook, xml or gpl)");
+        forced = reader;
     }
     lm::MemoryBook book;
-    const int result = ReadFile(reader, path, book, options);
-    PrintLine(BookToJson(book, ReaderName(reader), result));
-    return result == 0 ? 0 : 1;
+    Loaded loaded;
+    if (!LoadBook(path, forced, options, book, loaded)) return LoadFailure(report, loaded);
+    report.Json(BookToJson(book, ReaderName(loaded.reader), loaded.result));
+    return Exit::Ok;
 }
 
-int Convert(const std::string& in, const std::string& out, const std::string& to) {
+int Convert(const Report& report, const std::string& in, const std::string& out, const std::string& to) {
     const std::string format = OutputFormat(out, to);
-    if (format != "exchange" && format != "json" && format != "gpl" && format != "css") {
-        Fail("cannot tell the output format of " + out + "; use --to exchange|json|gpl|css");
-        return 2;
-    }
-    const Reader reader = DetectReader(in, true);
+    if (format != "exchange" && format != "json" && format != "gpl" && format != "css")
+        return report.Fail(Exit::Usage, "cannot tell the output format of " + out + "; use --to exchange|json|gpl|css");
+    if (std::string error = CannotOpen(in); !error.empty()) return report.Fail(Exit::Failed, error);
+    const std::optional<Reader> reader = DetectReader(in);
+    if (!reader) return report.Fail(Exit::Failed, NotASwatchFile(in));
+    // An exchange file has no title, so a palette's name travels as the name
+    // of the group holding its colours.
+    const int options =
+        *reader == Reader::TextPalette && format == "exchange" ? lm::TextPaletteOption::GroupUnderName : 0;
     lm::MemoryBook book;
-    const int result = ReadFile(reader, in, book, 0);
-    if (result != 0) {
-        Fail("cannot read " + in + " as " + ReaderName(reader) + " (result " + std::to_string(result) + ")");
-        return 1;
-    }
+    Loaded loaded;
+    if (!LoadBook(in, reader, options, book, loaded)) return LoadFailure(report, loaded);
     std::string bytes;
     if (format == "exchange") {
         lm::GrayLightnessToInk(book);
         lm::MemoryStream stream;
-        if (!lm::WriteSwatchExchange(book, stream)) {
-            Fail("cannot write " + in + " as an exchange file (more than 10000 blocks?)");
-            return 1;
-        }
+        if (!lm::WriteSwatchExchange(book, stream))
+            return report.Fail(Exit::Failed, "cannot write " + in + " as an exchange file: it would need more than 10000 blocks");
         bytes = stream.Data();
     } else if (format == "json") {
-        bytes = BookToJson(book, ReaderName(reader), result) + "\n";
+        bytes = BookToJson(book, ReaderName(loaded.reader), loaded.result) + "\n";
     } else if (format == "gpl") {
         bytes = WriteTextPalette(book);
     } else {
         bytes = WriteCssPalette(book);
     }
     std::string error;
-    if (!WriteFileAtomically(out, bytes, error)) {
-        Fail(error);
-        return 1;
-    }
-    return 0;
+    if (!lm::fileio::writeFileAtomically(out, bytes, error)) return report.Fail(Exit::Failed, error);
+    return Exit::Ok;
 }
 
-int Lookup(const std::string& path, const std::string& name, std::optional<long long> bookId) {
+int Lookup(const Report& report, const std::string& path, const std::string& name, std::optional<long long> bookId) {
+    if (std::string error = CannotOpen(path); !error.empty()) return report.Fail(Exit::Failed, error);
+    const std::optional<Reader> reader = DetectReader(path);
+    if (!reader) return report.Fail(Exit::Failed, NotASwatchFile(path));
+    if (*reader != Reader::ColorBook && *reader != Reader::Xml)
+        return report.Fail(Exit::Failed, "lookup reads colour books and swatchbook XML files; " + path + " is " +
+                                             (*reader == Reader::Exchange ? "an exchange file" : "a plain-text palette"));
     lm::ReferenceBook book;
-    int result;
-    {
-        lm::FileStream probe(path, lm::FileStream::Mode::Read);
-        const bool colorBook = lm::IsColorBookFile(probe);
-        lm::FileStream stream(path, lm::FileStream::Mode::Read);
-        result = colorBook ? lm::ReadColorBook(book, stream, 0) : lm::ReadSwatchbookXML(book, stream, 0);
-    }
+    Loaded loaded;
+    if (!LoadBook(path, reader, 0, book, loaded)) return LoadFailure(report, loaded);
     lm::ColorDescription description;
     bool found = false;
-    if (result == 0 && (!bookId || *bookId == book.GetBookID())) {
+    if (!bookId || *bookId == book.GetBookID()) {
         const int32_t position = book.FindColor(lm::SwatchbookString::FromUtf8(name));
         found = position >= 0 && book.DescribeColor(position, &description);
     }
-    PrintLine(LookupToJson(found, description));
-    if (result != 0) {
-        Fail("cannot read " + path + " (result " + std::to_string(result) + ")");
-        return 1;
-    }
-    return 0;
+    report.Json(LookupToJson(found, description));
+    return Exit::Ok;
 }
 
 }  // namespace swatchbook
