@@ -1,4 +1,5 @@
 // lumarch: the reference host, headless.
+#include "app/DialogVerbs.h"
 #include "app/DocumentVerbs.h"
 #include "app/ModelNotifications.h"
 #include "app/Script.h"
@@ -48,6 +49,7 @@ int runScript(const std::filesystem::path& folder, const std::string& scriptPath
     app::addServiceVerbs(engine);
     app::addUiVerbs(engine, windows);
     app::addDocumentVerbs(engine);
+    app::addDialogVerbs(engine, windows);
 
     if (!bare) app::startApplication(host, std::cerr);
     int status = engine.run(script, ctx, std::cout, std::cerr);

@@ -1,5 +1,6 @@
 // The current Services object and the registration of every service suite.
 #include "services/HostServices.h"
+#include "services/DesignLibraries.h"
 
 #include "lmsdk/LMErrors.h"
 
@@ -52,6 +53,7 @@ void registerHostServices(Host& host, const ServiceOptions& options)
     registerFolderService(host);
     registerPluginServices(host);
     registerOptionalServices(host);
+    registerDesignLibraryService(host);
 }
 
 void shutDownHostServices() { gServices.reset(); }

@@ -31,6 +31,9 @@ void SwatchDialog::AddConditionalItems()
         }
     }
     GetRoot()->refreshFromSheet();
+    // The opening cells show and hide whole rows: the window takes the size they leave.
+    GetRoot()->setRect({});
+    GetRoot()->relayout();
 }
 
 void SwatchDialog::ColorModelChanged()

@@ -1,5 +1,6 @@
 // Script messages: "Open Swatches Panel" and "Drag Drop Automation".
 #include "lmsdk/LMErrors.h"
+#include "shell/DialogMessages.h"
 #include "shell/HostSuites.h"
 #include "shell/Localize.h"
 #include "shell/PalettorPlugin.h"
@@ -75,6 +76,12 @@ LMErr PalettorPlugin::ScriptMessage(const char* name, LMMessage* message)
         }
         fAutomation = saved;
         WriteAutomationResult(message);
+    } else if (std::strcmp(name, lm::kSwatchDialogMessage) == 0) {
+        std::string result;
+        LMErr e = lm::RunSwatchDialogMessage(message->detail.scriptParameters, result);
+        if (e) return e;
+        if (message->data.scriptResult && lm::sUnicodeString)
+            lm::sUnicodeString->Set(message->data.scriptResult, result.c_str(), result.size());
     }
     return kLMNoErr;
 }
