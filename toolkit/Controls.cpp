@@ -50,6 +50,8 @@ void UI_Popup::chooseIndex(int index)
 {
     if (index < 0 || static_cast<size_t>(index) >= items_.size())
         throw EventError("popup '" + nodeId() + "' has no item " + std::to_string(index));
+    if (items_[index].separator) throw EventError("item " + std::to_string(index) + " of '" + nodeId() + "' is a separator");
+    if (!items_[index].visible) throw EventError("item " + std::to_string(index) + " of '" + nodeId() + "' is not shown");
     if (!items_[index].enabled) throw EventError("item " + std::to_string(index) + " of '" + nodeId() + "' is disabled");
     userSetValue(items_[index].value);
 }
@@ -57,7 +59,7 @@ void UI_Popup::chooseIndex(int index)
 Value UI_Popup::acceptUserValue(Value v)
 {
     for (auto& item : items_)
-        if (sameValue(item.value, v) || toText(item.value) == toText(v)) return item.value;
+        if (!item.separator && item.visible && (sameValue(item.value, v) || toText(item.value) == toText(v))) return item.value;
     throw EventError("popup '" + nodeId() + "' has no item with value " + toText(v));
 }
 

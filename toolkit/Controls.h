@@ -88,6 +88,9 @@ struct PopupItem {
     bool enabled = true;
     std::string image;
     std::string toolTip;
+    bool separator = false;   // a line between items; never chosen
+    std::string visibleCell{};  // shown only while this sheet cell holds (empty: always)
+    bool visible = true;
 };
 
 // Popup menu control and two-or-more item button bar: the value is the chosen item's value.

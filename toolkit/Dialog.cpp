@@ -44,6 +44,10 @@ void push(UI_Node& node, const Sheet& sheet)
     if (!b.enabled.empty()) node.setEnabled(truthy(sheet.get(b.enabled)));
     if (!b.value.empty())
         if (auto control = dynamic_cast<UI_ControlView*>(&node)) control->setValue(sheet.get(b.value));
+    if (!b.text.empty()) node.setText(toText(sheet.get(b.text)));
+    if (auto popup = dynamic_cast<UI_Popup*>(&node))
+        for (auto& item : popup->items())
+            if (!item.visibleCell.empty()) item.visible = truthy(sheet.get(item.visibleCell));
     for (auto& child : node.children()) push(*child, sheet);
 }
 }  // namespace

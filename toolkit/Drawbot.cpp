@@ -1,5 +1,6 @@
 #include "toolkit/Drawbot.h"
 
+#include <algorithm>
 #include <map>
 
 #include <cstdio>
@@ -61,6 +62,18 @@ void Drawbot::drawRect(const Rect& r, double radius)
     body_ += "<rect x=\"" + num(r.x) + "\" y=\"" + num(r.y) + "\" width=\"" + num(r.w) + "\" height=\"" + num(r.h) + "\"";
     if (radius > 0) body_ += " rx=\"" + num(radius) + "\"";
     body_ += style() + "/>\n";
+}
+
+void Drawbot::drawGradientRect(const Rect& r, const std::vector<std::pair<double, Color>>& stops)
+{
+    std::string id = "g" + std::to_string(body_.size());
+    body_ += "<defs><linearGradient id=\"" + id + "\">";
+    for (auto& [at, color] : stops)
+        body_ += "<stop offset=\"" + num(std::clamp(at, 0.0, 1.0)) + "\" stop-color=\"" + color.hex() + "\"/>";
+    body_ += "</linearGradient></defs><rect x=\"" + num(r.x) + "\" y=\"" + num(r.y) + "\" width=\"" + num(r.w) + "\" height=\"" +
+             num(r.h) + "\" fill=\"url(#" + id + ")\"";
+    if (pen_) body_ += " stroke=\"" + pen_->color.hex() + "\" stroke-width=\"" + num(pen_->width) + "\"";
+    body_ += "/>\n";
 }
 
 void Drawbot::drawEllipse(const Rect& r)

@@ -8,6 +8,8 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 #include "toolkit/Value.h"
 
@@ -54,6 +56,8 @@ public:
     void drawRect(const Rect& r, double radius = 0);
     void drawEllipse(const Rect& r);
     void drawLine(Point a, Point b);
+    // A rectangle filled left to right through the stops (position 0 to 1, colour), outlined with the pen.
+    void drawGradientRect(const Rect& r, const std::vector<std::pair<double, Color>>& stops);
     // anchor: "start", "middle" or "end"; y is the baseline.
     void drawText(std::string_view text, Point at, std::string_view anchor = "start");
     // An unknown image draws as a crossed grey box, so a missing picture shows.

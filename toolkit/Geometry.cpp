@@ -92,16 +92,30 @@ void place(UI_Node& n, Rect r)
     if (auto scroll = dynamic_cast<const UI_ScrollView*>(&n)) x -= scroll->scrollPosition().x, y -= scroll->scrollPosition().y;
     double spare = 0;
     UI_Node* flex = nullptr;
-    if (n.flow() == Flow::Column) {
+    int spacers = 0;
+    if (n.flow() != Flow::Overlay) {
+        const bool column = n.flow() == Flow::Column;
         double used = 0;
         int count = 0;
         for (auto& c : n.children()) {
             if (!c->isVisible()) continue;
-            used += measure(*c).y, ++count;
-            if (!flex && flexible(*c)) flex = c.get();
+            Point s = measure(*c);
+            used += column ? s.y : s.x, ++count;
+            if (dynamic_cast<const UI_Spacer*>(c.get())) ++spacers;
+            else if (column && !flex && flexible(*c)) flex = c.get();
         }
-        spare = innerH - used - (count > 1 ? kGap * (count - 1) : 0);
+        spare = (column ? innerH : innerW) - used - (count > 1 ? kGap * (count - 1) : 0);
+        if (spacers) {
+            spare = std::max(0.0, spare);
+            flex = nullptr;  // spacers take the spare room, not the lists
+        } else if (!column) {
+            spare = 0;
+        }
     }
+    auto offset = [](UI_Node::Align a, double room, double size) {
+        double free = std::max(0.0, room - size);
+        return a == UI_Node::Align::Center ? free / 2 : a == UI_Node::Align::End ? free : 0;
+    };
     for (auto& c : n.children()) {
         if (!c->isVisible()) {
             c->setRect({x, y, 0, 0});
@@ -109,15 +123,20 @@ void place(UI_Node& n, Rect r)
         }
         Point s = measure(*c);
         if (c.get() == flex) s.y = std::max(20.0, s.y + spare);
+        if (spacers && dynamic_cast<const UI_Spacer*>(c.get())) (n.flow() == Flow::Column ? s.y : s.x) += spare / spacers;
         switch (n.flow()) {
-        case Flow::Column:
-            place(*c, {x, y, (stretches(*c) && c->fixedWidth() <= 0) ? innerW : std::min(s.x, innerW), s.y});
+        case Flow::Column: {
+            double w = (stretches(*c) && c->fixedWidth() <= 0) ? innerW : std::min(s.x, innerW);
+            place(*c, {x + offset(c->align(), innerW, w), y, w, s.y});
             y += s.y + kGap;
             break;
-        case Flow::Row:
-            place(*c, {x, y, s.x, (stretches(*c) && c->fixedHeight() <= 0) ? innerH : s.y});
+        }
+        case Flow::Row: {
+            double h = (stretches(*c) && c->fixedHeight() <= 0) ? innerH : s.y;
+            place(*c, {x, y + offset(c->align(), innerH, h), s.x, h});
             x += s.x + kGap;
             break;
+        }
         case Flow::Overlay:
             place(*c, {x, y, innerW, innerH});
             break;

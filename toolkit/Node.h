@@ -44,6 +44,7 @@ struct NodeBindings {
     std::string value;
     std::string visible;
     std::string enabled;
+    std::string text;  // a label that shows a cell
 };
 
 // Thrown for user actions a node cannot take (hidden, disabled, wrong kind, bad argument).
@@ -83,6 +84,10 @@ public:
     double fixedHeight() const { return fixedH_; }
     void setFlow(Flow f) { flow_ = f; }
     Flow flow() const { return flow_; }
+    // Where a node narrower (in a column) or lower (in a row) than its place sits in it.
+    enum class Align { Start, Center, End };
+    void setAlign(Align a) { align_ = a; }
+    Align align() const { return align_; }
 
     // Tree.
     void addChild(NodePtr child);
@@ -155,6 +160,7 @@ private:
     Rect rect_;
     double fixedW_ = 0, fixedH_ = 0;
     Flow flow_ = Flow::Column;
+    Align align_ = Align::Start;
     std::vector<NodePtr> children_;
     UI_Node* parent_ = nullptr;
     bool visible_ = true, enabled_ = true;
@@ -174,6 +180,9 @@ public:
 protected:
     explicit UI_Container(NodeKind kind) : UI_Node(kind) {}
 };
+
+// Empty space that takes what its row or column has left over, shared with other spacers.
+class TK_API UI_Spacer : public UI_Container {};
 
 // A framed part of a view that is shown or hidden as a whole.
 class TK_API UI_SubView : public UI_Container {

@@ -57,7 +57,7 @@ void writeNode(Writer& w, const UI_Node& n)
     w.StartObject();
     writeString(w, "id", n.nodeId());
     writeString(w, "kind", kindName(n.kind()));
-    if (!n.text().empty()) writeString(w, "text", displayText(n.text()));
+    if (!n.text().empty()) writeString(w, "text", stripMnemonic(displayText(n.text())));
     if (!n.toolTip().empty()) writeString(w, "tooltip", displayText(n.toolTip()));
     if (!n.image().empty()) writeString(w, "image", n.image());
     w.Key("visible");
@@ -83,7 +83,17 @@ void writeNode(Writer& w, const UI_Node& n)
         w.StartArray();
         for (auto& item : p->items()) {
             w.StartObject();
-            writeString(w, "text", displayText(item.text));
+            if (item.separator) {
+                w.Key("separator");
+                w.Bool(true);
+                w.EndObject();
+                continue;
+            }
+            writeString(w, "text", stripMnemonic(displayText(item.text)));
+            if (!item.visible) {
+                w.Key("visible");
+                w.Bool(false);
+            }
             w.Key("value");
             writeValue(w, item.value);
             if (!item.image.empty()) writeString(w, "image", item.image);

@@ -25,7 +25,7 @@ void label(Drawbot& d, const std::string& text, Point at, std::string_view ancho
 {
     d.setBrush(Brush{kText});
     d.setFont(Font{size, false});
-    d.drawText(displayText(text), at, anchor);
+    d.drawText(stripMnemonic(displayText(text)), at, anchor);
 }
 
 void box(Drawbot& d, const Rect& r, Color fill, Color stroke, double radius = 0)
@@ -53,6 +53,40 @@ void tile(Drawbot& d, const Rect& r, const std::optional<Color>& color, const st
         box(d, r, {1, 1, 1, 1}, skin.stroke);
         d.setPen(Pen{{0.9, 0.1, 0.1, 1}, 1.5});
         d.drawLine({r.x + r.w, r.y}, {r.x, r.y + r.h});
+    }
+    if (selected) selectionRing(d, r, skin);
+}
+
+// A swatch row's tile: its own picture, a gradient or a colour, then the corner mark.
+void swatchTile(Drawbot& d, const Rect& r, const ListItem& item, bool selected, const Skin& skin)
+{
+    if (item.drawer) {
+        d.beginClip(r);
+        item.drawer(d, r);
+        d.endClip();
+        d.setPen(Pen{skin.stroke, 1});
+        d.setBrush(std::nullopt);
+        d.drawRect(r);
+    } else if (!item.gradient.empty()) {
+        d.setPen(Pen{skin.stroke, 1});
+        d.drawGradientRect(r, item.gradient);
+    } else {
+        tile(d, r, item.color, item.image, false, skin);
+    }
+    if (item.mark != ListItem::Mark::None) {
+        // Global colours carry a white corner; spot colours a white corner with a dot.
+        double m = std::max(4.0, r.w * 0.4);
+        Path corner;
+        corner.moveTo({r.x + r.w, r.y + r.h - m}).lineTo({r.x + r.w, r.y + r.h}).lineTo({r.x + r.w - m, r.y + r.h}).close();
+        d.setPen(Pen{skin.stroke, 0.5});
+        d.setBrush(Brush{{1, 1, 1, 1}});
+        d.drawPath(corner);
+        if (item.mark == ListItem::Mark::Spot) {
+            d.setPen(std::nullopt);
+            d.setBrush(Brush{{0, 0, 0, 1}});
+            double dot = m * 0.3;
+            d.drawEllipse({r.x + r.w - m * 0.35 - dot / 2, r.y + r.h - m * 0.35 - dot / 2, dot, dot});
+        }
     }
     if (selected) selectionRing(d, r, skin);
 }
@@ -85,7 +119,7 @@ void drawSelectionView(Drawbot& d, const UI_SelectionView& v, const Rect& r)
                 d.drawPath(tri);
                 d.drawImage(item.image.empty() ? "SP_ColorGroups_Md_N" : item.image, {rr.x + 14, rr.y + 2, s, s});
             } else {
-                tile(d, {rr.x + indent, rr.y + 2, s, s}, item.color, item.image, false, skin);
+                swatchTile(d, {rr.x + indent, rr.y + 2, s, s}, item, false, skin);
             }
             label(d, item.text, {rr.x + indent + s + 16, rr.y + rr.h / 2 + 4});
             // Extra columns hold icon names, right-aligned in their widths.
@@ -102,7 +136,7 @@ void drawSelectionView(Drawbot& d, const UI_SelectionView& v, const Rect& r)
             d.drawImage(item.image.empty() ? "SP_ColorGroups_Md_N" : item.image, rr);
             if (v.isSelected(index)) selectionRing(d, rr, skin);
         } else {
-            tile(d, rr, item.color, item.image, v.isSelected(index), skin);
+            swatchTile(d, rr, item, v.isSelected(index), skin);
         }
     }
     d.endClip();

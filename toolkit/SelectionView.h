@@ -4,6 +4,7 @@
 #include "toolkit/Export.h"
 #include <optional>
 
+#include "toolkit/Drawbot.h"
 #include "toolkit/Node.h"
 
 namespace tk {
@@ -18,6 +19,13 @@ struct ListItem {
     bool open = true;
     int parent = -1;  // index of the group row, or -1
     std::any data;
+    // What a swatch tile shows beyond a flat colour: the corner mark of a global or spot
+    // colour, the stops of a gradient (positions 0 to 1), or its own picture (a pattern's
+    // art), drawn inside the tile's rectangle in place of colour and gradient.
+    enum class Mark { None, Global, Spot };
+    Mark mark = Mark::None;
+    std::vector<std::pair<double, Color>> gradient{};
+    std::function<void(Drawbot&, const Rect&)> drawer{};
 };
 
 // Items are addressed by index in insertion order; rows are the items currently

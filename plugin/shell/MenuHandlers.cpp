@@ -26,10 +26,12 @@ LMErr PalettorPlugin::MenuCommand(LMMenuItemHandle item)
         if (NativeColorThemesEnabled()) {
             if (fColorThemes) fColorThemes->Tell("Toggle");
         } else {
+            // Stand-in until the extension service opens the web Color Themes panel.
             Trace::add("ColorThemesExtension.Toggle");
         }
     } else if (item == fNewSwatchShortcut) {
         if (fSwatchesPanel) {
+            // Stand-in until New Swatch runs with its dialog.
             Trace::add("NewSwatch dialog");
             fSwatchesPanel->Reload();
         }
@@ -59,6 +61,7 @@ LMErr PalettorPlugin::MenuCommand(LMMenuItemHandle item)
         if (fPatternOptions) fPatternOptions->Tell("Toggle");
     } else if (item == fTileColorItem) {
         LogUsage(kPatternMenu, "Tile Edge Color Selected");
+        // Stand-in until the tile edge colour dialog exists.
         Trace::add("TileEdgeColorDialog");
     } else {
         fCatalogue->ToggleLibraryOfItem(item);

@@ -139,6 +139,7 @@ LMErr PalettorPlugin::Notify(LMMessage* message)
         fSkinsRegistered = true;
         OnApplicationStarted(message);
     } else if (Is(type, kReplaceColor)) {
+        // Stand-in until the swatch commands apply each colour pair to the swatches.
         Trace::add("ReplaceColors");
     } else if (isAny({kArtSelectionChanged, kArtPropertiesChanged, kPaintStyleChanged})) {
         SelectionReaction(type, data);
@@ -161,6 +162,7 @@ LMErr PalettorPlugin::Notify(LMMessage* message)
         fChangedDuringImport = 0;
     } else if (isAny({kCreateNewSwatch, kCreateNewSwatchDefault})) {
         if (fSwatchesPanel && fSwatchesPanel->HasPanel()) {
+            // Stand-in until New Swatch runs, with or without its dialog.
             Trace::add(Is(type, kCreateNewSwatch) ? "NewSwatch dialog" : "NewSwatch default");
             fSwatchesPanel->Reload();
         }

@@ -54,12 +54,14 @@ LMErr PalettorPlugin::CreateControlGroup(LMMessage* message)
     return result;
 }
 
+// Stand-in until recorded swatch actions are replayed by the swatch commands.
 LMErr PalettorPlugin::DoAction(LMMessage*) { return kLMNoErr; }
 bool PalettorPlugin::HasFileFormatHandler() const { return fFileFormats != nullptr; }
 LMErr PalettorPlugin::FileFormatMessage(const char* selector, LMMessage* message)
 {
     return fFileFormats ? fFileFormats->Message(selector, message) : kLMNoErr;
 }
+// Stand-in until the catalogue opens a library file in its panel.
 LMErr PalettorPlugin::OpenLibraryAtPath(const std::string&) { return kLMNoErr; }
 bool PalettorPlugin::PatternEditorPublished() const { return fPatternEditor && fPatternEditor->Published(); }
 LMErr PalettorPlugin::PluginGroupMessage(const char* selector, LMMessage* message)
@@ -77,7 +79,7 @@ LMErr PalettorPlugin::ToolMessage(const char* selector, LMMessage* message)
 
 LMErr PalettorPlugin::TimerGo(LMMessage*)
 {
-    if (fColorThemes) fColorThemes->Tell("Timer");
+    if (fColorThemes) fColorThemes->Tell("Timer");  // stand-in until the Color Themes panel turns its progress
     return kLMNoErr;
 }
 
@@ -88,6 +90,7 @@ void PalettorPlugin::ShowSwatchesPanel()
 
 void PalettorPlugin::RunDragDropAutomation(const DragDropAutomation& params)
 {
+    // Stand-in until drag and drop between the swatch panels is built.
     lm::Trace::add("DragDropAutomation " + params.operation);
 }
 

@@ -30,6 +30,8 @@ LMErr SwatchPanelHolder::AddWindowMenuItem(LMPluginRef plugin)
                               "$$$/Palettor/Str/16508=Swatc&hes", 0xC5000001, &menuItem_);
 }
 
+// Stand-in: records what it is told until the swatch view and the Swatches panel (with
+// its fill and stroke popups) are built on the panel base layer.
 void SwatchPanelHolder::BuildPanel()
 {
     built_ = true;
@@ -80,6 +82,8 @@ LMErr FileFormatHandler::Message(const char* selector, LMMessage*)
     return kLMNotImplementedErr;
 }
 
+// Stand-in: records what it is told until the catalogue scans the library folders and
+// builds the Swatch Libraries menus and the library panels.
 LibraryCatalogue::LibraryCatalogue() : PluginPart("Catalogue") {}
 LMErr LibraryCatalogue::Initialise(LMPluginRef)
 {
@@ -132,6 +136,7 @@ LMErr LibrariesSuiteProvider::Publish(LMPluginRef plugin)
     return kLMNoErr;
 }
 
+// Stand-in until the suite's slots answer from the catalogue and keep library objects.
 void LibrariesSuiteProvider::DropCachedLibraries() { told("DropCachedLibraries"); }
 
 void LibrariesSuiteProvider::Shutdown()
@@ -152,6 +157,8 @@ LMErr ControlGroupPart::CreateControlGroup(LMMessage*)
     return kLMNoErr;
 }
 
+// Stand-in: records what it is told, and publishes nothing, until pattern editing mode
+// (its suite, plug-in group, annotator and tool) is built.
 PatternEditor::PatternEditor() : PluginPart("PatternEditor") {}
 LMErr PatternEditor::Publish(LMPluginRef)
 {

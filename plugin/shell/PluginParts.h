@@ -122,7 +122,9 @@ private:
     bool published_ = false;
 };
 
-// The remaining parts are told only simple things.
+// The remaining parts are told only simple things. Stand-in for drag and drop, the Pattern
+// Options panel, the Color Themes panel, the appearance link, the touch panels and the
+// design-library follower: each becomes its own class when its panel or service is built.
 class SimplePart : public PluginPart {
 public:
     using PluginPart::PluginPart;

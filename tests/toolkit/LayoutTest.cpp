@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "toolkit/Controls.h"
+#include "toolkit/Dialog.h"
 #include "toolkit/SelectionView.h"
 #include "toolkit/resources/ResourceError.h"
 #include "toolkit/resources/ResourceLibrary.h"
@@ -64,6 +65,53 @@ TEST(Layout, BuildsTheTreeWithBindings)
     }
 }
 
+TEST(Layout, LabelsConditionalItemsAlignmentAndSpacers)
+{
+    auto layout = tk::Layout::parse(R"(dialog D {
+  text id=count bind=countText
+  popup id=mode bind=mode {
+    item "Lab" value=3
+    separator
+    item "CMYK" value=1 visible=cmykAllowed
+  }
+  text id=centred "Centred" align=center width=40
+  row id=buttons height=30 {
+    spacer
+    button id=cancel "Cancel" width=50
+    button id=ok "OK" width=50 align=end height=20
+  }
+}
+)", "d.eve");
+    auto sheet = tk::Sheet::parse("sheet D\ncell count = 3\ncell mode = 3\ncell cmykAllowed = false\n"
+                                  "derived countText = count + \" swatches\"\n",
+                                  "d.zod");
+    layout.checkCells(*sheet);
+    boost::intrusive_ptr<tk::UI_Dialog> root(static_cast<tk::UI_Dialog*>(layout.root.get()));
+    root->attachSheet(sheet);
+    EXPECT_EQ(root->find("count")->text(), "3 swatches") << "a label shows its cell";
+    auto* mode = root->findAs<tk::UI_Popup>("mode");
+    ASSERT_EQ(mode->items().size(), 3u);
+    EXPECT_TRUE(mode->items()[1].separator);
+    EXPECT_THROW(mode->chooseIndex(1), tk::EventError) << "a separator is never chosen";
+    EXPECT_THROW(mode->chooseIndex(2), tk::EventError) << "CMYK is not offered";
+    EXPECT_THROW(mode->userSetValue(1.0), tk::EventError);
+    sheet->set("cmykAllowed", true);
+    sheet->set("count", 4.0);
+    sheet->update();
+    mode->chooseIndex(2);
+    EXPECT_EQ(tk::toNumber(sheet->get("mode")), 1);
+    EXPECT_EQ(root->find("count")->text(), "4 swatches");
+
+    root->setRect({0, 0, 200, 120});
+    root->relayout();
+    auto* centred = root->find("centred");
+    EXPECT_NEAR(centred->rect().x + centred->rect().w / 2, 100, 1) << "centred in its column";
+    auto* ok = root->find("ok");
+    auto* buttons = root->find("buttons");
+    EXPECT_NEAR(ok->rect().x + ok->rect().w, buttons->rect().w, 1) << "the spacer pushes the buttons to the right";
+    EXPECT_NEAR(ok->rect().y, 10, 0.5) << "aligned to the bottom of its row";
+}
+
 TEST(Layout, MalformedFileNamesLineAndReason)
 {
     struct Case {
@@ -79,7 +127,9 @@ TEST(Layout, MalformedFileNamesLineAndReason)
         {"panel P {\n  button id=b { text \"x\" }\n}", 2, "cannot hold children"},
         {"panel P {\n  number id=n\n  number decimals=x\n}", 3, "takes a number"},
         {"panel P {\n  item \"x\"\n}", 2, "'item' belongs in a popup"},
-        {"panel P {\n  text bind=x\n}", 2, "has no value to bind"},
+        {"panel P {\n  image bind=x\n}", 2, "has no value to bind"},
+        {"panel P {\n  popup {\n    separator \"x\"\n  }\n}", 3, "a separator takes nothing"},
+        {"panel P {\n  text align=middle\n}", 2, "align is start, center or end"},
         {"panel P {\n}\npanel Q {\n}", 3, "only one layout"},
         {"panel P {\n  button id=b action=maybe\n}", 2, "action is ok or cancel"},
         {"panel P {\n  swatch color=red\n}", 2, "#rrggbb"},

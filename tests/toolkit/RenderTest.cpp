@@ -2,6 +2,7 @@
 #include <rapidjson/document.h>
 
 #include <algorithm>
+#include <fstream>
 
 #include "toolkit/Controls.h"
 #include "toolkit/Dialog.h"
@@ -114,6 +115,51 @@ TEST(Render, GroupsAndTileStripsDrawFromTheToolkitIcons)
     EXPECT_EQ(svg.find("stroke=\"#808080\""), std::string::npos) << "no picture is missing";
     EXPECT_NE(svg.find("fill=\"#ff0000\""), std::string::npos);
     EXPECT_NE(svg.find("fill=\"#0000ff\""), std::string::npos) << "the tile strip";
+}
+
+TEST(Render, SwatchTilesShowEveryKindOfSwatch)
+{
+    boost::intrusive_ptr<tk::UI_PanelRoot> root(new tk::UI_PanelRoot);
+    auto grid = new tk::UI_GridView;
+    root->addChild(grid);
+    tk::ListItem global{"Sea", tk::Color{0, 0.4, 0.6, 1}, {}, {}, {}, false, true, -1, {}};
+    global.mark = tk::ListItem::Mark::Global;
+    tk::ListItem spot{"Ink", tk::Color{0.8, 0, 0.2, 1}, {}, {}, {}, false, true, -1, {}};
+    spot.mark = tk::ListItem::Mark::Spot;
+    tk::ListItem dusk{"Dusk", std::nullopt, {}, {}, {}, false, true, -1, {}};
+    dusk.gradient = {{0, tk::Color{1, 0.5, 0, 1}}, {1, tk::Color{0.2, 0, 0.4, 1}}};
+    tk::ListItem dots{"Dots", std::nullopt, {}, {}, {}, false, true, -1, {}};
+    int drawn = 0;
+    dots.drawer = [&](tk::Drawbot& d, const tk::Rect& r) {
+        ++drawn;
+        d.setBrush(tk::Brush{tk::Color{0.1, 0.6, 0.1, 1}});
+        d.drawEllipse({r.x + 2, r.y + 2, 6, 6});
+    };
+    for (auto* item : {&global, &spot, &dusk, &dots}) grid->addItem(*item);
+    grid->setRect({0, 0, 216, 90});
+
+    std::string svg = tk::renderSvg(*root, nullptr);
+    std::ofstream(std::string(LUMARCH_BINARY_DIR) + "/swatch-tiles.svg") << svg;  // for a person to look at
+    EXPECT_EQ(drawn, 1) << "the pattern tile draws its own art";
+    EXPECT_NE(svg.find("fill=\"#1a991a\""), std::string::npos);
+    EXPECT_NE(svg.find("<linearGradient"), std::string::npos);
+    EXPECT_NE(svg.find("stop-color=\"#ff8000\""), std::string::npos);
+    size_t corners = 0;
+    for (size_t at = svg.find("fill=\"#ffffff\""); at != std::string::npos; at = svg.find("fill=\"#ffffff\"", at + 1)) ++corners;
+    EXPECT_GE(corners, 2u) << "global and spot colours carry a white corner";
+    EXPECT_NE(svg.find("<ellipse"), std::string::npos);
+}
+
+TEST(Render, LabelsShowMnemonicsWithoutTheirMark)
+{
+    boost::intrusive_ptr<tk::UI_PanelRoot> root(new tk::UI_PanelRoot);
+    auto button = new tk::UI_Button;
+    button->UI_SetNodeID("b");
+    button->setText("$$$/T/Save=&Save && Close");
+    root->addChild(button);
+    std::string svg = tk::renderSvg(*root, nullptr);
+    EXPECT_NE(svg.find(">Save &amp; Close<"), std::string::npos) << svg;
+    EXPECT_NE(tk::renderJson(*root).find("\"Save & Close\""), std::string::npos);
 }
 
 }  // namespace

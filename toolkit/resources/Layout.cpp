@@ -133,8 +133,8 @@ private:
             std::string kind = tok_.text;
             int line = tok_.line;
             advance();
-            if (kind == "item") {
-                parseItem(parent, parentKind, line);
+            if (kind == "item" || (kind == "separator" && dynamic_cast<UI_Popup*>(&parent))) {
+                parseItem(parent, parentKind, line, kind == "separator");
                 continue;
             }
             NodePtr node = makeNode(kind, line);
@@ -160,6 +160,7 @@ private:
     NodePtr makeNode(const std::string& kind, int line)
     {
         if (kind == "view" || kind == "column") return new UI_Container;
+        if (kind == "spacer") return new UI_Spacer;
         if (kind == "row") {
             auto n = new UI_Container;
             n->setFlow(Flow::Row);
@@ -278,7 +279,13 @@ private:
         else if (attr == "skin") node.setSkin(text());
         else if (attr == "width") node.setFixedSize(number(v, attr), node.fixedHeight());
         else if (attr == "height") node.setFixedSize(node.fixedWidth(), number(v, attr));
-        else if (attr == "flow") {
+        else if (attr == "align") {
+            auto t = text();
+            if (t == "start" || t == "left" || t == "top") node.setAlign(UI_Node::Align::Start);
+            else if (t == "center") node.setAlign(UI_Node::Align::Center);
+            else if (t == "end" || t == "right" || t == "bottom") node.setAlign(UI_Node::Align::End);
+            else fail("align is start, center or end (left, right, top, bottom)");
+        } else if (attr == "flow") {
             auto t = text();
             if (t == "row") node.setFlow(Flow::Row);
             else if (t == "overlay") node.setFlow(Flow::Overlay);
@@ -293,8 +300,9 @@ private:
                 (isVisible ? node.bindings().visible : node.bindings().enabled) = cellName(v, attr, line);
             }
         } else if (attr == "bind") {
-            if (!dynamic_cast<UI_ControlView*>(&node)) fail("'" + kind + "' has no value to bind");
-            node.bindings().value = cellName(v, attr, line);
+            if (kind == "text") node.bindings().text = cellName(v, attr, line);
+            else if (!dynamic_cast<UI_ControlView*>(&node)) fail("'" + kind + "' has no value to bind");
+            else node.bindings().value = cellName(v, attr, line);
         } else if (attr == "value") {
             auto c = dynamic_cast<UI_ControlView*>(&node);
             if (!c) fail("'" + kind + "' has no value");
@@ -364,12 +372,18 @@ private:
         return {((v >> 16) & 255) / 255.0, ((v >> 8) & 255) / 255.0, (v & 255) / 255.0, 1};
     }
 
-    void parseItem(UI_Node& parent, const std::string& parentKind, int line)
+    void parseItem(UI_Node& parent, const std::string& parentKind, int line, bool separator = false)
     {
         auto popup = dynamic_cast<UI_Popup*>(&parent);
         if (!popup) throw ResourceError(out_.file, line, "'item' belongs in a popup or button bar, not in '" + parentKind + "'");
         PopupItem item;
         item.value = static_cast<double>(popup->items().size());
+        if (separator) {
+            item.separator = true, item.value = Value{};
+            if (tok_.kind != Token::Newline && !isPunct("}")) fail("a separator takes nothing");
+            popup->items().push_back(std::move(item));
+            return;
+        }
         if (tok_.kind == Token::String) item.text = tok_.text, advance();
         while (tok_.kind == Token::Word) {
             std::string attr = tok_.text;
@@ -382,6 +396,7 @@ private:
             else if (attr == "image") item.image = v.text;
             else if (attr == "tooltip") item.toolTip = v.text;
             else if (attr == "enabled") item.enabled = boolean(v, attr);
+            else if (attr == "visible") item.visibleCell = cellName(v, attr, line);
             else fail("'item' has no attribute '" + attr + "'");
         }
         if (tok_.kind != Token::Newline && !isPunct("}")) fail("unexpected '" + tok_.text + "' after 'item'");

@@ -62,6 +62,9 @@ public:
     explicit CommandPanel(LMPluginRef plugin) : LMUIBasePanel(plugin, kCommandPanel, Options())
     {
         GetRoot()->findAs<tk::UI_Button>("addPair")->onPress([](tk::UI_Button&, int) { AddPairCommand(); });
+        // The find field searches two seconds after the last keystroke.
+        GetRoot()->findAs<tk::UI_FindEditField>("find")->onSearch(
+            [this](const std::string& text) { GetRoot()->find("found")->setText("Searched for " + text); });
     }
 
     static PanelCreationOptions Options()
