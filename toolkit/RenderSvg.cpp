@@ -161,7 +161,7 @@ void drawNode(Drawbot& d, const UI_Node& n, Point origin)
             box(d, r, {0.93, 0.93, 0.93, 1}, {0.8, 0.8, 0.8, 1});
             break;
         case NodeKind::StaticText:
-            label(d, stripMnemonic(n.text()), {r.x + 2, r.y + r.h / 2 + 4});
+            label(d, n.text(), {r.x + 2, r.y + r.h / 2 + 4});
             break;
         case NodeKind::Image:
             d.drawImage(n.image(), r);
@@ -175,7 +175,7 @@ void drawNode(Drawbot& d, const UI_Node& n, Point origin)
                 double s = std::min(r.w, r.h) - 4;
                 d.drawImage(n.image(), {r.x + (r.w - s) / 2, r.y + (r.h - s) / 2, s, s});
             } else {
-                label(d, stripMnemonic(n.text()), {r.x + r.w / 2, r.y + r.h / 2 + 4}, "middle");
+                label(d, n.text(), {r.x + r.w / 2, r.y + r.h / 2 + 4}, "middle");
             }
             if (b.popupMenu()) {
                 d.setPen(std::nullopt);
@@ -198,7 +198,7 @@ void drawNode(Drawbot& d, const UI_Node& n, Point origin)
                 tick.moveTo({b.x + 2.5, b.y + 6}).lineTo({b.x + 5, b.y + 9}).lineTo({b.x + 10, b.y + 3});
                 d.drawPath(tick);
             }
-            label(d, stripMnemonic(n.text()), {r.x + 18, r.y + r.h / 2 + 4});
+            label(d, n.text(), {r.x + 18, r.y + r.h / 2 + 4});
             break;
         }
         case NodeKind::Radio: {
@@ -212,7 +212,7 @@ void drawNode(Drawbot& d, const UI_Node& n, Point origin)
                 d.setBrush(Brush{kText});
                 d.drawEllipse({b.x + 3.5, b.y + 3.5, 5, 5});
             }
-            label(d, stripMnemonic(n.text()), {r.x + 18, r.y + r.h / 2 + 4});
+            label(d, n.text(), {r.x + 18, r.y + r.h / 2 + 4});
             break;
         }
         case NodeKind::Popup: {

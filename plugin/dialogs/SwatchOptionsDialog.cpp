@@ -142,8 +142,13 @@ SwatchOptionsDialog::SwatchOptionsDialog(std::vector<LMSwatchHandle> swatches, b
     }
     library_.Fill(*GetRoot()->findAs<tk::UI_CheckBox>("AddToLibraryCB"), *GetRoot()->findAs<tk::UI_Popup>("LibraryNamesPopup"));
     editor_->NotifyWhenChanged([this](tk::UI_ControlView&) { ValuesChanged(); });
-    GetRoot()->sheet()->watch([this](tk::Sheet&) { ValuesChanged(); });
+    watch_ = GetRoot()->sheet()->watch([this](tk::Sheet&) { ValuesChanged(); });
     opened_ = true;
+}
+
+SwatchOptionsDialog::~SwatchOptionsDialog()
+{
+    if (auto* sheet = GetRoot()->sheet()) sheet->unwatch(watch_);
 }
 
 void SwatchOptionsDialog::ColorModelChanged()

@@ -16,6 +16,7 @@ public:
 
     // `enablePreview` false when the selection cannot be previewed.
     explicit SwatchOptionsDialog(std::vector<LMSwatchHandle> swatches, bool enablePreview = true);
+    ~SwatchOptionsDialog() override;
 
     // Applies the dialog's values to the swatches; shows the message and rolls back on failure.
     bool Apply();
@@ -34,5 +35,6 @@ private:
 
     std::vector<LMSwatchHandle> swatches_;
     dialogs::ColorModel ownModel_ = dialogs::ColorModel::CMYK;
+    int watch_ = 0;
     bool opened_ = false, previewed_ = false, applying_ = false, addedToLibrary_ = false;
 };
