@@ -1,5 +1,6 @@
 // lumarch: the reference host, headless.
 #include "app/CloudVerbs.h"
+#include "app/DialogVerbs.h"
 #include "app/DocumentVerbs.h"
 #include "app/LibraryVerbs.h"
 #include "app/ModelNotifications.h"
@@ -52,6 +53,7 @@ int runScript(const std::filesystem::path& folder, const std::string& scriptPath
     app::addDocumentVerbs(engine);
     app::addLibraryVerbs(engine);
     app::addCloudVerbs(engine);
+    app::addDialogVerbs(engine, windows);
 
     if (!bare) app::startApplication(host, std::cerr);
     int status = engine.run(script, ctx, std::cout, std::cerr);

@@ -1,6 +1,7 @@
 // The current Services object and the registration of every service suite.
 #include "services/HostServices.h"
 #include "services/CloudSync.h"
+#include "services/DesignLibraries.h"
 
 #include "lmsdk/LMErrors.h"
 
@@ -57,6 +58,7 @@ void registerHostServices(Host& host, const ServiceOptions& options)
     registerPluginServices(host);
     registerOptionalServices(host);
     registerCloudService(host);
+    registerDesignLibraryService(host);
 }
 
 void shutDownHostServices()

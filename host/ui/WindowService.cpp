@@ -1,5 +1,7 @@
 #include "host/ui/WindowService.h"
 
+#include "host/ui/DialogSnapshot.h"
+
 #include <algorithm>
 
 #include "lmsdk/LMErrors.h"
@@ -247,7 +249,7 @@ LMErr WindowService::runModal(LMWindowRef ref, int32_t* result)
     auto dialog = dynamic_cast<tk::UI_Dialog*>(w->root.get());
     if (!dialog || w->kind == kLMWindowPanel || w->kind == kLMWindowControlGroup) return kLMBadParameterErr;
     tk::NodePtr keep = w->root;  // the plug-in may unregister while the dialog runs
-    std::string id = w->identifier;
+    std::string id = w->identifier, title = w->title;
     w->shown = true;
     dialog->open();
     LMErr err = kLMNoErr;
@@ -291,6 +293,11 @@ LMErr WindowService::runModal(LMWindowRef ref, int32_t* result)
     }
     if (auto still = lookup(ref)) still->shown = false;
     modalLog_.push_back(id + ": " + how);
+    try {
+        lastDialog_ = snapshotDialog(id, title, *dialog);
+    } catch (const std::exception&) {
+        lastDialog_.clear();
+    }
     *result = dialog->response() == tk::UI_Dialog::Response::OK ? kLMDialogOK : kLMDialogCancel;
     return err;
 }

@@ -81,6 +81,8 @@ public:
     size_t pendingAnswers() const { return answers_.size(); }
     // One line per modal run: identifier and how it ended.
     const std::vector<std::string>& modalLog() const { return modalLog_; }
+    // The last modal dialog as it closed (JSON), or empty before the first.
+    const std::string& lastDialog() const { return lastDialog_; }
 
     // A user event for a plug-in's window runs the way the host runs a message: the runner
     // wraps it (transaction, context, notifications) and catches what the plug-in throws,
@@ -118,6 +120,7 @@ private:
     uintptr_t next_ = 1;
     std::deque<DialogAnswer> answers_;
     std::vector<std::string> modalLog_;
+    std::string lastDialog_;
     const tk::ResourceLibrary* resources_ = nullptr;
     WindowService* previous_ = nullptr;
     EventRunner runner_;

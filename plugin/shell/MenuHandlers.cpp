@@ -1,5 +1,6 @@
 // Menu commands and menu updates for the items the plug-in registered.
 #include "lmsdk/LMErrors.h"
+#include "shell/DialogMessages.h"
 #include "shell/HostSuites.h"
 #include "shell/PalettorPlugin.h"
 #include "themes/panel/TintaraColorThemePanel.h"
@@ -33,7 +34,9 @@ LMErr PalettorPlugin::MenuCommand(LMMenuItemHandle item)
     } else if (item == fNewSwatchShortcut) {
         if (fSwatchesPanel) {
             // Stand-in until New Swatch runs with its dialog.
-            Trace::add("NewSwatch dialog");
+            // The colour of the current fill comes with the Swatches panel; until then black.
+            std::string result;
+            RunSwatchDialogMessage(R"({"dialog": "NewSwatch"})", result);
             fSwatchesPanel->Reload();
         }
     } else if (fSwatchesPanel && item == fSwatchesPanel->menuItem()) {

@@ -1,5 +1,6 @@
 // The reaction to host notifications: which parts are told, in which order.
 #include "lmsdk/LMErrors.h"
+#include "shell/DialogMessages.h"
 #include "shell/HostSuites.h"
 #include "lmsdk/LMNotifierTypes.h"
 #include "shell/PalettorPlugin.h"
@@ -163,8 +164,13 @@ LMErr PalettorPlugin::Notify(LMMessage* message)
         fChangedDuringImport = 0;
     } else if (isAny({kCreateNewSwatch, kCreateNewSwatchDefault})) {
         if (fSwatchesPanel && fSwatchesPanel->HasPanel()) {
-            // Stand-in until New Swatch runs, with or without its dialog.
-            Trace::add(Is(type, kCreateNewSwatch) ? "NewSwatch dialog" : "NewSwatch default");
+            // New Swatch without its dialog is a stand-in until the swatch commands exist.
+            if (Is(type, kCreateNewSwatch)) {
+                std::string result;
+                RunSwatchDialogMessage(R"({"dialog": "NewSwatch"})", result);
+            } else {
+                Trace::add("NewSwatch default");
+            }
             fSwatchesPanel->Reload();
         }
     } else if (Is(type, kPreferenceChanged)) {

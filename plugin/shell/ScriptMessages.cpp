@@ -1,5 +1,6 @@
 // Script messages: "Open Swatches Panel", "Drag Drop Automation", "Library Catalogue", "Save Swatch Library", "Add Library Swatches" and "Library Persistent".
 #include "lmsdk/LMErrors.h"
+#include "shell/DialogMessages.h"
 #include "shell/HostSuites.h"
 #include "shell/Localize.h"
 #include "libraries/AddToSwatches.h"
@@ -148,6 +149,12 @@ LMErr PalettorPlugin::ScriptMessage(const char* name, LMMessage* message)
         if (message->data.scriptResult && lm::sUnicodeString)
             lm::sUnicodeString->Set(message->data.scriptResult, state.c_str(), state.size());
         return result;
+    } else if (std::strcmp(name, lm::kSwatchDialogMessage) == 0) {
+        std::string result;
+        LMErr e = lm::RunSwatchDialogMessage(message->detail.scriptParameters, result);
+        if (e) return e;
+        if (message->data.scriptResult && lm::sUnicodeString)
+            lm::sUnicodeString->Set(message->data.scriptResult, result.c_str(), result.size());
     }
     return kLMNoErr;
 }

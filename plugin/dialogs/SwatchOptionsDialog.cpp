@@ -1,0 +1,276 @@
+#include "dialogs/SwatchOptionsDialog.h"
+
+#include "dialogs/DialogServices.h"
+#include "lmsdk/LMNotifierTypes.h"
+#include "lmsdk/LMErrors.h"
+#include "shell/Error.h"
+#include "swatches/DocumentSuites.h"
+#include "swatches/SwatchNames.h"
+#include "toolkit/Controls.h"
+
+using dialogs::ColorModel;
+
+namespace {
+
+constexpr char kUpdatePathStyle[] = "LM Update PathStyle Notifier";
+constexpr const char* kBookFeature = "NBLibrariesMerchandizing/Swatches";
+
+LMColor ColorOf(LMSwatchHandle w)
+{
+    LMColor c{};
+    lm::Check(lm::sSwatchList->GetSwatchColor(w, &c));
+    return c;
+}
+
+int32_t FlagsOf(const LMColor& c)
+{
+    if (c.kind != kLMCustomColor) return -1;
+    LMCustomColorDefinition def{};
+    lm::Check(lm::sCustomColor->GetCustomColor(c.c.c.color, &def));
+    return def.flags;
+}
+
+bool IsSpot(const LMColor& c) { return FlagsOf(c) >= 0 && (FlagsOf(c) & kLMCustomSpotColor); }
+bool IsBook(const LMColor& c)
+{
+    if (c.kind != kLMCustomColor) return false;
+    LMCustomColorDefinition def{};
+    lm::Check(lm::sCustomColor->GetCustomColor(c.c.c.color, &def));
+    return def.model == kLMCustomLabColor;
+}
+
+LMCustomColorDefinition DefinitionOf(const LMColor& process, bool spot)
+{
+    LMCustomColorDefinition def{};
+    def.flags = spot ? kLMCustomSpotColor : 0;
+    if (process.kind == kLMThreeColor) {
+        def.model = kLMCustomThreeColor;
+        def.values[0] = process.c.rgb.red, def.values[1] = process.c.rgb.green, def.values[2] = process.c.rgb.blue;
+    } else if (process.kind == kLMFourColor) {
+        def.model = kLMCustomFourColor;
+        def.values[0] = process.c.f.cyan, def.values[1] = process.c.f.magenta, def.values[2] = process.c.f.yellow;
+        def.values[3] = process.c.f.black;
+    } else {
+        def.model = kLMCustomFourColor;
+        def.values[3] = process.kind == kLMGrayColor ? process.c.g.gray : 0;
+    }
+    return def;
+}
+
+// The process colour a swatch's colour stands for.
+LMColor ProcessOf(const LMColor& c)
+{
+    if (c.kind != kLMCustomColor) return c;
+    LMCustomColorDefinition def{};
+    lm::Check(lm::sCustomColor->GetCustomColor(c.c.c.color, &def));
+    LMColor out{};
+    if (def.model == kLMCustomThreeColor) {
+        out.kind = kLMThreeColor;
+        out.c.rgb = {def.values[0], def.values[1], def.values[2]};
+    } else {
+        out.kind = kLMFourColor;
+        out.c.f = {def.values[0], def.values[1], def.values[2], def.values[3]};
+    }
+    return out;
+}
+
+LMDictionaryRef DocumentDictionary()
+{
+    LMDocumentHandle doc = nullptr;
+    LMDictionaryRef dict = nullptr;
+    if (lm::sDocument->GetDocument(&doc) != kLMNoErr || lm::sDocument->GetDictionary(doc, &dict) != kLMNoErr) return nullptr;
+    return dict;
+}
+
+} // namespace
+
+SwatchOptionsDialog::SwatchOptionsDialog(std::vector<LMSwatchHandle> swatches, bool enablePreview)
+    : SwatchDialog("SwatchOptions", kTitle), swatches_(std::move(swatches))
+{
+    if (swatches_.empty()) throw lmui::Error(kLMBadParameterErr, "no swatches to edit");
+    int spots = 0;
+    bool global = true, book = false;
+    std::optional<ColorModel> common;
+    bool mixedModels = false;
+    for (auto w : swatches_) {
+        LMColor c = ColorOf(w);
+        spots += IsSpot(c);
+        global = global && c.kind == kLMCustomColor;
+        book = book || IsBook(c);
+        ColorModel m = dialogs::ModelOfColor(c);
+        if (common && *common != m) mixedModels = true;
+        common = m;
+    }
+    ownModel_ = mixedModels ? ColorModel::Mixed : book ? ColorModel::Book : *common;
+    ColorModel shown = ownModel_;
+    if (shown == ColorModel::RGB) {
+        int32_t saved = 0;
+        if (auto dict = DocumentDictionary(); dict && lm::sDictionary->GetIntegerEntry(dict, kModeKey, &saved) == kLMNoErr &&
+                                              (saved == 1 || saved == 2))
+            shown = ColorModel(saved);
+    }
+    const bool several = swatches_.size() > 1;
+    {
+        LMUIAdamSheetBatch batch(*this);
+        batch.SetCellBool("ShowPreview", true);
+        batch.SetCellBool("EnablePreview", enablePreview);
+        batch.SetCellBool("IsCCLibraryEnabled", dialogs::FeatureEnabled(kBookFeature) && dialogs::GetServices().designLibrary);
+        bool mixedType = spots > 0 && spots < int(swatches_.size());
+        batch.SetCellBool("ShowMixedMode", mixedType);
+        batch.SetCellNumber("ColorType", mixedType ? -1 : spots ? 2 : 1);
+        batch.SetCellBool("Global", global);
+        batch.SetCellBool("ShowMixedType", shown == ColorModel::Mixed);
+        batch.SetCellBool("ShowBookColor", shown == ColorModel::Book);
+        batch.SetCellNumber("ColorModel", dialogs::PopupValueOf(shown));
+        batch.SetCellBool("MultipleSwatchOptions", several);
+        if (!several) {
+            char name[256] = {};
+            lm::Check(lm::sSwatchList->GetSwatchName(swatches_[0], name, sizeof name));
+            batch.SetCellString("SwatchName", name);
+            batch.SetCellString("BookSwatchName", name);
+        }
+    }
+    AddConditionalItems();
+    if (!several) {
+        LMColor c = ColorOf(swatches_[0]);
+        if (auto mode = dialogs::EditorModeOf(dialogs::ModelOfColor(c))) editor_->setMode(*mode);
+        dialogs::ShowColor(*editor_, c);
+        if (auto mode = dialogs::EditorModeOf(shown)) dialogs::SwitchMode(*editor_, *mode);
+        if (shown == ColorModel::Book) editor_->disable();
+    } else {
+        editor_->disable();
+    }
+    library_.Fill(*GetRoot()->findAs<tk::UI_CheckBox>("AddToLibraryCB"), *GetRoot()->findAs<tk::UI_Popup>("LibraryNamesPopup"));
+    editor_->NotifyWhenChanged([this](tk::UI_ControlView&) { ValuesChanged(); });
+    watch_ = GetRoot()->sheet()->watch([this](tk::Sheet&) { ValuesChanged(); });
+    opened_ = true;
+}
+
+SwatchOptionsDialog::~SwatchOptionsDialog()
+{
+    if (auto* sheet = GetRoot()->sheet()) sheet->unwatch(watch_);
+}
+
+void SwatchOptionsDialog::ColorModelChanged()
+{
+    if (editor_->isEnabled()) SwatchDialog::ColorModelChanged();
+}
+
+void SwatchOptionsDialog::ValuesChanged()
+{
+    if (!opened_ || applying_ || !GetDialog()->isOpen()) return;
+    if (GetCellBool("Preview")) {
+        Apply();
+    } else if (previewed_) {
+        lm::sUndo->UndoChanges();
+        previewed_ = false;
+    }
+}
+
+LMErr SwatchOptionsDialog::ApplyTo(LMSwatchHandle w, std::string& message)
+{
+    const bool several = swatches_.size() > 1;
+    LMColor old = ColorOf(w);
+    if (FlagsOf(old) >= 0 && (FlagsOf(old) & kLMCustomRegistrationColor)) return kLMNoErr;
+    int type = ColorType();
+    bool spot = type == 2 || (type == -1 && IsSpot(old));
+    bool global = spot || Global();
+    LMColor process = (!several && editor_->isEnabled()) ? dialogs::EditorColor(Editor()) : ProcessOf(old);
+
+    char oldName[256] = {};
+    lm::Check(lm::sSwatchList->GetSwatchName(w, oldName, sizeof oldName));
+    std::string name = several ? std::string(oldName) : Name();
+    if (!several && BracketedOrEmpty(name)) {
+        message = kInvalidName;
+        return kLMNameNotAllowedErr;
+    }
+
+    LMColor result = process;
+    if (global) {
+        LMCustomColorDefinition def = DefinitionOf(process, spot);
+        result.kind = kLMCustomColor;
+        result.c.c.tint = 0;
+        result.c.c.color = old.kind == kLMCustomColor ? old.c.c.color : nullptr;
+        LMErr code = swatches::ValidateSwatchName(result, name);
+        if (code) {
+            message = swatches::OptionsDialogMessage(code, name.empty(), name, several && spot);
+            return code;
+        }
+        if (old.kind == kLMCustomColor) {
+            if (IsBook(old)) def = [&] { LMCustomColorDefinition d{}; lm::Check(lm::sCustomColor->GetCustomColor(old.c.c.color, &d)); d.flags = spot ? kLMCustomSpotColor : 0; return d; }();
+            lm::Check(lm::sCustomColor->SetCustomColor(old.c.c.color, &def));
+            lm::Check(lm::sCustomColor->SetCustomColorName(old.c.c.color, name.c_str()));
+        } else {
+            LMCustomColorHandle made = nullptr;
+            lm::Check(lm::sCustomColor->NewCustomColor(name.c_str(), &def, &made));
+            result.c.c.color = made;
+        }
+    } else {
+        LMErr code = swatches::ValidateSwatchName(result, name);
+        if (code) {
+            message = swatches::OptionsDialogMessage(code, name.empty(), name, false);
+            return code;
+        }
+    }
+    if (name != oldName) lm::Check(lm::sSwatchList->SetSwatchName(w, name.c_str()));
+    lm::Check(lm::sSwatchList->SetSwatchColor(w, &result));
+    return kLMNoErr;
+}
+
+bool SwatchOptionsDialog::Apply()
+{
+    applying_ = true;
+    // Each apply starts from the document as the dialog found it.
+    if (previewed_) lm::sUndo->UndoChanges();
+    previewed_ = true;
+    std::string message;
+    LMErr code = kLMNoErr;
+    try {
+        for (auto w : swatches_)
+            if ((code = ApplyTo(w, message)) != kLMNoErr) break;
+        if (!code) {
+            lm::Check(lm::sUndo->SetUndoRedoText(kUndo, kRedo));
+            if (dialogs::GetServices().notifier) {
+                lm::Check(dialogs::GetServices().notifier->Notify(lm::notifier::kRedrawPalette, nullptr));
+                lm::Check(dialogs::GetServices().notifier->Notify(kUpdatePathStyle, nullptr));
+            }
+        }
+    } catch (const lm::Error& e) {
+        code = e.code();
+        message.clear();
+    }
+    applying_ = false;
+    if (code == kLMNoErr) return true;
+    lm::sUndo->UndoChanges();
+    previewed_ = false;
+    dialogs::ErrorAlert(message.empty() ? "$$$/Palettor/Str/16412=Unknown swatch error!" : message);
+    return false;
+}
+
+bool SwatchOptionsDialog::OnOK()
+{
+    if (!Apply()) return false;
+    library_.Remember();
+    if (GetCellBool("IsCCLibraryEnabled") && swatches_.size() == 1 && editor_->isEnabled()) {
+        LMColor c = dialogs::EditorColor(Editor());
+        if (library_.AddIfChecked(Name(), c)) {
+            addedToLibrary_ = true;
+            dialogs::LogUsage("Lm_To_DL", "Color", "Added_When_Editing");
+        }
+    }
+    return true;
+}
+
+void SwatchOptionsDialog::OnCancel()
+{
+    if (previewed_) lm::sUndo->UndoChanges();
+    previewed_ = false;
+}
+
+void SwatchOptionsDialog::OnClosed(Result)
+{
+    if (ownModel_ != ColorModel::RGB && ownModel_ != ColorModel::HSB) return;
+    auto chosen = dialogs::ModelOfPopupValue(ColorModelValue());
+    if (chosen != ColorModel::RGB && chosen != ColorModel::HSB) return;
+    if (auto dict = DocumentDictionary()) lm::sDictionary->SetIntegerEntry(dict, kModeKey, int32_t(*chosen));
+}
