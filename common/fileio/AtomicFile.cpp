@@ -26,11 +26,16 @@ bool AtomicFile::open(const std::string& path)
     path_ = path;
     failed_ = false;
     error_.clear();
-    std::string pattern = path + ".tmpXXXXXX";
+    // Hidden and unique in the target's own folder: folder listings skip it and
+    // the rename never crosses file systems.
+    const auto slash = path.rfind('/');
+    const std::string folder = slash == std::string::npos ? std::string() : path.substr(0, slash + 1);
+    const std::string base = slash == std::string::npos ? path : path.substr(slash + 1);
+    std::string pattern = folder + "." + base + ".tmpXXXXXX";
     std::vector<char> name(pattern.begin(), pattern.end());
     name.push_back('\0');
     fd_ = ::mkstemp(name.data());
-    if (fd_ < 0) return fail("cannot create a temporary file beside " + path, errno);
+    if (fd_ < 0) return fail("cannot write " + path, errno);
     temp_ = name.data();
     return true;
 }

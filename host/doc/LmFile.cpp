@@ -1,4 +1,5 @@
 #include "doc/LmFile.h"
+#include "fileio/AtomicFile.h"
 
 #include "doc/DocJson.h"
 #include "doc/Rules.h"
@@ -451,25 +452,10 @@ std::string saveDocument(const Document& doc, const std::filesystem::path& path)
     rapidjson::PrettyWriter<rapidjson::StringBuffer> writer(buffer);
     root.Accept(writer);
 
-    // A crash or a full disk leaves the old file whole: write beside it, then rename.
-    std::filesystem::path temp = path;
-    temp += ".tmp" + std::to_string(::getpid());
-    std::FILE* f = std::fopen(temp.c_str(), "wb");
-    if (!f) return "cannot write " + temp.string();
-    bool ok = std::fwrite(buffer.GetString(), 1, buffer.GetSize(), f) == buffer.GetSize();
-    ok = std::fflush(f) == 0 && ok;
-    ok = ::fsync(fileno(f)) == 0 && ok;
-    ok = std::fclose(f) == 0 && ok;
-    if (!ok) {
-        std::remove(temp.c_str());
-        return "cannot write " + path.string();
-    }
-    std::error_code ec;
-    std::filesystem::rename(temp, path, ec);
-    if (ec) {
-        std::remove(temp.c_str());
-        return "cannot write " + path.string() + ": " + ec.message();
-    }
+    // A crash or a full disk leaves the old file whole.
+    std::string error;
+    if (!lm::fileio::writeFileAtomically(path.string(), std::string(buffer.GetString(), buffer.GetSize()), error))
+        return error;
     return {};
 }
 

@@ -1,6 +1,7 @@
 // Byte streams over files. Writing goes to a hidden temporary file beside the
 // target and replaces the target in one rename on commit, so a failed or
 // abandoned write leaves the old file whole and nothing else behind.
+#include "fileio/AtomicFile.h"
 #include "services/HostServices.h"
 #include "kernel/OperationFaults.h"
 
@@ -25,8 +26,8 @@ struct DataFilters::Filter {
     bool linked = false;
     bool spoiled = false;
     bool committed = false;
-    int fd = -1;
-    std::string temp;
+    int fd = -1;  // reading
+    lm::fileio::AtomicFile out;
 };
 
 DataFilters::DataFilters() = default;
@@ -67,15 +68,7 @@ LMErr DataFilters::link(LMDataFilterRef ref)
         f->fd = ::open(f->path.c_str(), O_RDONLY | O_CLOEXEC);
         if (f->fd < 0) return kLMFileErr;
     } else {
-        // Hidden and unique in the target's own folder, so the rename never crosses file systems.
-        fs::path target(f->path);
-        fs::path folder = target.parent_path();
-        std::string pattern = (folder / ("." + target.filename().string() + ".tmpXXXXXX")).string();
-        std::vector<char> name(pattern.begin(), pattern.end());
-        name.push_back('\0');
-        f->fd = ::mkstemp(name.data());
-        if (f->fd < 0) return kLMFileErr;
-        f->temp = name.data();
+        if (!f->out.open(f->path)) return kLMFileErr;
     }
     f->linked = true;
     return kLMNoErr;
@@ -107,18 +100,11 @@ LMErr DataFilters::write(LMDataFilterRef ref, const void* buffer, size_t* count)
     const size_t want = *count;
     *count = 0;
     if (!f->linked || !f->writing || f->committed) return kLMBadParameterErr;
-    size_t done = 0;
-    while (done < want) {
-        const ssize_t n = ::write(f->fd, static_cast<const char*>(buffer) + done, want - done);
-        if (n < 0 && errno == EINTR) continue;
-        if (n <= 0) {
-            f->spoiled = true;
-            *count = done;
-            return kLMFileErr;
-        }
-        done += size_t(n);
+    if (!f->out.write(buffer, want)) {
+        f->spoiled = true;
+        return kLMFileErr;
     }
-    *count = done;
+    *count = want;
     return kLMNoErr;
 }
 
@@ -126,23 +112,11 @@ LMErr DataFilters::commit(LMDataFilterRef ref)
 {
     auto* f = find(ref);
     if (!f || !f->linked || !f->writing || f->committed) return kLMBadParameterErr;
-    bool ok = !f->spoiled && ::fsync(f->fd) == 0;
-    if (::close(f->fd) != 0) ok = false;
-    f->fd = -1;
-    if (ok) {
-        // mkstemp makes the file private; a library file gets the usual permissions.
-        const mode_t mask = ::umask(0);
-        ::umask(mask);
-        ::chmod(f->temp.c_str(), 0666 & ~mask);
-        ok = std::rename(f->temp.c_str(), f->path.c_str()) == 0;
-    }
-    if (!ok) {
-        ::unlink(f->temp.c_str());
-        f->temp.clear();
+    if (f->spoiled || !f->out.commit()) {
+        f->out.abandon();
         f->spoiled = true;
         return kLMFileErr;
     }
-    f->temp.clear();
     f->committed = true;
     return kLMNoErr;
 }
@@ -151,8 +125,7 @@ void DataFilters::discard(Filter& f)
 {
     if (f.fd >= 0) ::close(f.fd);
     f.fd = -1;
-    if (!f.temp.empty()) ::unlink(f.temp.c_str());
-    f.temp.clear();
+    f.out.abandon();
 }
 
 LMErr DataFilters::unlink(LMDataFilterRef ref)

@@ -8,6 +8,8 @@
 #include <rapidjson/writer.h>
 
 #include <algorithm>
+#include <csignal>
+#include <sys/resource.h>
 #include <cmath>
 #include <functional>
 #include <filesystem>
@@ -630,9 +632,19 @@ TEST_F(DocumentFile, AFailedSaveLeavesTheOldFileWhole)
     m.newDocument("D", 1);
     auto path = dir / "keep.lm";
     write(path, "old");
-    std::filesystem::create_directory(dir / "keep.lm.tmp" += std::to_string(::getpid()));
-    EXPECT_NE(doc::saveDocument(front(), path), "");
+    // A file-size limit makes the write fail part-way, as a full disk would.
+    ::signal(SIGXFSZ, SIG_IGN);
+    rlimit saved{};
+    ::getrlimit(RLIMIT_FSIZE, &saved);
+    rlimit small = saved;
+    small.rlim_cur = 64;
+    ::setrlimit(RLIMIT_FSIZE, &small);
+    const std::string error = doc::saveDocument(front(), path);
+    ::setrlimit(RLIMIT_FSIZE, &saved);
+    EXPECT_NE(error.find("cannot write"), std::string::npos) << error;
     EXPECT_EQ(read(path), "old");
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir), std::filesystem::directory_iterator()), 1)
+        << "no temporary file is left behind";
 }
 
 } // namespace
