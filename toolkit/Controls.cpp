@@ -50,16 +50,20 @@ void UI_Popup::chooseIndex(int index)
 {
     if (index < 0 || static_cast<size_t>(index) >= items_.size())
         throw EventError("popup '" + nodeId() + "' has no item " + std::to_string(index));
-    if (items_[index].separator) throw EventError("item " + std::to_string(index) + " of '" + nodeId() + "' is a separator");
-    if (!items_[index].visible) throw EventError("item " + std::to_string(index) + " of '" + nodeId() + "' is not shown");
-    if (!items_[index].enabled) throw EventError("item " + std::to_string(index) + " of '" + nodeId() + "' is disabled");
+    if (items_[index].separator)
+        throw EventError("item " + std::to_string(index) + " of '" + nodeId() + "' is a separator");
+    if (!items_[index].visible)
+        throw EventError("item " + std::to_string(index) + " of '" + nodeId() + "' is not shown");
+    if (!items_[index].enabled)
+        throw EventError("item " + std::to_string(index) + " of '" + nodeId() + "' is disabled");
     userSetValue(items_[index].value);
 }
 
 Value UI_Popup::acceptUserValue(Value v)
 {
     for (auto& item : items_)
-        if (!item.separator && item.visible && (sameValue(item.value, v) || toText(item.value) == toText(v))) return item.value;
+        if (!item.separator && item.visible && (sameValue(item.value, v) || toText(item.value) == toText(v)))
+            return item.value;
     throw EventError("popup '" + nodeId() + "' has no item with value " + toText(v));
 }
 
@@ -78,7 +82,10 @@ void UI_ButtonBar::onClick(Point local, int)
     chooseIndex(std::clamp(index, 0, static_cast<int>(items().size()) - 1));
 }
 
-Point UI_ButtonBar::naturalSize() const { return {22.0 * static_cast<double>(std::max<size_t>(1, items().size())), 20}; }
+Point UI_ButtonBar::naturalSize() const
+{
+    return {22.0 * static_cast<double>(std::max<size_t>(1, items().size())), 20};
+}
 
 void UI_FindEditField::onType(std::string_view text)
 {
@@ -138,7 +145,8 @@ void UI_NumberEdit::onType(std::string_view text)
     double d = std::strtod(s.c_str(), &end);
     if (end == s.c_str()) throw EventError("'" + s + "' is not a number");
     while (*end == ' ') ++end;
-    if (*end && std::string_view(end) != units) throw EventError("'" + s + "' is not a number in " + (units.empty() ? "plain numbers" : units));
+    if (*end && std::string_view(end) != units)
+        throw EventError("'" + s + "' is not a number in " + (units.empty() ? "plain numbers" : units));
     userSetValue(d);
 }
 

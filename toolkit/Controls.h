@@ -88,7 +88,7 @@ struct PopupItem {
     bool enabled = true;
     std::string image;
     std::string toolTip;
-    bool separator = false;   // a line between items; never chosen
+    bool separator = false;  // a line between items; never chosen
     std::string visibleCell{};  // shown only while this sheet cell holds (empty: always)
     bool visible = true;
 };

@@ -101,8 +101,7 @@ void UI_Dialog::onKey(std::string_view key)
     // Return does what a click on the OK button would do, so not while that button is disabled.
     if (key == "Return") {
         if (canPressOK()) pressOK();
-    }
-    else if (key == "Escape") pressCancel();
+    } else if (key == "Escape") pressCancel();
 }
 
 void UI_Dialog::close(Response r)

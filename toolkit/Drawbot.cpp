@@ -40,7 +40,10 @@ std::string xmlEscape(std::string_view text)
 
 Path& Path::moveTo(Point p) { return d_ += "M" + pt(p) + " ", *this; }
 Path& Path::lineTo(Point p) { return d_ += "L" + pt(p) + " ", *this; }
-Path& Path::curveTo(Point c1, Point c2, Point p) { return d_ += "C" + pt(c1) + " " + pt(c2) + " " + pt(p) + " ", *this; }
+Path& Path::curveTo(Point c1, Point c2, Point p)
+{
+    return d_ += "C" + pt(c1) + " " + pt(c2) + " " + pt(p) + " ", *this;
+}
 Path& Path::close() { return d_ += "Z ", *this; }
 Path& Path::rect(const Rect& r)
 {
@@ -59,7 +62,8 @@ void Drawbot::drawPath(const Path& path) { body_ += "<path d=\"" + path.data() +
 
 void Drawbot::drawRect(const Rect& r, double radius)
 {
-    body_ += "<rect x=\"" + num(r.x) + "\" y=\"" + num(r.y) + "\" width=\"" + num(r.w) + "\" height=\"" + num(r.h) + "\"";
+    body_ +=
+        "<rect x=\"" + num(r.x) + "\" y=\"" + num(r.y) + "\" width=\"" + num(r.w) + "\" height=\"" + num(r.h) + "\"";
     if (radius > 0) body_ += " rx=\"" + num(radius) + "\"";
     body_ += style() + "/>\n";
 }
@@ -70,27 +74,30 @@ void Drawbot::drawGradientRect(const Rect& r, const std::vector<std::pair<double
     body_ += "<defs><linearGradient id=\"" + id + "\">";
     for (auto& [at, color] : stops)
         body_ += "<stop offset=\"" + num(std::clamp(at, 0.0, 1.0)) + "\" stop-color=\"" + color.hex() + "\"/>";
-    body_ += "</linearGradient></defs><rect x=\"" + num(r.x) + "\" y=\"" + num(r.y) + "\" width=\"" + num(r.w) + "\" height=\"" +
-             num(r.h) + "\" fill=\"url(#" + id + ")\"";
+    body_ += "</linearGradient></defs><rect x=\"" + num(r.x) + "\" y=\"" + num(r.y) + "\" width=\"" + num(r.w) +
+             "\" height=\"" + num(r.h) + "\" fill=\"url(#" + id + ")\"";
     if (pen_) body_ += " stroke=\"" + pen_->color.hex() + "\" stroke-width=\"" + num(pen_->width) + "\"";
     body_ += "/>\n";
 }
 
 void Drawbot::drawEllipse(const Rect& r)
 {
-    body_ += "<ellipse cx=\"" + num(r.x + r.w / 2) + "\" cy=\"" + num(r.y + r.h / 2) + "\" rx=\"" + num(r.w / 2) + "\" ry=\"" + num(r.h / 2) + "\"" + style() + "/>\n";
+    body_ += "<ellipse cx=\"" + num(r.x + r.w / 2) + "\" cy=\"" + num(r.y + r.h / 2) + "\" rx=\"" + num(r.w / 2) +
+             "\" ry=\"" + num(r.h / 2) + "\"" + style() + "/>\n";
 }
 
 void Drawbot::drawLine(Point a, Point b)
 {
     if (!pen_) return;
-    body_ += "<line x1=\"" + num(a.x) + "\" y1=\"" + num(a.y) + "\" x2=\"" + num(b.x) + "\" y2=\"" + num(b.y) + "\" stroke=\"" + pen_->color.hex() + "\" stroke-width=\"" + num(pen_->width) + "\"/>\n";
+    body_ += "<line x1=\"" + num(a.x) + "\" y1=\"" + num(a.y) + "\" x2=\"" + num(b.x) + "\" y2=\"" + num(b.y) +
+             "\" stroke=\"" + pen_->color.hex() + "\" stroke-width=\"" + num(pen_->width) + "\"/>\n";
 }
 
 void Drawbot::drawText(std::string_view text, Point at, std::string_view anchor)
 {
     Color c = brush_ ? brush_->color : Color{0.1, 0.1, 0.1, 1};
-    body_ += "<text x=\"" + num(at.x) + "\" y=\"" + num(at.y) + "\" font-family=\"sans-serif\" font-size=\"" + num(font_.size) + "\"";
+    body_ += "<text x=\"" + num(at.x) + "\" y=\"" + num(at.y) + "\" font-family=\"sans-serif\" font-size=\"" +
+             num(font_.size) + "\"";
     if (font_.bold) body_ += " font-weight=\"bold\"";
     if (anchor != "start") body_ += " text-anchor=\"" + std::string(anchor) + "\"";
     body_ += " fill=\"" + c.hex() + "\">" + xmlEscape(text) + "</text>\n";
@@ -146,15 +153,16 @@ void Drawbot::drawImage(std::string_view name, const Rect& r)
         pen_ = savedPen, brush_ = savedBrush;
         return;
     }
-    body_ += "<svg x=\"" + num(r.x) + "\" y=\"" + num(r.y) + "\" width=\"" + num(r.w) + "\" height=\"" + num(r.h) + "\" viewBox=\"" + pic.viewBox + "\">" +
-             pic.inner + "</svg>\n";
+    body_ += "<svg x=\"" + num(r.x) + "\" y=\"" + num(r.y) + "\" width=\"" + num(r.w) + "\" height=\"" + num(r.h) +
+             "\" viewBox=\"" + pic.viewBox + "\">" + pic.inner + "</svg>\n";
 }
 
 void Drawbot::beginClip(const Rect& r)
 {
     ++clips_;
     std::string id = "c" + std::to_string(body_.size());
-    body_ += "<clipPath id=\"" + id + "\"><rect x=\"" + num(r.x) + "\" y=\"" + num(r.y) + "\" width=\"" + num(r.w) + "\" height=\"" + num(r.h) + "\"/></clipPath><g clip-path=\"url(#" + id + ")\">\n";
+    body_ += "<clipPath id=\"" + id + "\"><rect x=\"" + num(r.x) + "\" y=\"" + num(r.y) + "\" width=\"" + num(r.w) +
+             "\" height=\"" + num(r.h) + "\"/></clipPath><g clip-path=\"url(#" + id + ")\">\n";
 }
 
 void Drawbot::endClip()
@@ -174,7 +182,8 @@ void Drawbot::endFade() { endClip(); }
 
 std::string Drawbot::document(double width, double height) const
 {
-    std::string out = "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"" + num(width) + "\" height=\"" + num(height) + "\" viewBox=\"0 0 " + num(width) + " " + num(height) + "\">\n";
+    std::string out = "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"" + num(width) + "\" height=\"" + num(height) +
+                      "\" viewBox=\"0 0 " + num(width) + " " + num(height) + "\">\n";
     out += body_;
     for (int i = 0; i < clips_; ++i) out += "</g>\n";
     return out + "</svg>\n";

@@ -41,7 +41,8 @@ void click(UI_Node& root, std::string_view id, int modifiers)
 
 void clickAt(UI_Node& node, Point local, int modifiers)
 {
-    if (!node.isShown() || !node.isEffectivelyEnabled()) throw EventError("node '" + node.nodeId() + "' cannot be clicked");
+    if (!node.isShown() || !node.isEffectivelyEnabled())
+        throw EventError("node '" + node.nodeId() + "' cannot be clicked");
     node.onClick(local, modifiers);
 }
 
@@ -165,12 +166,15 @@ Point toNode(UI_Node& from, Point p, UI_Node& to)
 
 }  // namespace
 
-DragResult dragAndDrop(UI_Node& source, Point from, UI_Node& target, Point to, int modifiers, const std::vector<UI_Node*>& via)
+DragResult dragAndDrop(UI_Node& source, Point from, UI_Node& target, Point to, int modifiers,
+                       const std::vector<UI_Node*>& via)
 {
-    if (!source.isShown() || !source.isEffectivelyEnabled()) throw EventError("drag source '" + source.nodeId() + "' cannot be used");
+    if (!source.isShown() || !source.isEffectivelyEnabled())
+        throw EventError("drag source '" + source.nodeId() + "' cannot be used");
     if (!source.dragSource()) throw EventError("node '" + source.nodeId() + "' is not a drag source");
     DragData data;
-    if (!source.dragSource()(from, modifiers, data) || data.items().empty()) throw EventError("nothing to drag from '" + source.nodeId() + "'");
+    if (!source.dragSource()(from, modifiers, data) || data.items().empty())
+        throw EventError("nothing to drag from '" + source.nodeId() + "'");
 
     DragResult result;
     auto setCursor = [&](const std::string& name) {

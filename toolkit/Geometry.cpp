@@ -89,7 +89,8 @@ void place(UI_Node& n, Rect r)
     if (!holdsChildren(n)) return;
     double pad = padding(n);
     double x = pad, y = pad, innerW = std::max(0.0, r.w - 2 * pad), innerH = std::max(0.0, r.h - 2 * pad);
-    if (auto scroll = dynamic_cast<const UI_ScrollView*>(&n)) x -= scroll->scrollPosition().x, y -= scroll->scrollPosition().y;
+    if (auto scroll = dynamic_cast<const UI_ScrollView*>(&n))
+        x -= scroll->scrollPosition().x, y -= scroll->scrollPosition().y;
     double spare = 0;
     UI_Node* flex = nullptr;
     int spacers = 0;
@@ -123,7 +124,8 @@ void place(UI_Node& n, Rect r)
         }
         Point s = measure(*c);
         if (c.get() == flex) s.y = std::max(20.0, s.y + spare);
-        if (spacers && dynamic_cast<const UI_Spacer*>(c.get())) (n.flow() == Flow::Column ? s.y : s.x) += spare / spacers;
+        if (spacers && dynamic_cast<const UI_Spacer*>(c.get()))
+            (n.flow() == Flow::Column ? s.y : s.x) += spare / spacers;
         switch (n.flow()) {
         case Flow::Column: {
             double w = (stretches(*c) && c->fixedWidth() <= 0) ? innerW : std::min(s.x, innerW);
@@ -137,9 +139,7 @@ void place(UI_Node& n, Rect r)
             x += s.x + kGap;
             break;
         }
-        case Flow::Overlay:
-            place(*c, {x, y, innerW, innerH});
-            break;
+        case Flow::Overlay: place(*c, {x, y, innerW, innerH}); break;
         }
     }
 }

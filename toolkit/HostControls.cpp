@@ -40,7 +40,10 @@ size_t UI_ColorEditor::channels(Mode mode)
 void UI_ColorEditor::setMode(Mode mode)
 {
     mode_ = mode;
-    setValue(mode == Mode::Lab ? std::string("100 0 0") : mode == Mode::Gray ? std::string("0") : mode == Mode::CMYK ? std::string("0 0 0 0") : std::string("0 0 0"));
+    setValue(mode == Mode::Lab    ? std::string("100 0 0")
+             : mode == Mode::Gray ? std::string("0")
+             : mode == Mode::CMYK ? std::string("0 0 0 0")
+                                  : std::string("0 0 0"));
 }
 
 std::pair<double, double> UI_ColorEditor::range(Mode mode, size_t component)
@@ -74,10 +77,12 @@ Value UI_ColorEditor::acceptUserValue(Value v)
             parts.push_back(d);
         }
     }
-    if (parts.size() != channels(mode_)) throw EventError("the colour editor takes " + std::to_string(channels(mode_)) + " components");
+    if (parts.size() != channels(mode_))
+        throw EventError("the colour editor takes " + std::to_string(channels(mode_)) + " components");
     for (size_t i = 0; i < parts.size(); ++i) {
         auto [lo, hi] = range(mode_, i);
-        if (parts[i] < lo || parts[i] > hi) throw EventError("colour component " + toText(parts[i]) + " is out of range");
+        if (parts[i] < lo || parts[i] > hi)
+            throw EventError("colour component " + toText(parts[i]) + " is out of range");
         if (mode_ == Mode::WebSafeRGB) parts[i] = std::round(parts[i] * 5) / 5;
     }
     std::string text;

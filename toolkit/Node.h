@@ -28,11 +28,30 @@ inline constexpr int kModOption = 0x04;
 inline constexpr int kModControl = 0x10;
 
 enum class NodeKind {
-    Container, SubView, Panel, Dialog,
-    StaticText, Image, Button, PictureButton, CheckBox, Radio, Popup,
-    TextEdit, FindField, InlineEdit, NumberEdit, Swatch, ButtonBar, ProgressBar,
-    Grid, Tree, TileList,
-    ScrollView, StrokeFill, ColorEditor,
+    Container,
+    SubView,
+    Panel,
+    Dialog,
+    StaticText,
+    Image,
+    Button,
+    PictureButton,
+    CheckBox,
+    Radio,
+    Popup,
+    TextEdit,
+    FindField,
+    InlineEdit,
+    NumberEdit,
+    Swatch,
+    ButtonBar,
+    ProgressBar,
+    Grid,
+    Tree,
+    TileList,
+    ScrollView,
+    StrokeFill,
+    ColorEditor,
 };
 const char* kindName(NodeKind kind);
 
@@ -98,7 +117,11 @@ public:
     UI_Node* root();
     // Depth-first, this node included; null when absent.
     UI_Node* find(std::string_view id);
-    template <class T> T* findAs(std::string_view id) { return dynamic_cast<T*>(find(id)); }
+    template <class T>
+    T* findAs(std::string_view id)
+    {
+        return dynamic_cast<T*>(find(id));
+    }
 
     // State: own flags, and the effective ones that follow the ancestors.
     void show() { setVisible(true); }

@@ -1,8 +1,8 @@
 #include <rapidjson/stringbuffer.h>
 #include <rapidjson/writer.h>
 
-#include "toolkit/HostControls.h"
 #include "toolkit/Dialog.h"
+#include "toolkit/HostControls.h"
 #include "toolkit/Render.h"
 #include "toolkit/SelectionView.h"
 
@@ -108,7 +108,8 @@ void writeNode(Writer& w, const UI_Node& n)
     if (auto s = dynamic_cast<const UI_Swatch*>(&n)) {
         if (s->color) writeString(w, "color", s->color->hex());
     }
-    if (auto ps = dynamic_cast<const UI_PatternSwatch*>(&n); ps && !ps->pattern.empty()) writeString(w, "pattern", ps->pattern);
+    if (auto ps = dynamic_cast<const UI_PatternSwatch*>(&n); ps && !ps->pattern.empty())
+        writeString(w, "pattern", ps->pattern);
     if (auto sf = dynamic_cast<const UI_StrokeFillSelector*>(&n)) {
         writeString(w, "fill", sf->fill ? sf->fill->hex() : "none");
         writeString(w, "stroke", sf->stroke ? sf->stroke->hex() : "none");
@@ -125,7 +126,8 @@ void writeNode(Writer& w, const UI_Node& n)
         w.Double(sv->scrollPosition().y);
         w.EndArray();
     }
-    if (auto pp = dynamic_cast<const UI_PopupPanelButton*>(&n); pp && pp->panel()) writeString(w, "panel", pp->panel()->nodeId());
+    if (auto pp = dynamic_cast<const UI_PopupPanelButton*>(&n); pp && pp->panel())
+        writeString(w, "panel", pp->panel()->nodeId());
     if (auto v = dynamic_cast<const UI_SelectionView*>(&n)) {
         w.Key("items");
         w.StartArray();

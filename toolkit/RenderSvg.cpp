@@ -1,8 +1,8 @@
 #include <algorithm>
 
-#include "toolkit/HostControls.h"
 #include "toolkit/Dialog.h"
 #include "toolkit/Drawbot.h"
+#include "toolkit/HostControls.h"
 #include "toolkit/Render.h"
 #include "toolkit/SelectionView.h"
 #include "toolkit/Skin.h"
@@ -42,7 +42,8 @@ void selectionRing(Drawbot& d, const Rect& r, const Skin& skin)
     d.drawRect({r.x - 1.5, r.y - 1.5, r.w + 3, r.h + 3});
 }
 
-void tile(Drawbot& d, const Rect& r, const std::optional<Color>& color, const std::string& image, bool selected, const Skin& skin)
+void tile(Drawbot& d, const Rect& r, const std::optional<Color>& color, const std::string& image, bool selected,
+          const Skin& skin)
 {
     if (color) {
         box(d, r, *color, skin.stroke);
@@ -77,7 +78,10 @@ void swatchTile(Drawbot& d, const Rect& r, const ListItem& item, bool selected, 
         // Global colours carry a white corner; spot colours a white corner with a dot.
         double m = std::max(4.0, r.w * 0.4);
         Path corner;
-        corner.moveTo({r.x + r.w, r.y + r.h - m}).lineTo({r.x + r.w, r.y + r.h}).lineTo({r.x + r.w - m, r.y + r.h}).close();
+        corner.moveTo({r.x + r.w, r.y + r.h - m})
+            .lineTo({r.x + r.w, r.y + r.h})
+            .lineTo({r.x + r.w - m, r.y + r.h})
+            .close();
         d.setPen(Pen{skin.stroke, 0.5});
         d.setBrush(Brush{{1, 1, 1, 1}});
         d.drawPath(corner);
@@ -105,7 +109,8 @@ void drawSelectionView(Drawbot& d, const UI_SelectionView& v, const Rect& r)
         int index = rows[row];
         auto& item = v.items()[index];
         Rect rr = v.rowRect(row);
-        rr = {r.x + rr.x - (horizontal ? v.scrollOffset() : 0), r.y + rr.y - (horizontal ? 0 : v.scrollOffset()), rr.w, rr.h};
+        rr = {r.x + rr.x - (horizontal ? v.scrollOffset() : 0), r.y + rr.y - (horizontal ? 0 : v.scrollOffset()), rr.w,
+              rr.h};
         if (v.kind() == NodeKind::Tree) {
             if (v.isSelected(index)) box(d, rr, {0.8, 0.87, 1, 1}, {0.8, 0.87, 1, 1});
             double indent = item.parent >= 0 ? 14 : 2;
@@ -114,8 +119,16 @@ void drawSelectionView(Drawbot& d, const UI_SelectionView& v, const Rect& r)
                 d.setPen(std::nullopt);
                 d.setBrush(Brush{kText});
                 Path tri;
-                if (item.open) tri.moveTo({rr.x + 3, rr.y + 6}).lineTo({rr.x + 11, rr.y + 6}).lineTo({rr.x + 7, rr.y + 12}).close();
-                else tri.moveTo({rr.x + 5, rr.y + 4}).lineTo({rr.x + 11, rr.y + 9}).lineTo({rr.x + 5, rr.y + 14}).close();
+                if (item.open)
+                    tri.moveTo({rr.x + 3, rr.y + 6})
+                        .lineTo({rr.x + 11, rr.y + 6})
+                        .lineTo({rr.x + 7, rr.y + 12})
+                        .close();
+                else
+                    tri.moveTo({rr.x + 5, rr.y + 4})
+                        .lineTo({rr.x + 11, rr.y + 9})
+                        .lineTo({rr.x + 5, rr.y + 14})
+                        .close();
                 d.drawPath(tri);
                 d.drawImage(item.image.empty() ? "SP_ColorGroups_Md_N" : item.image, {rr.x + 14, rr.y + 2, s, s});
             } else {
@@ -128,7 +141,8 @@ void drawSelectionView(Drawbot& d, const UI_SelectionView& v, const Rect& r)
             for (size_t c = item.columns.size(); c-- > 0;) {
                 double cw = c + 1 < widths.size() ? widths[c + 1] : 20;
                 x -= cw;
-                if (!item.columns[c].empty()) d.drawImage(item.columns[c], {x + (cw - 12) / 2, rr.y + (rr.h - 12) / 2, 12, 12});
+                if (!item.columns[c].empty())
+                    d.drawImage(item.columns[c], {x + (cw - 12) / 2, rr.y + (rr.h - 12) / 2, 12, 12});
             }
             d.setPen(Pen{{0.9, 0.9, 0.9, 1}, 1});
             d.drawLine({rr.x, rr.y + rr.h}, {rr.x + rr.w, rr.y + rr.h});
@@ -154,18 +168,10 @@ void drawNode(Drawbot& d, const UI_Node& n, Point origin)
     } else {
         switch (n.kind()) {
         case NodeKind::Panel:
-        case NodeKind::Dialog:
-            box(d, r, kPanel, {0.45, 0.45, 0.45, 1});
-            break;
-        case NodeKind::SubView:
-            box(d, r, {0.93, 0.93, 0.93, 1}, {0.8, 0.8, 0.8, 1});
-            break;
-        case NodeKind::StaticText:
-            label(d, n.text(), {r.x + 2, r.y + r.h / 2 + 4});
-            break;
-        case NodeKind::Image:
-            d.drawImage(n.image(), r);
-            break;
+        case NodeKind::Dialog: box(d, r, kPanel, {0.45, 0.45, 0.45, 1}); break;
+        case NodeKind::SubView: box(d, r, {0.93, 0.93, 0.93, 1}, {0.8, 0.8, 0.8, 1}); break;
+        case NodeKind::StaticText: label(d, n.text(), {r.x + 2, r.y + r.h / 2 + 4}); break;
+        case NodeKind::Image: d.drawImage(n.image(), r); break;
         case NodeKind::Button:
         case NodeKind::PictureButton: {
             auto& b = static_cast<const UI_Button&>(n);
@@ -181,7 +187,10 @@ void drawNode(Drawbot& d, const UI_Node& n, Point origin)
                 d.setPen(std::nullopt);
                 d.setBrush(Brush{kText});
                 Path tri;
-                tri.moveTo({r.x + r.w - 6, r.y + r.h - 5}).lineTo({r.x + r.w - 2, r.y + r.h - 5}).lineTo({r.x + r.w - 4, r.y + r.h - 2}).close();
+                tri.moveTo({r.x + r.w - 6, r.y + r.h - 5})
+                    .lineTo({r.x + r.w - 2, r.y + r.h - 5})
+                    .lineTo({r.x + r.w - 4, r.y + r.h - 2})
+                    .close();
                 d.drawPath(tri);
             }
             break;
@@ -223,7 +232,10 @@ void drawNode(Drawbot& d, const UI_Node& n, Point origin)
             d.setPen(std::nullopt);
             d.setBrush(Brush{kText});
             Path tri;
-            tri.moveTo({r.x + r.w - 13, r.y + r.h / 2 - 2}).lineTo({r.x + r.w - 5, r.y + r.h / 2 - 2}).lineTo({r.x + r.w - 9, r.y + r.h / 2 + 3}).close();
+            tri.moveTo({r.x + r.w - 13, r.y + r.h / 2 - 2})
+                .lineTo({r.x + r.w - 5, r.y + r.h / 2 - 2})
+                .lineTo({r.x + r.w - 9, r.y + r.h / 2 + 3})
+                .close();
             d.drawPath(tri);
             break;
         }
@@ -235,7 +247,8 @@ void drawNode(Drawbot& d, const UI_Node& n, Point origin)
                 Rect cell{r.x + w * static_cast<double>(i), r.y, w, r.h};
                 bool on = static_cast<int>(i) == p.currentIndex();
                 box(d, cell, on ? Color{0.78, 0.78, 0.78, 1} : kFace, kFrame, 2);
-                if (!p.items()[i].image.empty()) d.drawImage(p.items()[i].image, {cell.x + (cell.w - 14) / 2, cell.y + (cell.h - 14) / 2, 14, 14});
+                if (!p.items()[i].image.empty())
+                    d.drawImage(p.items()[i].image, {cell.x + (cell.w - 14) / 2, cell.y + (cell.h - 14) / 2, 14, 14});
                 else label(d, p.items()[i].text, {cell.x + cell.w / 2, cell.y + cell.h / 2 + 4}, "middle", 9);
             }
             break;
@@ -253,8 +266,9 @@ void drawNode(Drawbot& d, const UI_Node& n, Point origin)
                 d.drawLine({r.x + 13, r.y + r.h / 2 + 2}, {r.x + 16, r.y + r.h / 2 + 5});
                 x += 14;
             }
-            std::string shown = n.kind() == NodeKind::NumberEdit ? static_cast<const UI_NumberEdit&>(n).formatted()
-                                                                 : toText(static_cast<const UI_ControlView&>(n).value());
+            std::string shown = n.kind() == NodeKind::NumberEdit
+                                    ? static_cast<const UI_NumberEdit&>(n).formatted()
+                                    : toText(static_cast<const UI_ControlView&>(n).value());
             label(d, shown, {x, r.y + r.h / 2 + 4});
             break;
         }
@@ -272,14 +286,14 @@ void drawNode(Drawbot& d, const UI_Node& n, Point origin)
         }
         case NodeKind::Grid:
         case NodeKind::Tree:
-        case NodeKind::TileList:
-            drawSelectionView(d, static_cast<const UI_SelectionView&>(n), r);
-            break;
+        case NodeKind::TileList: drawSelectionView(d, static_cast<const UI_SelectionView&>(n), r); break;
         case NodeKind::StrokeFill: {
             auto& sf = static_cast<const UI_StrokeFillSelector&>(n);
             double s = std::min(r.w, r.h) * 0.62;
             Rect fillBox{r.x, r.y, s, s}, strokeBox{r.x + r.w - s, r.y + r.h - s, s, s};
-            auto drawFill = [&] { tile(d, fillBox, sf.fill, std::string(), false, GetSkin("Palettor/V5LMSwatchSkin")); };
+            auto drawFill = [&] {
+                tile(d, fillBox, sf.fill, std::string(), false, GetSkin("Palettor/V5LMSwatchSkin"));
+            };
             auto drawStroke = [&] {
                 tile(d, strokeBox, sf.stroke, std::string(), false, GetSkin("Palettor/V5LMSwatchSkin"));
                 box(d, {strokeBox.x + s * 0.3, strokeBox.y + s * 0.3, s * 0.4, s * 0.4}, kPanel, kFrame);
@@ -302,11 +316,8 @@ void drawNode(Drawbot& d, const UI_Node& n, Point origin)
             }
             break;
         }
-        case NodeKind::ScrollView:
-            box(d, r, kField, kFrame);
-            break;
-        case NodeKind::Container:
-            break;
+        case NodeKind::ScrollView: box(d, r, kField, kFrame); break;
+        case NodeKind::Container: break;
         }
     }
     Point inner{r.x, r.y};

@@ -146,9 +146,8 @@ std::pair<int, int> UI_SelectionView::rowsBetween(double start, double end) cons
     // Rows run in order along the scrolling axis: lines of a grid, rows of a tree, tiles of a list.
     auto& rects = layout().rects;
     bool across = scrollsHorizontally();
-    auto from = std::partition_point(rects.begin(), rects.end(), [&](const Rect& r) {
-        return (across ? r.x + r.w : r.y + r.h) <= start;
-    });
+    auto from = std::partition_point(rects.begin(), rects.end(),
+                                     [&](const Rect& r) { return (across ? r.x + r.w : r.y + r.h) <= start; });
     auto to = std::partition_point(from, rects.end(), [&](const Rect& r) { return (across ? r.x : r.y) < end; });
     return {static_cast<int>(from - rects.begin()), static_cast<int>(to - rects.begin())};
 }
@@ -280,7 +279,8 @@ void UI_MultiColumnTree::layOut(const std::vector<int>& rows, std::vector<Rect>&
 
 void UI_TileList::layOut(const std::vector<int>& rows, std::vector<Rect>& rects) const
 {
-    for (size_t row = 0; row < rows.size(); ++row) rects.push_back({2 + double(row) * (itemSize() + 2), 1, itemSize(), itemSize()});
+    for (size_t row = 0; row < rows.size(); ++row)
+        rects.push_back({2 + double(row) * (itemSize() + 2), 1, itemSize(), itemSize()});
 }
 
 }  // namespace tk

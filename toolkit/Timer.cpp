@@ -26,7 +26,6 @@ double NextTimerDue()
     return due;
 }
 
-
 Timer::~Timer() { stop(); }
 
 void Timer::start(double seconds, std::function<void()> fire, bool repeat)

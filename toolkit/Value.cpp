@@ -31,7 +31,8 @@ std::string toText(const Value& v)
 {
     if (auto b = std::get_if<bool>(&v)) return *b ? "true" : "false";
     if (auto d = std::get_if<double>(&v)) {
-        if (std::isfinite(*d) && *d == std::floor(*d) && std::fabs(*d) < 1e15) return std::to_string(static_cast<long long>(*d));
+        if (std::isfinite(*d) && *d == std::floor(*d) && std::fabs(*d) < 1e15)
+            return std::to_string(static_cast<long long>(*d));
         char buf[40];
         std::snprintf(buf, sizeof buf, "%g", *d);
         return buf;

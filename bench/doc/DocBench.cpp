@@ -166,4 +166,4 @@ BENCHMARK(BM_RedoSwatchChange)->Apply(sizes);
 BENCHMARK(BM_UndoFillChange)->Apply(sizes);
 BENCHMARK(BM_RedoFillChange)->Apply(sizes);
 
-} // namespace
+}  // namespace

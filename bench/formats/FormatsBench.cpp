@@ -13,14 +13,26 @@
 
 namespace {
 
-void U16(std::string& s, uint16_t v) { s.push_back(char(v >> 8)); s.push_back(char(v)); }
-void U32(std::string& s, uint32_t v) { U16(s, uint16_t(v >> 16)); U16(s, uint16_t(v)); }
+void U16(std::string& s, uint16_t v)
+{
+    s.push_back(char(v >> 8));
+    s.push_back(char(v));
+}
+void U32(std::string& s, uint32_t v)
+{
+    U16(s, uint16_t(v >> 16));
+    U16(s, uint16_t(v));
+}
 void F32(std::string& s, float v) { U32(s, std::bit_cast<uint32_t>(v)); }
 
-uint32_t Be32(const uint8_t* p) { return (uint32_t(p[0]) << 24) | (uint32_t(p[1]) << 16) | (uint32_t(p[2]) << 8) | p[3]; }
+uint32_t Be32(const uint8_t* p)
+{
+    return (uint32_t(p[0]) << 24) | (uint32_t(p[1]) << 16) | (uint32_t(p[2]) << 8) | p[3];
+}
 uint16_t Be16(const uint8_t* p) { return uint16_t((p[0] << 8) | p[1]); }
 
-const std::string& ExchangeFile() {
+const std::string& ExchangeFile()
+{
     static const std::string file = [] {
         std::string f = "CSEF";
         U32(f, 0x10000);
@@ -43,7 +55,8 @@ const std::string& ExchangeFile() {
     return file;
 }
 
-void ReadExchange(benchmark::State& state) {
+void ReadExchange(benchmark::State& state)
+{
     for (auto _ : state) {
         lm::MemoryBook book;
         lm::MemoryStream in(ExchangeFile());
@@ -53,7 +66,8 @@ void ReadExchange(benchmark::State& state) {
 BENCHMARK(ReadExchange)->Unit(benchmark::kMillisecond);
 
 // Decodes the same fields into plain locals and nothing else.
-void DecodeExchangeBaseline(benchmark::State& state) {
+void DecodeExchangeBaseline(benchmark::State& state)
+{
     for (auto _ : state) {
         lm::MemoryStream in(ExchangeFile());  // the same copy the reader's stream makes
         std::string copy(ExchangeFile().size(), '\0');
@@ -78,7 +92,8 @@ void DecodeExchangeBaseline(benchmark::State& state) {
 }
 BENCHMARK(DecodeExchangeBaseline)->Unit(benchmark::kMillisecond);
 
-const std::string& ColorBookFile() {
+const std::string& ColorBookFile()
+{
     static const std::string file = [] {
         auto str = [](std::string& f, const std::u16string& s) {
             U32(f, uint32_t(s.size()));
@@ -105,7 +120,8 @@ const std::string& ColorBookFile() {
     return file;
 }
 
-void ReadColorBook(benchmark::State& state) {
+void ReadColorBook(benchmark::State& state)
+{
     for (auto _ : state) {
         lm::MemoryBook book;
         lm::MemoryStream in(ColorBookFile());
@@ -114,7 +130,8 @@ void ReadColorBook(benchmark::State& state) {
 }
 BENCHMARK(ReadColorBook)->Unit(benchmark::kMillisecond);
 
-void DecodeColorBookBaseline(benchmark::State& state) {
+void DecodeColorBookBaseline(benchmark::State& state)
+{
     for (auto _ : state) {
         lm::MemoryStream in(ColorBookFile());
         std::string copy(ColorBookFile().size(), '\0');
@@ -143,7 +160,8 @@ void DecodeColorBookBaseline(benchmark::State& state) {
 }
 BENCHMARK(DecodeColorBookBaseline)->Unit(benchmark::kMillisecond);
 
-const std::string& XmlFile() {
+const std::string& XmlFile()
+{
     static const std::string file = [] {
         std::string f = R"(<?xml version="1.0"?><CorvaneSwatchbook Version="1" Title="Bench" BookID="1">)"
                         R"(<Formats><Format ID="lab" ColorSpace="LAB" Encoding="Float"/>)"
@@ -158,7 +176,8 @@ const std::string& XmlFile() {
     return file;
 }
 
-void ReadXml(benchmark::State& state) {
+void ReadXml(benchmark::State& state)
+{
     for (auto _ : state) {
         lm::MemoryBook book;
         lm::MemoryStream in(XmlFile());
@@ -173,7 +192,8 @@ void XMLCALL NoEnd(void*, const XML_Char*) {}
 void XMLCALL NoText(void*, const XML_Char*, int) {}
 
 // expat alone, with empty handlers, fed the same chunks.
-void ExpatBaseline(benchmark::State& state) {
+void ExpatBaseline(benchmark::State& state)
+{
     for (auto _ : state) {
         lm::MemoryStream in(XmlFile());
         XML_Parser parser = XML_ParserCreate(nullptr);

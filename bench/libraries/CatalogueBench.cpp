@@ -14,7 +14,8 @@ namespace {
 
 namespace fs = std::filesystem;
 
-const fs::path& Tree() {
+const fs::path& Tree()
+{
     static const fs::path root = [] {
         fs::path r = fs::temp_directory_path() / ("lumarch-catalogue-bench-" + std::to_string(::getpid()));
         fs::remove_all(r);
@@ -33,22 +34,22 @@ const fs::path& Tree() {
     return root;
 }
 
-void BM_BareWalk(benchmark::State& state) {
+void BM_BareWalk(benchmark::State& state)
+{
     const fs::path& root = Tree();
     for (auto _ : state) {
         size_t files = 0, folders = 0;
         for (const auto& entry : fs::recursive_directory_iterator(root)) {
-            if (entry.is_directory())
-                ++folders;
-            else if (entry.is_regular_file())
-                ++files;
+            if (entry.is_directory()) ++folders;
+            else if (entry.is_regular_file()) ++files;
         }
         benchmark::DoNotOptimize(files + folders);
     }
 }
 BENCHMARK(BM_BareWalk)->Unit(benchmark::kMicrosecond);
 
-void BM_CatalogueScan(benchmark::State& state) {
+void BM_CatalogueScan(benchmark::State& state)
+{
     const fs::path& root = Tree();
     lm::ScanRules rules;
     rules.colorBookFolderName = "Color Books";

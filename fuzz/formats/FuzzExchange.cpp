@@ -4,7 +4,8 @@
 #include "formats/MemoryStream.h"
 #include "formats/SwatchExchange.h"
 
-extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
+{
     std::span<const uint8_t> bytes(data, size);
     lm::MemoryStream probe(bytes);
     uint32_t unsupported = 0;

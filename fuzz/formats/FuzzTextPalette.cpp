@@ -3,7 +3,8 @@
 #include "formats/MemoryStream.h"
 #include "formats/TextPalette.h"
 
-extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
+{
     std::span<const uint8_t> bytes(data, size);
     lm::MemoryStream probe(bytes);
     lm::IsTextPaletteFile(probe);

@@ -4,7 +4,8 @@
 #include "formats/ReferenceBook.h"
 #include "formats/SwatchbookXML.h"
 
-extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
+{
     std::span<const uint8_t> bytes(data, size);
     lm::MemoryBook book;
     lm::MemoryStream in(bytes);

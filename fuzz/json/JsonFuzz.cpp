@@ -25,11 +25,8 @@ void touch(const JsonValue& value)
     case JsonType::Array:
         if (!value.asArray().empty()) (void)value.at(0);
         break;
-    case JsonType::Number:
-        (void)value.asRoundedInteger();
-        break;
-    default:
-        break;
+    case JsonType::Number: (void)value.asRoundedInteger(); break;
+    default: break;
     }
 }
 

@@ -24,18 +24,18 @@ CloudSync& cloud()
     return *c;
 }
 
-rapidjson::Value text(const std::string& s, Alloc& a) { return rapidjson::Value(s.c_str(), rapidjson::SizeType(s.size()), a); }
+rapidjson::Value text(const std::string& s, Alloc& a)
+{
+    return rapidjson::Value(s.c_str(), rapidjson::SizeType(s.size()), a);
+}
 
 void cloudSet(const rapidjson::Value& args, ScriptContext&, rapidjson::Document&)
 {
     auto& c = cloud();
     if (auto* v = member(args, "themesUrl")) {
-        if (v->IsNull())
-            c.themesUrlOverride.reset();
-        else if (v->IsString())
-            c.themesUrlOverride = v->GetString();
-        else
-            throw ScriptError("argument \"themesUrl\" must be a string or null");
+        if (v->IsNull()) c.themesUrlOverride.reset();
+        else if (v->IsString()) c.themesUrlOverride = v->GetString();
+        else throw ScriptError("argument \"themesUrl\" must be a string or null");
     }
     if (auto* v = member(args, "timeoutMs")) {
         if (!v->IsInt() || v->GetInt() < 1) throw ScriptError("argument \"timeoutMs\" must be a positive integer");
@@ -72,10 +72,8 @@ void themesWait(const rapidjson::Value&, ScriptContext&, rapidjson::Document& ou
     // The download may already have been delivered as the loop turned; either way
     // the result printed is that of the last download delivered.
     if (c.pending() && !c.waitAndDeliver()) throw ScriptError("the download did not finish within its time-out");
-    if (c.lastResult)
-        out.AddMember("result", resultCodeJson(*c.lastResult, a), a);
-    else
-        out.AddMember("result", rapidjson::Value(rapidjson::kNullType), a);
+    if (c.lastResult) out.AddMember("result", resultCodeJson(*c.lastResult, a), a);
+    else out.AddMember("result", rapidjson::Value(rapidjson::kNullType), a);
 }
 
 void themesCancel(const rapidjson::Value&, ScriptContext&, rapidjson::Document&) { cloud().cancel(); }
@@ -129,7 +127,7 @@ void themesUi(const rapidjson::Value& args, ScriptContext& ctx, rapidjson::Docum
     out.AddMember("result", resultCodeJson(code, out.GetAllocator()), out.GetAllocator());
 }
 
-} // namespace
+}  // namespace
 
 void addCloudVerbs(ScriptEngine& engine)
 {
@@ -142,4 +140,4 @@ void addCloudVerbs(ScriptEngine& engine)
     engine.addDump("themes", dumpThemes);
 }
 
-} // namespace lumarch::app
+}  // namespace lumarch::app

@@ -7,4 +7,4 @@ namespace lumarch::app {
 
 void addCloudVerbs(ScriptEngine& engine);
 
-} // namespace lumarch::app
+}  // namespace lumarch::app

@@ -33,7 +33,9 @@ void preview(const rapidjson::Value& args, ScriptContext& ctx, rapidjson::Docume
     std::string path = requireString(args, "out");
     bool known = false;
     for (const char* d : kDialogs) known = known || dialog == d;
-    if (!known) throw ScriptError("argument \"dialog\" must be NewSwatch, SwatchOptions, SpotColorOptions or ColorGroupOptions");
+    if (!known)
+        throw ScriptError(
+            "argument \"dialog\" must be NewSwatch, SwatchOptions, SpotColorOptions or ColorGroupOptions");
     rapidjson::Document params(rapidjson::kObjectType);
     auto& pa = params.GetAllocator();
     params.AddMember("dialog", rapidjson::Value(dialog.c_str(), pa), pa);
@@ -59,7 +61,8 @@ void preview(const rapidjson::Value& args, ScriptContext& ctx, rapidjson::Docume
         throw ScriptError("the plug-in gave no picture of the dialog");
     std::string svg = r["svg"].GetString();
     lm::fileio::AtomicFile file;
-    if (!file.open(path) || !file.write(svg) || !file.commit()) throw ScriptError("cannot write " + path + ": " + file.error());
+    if (!file.open(path) || !file.write(svg) || !file.commit())
+        throw ScriptError("cannot write " + path + ": " + file.error());
     auto& a = out.GetAllocator();
     out.AddMember("svg", rapidjson::Value(path.c_str(), a), a);
     out.AddMember("bytes", uint64_t(svg.size()), a);
@@ -80,7 +83,7 @@ void setLibraries(const rapidjson::Value& args, ScriptContext&, rapidjson::Docum
     if (auto error = host::designlib::set(buffer.GetString(), current); !error.empty()) throw ScriptError(error);
 }
 
-} // namespace
+}  // namespace
 
 void addDialogVerbs(ScriptEngine& engine, ui::WindowService& windows)
 {
@@ -95,4 +98,4 @@ void addDialogVerbs(ScriptEngine& engine, ui::WindowService& windows)
     });
 }
 
-} // namespace lumarch::app
+}  // namespace lumarch::app

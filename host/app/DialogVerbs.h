@@ -11,4 +11,4 @@ namespace lumarch::app {
 // dialog.preview, designlib.set and the "dialog" and "designlib" dumps.
 void addDialogVerbs(ScriptEngine& engine, ui::WindowService& windows);
 
-} // namespace lumarch::app
+}  // namespace lumarch::app

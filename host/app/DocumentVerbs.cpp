@@ -176,7 +176,8 @@ void patternAdd(const Value& args, ScriptContext&, rapidjson::Document&)
     auto& d = frontDocument();
     std::string name = requireString(args, "name");
     if (doc::checkName(name)) throw ScriptError("argument \"name\" is too long");
-    if (name.empty() || d.s.byName<doc::Pattern>(name)) throw ScriptError("a pattern is already called \"" + name + "\"");
+    if (name.empty() || d.s.byName<doc::Pattern>(name))
+        throw ScriptError("a pattern is already called \"" + name + "\"");
     doc::Id id = d.s.addPattern(name);
     // A tile with one square, so the pattern paints something.
     doc::Art square;
@@ -225,7 +226,7 @@ void artAdd(const Value& args, ScriptContext&, rapidjson::Document& out)
 
 bool isDocumentArt(const doc::DocState& s, const doc::Art& a)
 {
-    return a.parent != 0 && s.inLayer(a.id); // not layer groups, not pattern tiles
+    return a.parent != 0 && s.inLayer(a.id);  // not layer groups, not pattern tiles
 }
 
 void artSelect(const Value& args, ScriptContext&, rapidjson::Document&)
@@ -272,7 +273,6 @@ void alertsAnswer(const Value& args, ScriptContext&, rapidjson::Document&)
     }
     doc::model().queueAnswers(answers);
 }
-
 
 // ---- the plug-in's colour utilities ----
 
@@ -467,7 +467,7 @@ void dumpAlerts(const Value&, ScriptContext&, rapidjson::Document& out)
     out.AddMember("alerts", list, a);
 }
 
-} // namespace
+}  // namespace
 
 void addDocumentVerbs(ScriptEngine& engine)
 {
@@ -496,4 +496,4 @@ void addDocumentVerbs(ScriptEngine& engine)
     engine.addDump("alerts", dumpAlerts);
 }
 
-} // namespace lumarch::app
+}  // namespace lumarch::app

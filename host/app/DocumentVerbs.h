@@ -9,4 +9,4 @@ namespace lumarch::app {
 
 void addDocumentVerbs(ScriptEngine& engine);
 
-} // namespace lumarch::app
+}  // namespace lumarch::app

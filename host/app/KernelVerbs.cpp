@@ -68,10 +68,8 @@ void send(const rapidjson::Value& args, ScriptContext& ctx, rapidjson::Document&
         if (!text.empty()) {
             rapidjson::Document record;
             record.Parse(text.c_str());
-            if (!record.HasParseError())
-                out.AddMember("scriptResult", rapidjson::Value(record, a), a);
-            else
-                out.AddMember("scriptResult", rapidjson::Value(text.c_str(), a), a);
+            if (!record.HasParseError()) out.AddMember("scriptResult", rapidjson::Value(record, a), a);
+            else out.AddMember("scriptResult", rapidjson::Value(text.c_str(), a), a);
         }
         host.freeString(result);
     }
@@ -133,7 +131,7 @@ void dumpSuites(const rapidjson::Value&, ScriptContext& ctx, rapidjson::Document
     out.AddMember("published", published, a);
 }
 
-} // namespace
+}  // namespace
 
 void addKernelVerbs(ScriptEngine& engine)
 {
@@ -143,4 +141,4 @@ void addKernelVerbs(ScriptEngine& engine)
     engine.addDump("suites", dumpSuites);
 }
 
-} // namespace lumarch::app
+}  // namespace lumarch::app

@@ -33,7 +33,8 @@ bool boolArg(const Value& args, const char* key)
 }
 
 // Handles print as what they name: a swatch, definition or document by its name.
-template <class H> Value named(H h, Alloc& a)
+template <class H>
+Value named(H h, Alloc& a)
 {
     if (!h) return Value();
     uint64_t raw = doc::rawOf(h);
@@ -106,8 +107,7 @@ struct Suite {
         const void* table = nullptr;
         if (!host.suites().has(kLMSwatchLibrariesSuite, version) ||
             host.suites().acquire(kLMSwatchLibrariesSuite, version, &table) != 0 || !table)
-            throw ScriptError("\"LM Swatch Libraries Suite\" version " + std::to_string(version) +
-                              " is not published");
+            throw ScriptError("\"LM Swatch Libraries Suite\" version " + std::to_string(version) + " is not published");
         s = static_cast<const LMSwatchLibrariesSuite*>(table);
     }
     ~Suite() { host_.suites().release(kLMSwatchLibrariesSuite, version_); }
@@ -116,7 +116,7 @@ struct Suite {
     const LMSwatchLibrariesSuite* s = nullptr;
 };
 
-} // namespace
+}  // namespace
 
 void libsuiteVerb(const Value& verbArgs, ScriptContext& ctx, rapidjson::Document& out)
 {
@@ -176,10 +176,10 @@ void libsuiteVerb(const Value& verbArgs, ScriptContext& ctx, rapidjson::Document
         out.AddMember("customColor", named(h, a), a);
     } else if (fn == "FindColorBookColor" || fn == "FindLegacyColorBookColor" || fn == "FindColorBookColorInBook") {
         LMColorBookColor c{};
-        LMBool found = fn == "FindColorBookColor"         ? s.FindColorBookColor(name.c_str(), &c)
-                       : fn == "FindLegacyColorBookColor" ? s.FindLegacyColorBookColor(name.c_str(), &c)
-                                                          : s.FindColorBookColorInBook(name.c_str(),
-                                                                                       intArg(args, "bookId", -1), &c);
+        LMBool found = fn == "FindColorBookColor" ? s.FindColorBookColor(name.c_str(), &c)
+                       : fn == "FindLegacyColorBookColor"
+                           ? s.FindLegacyColorBookColor(name.c_str(), &c)
+                           : s.FindColorBookColorInBook(name.c_str(), intArg(args, "bookId", -1), &c);
         answer(found);
         if (found) out.AddMember("color", bookColor(c, a), a);
     } else if (fn == "GetLibraryTextForName") {
@@ -217,7 +217,8 @@ void libsuiteVerb(const Value& verbArgs, ScriptContext& ctx, rapidjson::Document
                                              : s.GetPanelSwatchesOfTopLevel;
         result(f(capacity > 0 ? handles.data() : nullptr, capacity));
         Value list(rapidjson::kArrayType);
-        for (auto h : handles) list.PushBack(h == reinterpret_cast<LMSwatchHandle>(1) ? Value("unset") : named(h, a), a);
+        for (auto h : handles)
+            list.PushBack(h == reinterpret_cast<LMSwatchHandle>(1) ? Value("unset") : named(h, a), a);
         out.AddMember("swatches", list, a);
     } else if (fn == "MovePanelSelection") {
         int32_t o = 0;
@@ -228,4 +229,4 @@ void libsuiteVerb(const Value& verbArgs, ScriptContext& ctx, rapidjson::Document
     }
 }
 
-} // namespace lumarch::app
+}  // namespace lumarch::app

@@ -7,4 +7,4 @@ namespace lumarch::app {
 
 void libsuiteVerb(const rapidjson::Value& args, ScriptContext& ctx, rapidjson::Document& out);
 
-} // namespace lumarch::app
+}  // namespace lumarch::app

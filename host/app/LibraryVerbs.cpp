@@ -210,9 +210,9 @@ void dumpFolders(const Value&, ScriptContext&, rapidjson::Document& out)
     auto& folders = host::Services::instance().folders;
     auto& a = out.GetAllocator();
     Value rows(rapidjson::kObjectType);
-    for (int32_t n : {kLMFolderDocuments, kLMFolderApplicationSwatches, kLMFolderColorBookNames,
-                      kLMFolderHiddenLibraries, kLMFolderApplicationColorBooks, kLMFolderUserSwatches,
-                      kLMFolderUserSwatchGroups}) {
+    for (int32_t n :
+         {kLMFolderDocuments, kLMFolderApplicationSwatches, kLMFolderColorBookNames, kLMFolderHiddenLibraries,
+          kLMFolderApplicationColorBooks, kLMFolderUserSwatches, kLMFolderUserSwatchGroups}) {
         auto path = folders.path(n);
         std::string key = std::to_string(n);
         rows.AddMember(str(key, a), path ? str(path->string(), a) : Value(), a);
@@ -240,7 +240,7 @@ void dumpFileDialogs(const Value&, ScriptContext&, rapidjson::Document& out)
     out.AddMember("fileDialogs", rows, a);
 }
 
-} // namespace
+}  // namespace
 
 void addLibraryVerbs(ScriptEngine& engine)
 {
@@ -255,4 +255,4 @@ void addLibraryVerbs(ScriptEngine& engine)
     engine.addDump("fileDialogs", dumpFileDialogs);
 }
 
-} // namespace lumarch::app
+}  // namespace lumarch::app

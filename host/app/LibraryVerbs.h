@@ -8,4 +8,4 @@ namespace lumarch::app {
 
 void addLibraryVerbs(ScriptEngine& engine);
 
-} // namespace lumarch::app
+}  // namespace lumarch::app

@@ -28,7 +28,7 @@ void announce(const doc::ChangeWatch& since, doc::ChangeScope scope)
     gAnnouncing = false;
 }
 
-} // namespace
+}  // namespace
 
 void installModelNotifications(host::Host& host)
 {
@@ -53,4 +53,4 @@ ScriptEngine::Verb announcingChanges(ScriptEngine::Verb verb)
     };
 }
 
-} // namespace lumarch::app
+}  // namespace lumarch::app

@@ -12,4 +12,4 @@ void installModelNotifications(host::Host& host);
 // A verb whose changes to the model are announced once it has run.
 ScriptEngine::Verb announcingChanges(ScriptEngine::Verb verb);
 
-} // namespace lumarch::app
+}  // namespace lumarch::app

@@ -62,7 +62,8 @@ void ScriptEngine::runLine(const std::string& line, ScriptContext& ctx, std::ost
     } else {
         args.Parse(rest.c_str());
         if (args.HasParseError())
-            throw ScriptError(std::string("arguments are not valid JSON: ") + rapidjson::GetParseError_En(args.GetParseError()));
+            throw ScriptError(std::string("arguments are not valid JSON: ") +
+                              rapidjson::GetParseError_En(args.GetParseError()));
         if (!args.IsObject()) throw ScriptError("arguments must be a JSON object");
     }
 
@@ -117,4 +118,4 @@ int ScriptEngine::run(std::istream& script, ScriptContext& ctx, std::ostream& ou
     return 0;
 }
 
-} // namespace lumarch::app
+}  // namespace lumarch::app

@@ -22,7 +22,7 @@ struct ScriptError : std::runtime_error {
 
 struct ScriptContext {
     host::Host& host;
-    host::PluginModule* plugin = nullptr; // the plug-in `send` talks to
+    host::PluginModule* plugin = nullptr;  // the plug-in `send` talks to
     bool bare = false;
 };
 
@@ -55,4 +55,4 @@ const rapidjson::Value* member(const rapidjson::Value& args, const char* key);
 // Registration of the verbs of each layer.
 void addKernelVerbs(ScriptEngine& engine);
 
-} // namespace lumarch::app
+}  // namespace lumarch::app

@@ -23,7 +23,10 @@ Services& services()
     return Services::instance();
 }
 
-rapidjson::Value text(const std::string& s, Alloc& a) { return rapidjson::Value(s.c_str(), rapidjson::SizeType(s.size()), a); }
+rapidjson::Value text(const std::string& s, Alloc& a)
+{
+    return rapidjson::Value(s.c_str(), rapidjson::SizeType(s.size()), a);
+}
 
 rapidjson::Value nameOrNull(const std::optional<std::string>& s, Alloc& a)
 {
@@ -101,16 +104,11 @@ void prefsSet(const rapidjson::Value& args, ScriptContext&, rapidjson::Document&
     std::string key = requireString(args, "key");
     auto* v = member(args, "value");
     auto& prefs = services().preferences;
-    if (v && v->IsBool())
-        prefs.put(key, v->GetBool());
-    else if (v && v->IsInt())
-        prefs.put(key, int32_t(v->GetInt()));
-    else if (v && v->IsNumber())
-        prefs.put(key, v->GetDouble());
-    else if (v && v->IsString())
-        prefs.put(key, std::string(v->GetString()));
-    else
-        throw ScriptError("argument \"value\" must be a boolean, a number or a string");
+    if (v && v->IsBool()) prefs.put(key, v->GetBool());
+    else if (v && v->IsInt()) prefs.put(key, int32_t(v->GetInt()));
+    else if (v && v->IsNumber()) prefs.put(key, v->GetDouble());
+    else if (v && v->IsString()) prefs.put(key, std::string(v->GetString()));
+    else throw ScriptError("argument \"value\" must be a boolean, a number or a string");
 }
 
 void actionsRecord(const rapidjson::Value& args, ScriptContext&, rapidjson::Document&)
@@ -272,14 +270,10 @@ void dumpPrefs(const rapidjson::Value&, ScriptContext&, rapidjson::Document& out
     rapidjson::Value prefs(rapidjson::kObjectType);
     for (auto& [k, v] : services().preferences.values()) {
         rapidjson::Value value;
-        if (auto* b = std::get_if<bool>(&v))
-            value.SetBool(*b);
-        else if (auto* i = std::get_if<int32_t>(&v))
-            value.SetInt(*i);
-        else if (auto* r = std::get_if<double>(&v))
-            value.SetDouble(*r);
-        else
-            value = text(std::get<std::string>(v), a);
+        if (auto* b = std::get_if<bool>(&v)) value.SetBool(*b);
+        else if (auto* i = std::get_if<int32_t>(&v)) value.SetInt(*i);
+        else if (auto* r = std::get_if<double>(&v)) value.SetDouble(*r);
+        else value = text(std::get<std::string>(v), a);
         prefs.AddMember(text(k, a), value, a);
     }
     out.AddMember("prefs", prefs, a);
@@ -388,7 +382,7 @@ void dumpServices(const rapidjson::Value&, ScriptContext&, rapidjson::Document& 
     out.AddMember("usage", usage, a);
 }
 
-} // namespace
+}  // namespace
 
 void addServiceVerbs(ScriptEngine& engine)
 {
@@ -409,4 +403,4 @@ void addServiceVerbs(ScriptEngine& engine)
     engine.addDump("services", dumpServices);
 }
 
-} // namespace lumarch::app
+}  // namespace lumarch::app

@@ -40,12 +40,13 @@ void broadcast(host::Host& host, const char* type)
         if (p->started) host.sendNotification(*p, type);
 }
 
-} // namespace
+}  // namespace
 
 void startApplication(host::Host& host, std::ostream& err)
 {
     for (auto& p : host.plugins())
-        if (LMErr e = host.startPlugin(*p)) err << "lumarch: " << p->properties().name << " start-up gave " << e << '\n';
+        if (LMErr e = host.startPlugin(*p))
+            err << "lumarch: " << p->properties().name << " start-up gave " << e << '\n';
     broadcast(host, kApplicationStarted);
 }
 
@@ -56,4 +57,4 @@ void shutDownApplication(host::Host& host, std::ostream&)
         if (p->globals) host.shutdownPlugin(*p);
 }
 
-} // namespace lumarch::app
+}  // namespace lumarch::app

@@ -23,4 +23,4 @@ void startApplication(host::Host& host, std::ostream& err);
 // The application-shut-down notification, then shut-down of every started plug-in.
 void shutDownApplication(host::Host& host, std::ostream& err);
 
-} // namespace lumarch::app
+}  // namespace lumarch::app

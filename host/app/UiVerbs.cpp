@@ -12,8 +12,9 @@ namespace lumarch::app {
 
 void addUiVerbs(ScriptEngine& engine, ui::WindowService& windows)
 {
-    for (const char* verb : {"ui.panels", "ui.tree", "ui.svg", "ui.click", "ui.set", "ui.type", "ui.key", "ui.menu",
-                             "ui.select", "ui.dblclick", "ui.drag", "ui.show", "ui.hover", "ui.focus", "dialog.answer"}) {
+    for (const char* verb :
+         {"ui.panels", "ui.tree", "ui.svg", "ui.click", "ui.set", "ui.type", "ui.key", "ui.menu", "ui.select",
+          "ui.dblclick", "ui.drag", "ui.show", "ui.hover", "ui.focus", "dialog.answer"}) {
         engine.addVerb(verb, [&windows, name = std::string(verb)](const rapidjson::Value& args, ScriptContext&,
                                                                   rapidjson::Document& out) {
             std::string json, error;
@@ -65,4 +66,4 @@ void installUiMessages(host::Host& host, ui::WindowService& windows)
     });
 }
 
-} // namespace lumarch::app
+}  // namespace lumarch::app

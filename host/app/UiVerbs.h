@@ -21,4 +21,4 @@ void installUiMessages(host::Host& host, ui::WindowService& windows);
 inline constexpr const char* kUserEventCaller = "Lumarch Window";
 inline constexpr const char* kUserEventSelector = "User Event";
 
-} // namespace lumarch::app
+}  // namespace lumarch::app

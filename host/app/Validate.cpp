@@ -105,7 +105,7 @@ void validateOne(const std::filesystem::path& module, Steps& steps)
                 live == 0 ? "no block left" : std::to_string(live) + " blocks still allocated:" + names);
 }
 
-} // namespace
+}  // namespace
 
 int validatePlugins(const std::filesystem::path& folder, std::ostream& out)
 {
@@ -122,4 +122,4 @@ int validatePlugins(const std::filesystem::path& folder, std::ostream& out)
     return steps.failures() ? 1 : 0;
 }
 
-} // namespace lumarch::app
+}  // namespace lumarch::app

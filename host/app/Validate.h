@@ -9,4 +9,4 @@ namespace lumarch::app {
 // printing one line per step. Returns 0 when every step passed.
 int validatePlugins(const std::filesystem::path& folder, std::ostream& out);
 
-} // namespace lumarch::app
+}  // namespace lumarch::app

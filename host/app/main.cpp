@@ -57,8 +57,7 @@ int runScript(const std::filesystem::path& folder, const std::string& scriptPath
 
     if (!bare) app::startApplication(host, std::cerr);
     int status = engine.run(script, ctx, std::cout, std::cerr);
-    if (!bare)
-        app::shutDownApplication(host, std::cerr);
+    if (!bare) app::shutDownApplication(host, std::cerr);
     else
         for (auto& p : host.plugins())
             if (p->globals) host.shutdownPlugin(*p);
@@ -66,7 +65,7 @@ int runScript(const std::filesystem::path& folder, const std::string& scriptPath
     return status;
 }
 
-} // namespace
+}  // namespace
 
 int main(int argc, char** argv)
 {

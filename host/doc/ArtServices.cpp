@@ -70,9 +70,8 @@ LMErr getArtParent(LMArtHandle art, LMArtHandle* parent)
 LMErr getArtFirstChild(LMArtHandle art, LMArtHandle* child)
 {
     LM_HOST_OPERATION("Art.GetArtFirstChild");
-    return readItem<Art>(art, child, [](auto& r) {
-        return r->children.empty() ? nullptr : handle(*r.doc, r->children.front());
-    });
+    return readItem<Art>(art, child,
+                         [](auto& r) { return r->children.empty() ? nullptr : handle(*r.doc, r->children.front()); });
 }
 
 LMErr getArtSibling(LMArtHandle art, LMArtHandle* sibling)
@@ -167,7 +166,8 @@ LMErr countLayers(int32_t* count)
 LMErr getNthLayer(int32_t n, LMLayerHandle* layer)
 {
     LM_HOST_OPERATION("Art.GetNthLayer");
-    return nthOfFront(n, layer, [](auto& s) -> auto& { return s.layers(); });
+    return nthOfFront(
+        n, layer, [](auto& s) -> auto& { return s.layers(); });
 }
 
 LMErr getLayerName(LMLayerHandle layer, char* name, size_t size)
@@ -235,8 +235,8 @@ const LMArtSuite kArt = {
     .SelectAllArt = selectAllArt,
 };
 
-} // namespace
+}  // namespace
 
 void registerArtSuite(host::Host& host) { host.suites().add(kLMArtSuite, kLMArtSuiteVersion, &kArt); }
 
-} // namespace lumarch::doc
+}  // namespace lumarch::doc

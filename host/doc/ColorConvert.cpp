@@ -63,7 +63,8 @@ LMErr toRgb(int32_t space, const double* in, double rgb[3])
     case kLMSpaceLab: {
         auto* t = transforms().labToRgb;
         if (!t) return kLMCantHappenErr;
-        cmsCIELab lab{std::clamp(in[0], 0.0, 100.0), std::clamp(in[1], -128.0, 127.0), std::clamp(in[2], -128.0, 127.0)};
+        cmsCIELab lab{std::clamp(in[0], 0.0, 100.0), std::clamp(in[1], -128.0, 127.0),
+                      std::clamp(in[2], -128.0, 127.0)};
         cmsDoTransform(t, &lab, rgb, 1);
         for (int i = 0; i < 3; ++i) rgb[i] = clamp01(rgb[i]);
         return kLMNoErr;
@@ -80,9 +81,7 @@ LMErr fromRgb(const double rgb[3], int32_t space, double* out)
         out[0] = clamp01(1 - toEncoded(y));
         return kLMNoErr;
     }
-    case kLMSpaceRGB:
-        std::copy(rgb, rgb + 3, out);
-        return kLMNoErr;
+    case kLMSpaceRGB: std::copy(rgb, rgb + 3, out); return kLMNoErr;
     case kLMSpaceCMYK: {
         double k = 1 - std::max({rgb[0], rgb[1], rgb[2]});
         for (int i = 0; i < 3; ++i) out[i] = k >= 1 ? 0 : clamp01((1 - rgb[i] - k) / (1 - k));
@@ -103,7 +102,7 @@ LMErr fromRgb(const double rgb[3], int32_t space, double* out)
 
 int components(int32_t space) { return space == kLMSpaceGray ? 1 : space == kLMSpaceCMYK ? 4 : 3; }
 
-} // namespace
+}  // namespace
 
 LMErr convertColor(int32_t fromSpace, const double* from, int32_t toSpace, double* to)
 {
@@ -121,4 +120,4 @@ LMErr convertColor(int32_t fromSpace, const double* from, int32_t toSpace, doubl
     return fromRgb(rgb, toSpace, to);
 }
 
-} // namespace lumarch::doc
+}  // namespace lumarch::doc

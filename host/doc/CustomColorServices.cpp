@@ -82,7 +82,8 @@ LMErr countCustomColors(int32_t* count)
 LMErr getNthCustomColor(int32_t n, LMCustomColorHandle* color)
 {
     LM_HOST_OPERATION("CustomColor.GetNthCustomColor");
-    return nthOfFront(n, color, [](auto& s) -> auto& { return s.customs(); });
+    return nthOfFront(
+        n, color, [](auto& s) -> auto& { return s.customs(); });
 }
 
 LMErr getCustomColorByName(const char* name, LMCustomColorHandle* color)
@@ -110,11 +111,11 @@ const LMCustomColorSuite kCustomColor = {
     .IsCustomColorLocked = isCustomColorLocked,
 };
 
-} // namespace
+}  // namespace
 
 void registerCustomColorSuite(host::Host& host)
 {
     host.suites().add(kLMCustomColorSuite, kLMCustomColorSuiteVersion, &kCustomColor);
 }
 
-} // namespace lumarch::doc
+}  // namespace lumarch::doc

@@ -6,7 +6,8 @@
 
 namespace lumarch::doc {
 
-template <class T, class H> LMErr definitionByName(const char* name, H* out)
+template <class T, class H>
+LMErr definitionByName(const char* name, H* out)
 {
     auto* d = model().front();
     if (!d) return kLMNoDocumentErr;
@@ -17,7 +18,8 @@ template <class T, class H> LMErr definitionByName(const char* name, H* out)
 }
 
 // Names are unique among definitions of one kind.
-template <class T, class H> LMErr renameDefinition(H handle, const char* name)
+template <class T, class H>
+LMErr renameDefinition(H handle, const char* name)
 {
     auto r = lookup<T>(handle);
     if (!r || !name || checkName(name)) return kLMBadParameterErr;
@@ -27,4 +29,4 @@ template <class T, class H> LMErr renameDefinition(H handle, const char* name)
     return kLMNoErr;
 }
 
-} // namespace lumarch::doc
+}  // namespace lumarch::doc

@@ -27,7 +27,8 @@ DictRef dictOf(LMDictionaryRef ref)
     return DictRef{d, id, a ? &a->dict : &d->s.dict()};
 }
 
-template <class T> LMErr getEntry(LMDictionaryRef ref, const char* key, T* value)
+template <class T>
+LMErr getEntry(LMDictionaryRef ref, const char* key, T* value)
 {
     auto r = dictOf(ref);
     if (!r.dict || !key || !value) return kLMBadParameterErr;
@@ -38,7 +39,8 @@ template <class T> LMErr getEntry(LMDictionaryRef ref, const char* key, T* value
     return kLMNoErr;
 }
 
-template <class T> LMErr setEntry(LMDictionaryRef ref, const char* key, T value)
+template <class T>
+LMErr setEntry(LMDictionaryRef ref, const char* key, T value)
 {
     auto r = dictOf(ref);
     if (!r.dict || !key) return kLMBadParameterErr;
@@ -141,11 +143,11 @@ const LMDictionarySuite kDictionary = {
     .CountEntries = countEntries,
 };
 
-} // namespace
+}  // namespace
 
 void registerDictionarySuite(host::Host& host)
 {
     host.suites().add(kLMDictionarySuite, kLMDictionarySuiteVersion, &kDictionary);
 }
 
-} // namespace lumarch::doc
+}  // namespace lumarch::doc

@@ -130,4 +130,4 @@ std::string displayName(const Swatch& w)
     return w.name + " " + std::to_string(int(100.5 - w.color.tint * 100)) + "%";
 }
 
-} // namespace lumarch::doc
+}  // namespace lumarch::doc

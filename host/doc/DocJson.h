@@ -27,4 +27,4 @@ rapidjson::Value str(const std::string& s, JsonAllocator& a);
 // n finite numbers.
 bool readNumbers(const rapidjson::Value& v, int n, double* out);
 
-} // namespace lumarch::doc
+}  // namespace lumarch::doc

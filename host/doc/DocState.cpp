@@ -21,7 +21,8 @@ bool DocState::operator==(const DocState& o) const
            nextId_ == o.nextId_;
 }
 
-template <class Redo, class Undo> void DocState::change(uint8_t changes, Redo redo, Undo undo)
+template <class Redo, class Undo>
+void DocState::change(uint8_t changes, Redo redo, Undo undo)
 {
     redo(*this);
     journal_.touch(changes);
@@ -32,14 +33,31 @@ template <class Redo, class Undo> void DocState::change(uint8_t changes, Redo re
     journal_.add(JournalEntry{std::move(undo), std::move(redo), changes, sizeof(Redo) + sizeof(Undo)});
 }
 
-template <> std::vector<CustomColor>& DocState::listOf<CustomColor>() { return customs_; }
-template <> std::vector<Gradient>& DocState::listOf<Gradient>() { return gradients_; }
-template <> std::vector<Pattern>& DocState::listOf<Pattern>() { return patterns_; }
-template <> std::vector<SwatchGroup>& DocState::listOf<SwatchGroup>() { return groups_; }
+template <>
+std::vector<CustomColor>& DocState::listOf<CustomColor>()
+{
+    return customs_;
+}
+template <>
+std::vector<Gradient>& DocState::listOf<Gradient>()
+{
+    return gradients_;
+}
+template <>
+std::vector<Pattern>& DocState::listOf<Pattern>()
+{
+    return patterns_;
+}
+template <>
+std::vector<SwatchGroup>& DocState::listOf<SwatchGroup>()
+{
+    return groups_;
+}
 
 namespace {
 
-template <class T> size_t indexOf(const std::vector<T>& list, Id id)
+template <class T>
+size_t indexOf(const std::vector<T>& list, Id id)
 {
     for (size_t i = 0; i < list.size(); ++i)
         if (list[i].id == id) return i;
@@ -53,12 +71,17 @@ size_t positionOf(const std::vector<Id>& list, Id id)
     return size_t(it - list.begin());
 }
 
-template <class T> void insertAt(std::vector<T>& list, size_t at, T value)
+template <class T>
+void insertAt(std::vector<T>& list, size_t at, T value)
 {
     list.insert(list.begin() + std::ptrdiff_t(at), std::move(value));
 }
 
-template <class T> void eraseAt(std::vector<T>& list, size_t at) { list.erase(list.begin() + std::ptrdiff_t(at)); }
+template <class T>
+void eraseAt(std::vector<T>& list, size_t at)
+{
+    list.erase(list.begin() + std::ptrdiff_t(at));
+}
 
 // The process colour a custom colour stands for (untinted).
 Paint processEquivalent(const CustomColor& c)
@@ -75,7 +98,7 @@ Paint processEquivalent(const CustomColor& c)
     return p;
 }
 
-} // namespace
+}  // namespace
 
 // ---- lookups ----
 
@@ -173,7 +196,8 @@ Id DocState::take(Id wanted)
     Id id = wanted ? wanted : nextId_;
     Id after = std::max(nextId_, id + 1);
     if (after != before)
-        change(0, [after](DocState& s) { s.nextId_ = after; }, [before](DocState& s) { s.nextId_ = before; });
+        change(
+            0, [after](DocState& s) { s.nextId_ = after; }, [before](DocState& s) { s.nextId_ = before; });
     return id;
 }
 
@@ -181,15 +205,17 @@ void DocState::reserveIds(Id next)
 {
     assert(next >= nextId_);
     Id before = nextId_;
-    change(0, [next](DocState& s) { s.nextId_ = next; }, [before](DocState& s) { s.nextId_ = before; });
+    change(
+        0, [next](DocState& s) { s.nextId_ = next; }, [before](DocState& s) { s.nextId_ = before; });
 }
 
 void DocState::setColorModel(int32_t model)
 {
     assert(model == 1 || model == 2);
     int32_t before = colorModel_;
-    change(kOtherChange, [model](DocState& s) { s.colorModel_ = model; },
-           [before](DocState& s) { s.colorModel_ = before; });
+    change(
+        kOtherChange, [model](DocState& s) { s.colorModel_ = model; },
+        [before](DocState& s) { s.colorModel_ = before; });
 }
 
 void DocState::setSpotMode(int32_t mode)
@@ -197,7 +223,8 @@ void DocState::setSpotMode(int32_t mode)
     assert(!checkSpotMode(mode));
     if (mode == spotMode_) return;
     int32_t before = spotMode_;
-    change(kOtherChange, [mode](DocState& s) { s.spotMode_ = mode; }, [before](DocState& s) { s.spotMode_ = before; });
+    change(
+        kOtherChange, [mode](DocState& s) { s.spotMode_ = mode; }, [before](DocState& s) { s.spotMode_ = before; });
 }
 
 void DocState::setActiveSide(int32_t side)
@@ -205,8 +232,8 @@ void DocState::setActiveSide(int32_t side)
     assert(!checkSide(side));
     if (side == activeSide_) return;
     int32_t before = activeSide_;
-    change(kOtherChange, [side](DocState& s) { s.activeSide_ = side; },
-           [before](DocState& s) { s.activeSide_ = before; });
+    change(
+        kOtherChange, [side](DocState& s) { s.activeSide_ = side; }, [before](DocState& s) { s.activeSide_ = before; });
 }
 
 void DocState::setNewArtStyle(const PathStyle& style)
@@ -214,15 +241,13 @@ void DocState::setNewArtStyle(const PathStyle& style)
     assert(!checkPathStyle(style));
     if (style == newArt_) return;
     PathStyle before = newArt_;
-    change(kOtherChange, [style](DocState& s) { s.newArt_ = style; }, [before](DocState& s) { s.newArt_ = before; });
+    change(
+        kOtherChange, [style](DocState& s) { s.newArt_ = style; }, [before](DocState& s) { s.newArt_ = before; });
 }
 
 namespace {
-Dictionary& dictIn(Dictionary& doc, std::unordered_map<Id, Art>& art, Id id)
-{
-    return id ? art.at(id).dict : doc;
-}
-} // namespace
+Dictionary& dictIn(Dictionary& doc, std::unordered_map<Id, Art>& art, Id id) { return id ? art.at(id).dict : doc; }
+}  // namespace
 
 void DocState::setDictEntry(Id art, const std::string& key, DictValue value)
 {
@@ -339,8 +364,7 @@ Id DocState::addGroup(std::string name, Id id)
     Id gid = take(id);
     SwatchGroup g{gid, std::move(name), {}};
     change(
-        kSwatchListChange, [g](DocState& s) { s.groups_.push_back(g); },
-        [](DocState& s) { s.groups_.pop_back(); });
+        kSwatchListChange, [g](DocState& s) { s.groups_.push_back(g); }, [](DocState& s) { s.groups_.pop_back(); });
     return gid;
 }
 
@@ -362,7 +386,8 @@ void DocState::removeGroup(Id group, bool keepSwatches)
 
 void DocState::setGroupName(Id group, std::string name) { rename<SwatchGroup>(group, std::move(name)); }
 
-template <class T> void DocState::rename(Id id, std::string name)
+template <class T>
+void DocState::rename(Id id, std::string name)
 {
     assert(!checkName(name));
     T* item = edit<T>(id);
@@ -382,8 +407,12 @@ template void DocState::rename<Pattern>(Id, std::string);
 
 namespace {
 // Appends to a list of definitions; undone by taking the last one off.
-template <class T> void appendTo(std::vector<T>& list, const T& item) { list.push_back(item); }
-} // namespace
+template <class T>
+void appendTo(std::vector<T>& list, const T& item)
+{
+    list.push_back(item);
+}
+}  // namespace
 
 Id DocState::addCustom(CustomColor color)
 {
@@ -417,8 +446,7 @@ void DocState::replaceUses(int32_t kind, Id id, const Paint& with)
     auto uses = [&](const Paint& p) { return p.kind == kind && p.ref == id; };
     auto fixed = [&](PathStyle style) {
         if (uses(style.fill)) style.fill = with, style.fillPaint = style.fillPaint && with.kind != kLMNoneColor;
-        if (uses(style.stroke))
-            style.stroke = with, style.strokePaint = style.strokePaint && with.kind != kLMNoneColor;
+        if (uses(style.stroke)) style.stroke = with, style.strokePaint = style.strokePaint && with.kind != kLMNoneColor;
         return style;
     };
     for (Id a : allArt())
@@ -469,7 +497,7 @@ void DocState::removeCustom(Id color)
 
 namespace {
 bool byRamp(const GradientStop& a, const GradientStop& b) { return a.ramp < b.ramp; }
-} // namespace
+}  // namespace
 
 Id DocState::addGradient(Gradient gradient)
 {
@@ -572,8 +600,7 @@ Id DocState::addPattern(const Pattern& pattern)
     Pattern p = pattern;
     p.id = take(p.id);
     change(
-        kSwatchListChange, [p](DocState& s) { appendTo(s.patterns_, p); },
-        [](DocState& s) { s.patterns_.pop_back(); });
+        kSwatchListChange, [p](DocState& s) { appendTo(s.patterns_, p); }, [](DocState& s) { s.patterns_.pop_back(); });
     return p.id;
 }
 
@@ -756,7 +783,8 @@ void DocState::addBrush(PatternBrush brush)
 {
     assert(find<Pattern>(brush.pattern));
     change(
-        kOtherChange, [brush](DocState& s) { s.brushes_.push_back(brush); }, [](DocState& s) { s.brushes_.pop_back(); });
+        kOtherChange, [brush](DocState& s) { s.brushes_.push_back(brush); },
+        [](DocState& s) { s.brushes_.pop_back(); });
 }
 
 void DocState::applyPaint(int32_t side, const Paint& paint)
@@ -822,4 +850,4 @@ bool DocState::checkInvariants() const
     return ok && !checkPathStyle(newArt_) && !checkSpotMode(spotMode_) && !checkSide(activeSide_);
 }
 
-} // namespace lumarch::doc
+}  // namespace lumarch::doc

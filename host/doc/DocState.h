@@ -25,9 +25,14 @@ public:
 
     // ---- lookups ----
     // The object numbered `id` of kind T, or null.
-    template <class T> const T* find(Id id) const { return findIn<T>(*this, id); }
+    template <class T>
+    const T* find(Id id) const
+    {
+        return findIn<T>(*this, id);
+    }
     // The definition or colour group called `name`, or null.
-    template <class T> const T* byName(std::string_view name) const;
+    template <class T>
+    const T* byName(std::string_view name) const;
 
     int32_t colorModel() const { return colorModel_; }
     int32_t spotMode() const { return spotMode_; }
@@ -45,7 +50,8 @@ public:
     // The nth swatch of the whole list, groups in order.
     Id nthSwatch(size_t n) const;
     // Every swatch in list order; stops early when `visit` returns true.
-    template <class Visit> const Swatch* firstSwatch(Visit visit) const;
+    template <class Visit>
+    const Swatch* firstSwatch(Visit visit) const;
 
     const std::vector<CustomColor>& customs() const { return customs_; }
     const std::vector<Gradient>& gradients() const { return gradients_; }
@@ -119,7 +125,8 @@ public:
     void setPatternTile(Id pattern, Id source);
     void removePattern(Id pattern);
     // Custom colours, gradients and patterns keep names unique within their kind.
-    template <class T> void rename(Id id, std::string name);
+    template <class T>
+    void rename(Id id, std::string name);
 
     // ---- art, layers, styles ----
     // Put on top of its parent's children (a group), or a root when parent is 0.
@@ -150,7 +157,8 @@ private:
         bool operator==(const Placed&) const = default;
     };
 
-    template <class T, class Self> static auto findIn(Self& self, Id id)
+    template <class T, class Self>
+    static auto findIn(Self& self, Id id)
     {
         using Out = std::conditional_t<std::is_const_v<Self>, const T*, T*>;
         auto byId = [id](auto& list) -> Out {
@@ -177,26 +185,32 @@ private:
             return byId(self.layers_);
         }
     }
-    template <class T> T* edit(Id id) { return findIn<T>(*this, id); }
-    template <class T> std::vector<T>& listOf();
+    template <class T>
+    T* edit(Id id)
+    {
+        return findIn<T>(*this, id);
+    }
+    template <class T>
+    std::vector<T>& listOf();
 
     Id take(Id wanted);
     // Applies a change and journals it when a message is running.
-    template <class Redo, class Undo> void change(uint8_t changes, Redo redo, Undo undo);
+    template <class Redo, class Undo>
+    void change(uint8_t changes, Redo redo, Undo undo);
     void replaceUses(int32_t kind, Id id, const Paint& with);
     void removeUsingSwatches(int32_t kind, Id id);
 
-    int32_t colorModel_ = 1; // 1 RGB, 2 CMYK
+    int32_t colorModel_ = 1;  // 1 RGB, 2 CMYK
     int32_t spotMode_ = 0;
     int32_t activeSide_ = 0;
     Dictionary dict_;
-    std::vector<SwatchGroup> groups_; // [0] the main group
+    std::vector<SwatchGroup> groups_;  // [0] the main group
     std::unordered_map<Id, Placed> swatches_;
     std::vector<CustomColor> customs_;
     std::vector<Gradient> gradients_;
     std::vector<Pattern> patterns_;
     std::unordered_map<Id, Art> art_;
-    std::vector<Id> roots_; // layer groups and pattern tiles, in the order they were made
+    std::vector<Id> roots_;  // layer groups and pattern tiles, in the order they were made
     std::vector<Layer> layers_;
     std::vector<GraphicStyle> styles_;
     std::vector<PatternBrush> brushes_;
@@ -205,7 +219,8 @@ private:
     Journal journal_;
 };
 
-template <class T> const T* DocState::byName(std::string_view name) const
+template <class T>
+const T* DocState::byName(std::string_view name) const
 {
     const std::vector<T>* list = nullptr;
     if constexpr (std::is_same_v<T, SwatchGroup>) list = &groups_;
@@ -217,7 +232,8 @@ template <class T> const T* DocState::byName(std::string_view name) const
     return nullptr;
 }
 
-template <class Visit> const Swatch* DocState::firstSwatch(Visit visit) const
+template <class Visit>
+const Swatch* DocState::firstSwatch(Visit visit) const
 {
     for (auto& g : groups_)
         for (Id id : g.swatches) {
@@ -227,4 +243,4 @@ template <class Visit> const Swatch* DocState::firstSwatch(Visit visit) const
     return nullptr;
 }
 
-} // namespace lumarch::doc
+}  // namespace lumarch::doc

@@ -15,10 +15,7 @@
 namespace lumarch::doc {
 namespace {
 
-LMDocumentHandle documentHandle(const Document& d)
-{
-    return handleOf<LMDocumentHandle>(d.serial, 0);
-}
+LMDocumentHandle documentHandle(const Document& d) { return handleOf<LMDocumentHandle>(d.serial, 0); }
 
 Document* documentOf(LMDocumentHandle h)
 {
@@ -284,7 +281,8 @@ const LMColorConversionSuite kConversion = {.Convert = convert};
 // Characters of UTF-8 text (continuation bytes do not count).
 size_t characters(const std::string& s)
 {
-    return size_t(std::count_if(s.begin(), s.end(), [](char c) { return (static_cast<unsigned char>(c) & 0xC0) != 0x80; }));
+    return size_t(
+        std::count_if(s.begin(), s.end(), [](char c) { return (static_cast<unsigned char>(c) & 0xC0) != 0x80; }));
 }
 
 std::string firstCharacters(const std::string& s, size_t n)
@@ -299,7 +297,7 @@ std::string firstCharacters(const std::string& s, size_t n)
     return s;
 }
 
-} // namespace
+}  // namespace
 
 std::string firstFreeName(const std::string& base, const std::function<bool(const std::string&)>& exists,
                           int32_t maxChars, int32_t first, int32_t* number)
@@ -334,7 +332,7 @@ void registerDocumentSuite(host::Host& host)
     r.add(kLMColorConversionSuite, kLMColorConversionSuiteVersion, &kConversion);
 }
 
-} // namespace lumarch::doc
+}  // namespace lumarch::doc
 
 namespace lumarch::host {
 
@@ -364,4 +362,4 @@ void registerDocumentServices(Host& host)
     };
 }
 
-} // namespace lumarch::host
+}  // namespace lumarch::host

@@ -15,7 +15,7 @@ class Host;
 // transaction. Starts from an empty model: no documents, no faults, no alerts.
 void registerDocumentServices(Host& host);
 
-} // namespace lumarch::host
+}  // namespace lumarch::host
 
 namespace lumarch::doc {
 
@@ -31,4 +31,4 @@ Gradient grayGradient(const std::string& name, double from, double to);
 // Colour conversion between the colour-record spaces (1 gray, 2 RGB, 3 CMYK, 4 Lab).
 LMErr convertColor(int32_t fromSpace, const double* from, int32_t toSpace, double* to);
 
-} // namespace lumarch::doc
+}  // namespace lumarch::doc

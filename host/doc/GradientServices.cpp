@@ -15,8 +15,10 @@ LMErr newGradient(LMGradientHandle* gradient)
     auto* d = model().front();
     if (!d) return kLMNoDocumentErr;
     if (!gradient) return kLMBadParameterErr;
-    *gradient = handleOf<LMGradientHandle>(*d, d->s.addGradient(grayGradient(
-        firstFreeName("Unnamed gradient", [&](const std::string& n) { return d->s.byName<Gradient>(n); }), 1, 0)));
+    *gradient = handleOf<LMGradientHandle>(
+        *d,
+        d->s.addGradient(grayGradient(
+            firstFreeName("Unnamed gradient", [&](const std::string& n) { return d->s.byName<Gradient>(n); }), 1, 0)));
     return kLMNoErr;
 }
 
@@ -47,7 +49,8 @@ LMErr getGradientType(LMGradientHandle gradient, int32_t* type)
 LMErr setGradientType(LMGradientHandle gradient, int32_t type)
 {
     LM_HOST_OPERATION("Gradient.SetGradientType");
-    return changeItem<Gradient>(gradient, checkGradientType(type), [type](auto& s, Id id) { s.setGradientType(id, type); });
+    return changeItem<Gradient>(gradient, checkGradientType(type),
+                                [type](auto& s, Id id) { s.setGradientType(id, type); });
 }
 
 LMErr countGradients(int32_t* count)
@@ -59,7 +62,8 @@ LMErr countGradients(int32_t* count)
 LMErr getNthGradient(int32_t n, LMGradientHandle* gradient)
 {
     LM_HOST_OPERATION("Gradient.GetNthGradient");
-    return nthOfFront(n, gradient, [](auto& s) -> auto& { return s.gradients(); });
+    return nthOfFront(
+        n, gradient, [](auto& s) -> auto& { return s.gradients(); });
 }
 
 LMErr getGradientByName(const char* name, LMGradientHandle* gradient)
@@ -148,7 +152,7 @@ const LMGradientSuite kGradient = {
     .DeleteGradientStop = deleteGradientStop,
 };
 
-} // namespace
+}  // namespace
 
 Gradient grayGradient(const std::string& name, double from, double to)
 {
@@ -168,4 +172,4 @@ void registerGradientSuite(host::Host& host)
     host.suites().add(kLMGradientSuite, kLMGradientSuiteVersion, &kGradient);
 }
 
-} // namespace lumarch::doc
+}  // namespace lumarch::doc

@@ -14,7 +14,7 @@ int slot(Change kind)
     return i;
 }
 
-} // namespace
+}  // namespace
 
 size_t UndoStep::bytes() const
 {
@@ -51,4 +51,4 @@ void Journal::forget()
     future_.clear();
 }
 
-} // namespace lumarch::doc
+}  // namespace lumarch::doc

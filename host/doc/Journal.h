@@ -15,9 +15,9 @@ class DocState;
 
 // What a change touched, for the notifications the host sends after it.
 enum Change : uint8_t {
-    kSwatchListChange = 1, // swatches, groups, custom colours, gradients, patterns
+    kSwatchListChange = 1,  // swatches, groups, custom colours, gradients, patterns
     kSelectionChange = 2,
-    kArtPaintChange = 4, // fill, stroke or stroke weight of existing art
+    kArtPaintChange = 4,  // fill, stroke or stroke weight of existing art
     kOtherChange = 8,
 };
 inline constexpr int kChangeKinds = 4;
@@ -25,7 +25,7 @@ inline constexpr int kChangeKinds = 4;
 struct JournalEntry {
     std::function<void(DocState&)> undo, redo;
     uint8_t changes = 0;
-    size_t bytes = 0; // what the entry keeps beyond itself
+    size_t bytes = 0;  // what the entry keeps beyond itself
 };
 
 struct UndoStep {
@@ -72,4 +72,4 @@ private:
     uint64_t changed_[kChangeKinds] = {0, 0, 0, 0};
 };
 
-} // namespace lumarch::doc
+}  // namespace lumarch::doc

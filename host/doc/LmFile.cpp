@@ -274,7 +274,8 @@ void readPatternsAndLayers(Reader& r, const rapidjson::Value& root, DocState& s)
     }
     if (s.layers().empty()) throw FormatError("the document has no layer");
     for (Id id : s.allArt())
-        if (s.isRoot(id) && !used.count(id)) throw FormatError("art object " + std::to_string(id) + " belongs to nothing");
+        if (s.isRoot(id) && !used.count(id))
+            throw FormatError("art object " + std::to_string(id) + " belongs to nothing");
 }
 
 void readSwatches(Reader& r, const rapidjson::Value& root, DocState& s)
@@ -367,7 +368,7 @@ rapidjson::Value storedArt(const Art& o, JsonAllocator& a)
     return v;
 }
 
-} // namespace
+}  // namespace
 
 std::string saveDocument(const Document& doc, const std::filesystem::path& path)
 {
@@ -501,4 +502,4 @@ std::unique_ptr<Document> readDocument(const std::filesystem::path& path, std::s
     return doc;
 }
 
-} // namespace lumarch::doc
+}  // namespace lumarch::doc

@@ -18,4 +18,4 @@ std::string saveDocument(const Document& doc, const std::filesystem::path& path)
 // A file holding what the model's rules refuse is damaged, and the reason names the field.
 std::unique_ptr<Document> readDocument(const std::filesystem::path& path, std::string& error);
 
-} // namespace lumarch::doc
+}  // namespace lumarch::doc

@@ -272,4 +272,4 @@ std::string localize(const std::string& key)
     return eq == std::string::npos ? key : key.substr(eq + 1);
 }
 
-} // namespace lumarch::doc
+}  // namespace lumarch::doc

@@ -24,7 +24,11 @@ struct Document {
     DocState s;
 };
 
-template <class H> H handleOf(const Document& doc, Id id) { return id ? handleOf<H>(doc.serial, id) : nullptr; }
+template <class H>
+H handleOf(const Document& doc, Id id)
+{
+    return id ? handleOf<H>(doc.serial, id) : nullptr;
+}
 
 struct AlertRecord {
     std::string kind;
@@ -97,4 +101,4 @@ LMErr fromColor(const Document& doc, const LMColor& c, Paint& p);
 // Localisable text shows as everything after the first '='.
 std::string localize(const std::string& key);
 
-} // namespace lumarch::doc
+}  // namespace lumarch::doc

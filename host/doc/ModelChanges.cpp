@@ -40,4 +40,4 @@ std::vector<std::string> ChangeWatch::notifications(const Model& model, ChangeSc
     return out;
 }
 
-} // namespace lumarch::doc
+}  // namespace lumarch::doc

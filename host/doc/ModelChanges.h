@@ -11,8 +11,8 @@
 namespace lumarch::doc {
 
 enum class ChangeScope {
-    Everything,     // a change the user made in the host
-    SelectionAndArt // a change a plug-in made: it announces its swatch-list changes itself
+    Everything,  // a change the user made in the host
+    SelectionAndArt  // a change a plug-in made: it announces its swatch-list changes itself
 };
 
 // Marks a moment; later asks what changed since.
@@ -33,4 +33,4 @@ private:
     uint64_t since_ = 0;
 };
 
-} // namespace lumarch::doc
+}  // namespace lumarch::doc

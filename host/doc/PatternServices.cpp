@@ -63,7 +63,8 @@ LMErr countPatterns(int32_t* count)
 LMErr getNthPattern(int32_t n, LMPatternHandle* pattern)
 {
     LM_HOST_OPERATION("Pattern.GetNthPattern");
-    return nthOfFront(n, pattern, [](auto& s) -> auto& { return s.patterns(); });
+    return nthOfFront(
+        n, pattern, [](auto& s) -> auto& { return s.patterns(); });
 }
 
 LMErr getPatternByName(const char* name, LMPatternHandle* pattern)
@@ -84,11 +85,8 @@ const LMPatternSuite kPattern = {
     .GetPatternByName = getPatternByName,
 };
 
-} // namespace
+}  // namespace
 
-void registerPatternSuite(host::Host& host)
-{
-    host.suites().add(kLMPatternSuite, kLMPatternSuiteVersion, &kPattern);
-}
+void registerPatternSuite(host::Host& host) { host.suites().add(kLMPatternSuite, kLMPatternSuiteVersion, &kPattern); }
 
-} // namespace lumarch::doc
+}  // namespace lumarch::doc

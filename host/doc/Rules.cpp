@@ -17,7 +17,7 @@ bool finite(const double* v, int n)
     return true;
 }
 bool inRange(double v, double lo, double hi) { return std::isfinite(v) && v >= lo && v <= hi; }
-} // namespace
+}  // namespace
 
 const char* checkName(const std::string& name) { return name.size() <= kMaxNameBytes ? nullptr : "name"; }
 
@@ -61,4 +61,4 @@ const char* checkSpotMode(int32_t mode)
 
 const char* checkSide(int32_t side) { return side == kLMFillSide || side == kLMStrokeSide ? nullptr : "activeSide"; }
 
-} // namespace lumarch::doc
+}  // namespace lumarch::doc

@@ -24,4 +24,4 @@ const char* checkBounds(const double bounds[4]);
 const char* checkSpotMode(int32_t mode);
 const char* checkSide(int32_t side);
 
-} // namespace lumarch::doc
+}  // namespace lumarch::doc

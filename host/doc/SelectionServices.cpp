@@ -93,7 +93,7 @@ const LMArtSelectionSuite kSelection = {
 const LMPerspectiveTransformSuite kPerspective = {.IsPerspectiveArt = isPerspectiveArt, .CanEditPaint = canEditPaint};
 const LMChartSuite kChart = {.AcceptsPaint = chartAcceptsPaint};
 
-} // namespace
+}  // namespace
 
 void registerSelectionServices(host::Host& host)
 {
@@ -106,4 +106,4 @@ void registerSelectionServices(host::Host& host)
     s.add(kLMChartSuite, kLMChartSuiteVersion, &kChart);
 }
 
-} // namespace lumarch::doc
+}  // namespace lumarch::doc

@@ -22,7 +22,8 @@ inline Document* listDoc(LMSwatchListHandle list) { return list ? docOf(rawOf(li
 
 // An object a handle names: its document and the object, both null when the
 // handle names nothing open.
-template <class T> struct Found {
+template <class T>
+struct Found {
     Document* doc = nullptr;
     const T* item = nullptr;
     explicit operator bool() const { return item != nullptr; }
@@ -30,7 +31,8 @@ template <class T> struct Found {
     DocState& state() const { return doc->s; }
 };
 
-template <class T, class H> Found<T> lookup(H handle)
+template <class T, class H>
+Found<T> lookup(H handle)
 {
     Found<T> f;
     if (!handle) return f;
@@ -40,10 +42,10 @@ template <class T, class H> Found<T> lookup(H handle)
     return f;
 }
 
-
 // The shapes most suite entries take: look the object (or the front
 // document) up, check the out pointer, copy a value out.
-template <class T, class H, class Out, class Get> LMErr readItem(H handle, Out* out, Get get)
+template <class T, class H, class Out, class Get>
+LMErr readItem(H handle, Out* out, Get get)
 {
     auto r = lookup<T>(handle);
     if (!r || !out) return kLMBadParameterErr;
@@ -51,7 +53,8 @@ template <class T, class H, class Out, class Get> LMErr readItem(H handle, Out* 
     return kLMNoErr;
 }
 
-template <class Out, class Get> LMErr readFront(Out* out, Get get)
+template <class Out, class Get>
+LMErr readFront(Out* out, Get get)
 {
     auto* d = model().front();
     if (!d) return kLMNoDocumentErr;
@@ -60,7 +63,8 @@ template <class Out, class Get> LMErr readFront(Out* out, Get get)
     return kLMNoErr;
 }
 
-template <class T, class H> LMErr readName(H handle, char* buffer, size_t size)
+template <class T, class H>
+LMErr readName(H handle, char* buffer, size_t size)
 {
     auto r = lookup<T>(handle);
     return r ? copyOut(r->name, buffer, size) : kLMBadParameterErr;
@@ -68,7 +72,8 @@ template <class T, class H> LMErr readName(H handle, char* buffer, size_t size)
 
 // A change to the front document, or to the object a handle names, unless
 // `refused` names a value the rules refuse.
-template <class Change> LMErr changeFront(const char* refused, Change change)
+template <class Change>
+LMErr changeFront(const char* refused, Change change)
 {
     auto* d = model().front();
     if (!d) return kLMNoDocumentErr;
@@ -77,7 +82,8 @@ template <class Change> LMErr changeFront(const char* refused, Change change)
     return kLMNoErr;
 }
 
-template <class T, class H, class Change> LMErr changeItem(H handle, const char* refused, Change change)
+template <class T, class H, class Change>
+LMErr changeItem(H handle, const char* refused, Change change)
 {
     auto r = lookup<T>(handle);
     if (!r || refused) return kLMBadParameterErr;
@@ -86,7 +92,8 @@ template <class T, class H, class Change> LMErr changeItem(H handle, const char*
 }
 
 // The handle of the nth entry of a list of the front document.
-template <class Out, class List> LMErr nthOfFront(int32_t n, Out* out, List list)
+template <class Out, class List>
+LMErr nthOfFront(int32_t n, Out* out, List list)
 {
     auto* d = model().front();
     if (!d) return kLMNoDocumentErr;
@@ -108,4 +115,4 @@ void registerDictionarySuite(host::Host& host);
 void registerDocumentSuite(host::Host& host);
 void registerSelectionServices(host::Host& host);
 
-} // namespace lumarch::doc
+}  // namespace lumarch::doc

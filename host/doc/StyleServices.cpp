@@ -192,7 +192,7 @@ const LMPaintStyleSuite kPaintStyle = {
     .ReplaceColor = replaceColor,
 };
 
-} // namespace
+}  // namespace
 
 void registerStyleSuites(host::Host& host)
 {
@@ -202,4 +202,4 @@ void registerStyleSuites(host::Host& host)
     r.add(kLMPaintStyleSuite, kLMPaintStyleSuiteVersion, &kPaintStyle);
 }
 
-} // namespace lumarch::doc
+}  // namespace lumarch::doc

@@ -104,9 +104,8 @@ LMErr moveSwatch(LMSwatchHandle swatch, LMSwatchGroupHandle group, int32_t n)
 LMErr getGroupOfSwatch(LMSwatchHandle swatch, LMSwatchGroupHandle* group)
 {
     LM_HOST_OPERATION("SwatchGroup.GetGroupOfSwatch");
-    return readItem<Swatch>(swatch, group, [](auto& r) {
-        return handleOf<LMSwatchGroupHandle>(*r.doc, r.state().groupOf(r->id));
-    });
+    return readItem<Swatch>(swatch, group,
+                            [](auto& r) { return handleOf<LMSwatchGroupHandle>(*r.doc, r.state().groupOf(r->id)); });
 }
 
 const LMSwatchGroupSuite kSwatchGroup = {
@@ -123,11 +122,11 @@ const LMSwatchGroupSuite kSwatchGroup = {
     .GetGroupOfSwatch = getGroupOfSwatch,
 };
 
-} // namespace
+}  // namespace
 
 void registerSwatchGroupSuite(host::Host& host)
 {
     host.suites().add(kLMSwatchGroupSuite, kLMSwatchGroupSuiteVersion, &kSwatchGroup);
 }
 
-} // namespace lumarch::doc
+}  // namespace lumarch::doc

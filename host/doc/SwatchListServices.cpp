@@ -28,7 +28,8 @@ LMErr getNthSwatch(LMSwatchListHandle list, int32_t n, LMSwatchHandle* swatch)
 }
 
 // The first swatch that `matches`, or null.
-template <class Match> LMErr findSwatch(LMSwatchListHandle list, LMSwatchHandle* swatch, Match matches)
+template <class Match>
+LMErr findSwatch(LMSwatchListHandle list, LMSwatchHandle* swatch, Match matches)
 {
     auto* d = listDoc(list);
     if (!d) return kLMNoDocumentErr;
@@ -86,7 +87,8 @@ LMErr getSwatchName(LMSwatchHandle swatch, char* name, size_t size)
 LMErr setSwatchName(LMSwatchHandle swatch, const char* name)
 {
     LM_HOST_OPERATION("SwatchList.SetSwatchName");
-    return changeItem<Swatch>(swatch, name ? checkName(name) : "name", [name](auto& s, Id id) { s.setSwatchName(id, name); });
+    return changeItem<Swatch>(swatch, name ? checkName(name) : "name",
+                              [name](auto& s, Id id) { s.setSwatchName(id, name); });
 }
 
 LMErr getSwatchColor(LMSwatchHandle swatch, LMColor* color)
@@ -119,11 +121,11 @@ const LMSwatchListSuite kSwatchList = {
     .SetSwatchColor = setSwatchColor,
 };
 
-} // namespace
+}  // namespace
 
 void registerSwatchListSuite(host::Host& host)
 {
     host.suites().add(kLMSwatchListSuite, kLMSwatchListSuiteVersion, &kSwatchList);
 }
 
-} // namespace lumarch::doc
+}  // namespace lumarch::doc

@@ -19,7 +19,7 @@ using Id = uint32_t;
 struct Paint {
     int32_t kind = kLMNoneColor;
     double v[4] = {0, 0, 0, 0};
-    Id ref = 0; // custom colour, gradient or pattern
+    Id ref = 0;  // custom colour, gradient or pattern
     double tint = 0;
     bool operator==(const Paint&) const = default;
 };
@@ -37,7 +37,7 @@ struct Swatch {
 struct SwatchGroup {
     Id id = 0;
     std::string name;
-    std::vector<Id> swatches; // in list order
+    std::vector<Id> swatches;  // in list order
     bool operator==(const SwatchGroup&) const = default;
 };
 
@@ -61,14 +61,14 @@ struct Gradient {
     Id id = 0;
     std::string name;
     int32_t type = 0;
-    std::vector<GradientStop> stops; // by ramp point
+    std::vector<GradientStop> stops;  // by ramp point
     bool operator==(const Gradient&) const = default;
 };
 
 struct Pattern {
     Id id = 0;
     std::string name;
-    Id art = 0; // a group of its own, outside every layer
+    Id art = 0;  // a group of its own, outside every layer
     bool operator==(const Pattern&) const = default;
 };
 
@@ -87,10 +87,10 @@ struct Art {
     Id id = 0;
     int32_t type = kPathArt;
     int32_t shape = kNoShape;
-    double bounds[4] = {0, 0, 0, 0}; // left, top, right, bottom
+    double bounds[4] = {0, 0, 0, 0};  // left, top, right, bottom
     PathStyle style;
     int32_t attrs = 0;
-    Id parent = 0;             // 0: a layer's group or a pattern's art
+    Id parent = 0;  // 0: a layer's group or a pattern's art
     std::vector<Id> children;  // of a group, in paint order, bottom first
     // A plug-in group drawn in perspective, and whether its paint may be edited.
     bool perspective = false, paintEditable = true;
@@ -119,4 +119,4 @@ struct PatternBrush {
     bool operator==(const PatternBrush&) const = default;
 };
 
-} // namespace lumarch::doc
+}  // namespace lumarch::doc

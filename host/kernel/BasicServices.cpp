@@ -78,7 +78,7 @@ const LMBasicSuite kBasic = {acquireSuite, releaseSuite, isEqual, allocateBlock,
 const LMSuitesSuite kSuites = {addSuite, removeSuite, getSuiteProvider};
 const LMBlockSuite kBlock = {allocateNamedBlock, freeBlock};
 
-} // namespace
+}  // namespace
 
 const LMBasicSuite* Host::basicSuite() const { return &kBasic; }
 
@@ -89,4 +89,4 @@ void registerBasicServices(Host& host)
     host.suites().add(kLMBlockSuite, kLMBlockSuiteVersion, &kBlock);
 }
 
-} // namespace lumarch::host
+}  // namespace lumarch::host

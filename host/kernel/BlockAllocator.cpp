@@ -48,4 +48,4 @@ std::map<void*, std::string> BlockAllocator::live() const
     return out;
 }
 
-} // namespace lumarch::host
+}  // namespace lumarch::host

@@ -31,4 +31,4 @@ private:
     bool failing_ = false;
 };
 
-} // namespace lumarch::host
+}  // namespace lumarch::host

@@ -29,8 +29,8 @@ LMErr popAppContext(LMAppContext context) { return Host::instance().popContext(c
 
 const LMAppContextSuite kContext = {getPlatformAppContext, pushAppContext, popAppContext};
 
-} // namespace
+}  // namespace
 
 void registerContextService(Host& host) { host.suites().add(kLMAppContextSuite, kLMAppContextSuiteVersion, &kContext); }
 
-} // namespace lumarch::host
+}  // namespace lumarch::host

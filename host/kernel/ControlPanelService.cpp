@@ -43,11 +43,11 @@ const LMControlPanelSuite kControlPanel = {
     .SetGroupData = setGroupData,
 };
 
-} // namespace
+}  // namespace
 
 void registerControlPanelService(Host& host)
 {
     host.suites().add(kLMControlPanelSuite, kLMControlPanelSuiteVersion, &kControlPanel);
 }
 
-} // namespace lumarch::host
+}  // namespace lumarch::host

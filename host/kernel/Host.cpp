@@ -149,4 +149,4 @@ std::string& Host::string(LMHostString s)
 
 void Host::freeString(LMHostString s) { strings_.erase(s); }
 
-} // namespace lumarch::host
+}  // namespace lumarch::host

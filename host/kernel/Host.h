@@ -8,9 +8,9 @@
 #include "lmsdk/LMBasicSuite.h"
 #include "lmsdk/LMMessage.h"
 
-#include <map>
 #include <filesystem>
 #include <functional>
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -83,4 +83,4 @@ void registerContextService(Host& host);
 void registerStringService(Host& host);
 void registerControlPanelService(Host& host);
 
-} // namespace lumarch::host
+}  // namespace lumarch::host

@@ -15,4 +15,4 @@ OperationFaults& operationFaults()
     return faults;
 }
 
-} // namespace lumarch::host
+}  // namespace lumarch::host

@@ -31,7 +31,7 @@ private:
 // The process's one table: every host suite counts its calls in it.
 OperationFaults& operationFaults();
 
-} // namespace lumarch::host
+}  // namespace lumarch::host
 
 // First line of a host operation: returns the injected code when this call is to fail.
 #define LM_HOST_OPERATION(name)                                                                                        \

@@ -46,4 +46,4 @@ PluginModule::~PluginModule()
     if (library_) dlclose(library_);
 }
 
-} // namespace lumarch::host
+}  // namespace lumarch::host

@@ -44,4 +44,4 @@ struct PluginLoadError : std::runtime_error {
 
 std::filesystem::path propertyListPathFor(const std::filesystem::path& library);
 
-} // namespace lumarch::host
+}  // namespace lumarch::host

@@ -17,10 +17,19 @@ size_t padded(size_t n, size_t to) { return (n + to - 1) / to * to; }
 
 class Writer {
 public:
-    void u16(uint16_t v) { for (int i = 0; i < 2; ++i) bytes.push_back(uint8_t(v >> (8 * i))); }
-    void u32(uint32_t v) { for (int i = 0; i < 4; ++i) bytes.push_back(uint8_t(v >> (8 * i))); }
+    void u16(uint16_t v)
+    {
+        for (int i = 0; i < 2; ++i) bytes.push_back(uint8_t(v >> (8 * i)));
+    }
+    void u32(uint32_t v)
+    {
+        for (int i = 0; i < 4; ++i) bytes.push_back(uint8_t(v >> (8 * i)));
+    }
     // Four-character codes are stored as little-endian 32-bit values: reversed.
-    void code(const std::string& c) { for (int i = 3; i >= 0; --i) bytes.push_back(uint8_t(c.at(size_t(i)))); }
+    void code(const std::string& c)
+    {
+        for (int i = 3; i >= 0; --i) bytes.push_back(uint8_t(c.at(size_t(i))));
+    }
     void text(const std::string& s, size_t pad)
     {
         size_t n = padded(s.size() + 1, pad);
@@ -110,7 +119,7 @@ std::vector<ExportedSuite> exportsIn(std::span<const uint8_t> data)
     return out;
 }
 
-} // namespace
+}  // namespace
 
 std::vector<uint8_t> writePropertyList(const PluginProperties& p)
 {
@@ -173,8 +182,8 @@ PluginProperties readPropertyList(std::span<const uint8_t> bytes)
         r.u32("property id");
         uint32_t length = r.u32("property length");
         if (length > bytes.size())
-            throw PropertyListError("truncated property list: property '" + key + "' claims " +
-                                    std::to_string(length) + " bytes");
+            throw PropertyListError("truncated property list: property '" + key + "' claims " + std::to_string(length) +
+                                    " bytes");
         auto data = r.take(length, ("data of property '" + key + "'").c_str());
         r.take(padded(length, 4) - length, ("padding of property '" + key + "'").c_str());
         if (!found.emplace(key, data).second) throw PropertyListError("property '" + key + "' appears twice");
@@ -216,4 +225,4 @@ PluginProperties readPropertyListFile(const std::filesystem::path& path)
     }
 }
 
-} // namespace lumarch::host
+}  // namespace lumarch::host

@@ -38,4 +38,4 @@ struct PropertyListError : std::runtime_error {
     using std::runtime_error::runtime_error;
 };
 
-} // namespace lumarch::host
+}  // namespace lumarch::host

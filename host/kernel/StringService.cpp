@@ -38,11 +38,11 @@ LMErr getString(LMHostString s, const char** utf8, size_t* length)
 
 const LMUnicodeStringSuite kStrings = {setString, getString};
 
-} // namespace
+}  // namespace
 
 void registerStringService(Host& host)
 {
     host.suites().add(kLMUnicodeStringSuite, kLMUnicodeStringSuiteVersion, &kStrings);
 }
 
-} // namespace lumarch::host
+}  // namespace lumarch::host

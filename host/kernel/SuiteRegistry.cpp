@@ -44,10 +44,8 @@ void SuiteRegistry::removePublishedBy(LMPluginRef provider)
 
 void SuiteRegistry::setPresent(const std::string& name, bool present)
 {
-    if (present)
-        absent_.erase(name);
-    else
-        absent_.insert(name);
+    if (present) absent_.erase(name);
+    else absent_.insert(name);
     for (auto& [key, e] : entries_)
         if (key.first == name && !e.provider) e.present = present;
 }
@@ -104,4 +102,4 @@ std::vector<SuiteRegistry::Usage> SuiteRegistry::unbalanced() const
     return out;
 }
 
-} // namespace lumarch::host
+}  // namespace lumarch::host

@@ -20,8 +20,8 @@ public:
         int32_t version = 0;
         uint32_t acquired = 0;
         uint32_t released = 0;
-        bool published = false; // offered by a plug-in, not by the host
-        bool live = false;      // its table is still offered (not removed)
+        bool published = false;  // offered by a plug-in, not by the host
+        bool live = false;  // its table is still offered (not removed)
         LMPluginRef provider = nullptr;
     };
 
@@ -64,4 +64,4 @@ private:
     size_t nextOrder_ = 0;
 };
 
-} // namespace lumarch::host
+}  // namespace lumarch::host

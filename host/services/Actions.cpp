@@ -1,7 +1,7 @@
 // The action manager: parameter types, recordable events, the recording of
 // events with their parameters and their replay as "Do Action".
-#include "services/HostServices.h"
 #include "kernel/OperationFaults.h"
+#include "services/HostServices.h"
 
 #include "lmsdk/LMActionManagerSuite.h"
 #include "lmsdk/LMCallers.h"
@@ -126,7 +126,10 @@ LMErr newParamType(LMActionParamTypeRef* type)
     return kLMNoErr;
 }
 
-LMErr disposeParamType(LMActionParamTypeRef type) { return actions().disposeType(type) ? kLMNoErr : kLMBadParameterErr; }
+LMErr disposeParamType(LMActionParamTypeRef type)
+{
+    return actions().disposeType(type) ? kLMNoErr : kLMBadParameterErr;
+}
 
 LMErr addParamType(LMActionParamTypeRef type, uint32_t key, int32_t valueType, const char* shownName, LMBool shown)
 {
@@ -255,17 +258,17 @@ LMErr hasKey(LMActionParamValueRef block, uint32_t key, LMBool* has)
 
 LMErr recordEvent(const char* eventName, LMActionParamValueRef block) { return actions().record(eventName, block); }
 
-const LMActionManagerSuite kActions = {newParamType, disposeParamType, addParamType,  registerActionEvent,
-                                       inRecordMode, newParameterBlock, disposeParameterBlock,
-                                       putInteger,   putBoolean,       putString,     putEnumerated,
-                                       getInteger,   getBoolean,       getString,     getEnumerated,
-                                       hasKey,       recordEvent};
+const LMActionManagerSuite kActions = {newParamType, disposeParamType,  addParamType,          registerActionEvent,
+                                       inRecordMode, newParameterBlock, disposeParameterBlock, putInteger,
+                                       putBoolean,   putString,         putEnumerated,         getInteger,
+                                       getBoolean,   getString,         getEnumerated,         hasKey,
+                                       recordEvent};
 
-} // namespace
+}  // namespace
 
 void registerActionService(Host& host)
 {
     host.suites().add(kLMActionManagerSuite, kLMActionManagerSuiteVersion, &kActions);
 }
 
-} // namespace lumarch::host
+}  // namespace lumarch::host

@@ -27,7 +27,7 @@ void broadcast(const char* type, void* data)
     if (Services::exists()) Services::instance().broadcast(type, data);
 }
 
-} // namespace
+}  // namespace
 
 CloudSync::CloudSync()
 {
@@ -177,7 +177,7 @@ LMErr openUrl(const char* url)
 
 const LMCloudSyncSuite kCloudSync = {getUserAccount, requestThemes, cancelThemesRequest, openUrl};
 
-} // namespace
+}  // namespace
 
 void registerCloudService(Host& host)
 {
@@ -191,4 +191,4 @@ void registerCloudService(Host& host)
 
 void shutDownCloudService() { gCloud.reset(); }
 
-} // namespace lumarch::host
+}  // namespace lumarch::host

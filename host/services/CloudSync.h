@@ -86,4 +86,4 @@ CloudSync* cloudSync();
 void registerCloudService(Host& host);
 void shutDownCloudService();
 
-} // namespace lumarch::host
+}  // namespace lumarch::host

@@ -2,8 +2,8 @@
 // target and replaces the target in one rename on commit, so a failed or
 // abandoned write leaves the old file whole and nothing else behind.
 #include "fileio/AtomicFile.h"
-#include "services/HostServices.h"
 #include "kernel/OperationFaults.h"
+#include "services/HostServices.h"
 
 #include "lmsdk/LMDataFilterSuite.h"
 #include "lmsdk/LMErrors.h"
@@ -186,14 +186,14 @@ LMErr commitDataFilter(LMDataFilterRef filter)
     return filters().commit(filter);
 }
 
-const LMDataFilterSuite kDataFilter = {newFileFilter,   linkDataFilter,  unlinkDataFilter,
-                                       readDataFilter,  writeDataFilter, commitDataFilter};
+const LMDataFilterSuite kDataFilter = {newFileFilter,  linkDataFilter,  unlinkDataFilter,
+                                       readDataFilter, writeDataFilter, commitDataFilter};
 
-} // namespace
+}  // namespace
 
 void registerDataFilterService(Host& host)
 {
     host.suites().add(kLMDataFilterSuite, kLMDataFilterSuiteVersion, &kDataFilter);
 }
 
-} // namespace lumarch::host
+}  // namespace lumarch::host

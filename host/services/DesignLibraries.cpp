@@ -43,7 +43,8 @@ rapidjson::Document load()
     for (auto& lib : d["libraries"].GetArray()) {
         if (!lib.IsObject()) lib.SetObject();
         if (!lib.HasMember("name") || !lib["name"].IsString()) lib.RemoveMember("name"), lib.AddMember("name", "", a);
-        if (!lib.HasMember("readOnly") || !lib["readOnly"].IsBool()) lib.RemoveMember("readOnly"), lib.AddMember("readOnly", false, a);
+        if (!lib.HasMember("readOnly") || !lib["readOnly"].IsBool())
+            lib.RemoveMember("readOnly"), lib.AddMember("readOnly", false, a);
         if (!lib.HasMember("colors") || !lib["colors"].IsArray())
             lib.RemoveMember("colors"), lib.AddMember("colors", rapidjson::Value(rapidjson::kArrayType), a);
     }
@@ -148,7 +149,8 @@ LMErr addToCurrentLibrary(const char* name, const LMColor* color)
         break;
     case kLMFourColor:
         key = "cmyk";
-        for (double v : {color->c.f.cyan, color->c.f.magenta, color->c.f.yellow, color->c.f.black}) values.PushBack(v, a);
+        for (double v : {color->c.f.cyan, color->c.f.magenta, color->c.f.yellow, color->c.f.black})
+            values.PushBack(v, a);
         break;
     default: return kLMBadParameterErr;
     }
@@ -162,11 +164,15 @@ LMErr addToCurrentLibrary(const char* name, const LMColor* color)
     return save(d);
 }
 
-const LMDesignLibrarySuite kSuite = {getLibraries, getLibrary, getCurrentLibrary, setCurrentLibrary, createLibrary, addToCurrentLibrary};
+const LMDesignLibrarySuite kSuite = {getLibraries,      getLibrary,    getCurrentLibrary,
+                                     setCurrentLibrary, createLibrary, addToCurrentLibrary};
 
-} // namespace
+}  // namespace
 
-void registerDesignLibraryService(Host& host) { host.suites().add(kLMDesignLibrarySuite, kLMDesignLibrarySuiteVersion, &kSuite); }
+void registerDesignLibraryService(Host& host)
+{
+    host.suites().add(kLMDesignLibrarySuite, kLMDesignLibrarySuiteVersion, &kSuite);
+}
 
 namespace designlib {
 
@@ -194,5 +200,5 @@ std::string set(const std::string& librariesJson, int current)
 
 std::string dump() { return text(load()); }
 
-} // namespace designlib
-} // namespace lumarch::host
+}  // namespace designlib
+}  // namespace lumarch::host

@@ -16,6 +16,6 @@ namespace designlib {
 std::string set(const std::string& librariesJson, int current);
 // {"libraries": [{"name", "readOnly", "colors": [...]}], "current": N}
 std::string dump();
-} // namespace designlib
+}  // namespace designlib
 
-} // namespace lumarch::host
+}  // namespace lumarch::host

@@ -1,7 +1,7 @@
 // The get-file and put-file dialogs, answered from a queue that scripts and
 // tests fill; an unanswered dialog is cancelled. Every dialog shown is logged.
-#include "services/HostServices.h"
 #include "kernel/OperationFaults.h"
+#include "services/HostServices.h"
 
 #include "lmsdk/LMErrors.h"
 #include "lmsdk/LMFileDialogSuite.h"
@@ -44,21 +44,20 @@ LMErr getFile(const char* title, const char* folder, const char* filter, const c
     return Services::instance().fileDialogs.show("get", title, folder, nullptr, filter, pattern, path, capacity);
 }
 
-LMErr putFile(const char* title, const char* folder, const char* defaultName, const char* filter,
-              const char* pattern, char* path, size_t capacity)
+LMErr putFile(const char* title, const char* folder, const char* defaultName, const char* filter, const char* pattern,
+              char* path, size_t capacity)
 {
     LM_HOST_OPERATION("FileDialog.PutFile");
-    return Services::instance().fileDialogs.show("put", title, folder, defaultName, filter, pattern, path,
-                                                 capacity);
+    return Services::instance().fileDialogs.show("put", title, folder, defaultName, filter, pattern, path, capacity);
 }
 
 const LMFileDialogSuite kFileDialogs = {getFile, putFile};
 
-} // namespace
+}  // namespace
 
 void registerFileDialogService(Host& host)
 {
     host.suites().add(kLMFileDialogSuite, kLMFileDialogSuiteVersion, &kFileDialogs);
 }
 
-} // namespace lumarch::host
+}  // namespace lumarch::host

@@ -1,7 +1,7 @@
 // File formats plug-ins add to the host's open and save dialogs, and the
 // check, parameter and go calls the host makes on them.
-#include "services/HostServices.h"
 #include "kernel/OperationFaults.h"
+#include "services/HostServices.h"
 
 #include "lmsdk/LMCallers.h"
 #include "lmsdk/LMErrors.h"
@@ -9,8 +9,8 @@
 
 namespace lumarch::host {
 
-LMErr FileFormats::add(LMPluginRef owner, const char* name, const char* title, uint32_t options,
-                       const char* extensions, LMFileFormatHandle* out)
+LMErr FileFormats::add(LMPluginRef owner, const char* name, const char* title, uint32_t options, const char* extensions,
+                       LMFileFormatHandle* out)
 {
     if (!out || !name || !*name) return kLMBadParameterErr;
     *out = nullptr;
@@ -67,11 +67,11 @@ LMErr getFileFormatName(LMFileFormatHandle format, const char** name)
 
 const LMFileFormatSuite kFormats = {addFileFormat, getFileFormatName};
 
-} // namespace
+}  // namespace
 
 void registerFileFormatService(Host& host)
 {
     host.suites().add(kLMFileFormatSuite, kLMFileFormatSuiteVersion, &kFormats);
 }
 
-} // namespace lumarch::host
+}  // namespace lumarch::host

@@ -1,7 +1,7 @@
 // Folders by number: the application's libraries under the installation's
 // share/lumarch, the user's under the home folder.
-#include "services/HostServices.h"
 #include "kernel/OperationFaults.h"
+#include "services/HostServices.h"
 
 #include "lmsdk/LMErrors.h"
 #include "lmsdk/LMFoldersSuite.h"
@@ -43,10 +43,8 @@ std::optional<fs::path> Folders::path(int32_t folderType) const
     case kLMFolderDocuments:
     case kLMFolderPluginData:
     case kLMFolderUserSwatches:
-    case kLMFolderUserSwatchGroups:
-        break;
-    default:
-        return std::nullopt;
+    case kLMFolderUserSwatchGroups: break;
+    default: return std::nullopt;
     }
     if (home.empty()) return std::nullopt;
     if (folderType == kLMFolderDocuments) return home / "Documents";
@@ -79,8 +77,8 @@ LMErr findFolder(int32_t folderType, LMBool create, char* path, size_t capacity)
 
 const LMFoldersSuite kFolders = {findFolder};
 
-} // namespace
+}  // namespace
 
 void registerFolderService(Host& host) { host.suites().add(kLMFoldersSuite, kLMFoldersSuiteVersion, &kFolders); }
 
-} // namespace lumarch::host
+}  // namespace lumarch::host

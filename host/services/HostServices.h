@@ -66,9 +66,9 @@ class Menus {
 public:
     struct Item {
         LMPluginRef owner = nullptr;
-        std::optional<std::string> name; // none for a separator
+        std::optional<std::string> name;  // none for a separator
         std::string group;
-        std::optional<std::string> text; // the localisable key as given
+        std::optional<std::string> text;  // the localisable key as given
         uint32_t options = 0;
         bool enabled = true;
         bool checked = false;
@@ -187,8 +187,8 @@ public:
     };
     struct Param {
         int32_t type = 0;
-        int32_t integer = 0; // integer, boolean, enumeration value
-        std::string text;    // string, enumeration name
+        int32_t integer = 0;  // integer, boolean, enumeration value
+        std::string text;  // string, enumeration name
     };
     struct Block {
         std::map<uint32_t, Param> values;
@@ -278,7 +278,7 @@ private:
 class FileDialogs {
 public:
     struct Shown {
-        std::string kind; // "get" or "put"
+        std::string kind;  // "get" or "put"
         std::string title, folder, defaultName, filter, pattern;
         std::optional<std::string> answer;
     };
@@ -303,7 +303,7 @@ public:
     LMPluginRef addStandIn(const std::string& name);
     bool isStandIn(LMPluginRef plugin) const;
     LMErr find(const std::string& name, LMPluginRef* out);
-    std::map<LMPluginRef, std::string> names; // names plug-ins set for themselves
+    std::map<LMPluginRef, std::string> names;  // names plug-ins set for themselves
 
     struct Access {
         LMPluginRef plugin = nullptr;
@@ -339,7 +339,7 @@ struct OptionalServices {
         void* group = nullptr;
     };
     std::vector<AppearanceControl> appearanceControls;
-    std::map<int32_t, void*> touchPanels; // by kind; absent when taken back
+    std::map<int32_t, void*> touchPanels;  // by kind; absent when taken back
     struct UsageEvent {
         std::string feature, context, action;
     };
@@ -389,4 +389,4 @@ void registerLibraryDocumentService(Host& host);
 void registerPluginServices(Host& host);
 void registerOptionalServices(Host& host);
 
-} // namespace lumarch::host
+}  // namespace lumarch::host

@@ -1,7 +1,7 @@
 // Documents opened as swatch libraries: read by the host itself or by the
 // plug-in file format that accepts the file, kept behind the front document.
-#include "services/HostServices.h"
 #include "kernel/OperationFaults.h"
+#include "services/HostServices.h"
 
 #include "doc/LmFile.h"
 #include "doc/Model.h"
@@ -91,11 +91,11 @@ LMErr writeDocument(LMDocumentHandle document, const char* path, const char* wri
 
 const LMLibraryDocumentSuite kLibraryDocuments = {openLibraryDocument, closeLibraryDocument, writeDocument};
 
-} // namespace
+}  // namespace
 
 void registerLibraryDocumentService(Host& host)
 {
     host.suites().add(kLMLibraryDocumentSuite, kLMLibraryDocumentSuiteVersion, &kLibraryDocuments);
 }
 
-} // namespace lumarch::host
+}  // namespace lumarch::host

@@ -13,7 +13,7 @@ std::map<int, std::function<void()>>& handlers()
 int gNextId = 1;
 bool gTurning = false;
 
-} // namespace
+}  // namespace
 
 int addLoopHandler(std::function<void()> handler)
 {
@@ -37,4 +37,4 @@ void turnMainLoop()
         if (handlers().count(id)) handler();
 }
 
-} // namespace lumarch::host
+}  // namespace lumarch::host

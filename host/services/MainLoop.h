@@ -13,4 +13,4 @@ void removeLoopHandler(int id);
 // One turn of the loop: runs every handler once. Main thread only.
 void turnMainLoop();
 
-} // namespace lumarch::host
+}  // namespace lumarch::host

@@ -1,7 +1,7 @@
 // Menus: items in named groups, groups made submenus of items, and the
 // commands and updates sent to the plug-in that owns an item.
-#include "services/HostServices.h"
 #include "kernel/OperationFaults.h"
+#include "services/HostServices.h"
 
 #include "lmsdk/LMCallers.h"
 #include "lmsdk/LMErrors.h"
@@ -42,7 +42,7 @@ LMErr Menus::addGroupAsSubmenu(const char* groupName, uint32_t options, LMMenuIt
     Item* item = find(parent);
     if (!item) return kLMBadParameterErr;
     for (auto& g : groups_)
-        if (g.parent == item && g.name != groupName) return kLMBadParameterErr; // one submenu per item
+        if (g.parent == item && g.name != groupName) return kLMBadParameterErr;  // one submenu per item
     Group* g = group(groupName);
     if (!g) {
         groups_.push_back(Group{groupName, 0, nullptr});
@@ -187,11 +187,11 @@ LMErr getItemPlugin(LMMenuItemHandle item, LMPluginRef* plugin)
     return kLMNoErr;
 }
 
-const LMMenuSuite kMenu = {addMenuItem, addGroupAsSubmenu, setItemText, enable, disable,
-                           check, updateAutomatically, getItemName, removeMenuItem, getItemPlugin};
+const LMMenuSuite kMenu = {addMenuItem, addGroupAsSubmenu,   setItemText, enable,         disable,
+                           check,       updateAutomatically, getItemName, removeMenuItem, getItemPlugin};
 
-} // namespace
+}  // namespace
 
 void registerMenuService(Host& host) { host.suites().add(kLMMenuSuite, kLMMenuSuiteVersion, &kMenu); }
 
-} // namespace lumarch::host
+}  // namespace lumarch::host

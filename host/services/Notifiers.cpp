@@ -1,7 +1,7 @@
 // Notifiers: subscriptions by type, delivered synchronously; a subscriber's
 // handler may broadcast again.
-#include "services/HostServices.h"
 #include "kernel/OperationFaults.h"
+#include "services/HostServices.h"
 
 #include "lmsdk/LMCallers.h"
 #include "lmsdk/LMErrors.h"
@@ -38,7 +38,7 @@ int Notifiers::broadcast(const std::string& type, void* data)
         auto& s = subs_[i];
         if (!s.active || s.type != type) continue;
         auto* plugin = host.pluginByRef(s.owner);
-        if (!plugin || !plugin->globals) continue; // not running
+        if (!plugin || !plugin->globals) continue;  // not running
         LMMessage m = host.newMessage(*plugin);
         m.target.notifier = handle(s);
         m.detail.notifierType = s.type.c_str();
@@ -87,8 +87,8 @@ LMErr notify(const char* type, void* data)
 
 const LMNotifierSuite kNotifier = {addNotifier, setActive, isActive, notify};
 
-} // namespace
+}  // namespace
 
 void registerNotifierService(Host& host) { host.suites().add(kLMNotifierSuite, kLMNotifierSuiteVersion, &kNotifier); }
 
-} // namespace lumarch::host
+}  // namespace lumarch::host

@@ -1,7 +1,7 @@
 // Suites a plug-in may do without: the Appearance panel's inline controls,
 // the touch colour panel and usage logging. Present unless switched off.
-#include "services/HostServices.h"
 #include "kernel/OperationFaults.h"
+#include "services/HostServices.h"
 
 #include "lmsdk/LMAppearanceSuite.h"
 #include "lmsdk/LMErrors.h"
@@ -30,8 +30,8 @@ LMErr unregisterControl(LMPluginRef plugin, int32_t kind)
 {
     LM_HOST_OPERATION("AppearancePalette.UnregisterControl");
     auto& controls = optional().appearanceControls;
-    auto it = std::find_if(controls.begin(), controls.end(),
-                           [&](auto& c) { return c.plugin == plugin && c.kind == kind; });
+    auto it =
+        std::find_if(controls.begin(), controls.end(), [&](auto& c) { return c.plugin == plugin && c.kind == kind; });
     if (it == controls.end()) return kLMBadParameterErr;
     controls.erase(it);
     return kLMNoErr;
@@ -41,10 +41,8 @@ LMErr setSwatchPanel(void* panel, int32_t kind)
 {
     LM_HOST_OPERATION("TouchColorPanel.SetSwatchPanel");
     auto& panels = optional().touchPanels;
-    if (panel)
-        panels[kind] = panel;
-    else
-        panels.erase(kind);
+    if (panel) panels[kind] = panel;
+    else panels.erase(kind);
     return kLMNoErr;
 }
 
@@ -60,7 +58,7 @@ const LMAppearancePaletteSuite kAppearance = {registerControl, unregisterControl
 const LMTouchColorPanelSuite kTouch = {setSwatchPanel};
 const LMUsageLogSuite kUsage = {usageEvent};
 
-} // namespace
+}  // namespace
 
 void registerOptionalServices(Host& host)
 {
@@ -70,4 +68,4 @@ void registerOptionalServices(Host& host)
     s.add(kLMUsageLogSuite, kLMUsageLogSuiteVersion, &kUsage);
 }
 
-} // namespace lumarch::host
+}  // namespace lumarch::host

@@ -1,7 +1,7 @@
 // Plug-in services: access references, plug-ins by name, messages between
 // plug-ins, the UI-utility registration and the feature manager.
-#include "services/HostServices.h"
 #include "kernel/OperationFaults.h"
+#include "services/HostServices.h"
 
 #include "lmsdk/LMCallers.h"
 #include "lmsdk/LMErrors.h"
@@ -180,7 +180,7 @@ const LMInterfaceSuite kInterface = {sendMessage};
 const LMUIUtilitySuite kUIUtility = {registerUI, unregisterUI};
 const LMFeatureManagerSuite kFeatures = {isFeatureEnabled};
 
-} // namespace
+}  // namespace
 
 void registerPluginServices(Host& host)
 {
@@ -192,4 +192,4 @@ void registerPluginServices(Host& host)
     s.add(kLMFeatureManagerSuite, kLMFeatureManagerSuiteVersion, &kFeatures);
 }
 
-} // namespace lumarch::host
+}  // namespace lumarch::host

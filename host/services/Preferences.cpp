@@ -2,8 +2,8 @@
 // folder. Every change is written through a temporary file and a rename, so
 // a crash never leaves half a file; a file that cannot be read is set aside.
 #include "fileio/AtomicFile.h"
-#include "services/HostServices.h"
 #include "kernel/OperationFaults.h"
+#include "services/HostServices.h"
 
 #include "lmsdk/LMErrors.h"
 #include "lmsdk/LMPreferenceSuite.h"
@@ -78,13 +78,11 @@ void Preferences::load()
     rapidjson::Document d;
     d.Parse(text.str().c_str());
     std::string problem;
-    if (!in)
-        problem = "cannot be read";
+    if (!in) problem = "cannot be read";
     else if (d.HasParseError())
         problem = std::string("is not valid JSON (") + rapidjson::GetParseError_En(d.GetParseError()) + " at byte " +
                   std::to_string(d.GetErrorOffset()) + ")";
-    else if (!d.IsObject())
-        problem = "is not a JSON object";
+    else if (!d.IsObject()) problem = "is not a JSON object";
     if (!problem.empty()) {
         fs::path aside = file_;
         aside += ".corrupt";
@@ -97,16 +95,11 @@ void Preferences::load()
     for (auto& m : d.GetObject()) {
         const auto& v = m.value;
         std::string k(m.name.GetString(), m.name.GetStringLength());
-        if (v.IsBool())
-            values_[k] = v.GetBool();
-        else if (v.IsInt())
-            values_[k] = int32_t(v.GetInt());
-        else if (v.IsNumber())
-            values_[k] = v.GetDouble();
-        else if (v.IsString())
-            values_[k] = std::string(v.GetString(), v.GetStringLength());
-        else
-            std::cerr << "lumarch: warning: preference \"" << k << "\" has no usable value and is dropped\n";
+        if (v.IsBool()) values_[k] = v.GetBool();
+        else if (v.IsInt()) values_[k] = int32_t(v.GetInt());
+        else if (v.IsNumber()) values_[k] = v.GetDouble();
+        else if (v.IsString()) values_[k] = std::string(v.GetString(), v.GetStringLength());
+        else std::cerr << "lumarch: warning: preference \"" << k << "\" has no usable value and is dropped\n";
     }
 }
 
@@ -118,12 +111,9 @@ bool Preferences::flush()
     w.StartObject();
     for (auto& [k, v] : values_) {
         w.Key(k.c_str(), rapidjson::SizeType(k.size()));
-        if (auto* b = std::get_if<bool>(&v))
-            w.Bool(*b);
-        else if (auto* i = std::get_if<int32_t>(&v))
-            w.Int(*i);
-        else if (auto* r = std::get_if<double>(&v))
-            w.Double(*r);
+        if (auto* b = std::get_if<bool>(&v)) w.Bool(*b);
+        else if (auto* i = std::get_if<int32_t>(&v)) w.Int(*i);
+        else if (auto* r = std::get_if<double>(&v)) w.Double(*r);
         else {
             auto& s = std::get<std::string>(v);
             w.String(s.c_str(), rapidjson::SizeType(s.size()));
@@ -150,20 +140,21 @@ namespace {
 
 Preferences& prefs() { return Services::instance().preferences; }
 
-template <typename T> LMErr getValue(const char* prefix, const char* suffix, T* value)
+template <typename T>
+LMErr getValue(const char* prefix, const char* suffix, T* value)
 {
     if (!suffix || !value) return kLMBadParameterErr;
     // An absent key, or one of another type, leaves the caller's default.
     if (auto* v = prefs().get(Preferences::key(prefix, suffix))) {
-        if (auto* t = std::get_if<T>(v))
-            *value = *t;
+        if (auto* t = std::get_if<T>(v)) *value = *t;
         else if constexpr (std::is_same_v<T, double>)
             if (auto* i = std::get_if<int32_t>(v)) *value = *i;
     }
     return kLMNoErr;
 }
 
-template <typename T> LMErr putValue(const char* prefix, const char* suffix, T value)
+template <typename T>
+LMErr putValue(const char* prefix, const char* suffix, T value)
 {
     if (!suffix) return kLMBadParameterErr;
     prefs().put(Preferences::key(prefix, suffix), value);
@@ -179,7 +170,10 @@ LMErr getBoolean(const char* prefix, const char* suffix, LMBool* value)
     *value = b ? 1 : 0;
     return kLMNoErr;
 }
-LMErr putBoolean(const char* prefix, const char* suffix, LMBool value) { return putValue<bool>(prefix, suffix, value != 0); }
+LMErr putBoolean(const char* prefix, const char* suffix, LMBool value)
+{
+    return putValue<bool>(prefix, suffix, value != 0);
+}
 LMErr getInteger(const char* prefix, const char* suffix, int32_t* value) { return getValue(prefix, suffix, value); }
 LMErr putInteger(const char* prefix, const char* suffix, int32_t value) { return putValue(prefix, suffix, value); }
 LMErr getReal(const char* prefix, const char* suffix, double* value) { return getValue(prefix, suffix, value); }
@@ -219,14 +213,14 @@ LMErr removePreference(const char* prefix, const char* suffix)
     return kLMNoErr;
 }
 
-const LMPreferenceSuite kPreference = {getBoolean, putBoolean, getInteger, putInteger, getReal,
+const LMPreferenceSuite kPreference = {getBoolean, putBoolean, getInteger, putInteger,      getReal,
                                        putReal,    getString,  putString,  removePreference};
 
-} // namespace
+}  // namespace
 
 void registerPreferenceService(Host& host)
 {
     host.suites().add(kLMPreferenceSuite, kLMPreferenceSuiteVersion, &kPreference);
 }
 
-} // namespace lumarch::host
+}  // namespace lumarch::host

@@ -1,7 +1,7 @@
 // The current Services object and the registration of every service suite.
-#include "services/HostServices.h"
 #include "services/CloudSync.h"
 #include "services/DesignLibraries.h"
+#include "services/HostServices.h"
 
 #include "lmsdk/LMErrors.h"
 
@@ -19,7 +19,7 @@ std::filesystem::path preferencesFile(const ServiceOptions& options)
     return home.empty() ? std::filesystem::path{} : home / "preferences.json";
 }
 
-} // namespace
+}  // namespace
 
 Services::Services(Host& h, const ServiceOptions& options) : host(h), preferences(preferencesFile(options))
 {
@@ -43,7 +43,7 @@ void registerHostServices(Host& host) { registerHostServices(host, ServiceOption
 
 void registerHostServices(Host& host, const ServiceOptions& options)
 {
-    gServices.reset(); // flushes the preferences of an earlier host first
+    gServices.reset();  // flushes the preferences of an earlier host first
     gServices = std::make_unique<Services>(host, options);
     registerNotifierService(host);
     registerMenuService(host);
@@ -79,4 +79,4 @@ std::string pluginName(LMPluginRef plugin)
     return {};
 }
 
-} // namespace lumarch::host
+}  // namespace lumarch::host

@@ -26,7 +26,7 @@ size_t onData(char* data, size_t size, size_t count, void* user)
     size_t n = size * count;
     if (t->body.size() + n > t->cap) {
         t->overflow = true;
-        return 0; // ends the transfer with a write error
+        return 0;  // ends the transfer with a write error
     }
     t->body.append(data, n);
     return n;
@@ -52,7 +52,7 @@ void initialiseOnce()
     std::call_once(once, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
 }
 
-} // namespace
+}  // namespace
 
 DownloadResult downloadThemes(const std::string& url, const DownloadLimits& limits, const std::atomic<bool>& cancel)
 {
@@ -70,7 +70,7 @@ DownloadResult downloadThemes(const std::string& url, const DownloadLimits& limi
     char message[CURL_ERROR_SIZE] = {};
     curl_easy_setopt(curl, CURLOPT_URL, url.c_str());
     curl_easy_setopt(curl, CURLOPT_PROTOCOLS_STR, "http,https");
-    curl_easy_setopt(curl, CURLOPT_NOSIGNAL, 1L); // worker threads must not get alarms
+    curl_easy_setopt(curl, CURLOPT_NOSIGNAL, 1L);  // worker threads must not get alarms
     curl_easy_setopt(curl, CURLOPT_TIMEOUT_MS, limits.timeoutMs);
     curl_easy_setopt(curl, CURLOPT_CONNECTTIMEOUT_MS, limits.timeoutMs);
     curl_easy_setopt(curl, CURLOPT_WRITEFUNCTION, onData);
@@ -89,28 +89,19 @@ DownloadResult downloadThemes(const std::string& url, const DownloadLimits& limi
     r.httpStatus = int32_t(status);
     bool json = isJsonType(type);
     std::string typeText = type ? type : "";
-    curl_easy_cleanup(curl); // `type` belonged to the handle
+    curl_easy_cleanup(curl);  // `type` belonged to the handle
 
     r.error = message[0] ? message : curl_easy_strerror(code);
     switch (code) {
-    case CURLE_OK:
-        break;
-    case CURLE_ABORTED_BY_CALLBACK:
-        r.result = kLMThemesCancelled;
-        return r;
-    case CURLE_COULDNT_CONNECT:
-        r.result = kLMThemesConnectionRefused;
-        return r;
-    case CURLE_OPERATION_TIMEDOUT:
-        r.result = kLMThemesTimedOut;
-        return r;
+    case CURLE_OK: break;
+    case CURLE_ABORTED_BY_CALLBACK: r.result = kLMThemesCancelled; return r;
+    case CURLE_COULDNT_CONNECT: r.result = kLMThemesConnectionRefused; return r;
+    case CURLE_OPERATION_TIMEDOUT: r.result = kLMThemesTimedOut; return r;
     case CURLE_WRITE_ERROR:
         r.result = t.overflow ? kLMThemesTooLarge : kLMThemesNetworkFailure;
         if (t.overflow) r.error = "the answer is larger than " + std::to_string(limits.maxBytes) + " bytes";
         return r;
-    default:
-        r.result = kLMThemesNetworkFailure;
-        return r;
+    default: r.result = kLMThemesNetworkFailure; return r;
     }
     r.error.clear();
     if (status < 200 || status > 299) {
@@ -127,4 +118,4 @@ DownloadResult downloadThemes(const std::string& url, const DownloadLimits& limi
     return r;
 }
 
-} // namespace lumarch::host
+}  // namespace lumarch::host

@@ -1,7 +1,7 @@
 // Timers on the host's virtual clock: nothing waits, a script or test moves
 // the clock on and every timer that comes due is delivered in order.
-#include "services/HostServices.h"
 #include "kernel/OperationFaults.h"
+#include "services/HostServices.h"
 #include "services/MainLoop.h"
 
 #include "lmsdk/LMCallers.h"
@@ -125,8 +125,8 @@ LMErr setPeriod(LMTimerHandle timer, int32_t period)
 
 const LMTimerSuite kTimer = {addTimer, setActive, isActive, setPeriod};
 
-} // namespace
+}  // namespace
 
 void registerTimerService(Host& host) { host.suites().add(kLMTimerSuite, kLMTimerSuiteVersion, &kTimer); }
 
-} // namespace lumarch::host
+}  // namespace lumarch::host

@@ -48,7 +48,8 @@ std::string snapshotDialog(const std::string& id, const std::string& title, tk::
     d.AddMember("title", rapidjson::Value(tk::displayText(title).c_str(), a), a);
     rapidjson::Value cells(rapidjson::kObjectType);
     if (auto* sheet = dialog.sheet())
-        for (auto& name : sheet->cellNames()) cells.AddMember(rapidjson::Value(name.c_str(), a), valueJson(sheet->get(name), a), a);
+        for (auto& name : sheet->cellNames())
+            cells.AddMember(rapidjson::Value(name.c_str(), a), valueJson(sheet->get(name), a), a);
     d.AddMember("cells", cells, a);
     rapidjson::Document tree;
     tree.Parse(tk::renderJson(dialog).c_str());

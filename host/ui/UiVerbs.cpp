@@ -74,14 +74,16 @@ std::string outcome(const std::string& failure)
 
 bool WindowService::isUiVerb(std::string_view verb)
 {
-    static const char* verbs[] = {"ui.panels", "ui.tree", "ui.svg", "ui.click", "ui.set", "ui.type", "ui.key", "ui.menu",
-                                  "ui.select", "ui.dblclick", "ui.drag", "ui.show", "ui.hover", "ui.focus", "dialog.answer"};
+    static const char* verbs[] = {"ui.panels", "ui.tree", "ui.svg",   "ui.click",  "ui.set",
+                                  "ui.type",   "ui.key",  "ui.menu",  "ui.select", "ui.dblclick",
+                                  "ui.drag",   "ui.show", "ui.hover", "ui.focus",  "dialog.answer"};
     for (auto v : verbs)
         if (verb == v) return true;
     return false;
 }
 
-bool WindowService::handleUiVerb(std::string_view verb, const rapidjson::Value& args, std::string& jsonOut, std::string& error)
+bool WindowService::handleUiVerb(std::string_view verb, const rapidjson::Value& args, std::string& jsonOut,
+                                 std::string& error)
 {
     try {
         if (!runVerb(verb, args, jsonOut)) {
@@ -159,7 +161,8 @@ bool WindowService::runVerb(std::string_view verb, const rapidjson::Value& args,
         out = buf.GetString();
     } else if (verb == "ui.show") {
         auto& win = windowOf(args);
-        bool shown = member(args, "shown").IsBool() ? args["shown"].GetBool() : throw VerbError("\"shown\" must be true or false");
+        bool shown = member(args, "shown").IsBool() ? args["shown"].GetBool()
+                                                    : throw VerbError("\"shown\" must be true or false");
         setShown(win.ref, shown);
         out = ok();
     } else if (verb == "ui.click") {
@@ -169,7 +172,8 @@ bool WindowService::runVerb(std::string_view verb, const rapidjson::Value& args,
         std::optional<tk::Point> at;
         if (args.HasMember("x") || args.HasMember("y")) {
             if (row < 0) throw VerbError("a point (\"x\", \"y\") is given within a \"row\"");
-            if (!member(args, "x").IsNumber() || !member(args, "y").IsNumber()) throw VerbError("\"x\" and \"y\" must be numbers");
+            if (!member(args, "x").IsNumber() || !member(args, "y").IsNumber())
+                throw VerbError("\"x\" and \"y\" must be numbers");
             at = tk::Point{args["x"].GetDouble(), args["y"].GetDouble()};
         }
         userEvent(args, [&](tk::UI_Node& root) {
@@ -209,10 +213,8 @@ bool WindowService::runVerb(std::string_view verb, const rapidjson::Value& args,
         if (args.HasMember("id")) button = text(args, "id");
         if (!button && !dynamic_cast<tk::UI_PanelRoot*>(&rootOf(args))) throw VerbError("the panel has no flyout menu");
         userEvent(args, [&](tk::UI_Node& root) {
-            if (button)
-                tk::events::chooseButtonMenuItem(root, *button, item);
-            else
-                tk::events::chooseFlyoutItem(static_cast<tk::UI_PanelRoot&>(root), item);
+            if (button) tk::events::chooseButtonMenuItem(root, *button, item);
+            else tk::events::chooseFlyoutItem(static_cast<tk::UI_PanelRoot&>(root), item);
         });
     } else if (verb == "ui.select") {
         auto& rows = member(args, "rows");
@@ -236,12 +238,14 @@ bool WindowService::runVerb(std::string_view verb, const rapidjson::Value& args,
         tk::Point a = tk::events::pointOf(source, integer(from, "row", -1));
         tk::Point b = tk::events::pointOf(target, integer(to, "row", -1));
         if (to.HasMember("x") || to.HasMember("y")) {
-            if (!member(to, "x").IsNumber() || !member(to, "y").IsNumber()) throw VerbError("\"x\" and \"y\" must be numbers");
+            if (!member(to, "x").IsNumber() || !member(to, "y").IsNumber())
+                throw VerbError("\"x\" and \"y\" must be numbers");
             b = {to["x"].GetDouble(), to["y"].GetDouble()};
         }
         int modifiers = integer(args, "modifiers", 0);
         tk::events::DragResult result;
-        auto failure = deliver(windowOf(to).plugin, [&] { result = tk::events::dragAndDrop(source, a, target, b, modifiers); });
+        auto failure =
+            deliver(windowOf(to).plugin, [&] { result = tk::events::dragAndDrop(source, a, target, b, modifiers); });
         if (!failure.empty()) {
             out = outcome(failure);
             return true;
@@ -271,7 +275,8 @@ bool WindowService::runVerb(std::string_view verb, const rapidjson::Value& args,
                 step.id = text(s, "id");
                 if (step.action == "type") step.text = text(s, "text");
                 else if (step.action == "set") step.value = toValue(member(s, "value"));
-                else if (step.action == "click") step.modifiers = integer(s, "modifiers", 0), step.row = integer(s, "row", -1);
+                else if (step.action == "click")
+                    step.modifiers = integer(s, "modifiers", 0), step.row = integer(s, "row", -1);
                 else if (step.action != "hover" && step.action != "focus")
                     throw VerbError("a step does \"type\", \"set\", \"click\", \"hover\" or \"focus\"");
                 a.steps.push_back(std::move(step));
@@ -280,7 +285,8 @@ bool WindowService::runVerb(std::string_view verb, const rapidjson::Value& args,
         if (args.HasMember("cells")) {
             auto& cells = args["cells"];
             if (!cells.IsObject()) throw VerbError("\"cells\" must be an object");
-            for (auto& m : cells.GetObject()) a.cells.emplace_back(std::string(m.name.GetString(), m.name.GetStringLength()), toValue(m.value));
+            for (auto& m : cells.GetObject())
+                a.cells.emplace_back(std::string(m.name.GetString(), m.name.GetStringLength()), toValue(m.value));
         }
         queueAnswer(std::move(a));
         out = "{\"queued\":" + std::to_string(answers_.size()) + "}";

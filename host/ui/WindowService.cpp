@@ -30,21 +30,45 @@ LMErr sRegister(LMPluginRef plugin, const LMWindowInfo* info, LMWindowRef* out)
 {
     return guarded([&](WindowService& s) { return s.registerWindow(plugin, info, out); });
 }
-LMErr sUnregister(LMWindowRef w) { return guarded([&](WindowService& s) { return s.unregisterWindow(w); }); }
-LMErr sShow(LMWindowRef w, LMBool show) { return guarded([&](WindowService& s) { return s.setShown(w, show != 0); }); }
-LMErr sIsShown(LMWindowRef w, LMBool* shown) { return guarded([&](WindowService& s) { return s.isShown(w, shown); }); }
-LMErr sGetSize(LMWindowRef w, float* width, float* height) { return guarded([&](WindowService& s) { return s.getSize(w, width, height); }); }
-LMErr sSetSize(LMWindowRef w, float width, float height) { return guarded([&](WindowService& s) { return s.setSize(w, width, height); }); }
-LMErr sSetTitle(LMWindowRef w, const char* title) { return guarded([&](WindowService& s) { return s.setTitle(w, title); }); }
-LMErr sSetMenuItem(LMWindowRef w, LMBool wanted) { return guarded([&](WindowService& s) { return s.setWindowMenuItem(w, wanted); }); }
+LMErr sUnregister(LMWindowRef w)
+{
+    return guarded([&](WindowService& s) { return s.unregisterWindow(w); });
+}
+LMErr sShow(LMWindowRef w, LMBool show)
+{
+    return guarded([&](WindowService& s) { return s.setShown(w, show != 0); });
+}
+LMErr sIsShown(LMWindowRef w, LMBool* shown)
+{
+    return guarded([&](WindowService& s) { return s.isShown(w, shown); });
+}
+LMErr sGetSize(LMWindowRef w, float* width, float* height)
+{
+    return guarded([&](WindowService& s) { return s.getSize(w, width, height); });
+}
+LMErr sSetSize(LMWindowRef w, float width, float height)
+{
+    return guarded([&](WindowService& s) { return s.setSize(w, width, height); });
+}
+LMErr sSetTitle(LMWindowRef w, const char* title)
+{
+    return guarded([&](WindowService& s) { return s.setTitle(w, title); });
+}
+LMErr sSetMenuItem(LMWindowRef w, LMBool wanted)
+{
+    return guarded([&](WindowService& s) { return s.setWindowMenuItem(w, wanted); });
+}
 LMErr sSetHandler(LMWindowRef w, LMWindowEventProc proc, void* refcon)
 {
     return guarded([&](WindowService& s) { return s.setEventHandler(w, proc, refcon); });
 }
-LMErr sRunModal(LMWindowRef w, int32_t* result) { return guarded([&](WindowService& s) { return s.runModal(w, result); }); }
+LMErr sRunModal(LMWindowRef w, int32_t* result)
+{
+    return guarded([&](WindowService& s) { return s.runModal(w, result); });
+}
 
-const LMPanelWindowSuite kSuite = {sRegister, sUnregister, sShow, sIsShown, sGetSize, sSetSize,
-                                   sSetTitle, sSetMenuItem, sSetHandler, sRunModal};
+const LMPanelWindowSuite kSuite = {sRegister, sUnregister, sShow,        sIsShown,    sGetSize,
+                                   sSetSize,  sSetTitle,   sSetMenuItem, sSetHandler, sRunModal};
 
 }  // namespace
 
@@ -287,8 +311,7 @@ LMErr WindowService::runModal(LMWindowRef ref, int32_t* result)
         if (dialog->isOpen()) {
             try {
                 dialog->pressCancel();
-            } catch (...) {
-            }
+            } catch (...) {}
         }
     }
     if (auto still = lookup(ref)) still->shown = false;

@@ -6,12 +6,15 @@
 namespace {
 constexpr const char* kSwatches = "SelectedSwatches";
 constexpr const char* kArtwork = "SelectedArtwork";
-} // namespace
+}  // namespace
 
-ColorGroupOptionsDlg::ColorGroupOptionsDlg(Mode mode, const std::string& proposedName, CreateFrom createFrom, bool artSelected)
+ColorGroupOptionsDlg::ColorGroupOptionsDlg(Mode mode, const std::string& proposedName, CreateFrom createFrom,
+                                           bool artSelected)
     : LMUIBaseDialog(lmui::GetContext().plugin, kResourceId,
-                     mode == Mode::NewGroup ? "Palettor_NewColorGroupOptionsDialog" : "Palettor_ColorGroupOptionsDialog",
-                     mode == Mode::NewGroup ? "$$$/Palettor/CGOptions/NewCG=New Color Group" : "$$$/Palettor/CGOptions/Rename=Color Group Options")
+                     mode == Mode::NewGroup ? "Palettor_NewColorGroupOptionsDialog"
+                                            : "Palettor_ColorGroupOptionsDialog",
+                     mode == Mode::NewGroup ? "$$$/Palettor/CGOptions/NewCG=New Color Group"
+                                            : "$$$/Palettor/CGOptions/Rename=Color Group Options")
 {
     const bool options = mode == Mode::NewGroup && artSelected;
     {

@@ -11,7 +11,8 @@ public:
     enum class CreateFrom { SelectedSwatches, SelectedArtwork };
     static constexpr const char* kMakeGlobalKey = "Swatches/newGroupMakeGlobal";
     static constexpr const char* kIncludeTintsKey = "Swatches/newGroupIncludeTints";
-    static constexpr const char* kTooLong = "$$$/CalligraphicBrush/CBDefDialog/NameTooLongErr=That name is too long. Please enter a shorter name.";
+    static constexpr const char* kTooLong =
+        "$$$/CalligraphicBrush/CBDefDialog/NameTooLongErr=That name is too long. Please enter a shorter name.";
 
     ColorGroupOptionsDlg(Mode mode, const std::string& proposedName, CreateFrom createFrom, bool artSelected);
 

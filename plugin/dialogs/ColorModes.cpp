@@ -128,7 +128,10 @@ Components Read(const tk::UI_ColorEditor& editor)
 
 void Write(tk::UI_ColorEditor& editor, Mode mode, const Components& c)
 {
-    int32_t target = mode == Mode::Gray ? kLMSpaceGray : mode == Mode::CMYK ? kLMSpaceCMYK : mode == Mode::Lab ? kLMSpaceLab : kLMSpaceRGB;
+    int32_t target = mode == Mode::Gray   ? kLMSpaceGray
+                     : mode == Mode::CMYK ? kLMSpaceCMYK
+                     : mode == Mode::Lab  ? kLMSpaceLab
+                                          : kLMSpaceRGB;
     double out[4] = {0, 0, 0, 0};
     if (target == c.space) std::copy(c.v, c.v + 4, out);
     else lm::Check(lm::sColorConversion->Convert(c.space, c.v, target, out));
@@ -159,11 +162,15 @@ Components ComponentsOf(const LMColor& color)
         c.space = kLMSpaceCMYK;
         c.v[0] = color.c.f.cyan, c.v[1] = color.c.f.magenta, c.v[2] = color.c.f.yellow, c.v[3] = color.c.f.black;
         break;
-    case kLMThreeColor: c.space = kLMSpaceRGB, c.v[0] = color.c.rgb.red, c.v[1] = color.c.rgb.green, c.v[2] = color.c.rgb.blue; break;
+    case kLMThreeColor:
+        c.space = kLMSpaceRGB, c.v[0] = color.c.rgb.red, c.v[1] = color.c.rgb.green, c.v[2] = color.c.rgb.blue;
+        break;
     case kLMCustomColor: {
         LMCustomColorDefinition def{};
         lm::Check(lm::sCustomColor->GetCustomColor(color.c.c.color, &def));
-        c.space = def.model == kLMCustomThreeColor ? kLMSpaceRGB : def.model == kLMCustomLabColor ? kLMSpaceLab : kLMSpaceCMYK;
+        c.space = def.model == kLMCustomThreeColor ? kLMSpaceRGB
+                  : def.model == kLMCustomLabColor ? kLMSpaceLab
+                                                   : kLMSpaceCMYK;
         std::copy(def.values, def.values + 4, c.v);
         break;
     }
@@ -172,7 +179,7 @@ Components ComponentsOf(const LMColor& color)
     return c;
 }
 
-} // namespace
+}  // namespace
 
 void ShowColor(tk::UI_ColorEditor& editor, const LMColor& color) { Write(editor, editor.mode(), ComponentsOf(color)); }
 
@@ -214,10 +221,11 @@ bool SameColor(const LMColor& a, const LMColor& b)
     case kLMFourColor:
         return near(a.c.f.cyan, b.c.f.cyan) && near(a.c.f.magenta, b.c.f.magenta) && near(a.c.f.yellow, b.c.f.yellow) &&
                near(a.c.f.black, b.c.f.black);
-    case kLMThreeColor: return near(a.c.rgb.red, b.c.rgb.red) && near(a.c.rgb.green, b.c.rgb.green) && near(a.c.rgb.blue, b.c.rgb.blue);
+    case kLMThreeColor:
+        return near(a.c.rgb.red, b.c.rgb.red) && near(a.c.rgb.green, b.c.rgb.green) && near(a.c.rgb.blue, b.c.rgb.blue);
     case kLMCustomColor: return a.c.c.color == b.c.c.color && near(a.c.c.tint, b.c.c.tint);
     default: return true;
     }
 }
 
-} // namespace dialogs
+}  // namespace dialogs

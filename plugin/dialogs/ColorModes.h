@@ -30,4 +30,4 @@ void SwitchMode(tk::UI_ColorEditor& editor, tk::UI_ColorEditor::Mode mode);
 LMColor EditorColor(const tk::UI_ColorEditor& editor);
 bool SameColor(const LMColor& a, const LMColor& b);
 
-} // namespace dialogs
+}  // namespace dialogs

@@ -40,4 +40,4 @@ void ErrorAlert(const std::string& text)
     if (lm::sUser) lm::sUser->ErrorAlert(text.c_str());
 }
 
-} // namespace dialogs
+}  // namespace dialogs

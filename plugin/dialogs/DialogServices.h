@@ -31,4 +31,4 @@ void LogUsage(const char* feature, const char* context, const char* action);
 // Shows the host's error alert with a localisable text.
 void ErrorAlert(const std::string& text);
 
-} // namespace dialogs
+}  // namespace dialogs

@@ -66,4 +66,4 @@ bool LibraryRow::AddIfChecked(const std::string& name, const LMColor& color)
     return lib->AddToCurrentLibrary(name.c_str(), &color) == kLMNoErr;
 }
 
-} // namespace dialogs
+}  // namespace dialogs

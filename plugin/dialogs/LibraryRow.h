@@ -15,8 +15,8 @@ public:
     static constexpr const char* kPreference = "Swatches/AddToNBLibraryCheckBox";
     static constexpr const char* kReadOnlySuffix = "$$$/Palettor/NewSwatchDlg/ReadOnly= (Read Only)";
     static constexpr const char* kCreateNew = "$$$/Palettor/NewSwatchDlg/CreateNewLibrary=Create New Library...";
-    static constexpr const char* kReadOnlyTip =
-        "$$$/Palettor/NewSwatchDlg/ReadOnlyToolTip= is a Read-Only Library. Choose another Library to enable this option.";
+    static constexpr const char* kReadOnlyTip = "$$$/Palettor/NewSwatchDlg/ReadOnlyToolTip= is a Read-Only Library. "
+                                                "Choose another Library to enable this option.";
 
     // Fills the popup from the design-library service and starts the check box from the
     // preference. Without the service the row stays empty.
@@ -39,4 +39,4 @@ private:
     tk::UI_Popup* popup_ = nullptr;
 };
 
-} // namespace dialogs
+}  // namespace dialogs

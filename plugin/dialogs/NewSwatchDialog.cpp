@@ -34,7 +34,7 @@ LMBool Exists(const char* name, void*)
     }
 }
 
-} // namespace
+}  // namespace
 
 NewSwatchDialog::NewSwatchDialog(const LMColor& color, const std::string& proposedName, int colorType, bool global)
     : SwatchDialog("NewSwatch", kTitle), initial_(color), previous_(color), color_(color)
@@ -55,7 +55,8 @@ NewSwatchDialog::NewSwatchDialog(const LMColor& color, const std::string& propos
     editor_->NotifyWhenChanged([this](tk::UI_ControlView&) { EditorChanged(); });
     if (auto* edit = GetRoot()->findAs<tk::UI_TextEdit>("SwatchNameIdentifier"))
         edit->onEdit([this](tk::UI_TextEdit&, tk::UI_TextEdit::Change) { automatic_ = false; });
-    library_.Fill(*GetRoot()->findAs<tk::UI_CheckBox>("AddToLibraryCB"), *GetRoot()->findAs<tk::UI_Popup>("LibraryNamesPopup"));
+    library_.Fill(*GetRoot()->findAs<tk::UI_CheckBox>("AddToLibraryCB"),
+                  *GetRoot()->findAs<tk::UI_Popup>("LibraryNamesPopup"));
 }
 
 void NewSwatchDialog::EditorChanged()
@@ -87,8 +88,8 @@ bool NewSwatchDialog::OnOK()
         }
         char unique[256] = {};
         int32_t number = 1;
-        lm::Check(lm::sUniqueName->MakeUniqueName(name.c_str(), int32_t(swatches::kMaxSwatchNameLength), false, &number, Exists,
-                                                  nullptr, unique, sizeof unique));
+        lm::Check(lm::sUniqueName->MakeUniqueName(name.c_str(), int32_t(swatches::kMaxSwatchNameLength), false, &number,
+                                                  Exists, nullptr, unique, sizeof unique));
         SetCellString("SwatchName", unique);
     }
     int model = ColorModelValue();

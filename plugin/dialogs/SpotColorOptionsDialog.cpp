@@ -21,11 +21,11 @@ SpotColorOptionsDialog::SpotColorOptionsDialog()
         auto* radio = root.find(id);
         radio->onHover([this](tk::UI_Node&, bool) { Hovered(); });
         radio->onFocus([this, id](tk::UI_Node&, bool focused) {
-            if (focused) ShowDescription(std::string_view(id) == "StandardRadioButton" ? "DescTextLab" : "DescTextCMYK");
+            if (focused)
+                ShowDescription(std::string_view(id) == "StandardRadioButton" ? "DescTextLab" : "DescTextCMYK");
         });
-        static_cast<tk::UI_ControlView*>(radio)->NotifyWhenChanged([this](tk::UI_ControlView&) {
-            choice_ = GetCellString("ChoiceCluster") != "Legacy" ? 1 : 0;
-        });
+        static_cast<tk::UI_ControlView*>(radio)->NotifyWhenChanged(
+            [this](tk::UI_ControlView&) { choice_ = GetCellString("ChoiceCluster") != "Legacy" ? 1 : 0; });
     }
     ShowDescription("DescTextNone");
 }

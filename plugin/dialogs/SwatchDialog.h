@@ -12,7 +12,8 @@ public:
     static constexpr int kResourceId = 16700;
     static constexpr const char* kInvalidName = "$$$/Palettor/Str/16414=Invalid name. Please choose another.";
     static constexpr const char* kReservedName =
-        "$$$/Palettor/Str/16418=That name cannot be used for a spot color because it is reserved for process plates. Please choose another name.";
+        "$$$/Palettor/Str/16418=That name cannot be used for a spot color because it is reserved for process plates. "
+        "Please choose another name.";
 
     std::string Name() const { return GetCellString("SwatchName"); }
     int ColorType() const { return int(GetCellNumber("ColorType")); }

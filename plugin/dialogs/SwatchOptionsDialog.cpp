@@ -1,8 +1,8 @@
 #include "dialogs/SwatchOptionsDialog.h"
 
 #include "dialogs/DialogServices.h"
-#include "lmsdk/LMNotifierTypes.h"
 #include "lmsdk/LMErrors.h"
+#include "lmsdk/LMNotifierTypes.h"
 #include "shell/Error.h"
 #include "swatches/DocumentSuites.h"
 #include "swatches/SwatchNames.h"
@@ -78,11 +78,12 @@ LMDictionaryRef DocumentDictionary()
 {
     LMDocumentHandle doc = nullptr;
     LMDictionaryRef dict = nullptr;
-    if (lm::sDocument->GetDocument(&doc) != kLMNoErr || lm::sDocument->GetDictionary(doc, &dict) != kLMNoErr) return nullptr;
+    if (lm::sDocument->GetDocument(&doc) != kLMNoErr || lm::sDocument->GetDictionary(doc, &dict) != kLMNoErr)
+        return nullptr;
     return dict;
 }
 
-} // namespace
+}  // namespace
 
 SwatchOptionsDialog::SwatchOptionsDialog(std::vector<LMSwatchHandle> swatches, bool enablePreview)
     : SwatchDialog("SwatchOptions", kTitle), swatches_(std::move(swatches))
@@ -105,8 +106,8 @@ SwatchOptionsDialog::SwatchOptionsDialog(std::vector<LMSwatchHandle> swatches, b
     ColorModel shown = ownModel_;
     if (shown == ColorModel::RGB) {
         int32_t saved = 0;
-        if (auto dict = DocumentDictionary(); dict && lm::sDictionary->GetIntegerEntry(dict, kModeKey, &saved) == kLMNoErr &&
-                                              (saved == 1 || saved == 2))
+        if (auto dict = DocumentDictionary();
+            dict && lm::sDictionary->GetIntegerEntry(dict, kModeKey, &saved) == kLMNoErr && (saved == 1 || saved == 2))
             shown = ColorModel(saved);
     }
     const bool several = swatches_.size() > 1;
@@ -114,7 +115,8 @@ SwatchOptionsDialog::SwatchOptionsDialog(std::vector<LMSwatchHandle> swatches, b
         LMUIAdamSheetBatch batch(*this);
         batch.SetCellBool("ShowPreview", true);
         batch.SetCellBool("EnablePreview", enablePreview);
-        batch.SetCellBool("IsCCLibraryEnabled", dialogs::FeatureEnabled(kBookFeature) && dialogs::GetServices().designLibrary);
+        batch.SetCellBool("IsCCLibraryEnabled",
+                          dialogs::FeatureEnabled(kBookFeature) && dialogs::GetServices().designLibrary);
         bool mixedType = spots > 0 && spots < int(swatches_.size());
         batch.SetCellBool("ShowMixedMode", mixedType);
         batch.SetCellNumber("ColorType", mixedType ? -1 : spots ? 2 : 1);
@@ -140,7 +142,8 @@ SwatchOptionsDialog::SwatchOptionsDialog(std::vector<LMSwatchHandle> swatches, b
     } else {
         editor_->disable();
     }
-    library_.Fill(*GetRoot()->findAs<tk::UI_CheckBox>("AddToLibraryCB"), *GetRoot()->findAs<tk::UI_Popup>("LibraryNamesPopup"));
+    library_.Fill(*GetRoot()->findAs<tk::UI_CheckBox>("AddToLibraryCB"),
+                  *GetRoot()->findAs<tk::UI_Popup>("LibraryNamesPopup"));
     editor_->NotifyWhenChanged([this](tk::UI_ControlView&) { ValuesChanged(); });
     watch_ = GetRoot()->sheet()->watch([this](tk::Sheet&) { ValuesChanged(); });
     opened_ = true;
@@ -197,7 +200,13 @@ LMErr SwatchOptionsDialog::ApplyTo(LMSwatchHandle w, std::string& message)
             return code;
         }
         if (old.kind == kLMCustomColor) {
-            if (IsBook(old)) def = [&] { LMCustomColorDefinition d{}; lm::Check(lm::sCustomColor->GetCustomColor(old.c.c.color, &d)); d.flags = spot ? kLMCustomSpotColor : 0; return d; }();
+            if (IsBook(old))
+                def = [&] {
+                    LMCustomColorDefinition d{};
+                    lm::Check(lm::sCustomColor->GetCustomColor(old.c.c.color, &d));
+                    d.flags = spot ? kLMCustomSpotColor : 0;
+                    return d;
+                }();
             lm::Check(lm::sCustomColor->SetCustomColor(old.c.c.color, &def));
             lm::Check(lm::sCustomColor->SetCustomColorName(old.c.c.color, name.c_str()));
         } else {

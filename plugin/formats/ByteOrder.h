@@ -10,19 +10,22 @@
 
 namespace lm {
 
-constexpr uint32_t FourCC(const char (&s)[5]) {
-    return (uint32_t(uint8_t(s[0])) << 24) | (uint32_t(uint8_t(s[1])) << 16) |
-           (uint32_t(uint8_t(s[2])) << 8) | uint32_t(uint8_t(s[3]));
+constexpr uint32_t FourCC(const char (&s)[5])
+{
+    return (uint32_t(uint8_t(s[0])) << 24) | (uint32_t(uint8_t(s[1])) << 16) | (uint32_t(uint8_t(s[2])) << 8) |
+           uint32_t(uint8_t(s[3]));
 }
 
 // Loads through memcpy so the compiler can use one load and a byte swap.
-inline uint16_t LoadBigEndian16(const uint8_t* p) {
+inline uint16_t LoadBigEndian16(const uint8_t* p)
+{
     uint16_t v;
     std::memcpy(&v, p, 2);
     if constexpr (std::endian::native == std::endian::little) v = uint16_t((v >> 8) | (v << 8));
     return v;
 }
-inline uint32_t LoadBigEndian32(const uint8_t* p) {
+inline uint32_t LoadBigEndian32(const uint8_t* p)
+{
     uint32_t v;
     std::memcpy(&v, p, 4);
     if constexpr (std::endian::native == std::endian::little)
@@ -39,38 +42,44 @@ public:
     size_t Position() const { return pos_; }
     size_t Size() const { return data_.size(); }
     size_t Remaining() const { return data_.size() - pos_; }
-    bool Seek(uint64_t pos) {
+    bool Seek(uint64_t pos)
+    {
         if (pos > data_.size()) return false;
         pos_ = size_t(pos);
         return true;
     }
     bool Skip(uint64_t n) { return n <= Remaining() && Seek(pos_ + n); }
 
-    bool U8(uint8_t& v) {
+    bool U8(uint8_t& v)
+    {
         if (Remaining() < 1) return false;
         v = data_[pos_++];
         return true;
     }
-    bool U16(uint16_t& v) {
+    bool U16(uint16_t& v)
+    {
         if (Remaining() < 2) return false;
         v = LoadBigEndian16(Here());
         pos_ += 2;
         return true;
     }
-    bool U32(uint32_t& v) {
+    bool U32(uint32_t& v)
+    {
         if (Remaining() < 4) return false;
         v = LoadBigEndian32(Here());
         pos_ += 4;
         return true;
     }
-    bool F32(float& v) {
+    bool F32(float& v)
+    {
         uint32_t bits;
         if (!U32(bits)) return false;
         v = std::bit_cast<float>(bits);
         return true;
     }
     // Reads n UTF-16 big-endian code units; the caller has checked the size.
-    bool Utf16(uint64_t units, std::u16string& out) {
+    bool Utf16(uint64_t units, std::u16string& out)
+    {
         if (units > Remaining() / 2) return false;
         out.resize(size_t(units));
         const uint8_t* p = Here();
@@ -86,11 +95,13 @@ private:
     size_t pos_ = 0;
 };
 
-inline void PutU16(std::string& out, uint16_t v) {
+inline void PutU16(std::string& out, uint16_t v)
+{
     out.push_back(char(v >> 8));
     out.push_back(char(v & 0xFF));
 }
-inline void PutU32(std::string& out, uint32_t v) {
+inline void PutU32(std::string& out, uint32_t v)
+{
     PutU16(out, uint16_t(v >> 16));
     PutU16(out, uint16_t(v & 0xFFFF));
 }

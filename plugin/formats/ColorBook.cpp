@@ -30,7 +30,8 @@ struct Header {
 
 // Strings are a 32-bit count of code units; a count the data cannot hold
 // fails before anything is allocated.
-bool ReadString(ByteReader& in, int32_t options, std::u16string& out) {
+bool ReadString(ByteReader& in, int32_t options, std::u16string& out)
+{
     uint32_t units;
     if (!in.U32(units) || !in.Utf16(units, out)) return false;
     if (!(options & ColorBookOption::KeepLocalisationKeys))
@@ -38,22 +39,25 @@ bool ReadString(ByteReader& in, int32_t options, std::u16string& out) {
     return true;
 }
 
-bool ReadHeader(ByteReader& in, int32_t options, Header& h) {
+bool ReadHeader(ByteReader& in, int32_t options, Header& h)
+{
     return in.U16(h.bookId) && ReadString(in, options, h.title) && ReadString(in, options, h.prefix) &&
            ReadString(in, options, h.postfix) && ReadString(in, options, h.description) && in.U16(h.colorCount) &&
            in.U16(h.colorsPerPage) && in.U16(h.keyColor) && in.U16(h.colorSpace);
 }
 
-int32_t TypeOfSpace(uint16_t space) {
+int32_t TypeOfSpace(uint16_t space)
+{
     switch (space) {
-        case 0: return ColorType::Rgb;
-        case 2: return ColorType::Cmyk;
-        case 7: return ColorType::Lab;
-        default: return 0;
+    case 0: return ColorType::Rgb;
+    case 2: return ColorType::Cmyk;
+    case 7: return ColorType::Lab;
+    default: return 0;
     }
 }
 
-int32_t DefaultSwatchType(int32_t options, int32_t colorType) {
+int32_t DefaultSwatchType(int32_t options, int32_t colorType)
+{
     if (options & ColorBookOption::AllSpot) return SwatchType::Spot;
     if (options & ColorBookOption::AllGlobal) return SwatchType::Global;
     return colorType == ColorType::Lab ? SwatchType::Spot : SwatchType::Global;
@@ -63,7 +67,8 @@ SwatchbookString Text(const std::u16string& s) { return SwatchbookString::FromUt
 
 }  // namespace
 
-bool IsColorBookFile(CorvaneSwatchbookStream& stream) {
+bool IsColorBookFile(CorvaneSwatchbookStream& stream)
+{
     if (!stream.IsOpen()) return false;
     std::array<uint8_t, 4> magic{};
     size_t got = 0;
@@ -82,7 +87,8 @@ namespace {
 // Book is CorvaneSwatchbook, or MemoryBook for direct calls into the book
 // most reads fill.
 template <class Book>
-int32_t ReadColors(Book& book, ByteReader& in, const Header& h, int32_t options, int32_t format, int32_t colorType) {
+int32_t ReadColors(Book& book, ByteReader& in, const Header& h, int32_t options, int32_t format, int32_t colorType)
+{
     constexpr bool kMemory = std::is_same_v<Book, MemoryBook>;
     const auto n = size_t(FixedComponentCount(colorType));
     if constexpr (kMemory) {
@@ -106,7 +112,8 @@ int32_t ReadColors(Book& book, ByteReader& in, const Header& h, int32_t options,
     SwatchbookString nameText;
     for (uint32_t r = 0; r < h.colorCount; ++r) {
         uint32_t units;
-        if (!in.U32(units) || !in.Utf16(units, text) || in.Remaining() < kKeyBytes + n) return ColorBookResult::Truncated;
+        if (!in.U32(units) || !in.Utf16(units, text) || in.Remaining() < kKeyBytes + n)
+            return ColorBookResult::Truncated;
         std::u16string_view name = text;
         if (!(options & ColorBookOption::KeepLocalisationKeys))
             name = StripLocalisationKey(name, KeyWithoutText::KeepWhole);
@@ -167,7 +174,8 @@ int32_t ReadColors(Book& book, ByteReader& in, const Header& h, int32_t options,
 
 }  // namespace
 
-int32_t ReadColorBook(CorvaneSwatchbook& book, CorvaneSwatchbookStream& stream, int32_t options) {
+int32_t ReadColorBook(CorvaneSwatchbook& book, CorvaneSwatchbookStream& stream, int32_t options)
+{
     StreamBytes data;
     if (!stream.IsOpen() || !ReadWholeStream(stream, data)) return ColorBookResult::StreamFailed;
     ByteReader in(data);
@@ -193,8 +201,7 @@ int32_t ReadColorBook(CorvaneSwatchbook& book, CorvaneSwatchbookStream& stream, 
     const int32_t colorType = TypeOfSpace(h.colorSpace);
     if (colorType == 0) return ColorBookResult::BadColorSpace;
     book.SetFormatColorType(format, colorType);
-    if (auto* memory = dynamic_cast<MemoryBook*>(&book))
-        return ReadColors(*memory, in, h, options, format, colorType);
+    if (auto* memory = dynamic_cast<MemoryBook*>(&book)) return ReadColors(*memory, in, h, options, format, colorType);
     return ReadColors(book, in, h, options, format, colorType);
 }
 

@@ -19,7 +19,7 @@ constexpr int32_t StoreKeys = 1 << 1;
 constexpr int32_t AllSpot = 1 << 2;
 constexpr int32_t AllGlobal = 1 << 3;
 constexpr int32_t KeepBlankSlots = 1 << 4;
-}
+}  // namespace ColorBookOption
 
 bool IsColorBookFile(CorvaneSwatchbookStream& stream);
 int32_t ReadColorBook(CorvaneSwatchbook& book, CorvaneSwatchbookStream& stream, int32_t options);

@@ -25,14 +25,15 @@ constexpr int32_t kMaxChannels = 32;
 constexpr int32_t kMaxValueBytes = kMaxChannels * 8;
 
 // Components of a colour type with a fixed count, 0 for any other type.
-constexpr int32_t FixedComponentCount(int32_t colorType) {
+constexpr int32_t FixedComponentCount(int32_t colorType)
+{
     switch (colorType) {
-        case ColorType::Gray: return 1;
-        case ColorType::Lab:
-        case ColorType::Rgb:
-        case ColorType::Xyz: return 3;
-        case ColorType::Cmyk: return 4;
-        default: return 0;
+    case ColorType::Gray: return 1;
+    case ColorType::Lab:
+    case ColorType::Rgb:
+    case ColorType::Xyz: return 3;
+    case ColorType::Cmyk: return 4;
+    default: return 0;
     }
 }
 

@@ -10,13 +10,15 @@ namespace lm {
 namespace {
 
 // Truncates toward zero and clamps; NaN goes to the lower bound.
-uint32_t TruncClamp(double v, double hi) {
+uint32_t TruncClamp(double v, double hi)
+{
     if (!(v >= 0.0)) return 0;
     if (v >= hi) return uint32_t(hi);
     return uint32_t(std::trunc(v));
 }
 
-double Load(int32_t format, const void* src, int i) {
+double Load(int32_t format, const void* src, int i)
+{
     if (format == ValueFormat::Byte) return static_cast<const uint8_t*>(src)[i];
     if (format == ValueFormat::Word) {
         uint16_t w;
@@ -28,7 +30,8 @@ double Load(int32_t format, const void* src, int i) {
     return d;
 }
 
-void Store(int32_t format, void* dst, int i, double v) {
+void Store(int32_t format, void* dst, int i, double v)
+{
     if (format == ValueFormat::Byte) {
         static_cast<uint8_t*>(dst)[i] = uint8_t(v);
     } else if (format == ValueFormat::Word) {
@@ -39,7 +42,8 @@ void Store(int32_t format, void* dst, int i, double v) {
     }
 }
 
-double Convert(int32_t from, int32_t to, double v, bool lab, bool lightness, bool cmyk) {
+double Convert(int32_t from, int32_t to, double v, bool lab, bool lightness, bool cmyk)
+{
     using namespace ValueFormat;
     const bool labAxis = lab && !lightness;
     if (from == Byte && to == Word) return labAxis ? v * 256 : v * 257;
@@ -71,18 +75,19 @@ double Convert(int32_t from, int32_t to, double v, bool lab, bool lightness, boo
 
 }  // namespace
 
-int32_t ConvertValues(int32_t colorType, int32_t from, const void* source, int32_t to, void* destination) {
+int32_t ConvertValues(int32_t colorType, int32_t from, const void* source, int32_t to, void* destination)
+{
     const int32_t n = FixedComponentCount(colorType);
     if (n == 0) return 0;
     if (from == to) {
-        if (ValueFormat::Valid(from)) std::memmove(destination, source, size_t(n * ValueFormat::BytesPerComponent(from)));
+        if (ValueFormat::Valid(from))
+            std::memmove(destination, source, size_t(n * ValueFormat::BytesPerComponent(from)));
         return 1;
     }
     if (!ValueFormat::Valid(from) || !ValueFormat::Valid(to)) return 1;
     const bool lab = colorType == ColorType::Lab;
     const bool cmyk = colorType == ColorType::Cmyk;
-    for (int i = 0; i < n; ++i)
-        Store(to, destination, i, Convert(from, to, Load(from, source, i), lab, i == 0, cmyk));
+    for (int i = 0; i < n; ++i) Store(to, destination, i, Convert(from, to, Load(from, source, i), lab, i == 0, cmyk));
     return 1;
 }
 

@@ -6,60 +6,70 @@
 
 namespace lm {
 
-void CorvaneSwatchbookFormat::BeginRead() {
+void CorvaneSwatchbookFormat::BeginRead()
+{
     formats_.clear();
     pool_.assign(1, std::u16string());
 }
 
-void CorvaneSwatchbookFormat::EndRead() {
+void CorvaneSwatchbookFormat::EndRead()
+{
     formats_.shrink_to_fit();
     pool_.shrink_to_fit();
 }
 
 int32_t CorvaneSwatchbookFormat::CountFormats() const { return int32_t(formats_.size()); }
 
-int32_t CorvaneSwatchbookFormat::GetFormatColorType(int32_t format) const {
+int32_t CorvaneSwatchbookFormat::GetFormatColorType(int32_t format) const
+{
     return ValidFormat(format) ? formats_[size_t(format)].colorType : 0;
 }
 
-int32_t CorvaneSwatchbookFormat::GetFormatValueFormat(int32_t format) const {
+int32_t CorvaneSwatchbookFormat::GetFormatValueFormat(int32_t format) const
+{
     return ValidFormat(format) ? formats_[size_t(format)].valueFormat : 0;
 }
 
-SwatchbookString CorvaneSwatchbookFormat::GetFormatCondition(int32_t format) const {
+SwatchbookString CorvaneSwatchbookFormat::GetFormatCondition(int32_t format) const
+{
     return ValidFormat(format) ? PoolText(formats_[size_t(format)].condition) : SwatchbookString();
 }
 
-int32_t CorvaneSwatchbookFormat::GetComponentCount(int32_t format) const {
+int32_t CorvaneSwatchbookFormat::GetComponentCount(int32_t format) const
+{
     return ValidFormat(format) ? formats_[size_t(format)].components : 0;
 }
 
-SwatchbookString CorvaneSwatchbookFormat::GetFormatColorSpace(int32_t format, bool useDefault) const {
+SwatchbookString CorvaneSwatchbookFormat::GetFormatColorSpace(int32_t format, bool useDefault) const
+{
     if (!ValidFormat(format)) return {};
     const Record& r = formats_[size_t(format)];
     if (r.colorSpace != 0 || !useDefault) return PoolText(r.colorSpace);
     switch (r.colorType) {
-        case ColorType::Lab: return SwatchbookString::FromAscii("LAB");
-        case ColorType::Rgb: return SwatchbookString::FromAscii("RGB");
-        case ColorType::Cmyk: return SwatchbookString::FromAscii("CMYK");
-        case ColorType::Xyz: return SwatchbookString::FromAscii("XYZ");
-        default: return {};
+    case ColorType::Lab: return SwatchbookString::FromAscii("LAB");
+    case ColorType::Rgb: return SwatchbookString::FromAscii("RGB");
+    case ColorType::Cmyk: return SwatchbookString::FromAscii("CMYK");
+    case ColorType::Xyz: return SwatchbookString::FromAscii("XYZ");
+    default: return {};
     }
 }
 
-SwatchbookString CorvaneSwatchbookFormat::GetFormatID(int32_t format, bool useDefault) const {
+SwatchbookString CorvaneSwatchbookFormat::GetFormatID(int32_t format, bool useDefault) const
+{
     if (!ValidFormat(format)) return {};
     const Record& r = formats_[size_t(format)];
     if (r.id != 0 || !useDefault) return PoolText(r.id);
     return SwatchbookString::FromAscii(std::to_string(format));
 }
 
-int32_t CorvaneSwatchbookFormat::AddFormat() {
+int32_t CorvaneSwatchbookFormat::AddFormat()
+{
     formats_.emplace_back();
     return int32_t(formats_.size() - 1);
 }
 
-int32_t CorvaneSwatchbookFormat::SetFormatColorType(int32_t format, int32_t colorType) {
+int32_t CorvaneSwatchbookFormat::SetFormatColorType(int32_t format, int32_t colorType)
+{
     if (!ValidFormat(format) || !ColorType::Valid(colorType)) return 0;
     Record& r = formats_[size_t(format)];
     r.colorType = colorType;
@@ -67,25 +77,29 @@ int32_t CorvaneSwatchbookFormat::SetFormatColorType(int32_t format, int32_t colo
     return 1;
 }
 
-int32_t CorvaneSwatchbookFormat::SetFormatValueFormat(int32_t format, int32_t valueFormat) {
+int32_t CorvaneSwatchbookFormat::SetFormatValueFormat(int32_t format, int32_t valueFormat)
+{
     if (!ValidFormat(format) || !ValueFormat::Valid(valueFormat)) return 0;
     formats_[size_t(format)].valueFormat = valueFormat;
     return 1;
 }
 
-int32_t CorvaneSwatchbookFormat::SetFormatCondition(int32_t format, const SwatchbookString& text) {
+int32_t CorvaneSwatchbookFormat::SetFormatCondition(int32_t format, const SwatchbookString& text)
+{
     if (!ValidFormat(format)) return 0;
     formats_[size_t(format)].condition = Pool(text);
     return 1;
 }
 
-int32_t CorvaneSwatchbookFormat::SetFormatColorSpace(int32_t format, const SwatchbookString& text) {
+int32_t CorvaneSwatchbookFormat::SetFormatColorSpace(int32_t format, const SwatchbookString& text)
+{
     if (!ValidFormat(format)) return 0;
     formats_[size_t(format)].colorSpace = Pool(text);
     return 1;
 }
 
-int32_t CorvaneSwatchbookFormat::SetFormatChannels(int32_t format, int32_t channels) {
+int32_t CorvaneSwatchbookFormat::SetFormatChannels(int32_t format, int32_t channels)
+{
     if (!ValidFormat(format) || channels < 0 || channels > kMaxChannels) return 0;
     Record& r = formats_[size_t(format)];
     if (r.colorType != ColorType::Other) return 0;
@@ -93,7 +107,8 @@ int32_t CorvaneSwatchbookFormat::SetFormatChannels(int32_t format, int32_t chann
     return 1;
 }
 
-int32_t CorvaneSwatchbookFormat::SetFormatID(int32_t format, const SwatchbookString& id) {
+int32_t CorvaneSwatchbookFormat::SetFormatID(int32_t format, const SwatchbookString& id)
+{
     if (!ValidFormat(format)) return 0;
     formats_[size_t(format)].id = Pool(id);
     return 1;
@@ -101,7 +116,8 @@ int32_t CorvaneSwatchbookFormat::SetFormatID(int32_t format, const SwatchbookStr
 
 // Readers look a format up once per colour value, so this compares against
 // the pool in place instead of building every format's ID as a string.
-int32_t CorvaneSwatchbookFormat::FindFormat(const SwatchbookString& id) const {
+int32_t CorvaneSwatchbookFormat::FindFormat(const SwatchbookString& id) const
+{
     const std::u16string wanted = id.ToUtf16();
     char16_t digits[12];
     for (size_t f = 0; f < formats_.size(); ++f) {
@@ -121,14 +137,16 @@ int32_t CorvaneSwatchbookFormat::FindFormat(const SwatchbookString& id) const {
     return -1;
 }
 
-size_t CorvaneSwatchbookFormat::Pool(const SwatchbookString& text) {
+size_t CorvaneSwatchbookFormat::Pool(const SwatchbookString& text)
+{
     std::u16string s = text.ToUtf16();
     if (s.empty()) return 0;
     pool_.push_back(std::move(s));
     return pool_.size() - 1;
 }
 
-SwatchbookString CorvaneSwatchbookFormat::PoolText(size_t index) const {
+SwatchbookString CorvaneSwatchbookFormat::PoolText(size_t index) const
+{
     return SwatchbookString::FromUtf16(pool_[index]);
 }
 

@@ -33,13 +33,15 @@ public:
 protected:
     bool ValidFormat(int32_t format) const { return format >= 0 && size_t(format) < formats_.size(); }
     // Bytes one colour's values take in `format`; 0 for an unusable format.
-    size_t ValueBytes(int32_t format) const {
+    size_t ValueBytes(int32_t format) const
+    {
         if (!ValidFormat(format)) return 0;
         const Record& r = formats_[size_t(format)];
         return size_t(r.components) * size_t(ValueFormat::BytesPerComponent(r.valueFormat));
     }
     // GetFormatColorType without the virtual call, for the books' own use.
-    int32_t FormatColorType(int32_t format) const {
+    int32_t FormatColorType(int32_t format) const
+    {
         return ValidFormat(format) ? formats_[size_t(format)].colorType : 0;
     }
 

@@ -5,21 +5,25 @@
 namespace lm {
 
 FileStream::FileStream(const std::string& path, Mode mode)
-    : file_(std::fopen(path.c_str(), mode == Mode::Read ? "rb" : "wb")), mode_(mode) {}
+    : file_(std::fopen(path.c_str(), mode == Mode::Read ? "rb" : "wb")), mode_(mode)
+{}
 
 FileStream::~FileStream() { Close(); }
 
-size_t FileStream::Read(void* buffer, size_t size) {
+size_t FileStream::Read(void* buffer, size_t size)
+{
     if (!file_ || mode_ != Mode::Read) return 0;
     return std::fread(buffer, 1, size, file_);
 }
 
-size_t FileStream::Write(const void* buffer, size_t size) {
+size_t FileStream::Write(const void* buffer, size_t size)
+{
     if (!file_ || mode_ != Mode::Write) return 0;
     return std::fwrite(buffer, 1, size, file_);
 }
 
-std::optional<size_t> FileStream::RemainingSize() const {
+std::optional<size_t> FileStream::RemainingSize() const
+{
     if (!file_ || mode_ != Mode::Read) return std::nullopt;
     struct stat info {};
     if (fstat(fileno(file_), &info) != 0 || !S_ISREG(info.st_mode)) return std::nullopt;
@@ -28,7 +32,8 @@ std::optional<size_t> FileStream::RemainingSize() const {
     return size_t(info.st_size - at);
 }
 
-bool FileStream::Close() {
+bool FileStream::Close()
+{
     if (!file_) return true;
     const bool ok = std::fclose(file_) == 0;
     file_ = nullptr;

@@ -4,7 +4,8 @@
 
 namespace lm {
 
-void GrayLightnessToInk(MemoryBook& book) {
+void GrayLightnessToInk(MemoryBook& book)
+{
     const int32_t current = book.CurrentGroup();
     int32_t roots = 0;
     const int32_t groups = book.CountGroups(&roots);

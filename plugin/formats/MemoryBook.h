@@ -5,9 +5,9 @@
 
 #include <cstring>
 #include <memory>
+#include <string>
 #include <string_view>
 #include <utility>
-#include <string>
 #include <vector>
 
 #include "formats/StoredBookHeader.h"
@@ -57,8 +57,7 @@ public:
     // What AddColor(-1), SetColorName, SetTint, SetSwatchType and, when
     // `values` is given, SetColorValuesNative do, in one step. Returns the
     // new colour's index.
-    int32_t AppendColor(std::u16string_view name, double tint, int32_t swatchType, int32_t format,
-                        const void* values);
+    int32_t AppendColor(std::u16string_view name, double tint, int32_t swatchType, int32_t format, const void* values);
 
 private:
     // Colours are plain records; their text and value bytes live in the
@@ -69,14 +68,14 @@ private:
     struct Color {
         Text name, key;
         double tint = 0.0;
-        int32_t values = -1;    // first of its slots, in ascending format order
+        int32_t values = -1;  // first of its slots, in ascending format order
         int8_t swatchType = 3;  // a colour nobody typed is a plain process colour
         int8_t nativeType = 0;  // colour type of the first values stored
     };
     struct ValueSlot {
         int32_t format;
         int32_t next;
-        uint64_t at : 55;   // into bytes_
+        uint64_t at : 55;  // into bytes_
         uint64_t size : 9;  // bytes the values took when stored
     };
     struct Group {
@@ -100,7 +99,8 @@ private:
         BytePool(const BytePool& other) { *this = other; }
         BytePool& operator=(const BytePool& other);
         BytePool(BytePool&& other) noexcept { *this = std::move(other); }
-        BytePool& operator=(BytePool&& other) noexcept {
+        BytePool& operator=(BytePool&& other) noexcept
+        {
             data_ = std::move(other.data_);
             size_ = std::exchange(other.size_, 0);
             capacity_ = std::exchange(other.capacity_, 0);
@@ -111,11 +111,13 @@ private:
         uint8_t* data() { return data_.get(); }
         size_t size() const { return size_; }
         void clear() { size_ = 0; }
-        void reserve(size_t n) {
+        void reserve(size_t n)
+        {
             if (n > capacity_) Grow(n);
         }
         // Returns where the bytes went.
-        size_t Append(const void* bytes, size_t n) {
+        size_t Append(const void* bytes, size_t n)
+        {
             if (capacity_ - size_ < n) Grow(size_ + n);
             std::memcpy(data_.get() + size_, bytes, n);
             size_ += n;

@@ -17,7 +17,8 @@ public:
     // A stream that reads `data`.
     explicit MemoryStream(std::string data) : data_(std::move(data)), reading_(true) {}
     explicit MemoryStream(std::span<const uint8_t> data)
-        : data_(reinterpret_cast<const char*>(data.data()), data.size()), reading_(true) {}
+        : data_(reinterpret_cast<const char*>(data.data()), data.size()), reading_(true)
+    {}
 
     bool IsOpen() const override { return true; }
     bool IsReading() const override { return reading_; }

@@ -6,7 +6,8 @@
 
 namespace lm {
 
-bool ReadWholeStream(CorvaneSwatchbookStream& stream, StreamBytes& out) {
+bool ReadWholeStream(CorvaneSwatchbookStream& stream, StreamBytes& out)
+{
     out.bytes_.reset();
     out.size_ = 0;
     if (!stream.IsOpen()) return false;

@@ -7,7 +7,8 @@
 
 namespace lm {
 
-int32_t exchange::CheckHeader(ByteReader& in, uint32_t& blockCount) {
+int32_t exchange::CheckHeader(ByteReader& in, uint32_t& blockCount)
+{
     uint32_t magic, version;
     if (!in.U32(magic)) return ExchangeResult::Truncated;
     if (magic != kMagic) return ExchangeResult::BadMagic;
@@ -18,7 +19,8 @@ int32_t exchange::CheckHeader(ByteReader& in, uint32_t& blockCount) {
     return ExchangeResult::Ok;
 }
 
-bool IsSwatchExchangeFile(CorvaneSwatchbookStream& stream, uint32_t* unsupported) {
+bool IsSwatchExchangeFile(CorvaneSwatchbookStream& stream, uint32_t* unsupported)
+{
     if (unsupported) *unsupported = 0;
     if (!stream.IsOpen() || !stream.IsReading()) return false;
     StreamBytes data;

@@ -17,7 +17,8 @@ namespace {
 using namespace exchange;
 
 // NaN clamps to the lower bound so no later conversion sees it.
-double Clamp(double v, double lo, double hi) {
+double Clamp(double v, double lo, double hi)
+{
     if (!(v >= lo)) return lo;
     return v > hi ? hi : v;
 }
@@ -30,9 +31,11 @@ class ExchangeReader {
 
 public:
     ExchangeReader(Book& book, std::span<const uint8_t> data, int32_t options)
-        : book_(book), in_(data), options_(options) {}
+        : book_(book), in_(data), options_(options)
+    {}
 
-    int32_t Run() {
+    int32_t Run()
+    {
         uint32_t count = 0;
         if (const int32_t r = CheckHeader(in_, count); r != ExchangeResult::Ok) return r;
         book_.BeginRead();
@@ -51,7 +54,8 @@ public:
 private:
     // Walks the block headers for the colours the root group will get and
     // the sizes of all names and values; stops at the first damaged block.
-    void Reserve(uint32_t count) const {
+    void Reserve(uint32_t count) const
+    {
         ByteReader in = in_;
         size_t rootColors = 0, colors = 0, units = 0, valueBytes = 0;
         bool inGroup = false;
@@ -64,8 +68,8 @@ private:
             if (type == kGroupStart) inGroup = true;
             if (type == kGroupEnd) inGroup = false;
             if (type != kColorBlock && type != kTintedColorBlock) continue;
-            if ((type == kTintedColorBlock && !body.Skip(4)) || !body.U16(nameUnits) || !body.Skip(2 * size_t(nameUnits)) ||
-                !body.U32(model) || ModelSlot(model) < 0)
+            if ((type == kTintedColorBlock && !body.Skip(4)) || !body.U16(nameUnits) ||
+                !body.Skip(2 * size_t(nameUnits)) || !body.U32(model) || ModelSlot(model) < 0)
                 continue;
             ++colors;
             rootColors += inGroup ? 0 : 1;
@@ -76,19 +80,21 @@ private:
     }
 
     // False when a field runs past the end of the data.
-    bool Block(uint16_t type) {
+    bool Block(uint16_t type)
+    {
         switch (type) {
-            case kGroupStart: return GroupStart();
-            case kGroupEnd: book_.EndGroup(); return true;
-            case kColorBlock:
-            case kTintedColorBlock: return Color(type == kTintedColorBlock);
-            default: return true;
+        case kGroupStart: return GroupStart();
+        case kGroupEnd: book_.EndGroup(); return true;
+        case kColorBlock:
+        case kTintedColorBlock: return Color(type == kTintedColorBlock);
+        default: return true;
         }
     }
 
     // The name as a view into name_: cut at its first zero and, unless
     // keys are kept, with a localisation key stripped.
-    bool Name(std::u16string_view& out) {
+    bool Name(std::u16string_view& out)
+    {
         uint16_t units;
         if (!in_.U16(units) || !in_.Utf16(units, name_)) return false;
         out = name_;
@@ -98,7 +104,8 @@ private:
         return true;
     }
 
-    bool GroupStart() {
+    bool GroupStart()
+    {
         std::u16string_view name;
         if (!Name(name)) return false;
         const int32_t group = book_.AddGroup();
@@ -109,17 +116,19 @@ private:
     static constexpr int32_t kModelTypes[] = {ColorType::Gray, ColorType::Rgb, ColorType::Cmyk, ColorType::Lab};
 
     // Index into formats_ for a model code, -1 for one this reader skips.
-    static int ModelSlot(uint32_t model) {
+    static int ModelSlot(uint32_t model)
+    {
         switch (model) {
-            case kGray: return 0;
-            case kRgb: return 1;
-            case kCmyk: return 2;
-            case kLab: return 3;
-            default: return -1;
+        case kGray: return 0;
+        case kRgb: return 1;
+        case kCmyk: return 2;
+        case kLab: return 3;
+        default: return -1;
         }
     }
 
-    int32_t FormatFor(int slot) {
+    int32_t FormatFor(int slot)
+    {
         if (formats_[size_t(slot)] < 0) {
             const int32_t f = book_.AddFormat();
             book_.SetFormatValueFormat(f, ValueFormat::Double);
@@ -131,16 +140,19 @@ private:
 
     // Lightness comes as 0..1 and is stored as 0..100; the other channels
     // are clamped to their ranges.
-    static double Channel(uint32_t model, int32_t k, float v) {
+    static double Channel(uint32_t model, int32_t k, float v)
+    {
         if (model == kLab) return k == 0 ? Clamp(double(v) * 100.0, 0.0, 100.0) : Clamp(v, -128.0, 127.0);
         return Clamp(v, 0.0, 1.0);
     }
 
-    static int32_t SwatchTypeOf(uint16_t colorType) {
+    static int32_t SwatchTypeOf(uint16_t colorType)
+    {
         return (colorType & 1) ? SwatchType::Spot : (colorType & 2) ? SwatchType::Normal : SwatchType::Global;
     }
 
-    bool Color(bool tinted) {
+    bool Color(bool tinted)
+    {
         float tint = 0.0f;
         if (tinted && !in_.F32(tint)) return false;
         uint32_t model;
@@ -198,10 +210,12 @@ private:
 
 }  // namespace
 
-int32_t ReadSwatchExchange(CorvaneSwatchbook& book, CorvaneSwatchbookStream& stream, int32_t options) {
+int32_t ReadSwatchExchange(CorvaneSwatchbook& book, CorvaneSwatchbookStream& stream, int32_t options)
+{
     StreamBytes data;
     if (!stream.IsOpen() || !ReadWholeStream(stream, data)) return ExchangeResult::StreamFailed;
-    if (auto* memory = dynamic_cast<MemoryBook*>(&book)) return ExchangeReader<MemoryBook>(*memory, data, options).Run();
+    if (auto* memory = dynamic_cast<MemoryBook*>(&book))
+        return ExchangeReader<MemoryBook>(*memory, data, options).Run();
     return ExchangeReader<CorvaneSwatchbook>(book, data, options).Run();
 }
 

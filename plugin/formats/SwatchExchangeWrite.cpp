@@ -16,46 +16,52 @@ using namespace exchange;
 // Longest name a 16-bit count can hold with its terminator.
 constexpr size_t kMaxNameUnits = 0xFFFE;
 
-std::u16string Clipped(const SwatchbookString& s) {
+std::u16string Clipped(const SwatchbookString& s)
+{
     std::u16string text = s.ToUtf16();
     if (text.size() > kMaxNameUnits) text.resize(kMaxNameUnits);
     return text;
 }
 
-void PutName(std::string& out, const std::u16string& name) {
+void PutName(std::string& out, const std::u16string& name)
+{
     PutU16(out, uint16_t(name.size() + 1));
     for (char16_t c : name) PutU16(out, uint16_t(c));
     PutU16(out, 0);
 }
 
 // Narrows to a float without leaving its range; NaN becomes 0.
-float ToFloat(double v) {
+float ToFloat(double v)
+{
     constexpr double kMax = std::numeric_limits<float>::max();
     if (!(v == v)) return 0.0f;
     return float(std::clamp(v, -kMax, kMax));
 }
 
-uint32_t ModelCode(int32_t colorType) {
+uint32_t ModelCode(int32_t colorType)
+{
     switch (colorType) {
-        case ColorType::Gray: return kGray;
-        case ColorType::Lab: return kLab;
-        case ColorType::Rgb: return kRgb;
-        case ColorType::Cmyk: return kCmyk;
-        case ColorType::Xyz: return kXyz;
-        default: return 0;
+    case ColorType::Gray: return kGray;
+    case ColorType::Lab: return kLab;
+    case ColorType::Rgb: return kRgb;
+    case ColorType::Cmyk: return kCmyk;
+    case ColorType::Xyz: return kXyz;
+    default: return 0;
     }
 }
 
-uint16_t FileColorType(int32_t swatchType) {
+uint16_t FileColorType(int32_t swatchType)
+{
     switch (swatchType) {
-        case SwatchType::Spot: return 1;
-        case SwatchType::Normal: return 2;
-        default: return 0;
+    case SwatchType::Spot: return 1;
+    case SwatchType::Normal: return 2;
+    default: return 0;
     }
 }
 
 // A colour is written unless it is no swatch at all or a tinted process colour.
-bool Skipped(const CorvaneSwatchbook& book, int32_t color) {
+bool Skipped(const CorvaneSwatchbook& book, int32_t color)
+{
     const int32_t type = book.GetSwatchType(color);
     if (type == SwatchType::None) return true;
     int32_t hasColor = 0;
@@ -66,7 +72,8 @@ class ExchangeWriter {
 public:
     ExchangeWriter(CorvaneSwatchbook& book, CorvaneSwatchbookStream& stream) : book_(book), stream_(stream) {}
 
-    int32_t Run() {
+    int32_t Run()
+    {
         if (!stream_.IsOpen() || stream_.IsReading()) return 0;
         int32_t roots = 0;
         const int32_t groups = book_.CountGroups(&roots);
@@ -84,7 +91,8 @@ public:
     }
 
 private:
-    uint64_t CountBlocks(int32_t groups) {
+    uint64_t CountBlocks(int32_t groups)
+    {
         uint64_t blocks = 0;
         for (int32_t g = 0; g < groups; ++g) {
             book_.SelectGroup(g);
@@ -98,7 +106,8 @@ private:
 
     bool Emit(const std::string& bytes) { return stream_.Write(bytes.data(), bytes.size()) == bytes.size(); }
 
-    bool Group(int32_t g) {
+    bool Group(int32_t g)
+    {
         book_.SelectGroup(g);
         const bool root = book_.IsRootGroup(g) != 0;
         if (!root) {
@@ -126,7 +135,8 @@ private:
         return true;
     }
 
-    bool Color(int32_t i) {
+    bool Color(int32_t i)
+    {
         const int32_t swatchType = book_.GetSwatchType(i);
         int32_t hasColor = 0;
         const double tint = book_.GetTint(i, &hasColor);
@@ -168,7 +178,8 @@ private:
 
 }  // namespace
 
-int32_t WriteSwatchExchange(CorvaneSwatchbook& book, CorvaneSwatchbookStream& stream) {
+int32_t WriteSwatchExchange(CorvaneSwatchbook& book, CorvaneSwatchbookStream& stream)
+{
     return ExchangeWriter(book, stream).Run();
 }
 

@@ -8,7 +8,8 @@ namespace {
 
 constexpr char32_t kReplacement = 0xFFFD;
 
-void AppendUtf16(std::u16string& out, char32_t c) {
+void AppendUtf16(std::u16string& out, char32_t c)
+{
     if (c < 0x10000) {
         out.push_back(char16_t(c));
     } else {
@@ -18,7 +19,8 @@ void AppendUtf16(std::u16string& out, char32_t c) {
     }
 }
 
-void AppendUtf8(std::string& out, char32_t c) {
+void AppendUtf8(std::string& out, char32_t c)
+{
     if (c < 0x80) {
         out.push_back(char(c));
     } else if (c < 0x800) {
@@ -38,13 +40,15 @@ void AppendUtf8(std::string& out, char32_t c) {
 
 }  // namespace
 
-std::u16string Utf8ToUtf16(std::string_view s) {
+std::u16string Utf8ToUtf16(std::string_view s)
+{
     std::u16string out;
     AppendUtf8AsUtf16(s, out);
     return out;
 }
 
-void AppendUtf8AsUtf16(std::string_view s, std::u16string& out) {
+void AppendUtf8AsUtf16(std::string_view s, std::u16string& out)
+{
     out.reserve(out.size() + s.size());
     size_t i = 0;
     while (i < s.size()) {
@@ -59,7 +63,10 @@ void AppendUtf8AsUtf16(std::string_view s, std::u16string& out) {
         bool ok = true;
         for (int k = 1; k <= extra; ++k) {
             const auto cb = uint8_t(s[i + size_t(k)]);
-            if ((cb & 0xC0) != 0x80) { ok = false; break; }
+            if ((cb & 0xC0) != 0x80) {
+                ok = false;
+                break;
+            }
             c = (c << 6) | (cb & 0x3F);
         }
         const char32_t minimum[] = {0, 0x80, 0x800, 0x10000};
@@ -73,7 +80,8 @@ void AppendUtf8AsUtf16(std::string_view s, std::u16string& out) {
     }
 }
 
-std::string Utf16ToUtf8(std::u16string_view s) {
+std::string Utf16ToUtf8(std::u16string_view s)
+{
     std::string out;
     out.reserve(s.size());
     for (size_t i = 0; i < s.size(); ++i) {
@@ -89,21 +97,24 @@ std::string Utf16ToUtf8(std::u16string_view s) {
     return out;
 }
 
-SwatchbookString SwatchbookString::FromAscii(std::string_view text) {
+SwatchbookString SwatchbookString::FromAscii(std::string_view text)
+{
     SwatchbookString s;
     s.encoding_ = Ascii;
     s.bytes_.assign(text);
     return s;
 }
 
-SwatchbookString SwatchbookString::FromUtf8(std::string_view text) {
+SwatchbookString SwatchbookString::FromUtf8(std::string_view text)
+{
     SwatchbookString s;
     s.encoding_ = Utf8;
     s.bytes_.assign(text);
     return s;
 }
 
-SwatchbookString SwatchbookString::FromUtf16(std::u16string_view text) {
+SwatchbookString SwatchbookString::FromUtf16(std::u16string_view text)
+{
     SwatchbookString s;
     s.encoding_ = Utf16;
     s.bytes_.resize(text.size() * 2);
@@ -111,55 +122,60 @@ SwatchbookString SwatchbookString::FromUtf16(std::u16string_view text) {
     return s;
 }
 
-void SwatchbookString::AssignUtf16(std::u16string_view text) {
+void SwatchbookString::AssignUtf16(std::u16string_view text)
+{
     encoding_ = Utf16;
     bytes_.resize(text.size() * 2);
     if (!text.empty()) std::memcpy(bytes_.data(), text.data(), bytes_.size());
 }
 
-void SwatchbookString::AppendUtf16(std::u16string& out) const {
+void SwatchbookString::AppendUtf16(std::u16string& out) const
+{
     switch (encoding_) {
-        case Utf16: {
-            const size_t at = out.size();
-            out.resize(at + bytes_.size() / 2);
-            if (out.size() > at) std::memcpy(out.data() + at, bytes_.data(), (out.size() - at) * 2);
-            return;
-        }
-        case Utf8: AppendUtf8AsUtf16(bytes_, out); return;
-        case Ascii:
-        default:
-            out.reserve(out.size() + bytes_.size());
-            for (char c : bytes_) out.push_back(uint8_t(c) >= 128 ? u'\x7F' : char16_t(c));
-            return;
+    case Utf16: {
+        const size_t at = out.size();
+        out.resize(at + bytes_.size() / 2);
+        if (out.size() > at) std::memcpy(out.data() + at, bytes_.data(), (out.size() - at) * 2);
+        return;
+    }
+    case Utf8: AppendUtf8AsUtf16(bytes_, out); return;
+    case Ascii:
+    default:
+        out.reserve(out.size() + bytes_.size());
+        for (char c : bytes_) out.push_back(uint8_t(c) >= 128 ? u'\x7F' : char16_t(c));
+        return;
     }
 }
 
-std::u16string SwatchbookString::ToUtf16() const {
+std::u16string SwatchbookString::ToUtf16() const
+{
     switch (encoding_) {
-        case Utf16: {
-            std::u16string out(bytes_.size() / 2, u'\0');
-            if (!out.empty()) std::memcpy(out.data(), bytes_.data(), out.size() * 2);
-            return out;
-        }
-        case Utf8: return Utf8ToUtf16(bytes_);
-        case Ascii:
-        default: {
-            std::u16string out;
-            out.reserve(bytes_.size());
-            for (char c : bytes_) out.push_back(uint8_t(c) >= 128 ? u'\x7F' : char16_t(c));
-            return out;
-        }
+    case Utf16: {
+        std::u16string out(bytes_.size() / 2, u'\0');
+        if (!out.empty()) std::memcpy(out.data(), bytes_.data(), out.size() * 2);
+        return out;
+    }
+    case Utf8: return Utf8ToUtf16(bytes_);
+    case Ascii:
+    default: {
+        std::u16string out;
+        out.reserve(bytes_.size());
+        for (char c : bytes_) out.push_back(uint8_t(c) >= 128 ? u'\x7F' : char16_t(c));
+        return out;
+    }
     }
 }
 
-std::string SwatchbookString::ToUtf8() const {
+std::string SwatchbookString::ToUtf8() const
+{
     if (encoding_ == Utf8) return bytes_;
     return Utf16ToUtf8(ToUtf16());
 }
 
 size_t SwatchbookString::Utf16Size() const { return ToUtf16().size() * 2 + 2; }
 
-bool operator==(const SwatchbookString& a, const SwatchbookString& b) {
+bool operator==(const SwatchbookString& a, const SwatchbookString& b)
+{
     if (a.encoding_ == b.encoding_) return a.bytes_ == b.bytes_;
     return a.ToUtf16() == b.ToUtf16();
 }

@@ -6,9 +6,9 @@
 #include <cstring>
 #include <memory>
 #include <optional>
-#include <type_traits>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <vector>
 
 #include "formats/ColorCodes.h"
@@ -26,7 +26,8 @@ struct Frame {
     int32_t color = -1;  // swatch elements: the colour they added
 };
 
-int32_t Decimal(std::string_view s) {
+int32_t Decimal(std::string_view s)
+{
     size_t i = 0;
     bool negative = false;
     if (i < s.size() && (s[i] == '-' || s[i] == '+')) negative = s[i++] == '-';
@@ -39,7 +40,8 @@ int32_t Decimal(std::string_view s) {
     return v > INT32_MAX ? INT32_MAX : v < INT32_MIN ? INT32_MIN : int32_t(v);
 }
 
-int32_t ColorTypeOfSpace(std::string_view s) {
+int32_t ColorTypeOfSpace(std::string_view s)
+{
     if (s == "LAB") return ColorType::Lab;
     if (s == "RGB") return ColorType::Rgb;
     if (s == "CMYK") return ColorType::Cmyk;
@@ -47,7 +49,8 @@ int32_t ColorTypeOfSpace(std::string_view s) {
     return ColorType::Other;
 }
 
-int32_t ValueFormatOfEncoding(std::string_view s) {
+int32_t ValueFormatOfEncoding(std::string_view s)
+{
     if (s == "Float") return ValueFormat::Double;
     if (s == "Int8") return ValueFormat::Byte;
     if (s == "Int16") return ValueFormat::Word;
@@ -58,72 +61,82 @@ class XmlReader {
 public:
     XmlReader(CorvaneSwatchbook& book, int32_t options) : book_(book), options_(options) {}
 
-    void Start(const char* name, const char** attrs) {
+    void Start(const char* name, const char** attrs)
+    {
         attrs_ = attrs;
         const State parent = frames_.empty() ? State::Document : frames_.back().state;
         const std::string_view el(name);
         Frame f{State::Ignored};
         switch (parent) {
-            case State::Document:
-                if (el == "CorvaneSwatchbook") { f.state = State::Root; Root(); }
-                break;
-            case State::Root:
-                if (el == "Formats") f.state = State::Formats;
-                else if (el == "Swatches") f.state = State::Swatches;
-                else if (el == "PrefixPostfixPairs") f.state = State::Pairs;
-                break;
-            case State::Formats:
-                if (el == "Format") { f.state = State::Format; Format(); }
-                break;
-            case State::Swatches:
-                if (el == "Sp" || el == "Pr" || el == "Pl") {
-                    f.state = State::Swatch;
-                    f.color = Swatch(el == "Sp" ? SwatchType::Spot : el == "Pr" ? SwatchType::Global : SwatchType::Normal);
-                } else if (el == "Spacer") {
-                    f.state = State::Spacer;
-                    if (options_ & XmlOption::KeepSpacers) book_.SetSwatchType(book_.AddColor(-1), SwatchType::Blank);
+        case State::Document:
+            if (el == "CorvaneSwatchbook") {
+                f.state = State::Root;
+                Root();
+            }
+            break;
+        case State::Root:
+            if (el == "Formats") f.state = State::Formats;
+            else if (el == "Swatches") f.state = State::Swatches;
+            else if (el == "PrefixPostfixPairs") f.state = State::Pairs;
+            break;
+        case State::Formats:
+            if (el == "Format") {
+                f.state = State::Format;
+                Format();
+            }
+            break;
+        case State::Swatches:
+            if (el == "Sp" || el == "Pr" || el == "Pl") {
+                f.state = State::Swatch;
+                f.color = Swatch(el == "Sp" ? SwatchType::Spot : el == "Pr" ? SwatchType::Global : SwatchType::Normal);
+            } else if (el == "Spacer") {
+                f.state = State::Spacer;
+                if (options_ & XmlOption::KeepSpacers) book_.SetSwatchType(book_.AddColor(-1), SwatchType::Blank);
+            }
+            break;
+        case State::Swatch:
+            if (el == "C") {
+                f.state = State::Values;
+                f.color = frames_.back().color;
+                valueFormat_ = 0;
+                if (const auto id = Attr("F")) valueFormat_ = book_.FindFormat(*id);
+                text_.clear();
+            } else if (el == "A") {
+                f.state = State::Alias;
+            }
+            break;
+        case State::Pairs:
+            if (el == "PrefixPostfixPair") {
+                f.state = State::Pair;
+                if (!pairSeen_) {
+                    pairSeen_ = true;
+                    if (const auto v = Attr("Prefix")) book_.SetPrefix(*v);
+                    if (const auto v = Attr("Postfix")) book_.SetPostfix(*v);
                 }
-                break;
-            case State::Swatch:
-                if (el == "C") {
-                    f.state = State::Values;
-                    f.color = frames_.back().color;
-                    valueFormat_ = 0;
-                    if (const auto id = Attr("F")) valueFormat_ = book_.FindFormat(*id);
-                    text_.clear();
-                } else if (el == "A") {
-                    f.state = State::Alias;
-                }
-                break;
-            case State::Pairs:
-                if (el == "PrefixPostfixPair") {
-                    f.state = State::Pair;
-                    if (!pairSeen_) {
-                        pairSeen_ = true;
-                        if (const auto v = Attr("Prefix")) book_.SetPrefix(*v);
-                        if (const auto v = Attr("Postfix")) book_.SetPostfix(*v);
-                    }
-                }
-                break;
-            default: break;
+            }
+            break;
+        default: break;
         }
         frames_.push_back(f);
     }
 
-    void End() {
+    void End()
+    {
         if (frames_.empty()) return;
         const Frame f = frames_.back();
         frames_.pop_back();
         if (f.state == State::Values && valueFormat_ != -1) StoreValues(f.color);
     }
 
-    void Text(const char* s, int len) {
+    void Text(const char* s, int len)
+    {
         if (!frames_.empty() && frames_.back().state == State::Values) text_.append(s, size_t(len));
     }
 
 private:
     // An attribute's value after the localisation-key rule, if present.
-    std::optional<SwatchbookString> Attr(std::string_view name) const {
+    std::optional<SwatchbookString> Attr(std::string_view name) const
+    {
         for (const char** a = attrs_; a && a[0]; a += 2) {
             if (name != a[0]) continue;
             std::string_view value(a[1]);
@@ -136,7 +149,8 @@ private:
         return std::nullopt;
     }
 
-    void Root() {
+    void Root()
+    {
         if (const auto v = Attr("Version")) book_.SetVersion(Decimal(v->ToUtf8()));
         if (const auto v = Attr("Title")) book_.SetTitle(*v);
         if (const auto v = Attr("BookID")) book_.SetBookID(Decimal(v->ToUtf8()));
@@ -145,7 +159,8 @@ private:
         if (const auto v = Attr("Copyright")) book_.SetDescription(*v);
     }
 
-    void Format() {
+    void Format()
+    {
         const int32_t f = book_.AddFormat();
         if (const auto v = Attr("ID")) book_.SetFormatID(f, *v);
         if (const auto v = Attr("ColorSpace")) {
@@ -157,7 +172,8 @@ private:
         if (const auto v = Attr("Condition")) book_.SetFormatCondition(f, *v);
     }
 
-    int32_t Swatch(int32_t swatchType) {
+    int32_t Swatch(int32_t swatchType)
+    {
         const int32_t color = book_.AddColor(-1);
         book_.SetSwatchType(color, swatchType);
         if (const auto v = Attr("N")) book_.SetColorName(color, *v);
@@ -165,7 +181,8 @@ private:
         return color;
     }
 
-    void StoreValues(int32_t color) {
+    void StoreValues(int32_t color)
+    {
         const int32_t count = book_.GetComponentCount(valueFormat_);
         const int32_t vf = book_.GetFormatValueFormat(valueFormat_);
         if (count <= 0 || count > kMaxChannels || !ValueFormat::Valid(vf)) return;
@@ -183,7 +200,8 @@ private:
     bool pairSeen_ = false;
 };
 
-void XMLCALL OnStart(void* user, const XML_Char* name, const XML_Char** attrs) {
+void XMLCALL OnStart(void* user, const XML_Char* name, const XML_Char** attrs)
+{
     static_cast<XmlReader*>(user)->Start(name, attrs);
 }
 void XMLCALL OnEnd(void* user, const XML_Char*) { static_cast<XmlReader*>(user)->End(); }
@@ -195,7 +213,8 @@ struct ParserFree {
 
 }  // namespace
 
-int32_t ReadSwatchbookXML(CorvaneSwatchbook& book, CorvaneSwatchbookStream& stream, int32_t options) {
+int32_t ReadSwatchbookXML(CorvaneSwatchbook& book, CorvaneSwatchbookStream& stream, int32_t options)
+{
     if (!stream.IsOpen()) return XmlResult::StreamFailed;
     std::unique_ptr<std::remove_pointer_t<XML_Parser>, ParserFree> parser(XML_ParserCreate(nullptr));
     if (!parser) return XmlResult::StreamFailed;

@@ -13,14 +13,16 @@ constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
 
 bool Blank(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\v' || c == '\f'; }
 
-std::string_view Trim(std::string_view s) {
+std::string_view Trim(std::string_view s)
+{
     while (!s.empty() && Blank(s.front())) s.remove_prefix(1);
     while (!s.empty() && Blank(s.back())) s.remove_suffix(1);
     return s;
 }
 
 // Reads a decimal number of at most three digits from the front of `s`.
-bool Number(std::string_view& s, int& value) {
+bool Number(std::string_view& s, int& value)
+{
     s = Trim(s);
     size_t i = 0;
     value = 0;
@@ -33,10 +35,12 @@ bool Number(std::string_view& s, int& value) {
 // Hands out the palette's lines one at a time, line ends removed.
 class Lines {
 public:
-    explicit Lines(std::string_view text) : text_(text) {
+    explicit Lines(std::string_view text) : text_(text)
+    {
         if (text_.starts_with(kByteOrderMark)) text_.remove_prefix(kByteOrderMark.size());
     }
-    bool Next(std::string_view& line) {
+    bool Next(std::string_view& line)
+    {
         if (text_.empty()) return false;
         const size_t eol = text_.find('\n');
         line = text_.substr(0, eol);
@@ -51,7 +55,8 @@ private:
     int32_t number_ = 0;
 };
 
-bool StartsWithKey(std::string_view line, std::string_view key, std::string_view& rest) {
+bool StartsWithKey(std::string_view line, std::string_view key, std::string_view& rest)
+{
     if (!line.starts_with(key)) return false;
     rest = Trim(line.substr(key.size()));
     return true;
@@ -59,7 +64,8 @@ bool StartsWithKey(std::string_view line, std::string_view key, std::string_view
 
 }  // namespace
 
-bool IsTextPaletteFile(CorvaneSwatchbookStream& stream) {
+bool IsTextPaletteFile(CorvaneSwatchbookStream& stream)
+{
     if (!stream.IsOpen() || !stream.IsReading()) return false;
     std::array<char, kByteOrderMark.size() + kTextPaletteHeader.size() + 2> head{};
     size_t got = 0;
@@ -74,8 +80,8 @@ bool IsTextPaletteFile(CorvaneSwatchbookStream& stream) {
     return Trim(first) == kTextPaletteHeader;
 }
 
-int32_t ReadTextPalette(CorvaneSwatchbook& book, CorvaneSwatchbookStream& stream, int32_t options,
-                        int32_t* line) {
+int32_t ReadTextPalette(CorvaneSwatchbook& book, CorvaneSwatchbookStream& stream, int32_t options, int32_t* line)
+{
     if (line) *line = 0;
     if (!stream.IsOpen()) return TextPaletteResult::StreamFailed;
     StreamBytes data;

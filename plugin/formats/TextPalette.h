@@ -27,7 +27,7 @@ namespace TextPaletteOption {
 // The colours go into a group named after the palette (when it has a name),
 // so formats without a book title keep the palette's name.
 constexpr int32_t GroupUnderName = 1 << 0;
-}
+}  // namespace TextPaletteOption
 
 // True when the stream starts with the header line (after an optional
 // byte-order mark).

@@ -14,7 +14,8 @@ bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 // A run of digits, with "-" anywhere making it negative and, for doubles, the
 // first "." marking where the fraction starts; later dots are ignored.
 // Returns false when no run starts at `pos`.
-bool ParseRun(std::string_view text, size_t& pos, bool decimal, double& value) {
+bool ParseRun(std::string_view text, size_t& pos, bool decimal, double& value)
+{
     double digits = 0;
     int fraction = -1;
     bool negative = false, any = false;
@@ -40,7 +41,8 @@ bool ParseRun(std::string_view text, size_t& pos, bool decimal, double& value) {
     return true;
 }
 
-void Store(void* out, int32_t valueFormat, int32_t i, double v) {
+void Store(void* out, int32_t valueFormat, int32_t i, double v)
+{
     auto* bytes = static_cast<uint8_t*>(out);
     if (valueFormat == ValueFormat::Double) {
         std::memcpy(bytes + 8 * i, &v, 8);
@@ -58,7 +60,8 @@ void Store(void* out, int32_t valueFormat, int32_t i, double v) {
 
 }  // namespace
 
-void ParseXmlValues(std::string_view text, int32_t valueFormat, int32_t count, void* out) {
+void ParseXmlValues(std::string_view text, int32_t valueFormat, int32_t count, void* out)
+{
     if (!ValueFormat::Valid(valueFormat) || count <= 0) return;
     std::memset(out, 0, size_t(count) * size_t(ValueFormat::BytesPerComponent(valueFormat)));
     size_t pos = 0;

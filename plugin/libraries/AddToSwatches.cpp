@@ -14,7 +14,8 @@ namespace lm {
 namespace {
 
 // The document's own custom colour for a library's one: found by name, or made from its definition.
-LMCustomColorHandle CopyCustom(LMCustomColorHandle from) {
+LMCustomColorHandle CopyCustom(LMCustomColorHandle from)
+{
     LMCustomColorDefinition def{};
     char name[256];
     Check(sCustomColor->GetCustomColor(from, &def));
@@ -27,7 +28,8 @@ LMCustomColorHandle CopyCustom(LMCustomColorHandle from) {
 
 }  // namespace
 
-LMErr AddLibrarySwatches(CLMLibrary& library, const std::vector<std::string>& names) {
+LMErr AddLibrarySwatches(CLMLibrary& library, const std::vector<std::string>& names)
+{
     LMDocumentHandle front = nullptr;
     if (!library.document || !sDocument || sDocument->GetDocument(&front) || !front || front == library.document)
         return kLMNoDocumentErr;

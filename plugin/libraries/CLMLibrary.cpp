@@ -5,7 +5,8 @@
 namespace lm {
 
 CLMLibrary::CLMLibrary(std::string path, std::string name, bool folder, int32_t id)
-    : path_(std::move(path)), name_(std::move(name)), folder_(folder), id_(id) {}
+    : path_(std::move(path)), name_(std::move(name)), folder_(folder), id_(id)
+{}
 
 CLMLibrary::~CLMLibrary() = default;
 

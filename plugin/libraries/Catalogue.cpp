@@ -25,14 +25,16 @@ constexpr char kUserRootName[] = "$$$/Libraries/Str/UserLib=User Defined";
 constexpr char kOtherLibrary[] = "$$$/Libraries/Str/OtherLibrary=&Other Library...";
 constexpr char kNoLibraries[] = "$$$/Library/Str/NoLibrariesFound=No Libraries found";
 
-std::string FindFolder(int32_t folderType, bool create) {
+std::string FindFolder(int32_t folderType, bool create)
+{
     char path[4096];
     if (!sFolders || sFolders->FindFolder(folderType, create, path, sizeof path) != 0) return {};
     return path;
 }
 
 // Menus show "&" as a mnemonic mark; a doubled one shows as itself.
-std::string MenuText(const std::string& name) {
+std::string MenuText(const std::string& name)
+{
     std::string out;
     for (char c : name) {
         out += c;
@@ -41,18 +43,18 @@ std::string MenuText(const std::string& name) {
     return out;
 }
 
-bool AnyVisible(const CLMLibrary& entry) {
+bool AnyVisible(const CLMLibrary& entry)
+{
     for (const auto& [name, child] : entry.children)
         if (!child->hidden) return true;
     return false;
 }
 
-void Flatten(const CLMLibrary& entry, std::vector<CLMLibrary*>& out) {
+void Flatten(const CLMLibrary& entry, std::vector<CLMLibrary*>& out)
+{
     for (const auto& [name, child] : entry.children) {
-        if (child->isFolder())
-            Flatten(*child, out);
-        else
-            out.push_back(child.get());
+        if (child->isFolder()) Flatten(*child, out);
+        else out.push_back(child.get());
     }
 }
 
@@ -61,18 +63,18 @@ void Flatten(const CLMLibrary& entry, std::vector<CLMLibrary*>& out) {
 Catalogue::Catalogue() = default;
 Catalogue::~Catalogue() = default;
 
-CLMLibrary* Catalogue::RootOf(Root kind, bool create) {
+CLMLibrary* Catalogue::RootOf(Root kind, bool create)
+{
     auto& root = kind == Root::Application ? application_ : user_;
     if (!root && create) {
-        if (kind == Root::Application)
-            root = std::make_unique<Swatches>("", "", true, -1);
-        else
-            root = std::make_unique<Swatches>("", "User Defined", true, -2);
+        if (kind == Root::Application) root = std::make_unique<Swatches>("", "", true, -1);
+        else root = std::make_unique<Swatches>("", "User Defined", true, -2);
     }
     return root.get();
 }
 
-ScanRules Catalogue::Rules() const {
+ScanRules Catalogue::Rules() const
+{
     ScanRules rules;
     const std::string books = FindFolder(kLMFolderColorBookNames, false);
     if (!books.empty()) rules.colorBookFolderName = fs::path(books).filename().string();
@@ -85,7 +87,8 @@ ScanRules Catalogue::Rules() const {
     return rules;
 }
 
-LMErr Catalogue::AddFolder(int32_t folderType, Root kind) {
+LMErr Catalogue::AddFolder(int32_t folderType, Root kind)
+{
     const std::string folder = FindFolder(folderType, false);
     std::error_code ec;
     if (folder.empty() || !fs::exists(folder, ec)) return kLMNoErr;
@@ -98,11 +101,10 @@ LMErr Catalogue::AddFolder(int32_t folderType, Root kind) {
     return kLMNoErr;
 }
 
-bool Catalogue::Empty() const {
-    return !(application_ && AnyVisible(*application_)) && !(user_ && AnyVisible(*user_));
-}
+bool Catalogue::Empty() const { return !(application_ && AnyVisible(*application_)) && !(user_ && AnyVisible(*user_)); }
 
-LMErr Catalogue::AddItem(CLMLibrary& entry, const std::string& group) {
+LMErr Catalogue::AddItem(CLMLibrary& entry, const std::string& group)
+{
     if (entry.menuItem) return kLMNoErr;
     const std::string name = std::string(entry.MenuPrefix()) + " Library Menu Item " + std::to_string(++itemCounter_);
     const std::string text = MenuText(entry.name());
@@ -114,14 +116,16 @@ LMErr Catalogue::AddItem(CLMLibrary& entry, const std::string& group) {
     return AddItems(entry, submenu);
 }
 
-LMErr Catalogue::AddItems(CLMLibrary& parent, const std::string& group) {
+LMErr Catalogue::AddItems(CLMLibrary& parent, const std::string& group)
+{
     for (auto& [name, child] : parent.children)
         if (!child->hidden)
             if (LMErr e = AddItem(*child, group)) return e;
     return kLMNoErr;
 }
 
-LMErr Catalogue::BuildMenus(LMMenuGroupHandle group, const char* groupName) {
+LMErr Catalogue::BuildMenus(LMMenuGroupHandle group, const char* groupName)
+{
     if (!sMenu || !group || !groupName) return kLMNoErr;
     const std::string g = groupName;
     if (application_)
@@ -140,7 +144,8 @@ LMErr Catalogue::BuildMenus(LMMenuGroupHandle group, const char* groupName) {
     return kLMNoErr;
 }
 
-std::vector<CLMLibrary*> Catalogue::Libraries() const {
+std::vector<CLMLibrary*> Catalogue::Libraries() const
+{
     std::vector<CLMLibrary*> out;
     for (const auto* root : {application_.get(), user_.get(), third_.get()})
         if (root) Flatten(*root, out);
@@ -149,7 +154,8 @@ std::vector<CLMLibrary*> Catalogue::Libraries() const {
 
 namespace {
 template <class Pred>
-CLMLibrary* FindIn(CLMLibrary* entry, const Pred& pred) {
+CLMLibrary* FindIn(CLMLibrary* entry, const Pred& pred)
+{
     if (!entry) return nullptr;
     if (pred(*entry)) return entry;
     for (auto& [name, child] : entry->children)
@@ -158,21 +164,24 @@ CLMLibrary* FindIn(CLMLibrary* entry, const Pred& pred) {
 }
 }  // namespace
 
-CLMLibrary* Catalogue::ByMenuId(int32_t id) const {
+CLMLibrary* Catalogue::ByMenuId(int32_t id) const
+{
     if (id < 30000) return nullptr;
     for (auto* root : {application_.get(), user_.get(), third_.get()})
         if (auto* found = FindIn(root, [&](const CLMLibrary& e) { return e.id() == id; })) return found;
     return nullptr;
 }
 
-CLMLibrary* Catalogue::ByMenuItem(LMMenuItemHandle item) const {
+CLMLibrary* Catalogue::ByMenuItem(LMMenuItemHandle item) const
+{
     if (!item) return nullptr;
     for (auto* root : {application_.get(), user_.get(), third_.get()})
         if (auto* found = FindIn(root, [&](const CLMLibrary& e) { return e.menuItem == item; })) return found;
     return nullptr;
 }
 
-CLMLibrary* Catalogue::ByPath(const std::string& path) const {
+CLMLibrary* Catalogue::ByPath(const std::string& path) const
+{
     if (path.empty()) return nullptr;
     auto same = [&](const CLMLibrary& e) { return !e.isFolder() && e.path() == path; };
     for (auto* root : {application_.get(), user_.get(), third_.get()})
@@ -191,7 +200,8 @@ CLMLibrary* Catalogue::ByPath(const std::string& path) const {
     return nullptr;
 }
 
-CLMLibrary* Catalogue::AddOutside(const std::string& path) {
+CLMLibrary* Catalogue::AddOutside(const std::string& path)
+{
     if (CLMLibrary* known = ByPath(path)) return known;
     if (!third_) third_ = std::make_unique<Swatches>("", "", true, -3);
     // Another file of the same name elsewhere is told apart by its folder.
@@ -202,14 +212,16 @@ CLMLibrary* Catalogue::AddOutside(const std::string& path) {
     return at->second.get();
 }
 
-LMErr Catalogue::Open(CLMLibrary& entry) {
+LMErr Catalogue::Open(CLMLibrary& entry)
+{
     if (entry.isFolder()) return kLMBadParameterErr;
     if (entry.document) return kLMNoErr;
     if (!sLibraryDocument) return kLMCantHappenErr;
     return sLibraryDocument->OpenLibraryDocument(entry.path().c_str(), &entry.document);
 }
 
-void Catalogue::CloseAll() {
+void Catalogue::CloseAll()
+{
     std::function<void(CLMLibrary*)> close = [&](CLMLibrary* e) {
         if (!e) return;
         if (e->document && sLibraryDocument) sLibraryDocument->CloseLibraryDocument(e->document);
@@ -219,7 +231,8 @@ void Catalogue::CloseAll() {
     for (auto* root : {application_.get(), user_.get(), third_.get()}) close(root);
 }
 
-LMErr Catalogue::LoadPersistent() {
+LMErr Catalogue::LoadPersistent()
+{
     if (!sPreference) return kLMBadParameterErr;
     persistent_.clear();
     int32_t count = 0;
@@ -239,7 +252,8 @@ LMErr Catalogue::LoadPersistent() {
     return kLMNoErr;
 }
 
-LMErr Catalogue::SavePersistent() const {
+LMErr Catalogue::SavePersistent() const
+{
     if (!sPreference) return kLMBadParameterErr;
     if (LMErr e = sPreference->PutInteger(prefix_.c_str(), "_count", int32_t(persistent_.size()))) return e;
     for (size_t i = 0; i < persistent_.size(); ++i)
@@ -248,7 +262,8 @@ LMErr Catalogue::SavePersistent() const {
     return kLMNoErr;
 }
 
-LMErr Catalogue::SetPersistent(CLMLibrary& entry, bool on) {
+LMErr Catalogue::SetPersistent(CLMLibrary& entry, bool on)
+{
     auto at = std::find(persistent_.begin(), persistent_.end(), entry.path());
     if (on) {
         std::error_code ec;
@@ -260,7 +275,8 @@ LMErr Catalogue::SetPersistent(CLMLibrary& entry, bool on) {
     return SavePersistent();
 }
 
-void Catalogue::RestorePersistent() {
+void Catalogue::RestorePersistent()
+{
     for (const auto& path : persistent_) {
         CLMLibrary* entry = AddOutside(path);
         if (!entry) continue;
@@ -269,7 +285,8 @@ void Catalogue::RestorePersistent() {
     }
 }
 
-std::string Catalogue::Describe() const {
+std::string Catalogue::Describe() const
+{
     rapidjson::StringBuffer buffer;
     rapidjson::Writer<rapidjson::StringBuffer> w(buffer);
     std::function<void(const CLMLibrary&)> entry = [&](const CLMLibrary& e) {

@@ -16,12 +16,14 @@ namespace {
 
 constexpr char kLegacyReadError[] = "An error occurred when reading the legacy color book '%s'.";
 
-bool IsColorBook(const std::string& path) {
+bool IsColorBook(const std::string& path)
+{
     DataFilterStream stream(path, DataFilterStream::Direction::Read);
     return IsColorBookFile(stream);
 }
 
-bool Answer(const ReferenceBook* book, const std::string& name, int32_t bookId, LMColorBookColor* out) {
+bool Answer(const ReferenceBook* book, const std::string& name, int32_t bookId, LMColorBookColor* out)
+{
     if (!book) return false;
     if (bookId != kLMAnyColorBook && book->GetBookID() != bookId) return false;
     ColorDescription d;
@@ -36,7 +38,8 @@ bool Answer(const ReferenceBook* book, const std::string& name, int32_t bookId, 
 
 }  // namespace
 
-bool FindInColorBook(CLMLibrary& entry, const std::string& name, int32_t bookId, LMColorBookColor* out) {
+bool FindInColorBook(CLMLibrary& entry, const std::string& name, int32_t bookId, LMColorBookColor* out)
+{
     if (!entry.colorBookTried) {
         entry.colorBookTried = true;
         if (!entry.isFolder() && IsColorBook(entry.path())) {
@@ -49,7 +52,8 @@ bool FindInColorBook(CLMLibrary& entry, const std::string& name, int32_t bookId,
     return Answer(entry.colorBook.get(), name, bookId, out);
 }
 
-bool FindInLegacyColorBook(CLMLibrary& entry, const std::string& name, LMColorBookColor* out) {
+bool FindInLegacyColorBook(CLMLibrary& entry, const std::string& name, LMColorBookColor* out)
+{
     if (!entry.legacyBookTried) {
         entry.legacyBookTried = true;
         const std::string companion = entry.path() + "l";

@@ -10,15 +10,17 @@ namespace lm {
 
 namespace fs = std::filesystem;
 
-bool FolderScanner::ListsFile(const std::string& name, const std::string& path) const {
+bool FolderScanner::ListsFile(const std::string& name, const std::string& path) const
+{
     const std::string& book = rules_.colorBookFolderName;
     if (book.empty() || name.size() <= book.size() || name.compare(0, book.size() - 1, book, 0, book.size() - 1) != 0)
         return true;
     return rules_.isColorBook && rules_.isColorBook(path);
 }
 
-void FolderScanner::Scan(const std::string& folder, CLMLibrary& into) {
-    struct stat st{};
+void FolderScanner::Scan(const std::string& folder, CLMLibrary& into)
+{
+    struct stat st {};
     if (::stat(folder.c_str(), &st) != 0) {
         problems_.push_back({folder, "cannot be found"});
         return;
@@ -43,8 +45,7 @@ void FolderScanner::Scan(const std::string& folder, CLMLibrary& into) {
         const size_t start = slash == std::string::npos ? 0 : slash + 1;
         if (start >= full.size() || full[start] == '.') continue;
         std::error_code typeError;
-        if (it->is_regular_file(typeError))
-            files.emplace_back(full.substr(start), full);
+        if (it->is_regular_file(typeError)) files.emplace_back(full.substr(start), full);
         else if (it->is_directory(typeError)) {
             folders.emplace_back(full.substr(start), full);
             if (it->is_symlink(typeError)) linked.insert(full);

@@ -19,10 +19,12 @@ constexpr LMErr kNoPanel = kLMNoDocumentErr;
 // Every entry runs in the plug-in's context.
 class Guard {
 public:
-    explicit Guard(LMPluginRef plugin) {
+    explicit Guard(LMPluginRef plugin)
+    {
         if (sAppContext && plugin) pushed_ = sAppContext->PushAppContext(plugin, &context_) == 0;
     }
-    ~Guard() {
+    ~Guard()
+    {
         if (pushed_) sAppContext->PopAppContext(context_);
     }
     Guard(const Guard&) = delete;
@@ -33,7 +35,8 @@ private:
     bool pushed_ = false;
 };
 
-void CopyText(const std::string& text, char* out, size_t size) {
+void CopyText(const std::string& text, char* out, size_t size)
+{
     if (!out || size == 0) return;
     const size_t n = std::min(text.size(), size - 1);
     std::memcpy(out, text.data(), n);
@@ -45,17 +48,20 @@ void CopyText(const std::string& text, char* out, size_t size) {
 struct SuiteCalls {
     static LibrariesSuite* S() { return gSuite; }
 
-    static CLMLibrary* Library(int32_t index) {
+    static CLMLibrary* Library(int32_t index)
+    {
         auto all = S()->catalogue_.Libraries();
         return index >= 1 && size_t(index) <= all.size() ? all[size_t(index - 1)] : nullptr;
     }
 
-    static LMErr ListOf(CLMLibrary& entry, LMSwatchListHandle* list) {
+    static LMErr ListOf(CLMLibrary& entry, LMSwatchListHandle* list)
+    {
         if (!entry.document) return kLMNoErr;
         return sDocument->GetSwatchList(entry.document, list);
     }
 
-    static LMErr CountLibraries(int32_t* count) {
+    static LMErr CountLibraries(int32_t* count)
+    {
         if (!S()) return kLMOutOfMemoryErr;
         Guard g(S()->plugin_);
         if (!count) return kLMBadParameterErr;
@@ -63,7 +69,8 @@ struct SuiteCalls {
         return kLMNoErr;
     }
 
-    static LMErr GetLibrarySwatchList(int32_t index, LMSwatchListHandle* list) {
+    static LMErr GetLibrarySwatchList(int32_t index, LMSwatchListHandle* list)
+    {
         if (!S()) return kLMOutOfMemoryErr;
         Guard g(S()->plugin_);
         if (!list) return kLMBadParameterErr;
@@ -77,7 +84,8 @@ struct SuiteCalls {
         return entry ? ListOf(*entry, list) : kLMBadParameterErr;
     }
 
-    static LMErr GetLibraryName(int32_t index, char* name, size_t size) {
+    static LMErr GetLibraryName(int32_t index, char* name, size_t size)
+    {
         if (!S()) return kLMOutOfMemoryErr;
         Guard g(S()->plugin_);
         if (!name || size == 0) return kLMBadParameterErr;
@@ -92,7 +100,8 @@ struct SuiteCalls {
     }
 
     // The cached list of the current document's swatches.
-    static void Refresh() {
+    static void Refresh()
+    {
         auto& cache = S()->documentSwatches_;
         cache.clear();
         int32_t count = 0;
@@ -107,7 +116,8 @@ struct SuiteCalls {
         }
     }
 
-    static LMErr CountDocumentSwatches(int32_t* count) {
+    static LMErr CountDocumentSwatches(int32_t* count)
+    {
         if (!S()) return kLMOutOfMemoryErr;
         Guard g(S()->plugin_);
         if (!count) return kLMBadParameterErr;
@@ -116,7 +126,8 @@ struct SuiteCalls {
         return kLMNoErr;
     }
 
-    static LMErr GetDocumentSwatch(int32_t index, LMSwatchHandle* swatch) {
+    static LMErr GetDocumentSwatch(int32_t index, LMSwatchHandle* swatch)
+    {
         if (!S()) return kLMOutOfMemoryErr;
         Guard g(S()->plugin_);
         const auto& cache = S()->documentSwatches_;
@@ -126,7 +137,8 @@ struct SuiteCalls {
     }
 
     // The n-th cached swatch of a colour kind; null when there is none.
-    static bool NthOfKind(int32_t kind, int32_t n, LMColor* color) {
+    static bool NthOfKind(int32_t kind, int32_t n, LMColor* color)
+    {
         int32_t seen = 0;
         for (LMSwatchHandle swatch : S()->documentSwatches_) {
             LMColor c{};
@@ -139,7 +151,8 @@ struct SuiteCalls {
         return false;
     }
 
-    static LMErr CountOfKind(int32_t kind, int32_t* count) {
+    static LMErr CountOfKind(int32_t kind, int32_t* count)
+    {
         if (!S()) return kLMOutOfMemoryErr;
         Guard g(S()->plugin_);
         if (!count) return kLMBadParameterErr;
@@ -156,7 +169,8 @@ struct SuiteCalls {
     static LMErr CountGradientSwatches(int32_t* count) { return CountOfKind(kLMGradientColor, count); }
     static LMErr CountCustomColorSwatches(int32_t* count) { return CountOfKind(kLMCustomColor, count); }
 
-    static LMErr GetPatternSwatch(int32_t n, LMPatternHandle* pattern) {
+    static LMErr GetPatternSwatch(int32_t n, LMPatternHandle* pattern)
+    {
         if (!S()) return kLMOutOfMemoryErr;
         Guard g(S()->plugin_);
         LMColor c{};
@@ -164,7 +178,8 @@ struct SuiteCalls {
         *pattern = c.c.p.pattern;
         return kLMNoErr;
     }
-    static LMErr GetGradientSwatch(int32_t n, LMGradientHandle* gradient) {
+    static LMErr GetGradientSwatch(int32_t n, LMGradientHandle* gradient)
+    {
         if (!S()) return kLMOutOfMemoryErr;
         Guard g(S()->plugin_);
         LMColor c{};
@@ -172,7 +187,8 @@ struct SuiteCalls {
         *gradient = c.c.b.gradient;
         return kLMNoErr;
     }
-    static LMErr GetCustomColorSwatch(int32_t n, LMCustomColorHandle* color) {
+    static LMErr GetCustomColorSwatch(int32_t n, LMCustomColorHandle* color)
+    {
         if (!S()) return kLMOutOfMemoryErr;
         Guard g(S()->plugin_);
         LMColor c{};
@@ -181,17 +197,20 @@ struct SuiteCalls {
         return kLMNoErr;
     }
 
-    static LMBool FindColorBookColorInBook(const char* name, int32_t bookId, LMColorBookColor* color) {
+    static LMBool FindColorBookColorInBook(const char* name, int32_t bookId, LMColorBookColor* color)
+    {
         if (!S() || !name) return false;
         Guard g(S()->plugin_);
         for (CLMLibrary* entry : S()->catalogue_.Libraries())
             if (FindInColorBook(*entry, name, bookId, color)) return true;
         return false;
     }
-    static LMBool FindColorBookColor(const char* name, LMColorBookColor* color) {
+    static LMBool FindColorBookColor(const char* name, LMColorBookColor* color)
+    {
         return FindColorBookColorInBook(name, kLMAnyColorBook, color);
     }
-    static LMBool FindLegacyColorBookColor(const char* name, LMColorBookColor* color) {
+    static LMBool FindLegacyColorBookColor(const char* name, LMColorBookColor* color)
+    {
         if (!S() || !name) return false;
         Guard g(S()->plugin_);
         for (CLMLibrary* entry : S()->catalogue_.Libraries())
@@ -199,7 +218,8 @@ struct SuiteCalls {
         return false;
     }
 
-    static LMErr GetLibraryTextForName(const char*, char* text, size_t size) {
+    static LMErr GetLibraryTextForName(const char*, char* text, size_t size)
+    {
         if (!S()) return kLMOutOfMemoryErr;
         Guard g(S()->plugin_);
         // Every entry answers with an empty text.
@@ -207,7 +227,8 @@ struct SuiteCalls {
         return kLMNoErr;
     }
 
-    static LMErr OpenLibrary(int32_t index, int32_t, LMSwatchListHandle* list) {
+    static LMErr OpenLibrary(int32_t index, int32_t, LMSwatchListHandle* list)
+    {
         if (!S()) return kLMOutOfMemoryErr;
         Guard g(S()->plugin_);
         if (!list) return kLMBadParameterErr;
@@ -224,7 +245,8 @@ struct SuiteCalls {
         return ListOf(*entry, list);
     }
 
-    static LMBool IsLibraryOpen(int32_t index, LMBool requireVisible) {
+    static LMBool IsLibraryOpen(int32_t index, LMBool requireVisible)
+    {
         if (!S()) return false;
         Guard g(S()->plugin_);
         if (index == 0) return S()->panel_ != nullptr;
@@ -237,14 +259,16 @@ struct SuiteCalls {
     static LMErr ArtSwatchPosition(LMArtHandle, int32_t, int32_t, int32_t*, int32_t*) { return kLMNoErr; }
     static LMErr MovePanelSelection(int32_t, int32_t, int32_t, int32_t, int32_t*) { return kLMNoErr; }
 
-    static LMBool SelectPanelSwatch(int32_t row, LMBool exclusive) {
+    static LMBool SelectPanelSwatch(int32_t row, LMBool exclusive)
+    {
         if (!S()) return false;
         Guard g(S()->plugin_);
         SwatchPanelPort* panel = S()->panel_;
         return panel && panel->ShowsDocument() && panel->Select(row, exclusive != 0);
     }
 
-    static LMErr GetLibrarySwatchListByMenuID(LMSwatchListHandle* list, int32_t menuId) {
+    static LMErr GetLibrarySwatchListByMenuID(LMSwatchListHandle* list, int32_t menuId)
+    {
         if (!S()) return kLMOutOfMemoryErr;
         Guard g(S()->plugin_);
         if (!list) return kLMBadParameterErr;
@@ -256,7 +280,8 @@ struct SuiteCalls {
         return ListOf(*entry, list);
     }
 
-    static std::vector<LMSwatchHandle> PanelRows(bool topLevel) {
+    static std::vector<LMSwatchHandle> PanelRows(bool topLevel)
+    {
         SwatchPanelPort* panel = S()->panel_;
         if (!panel || !panel->ShowsDocument()) return {};
         auto rows = panel->Rows();
@@ -264,42 +289,50 @@ struct SuiteCalls {
         return rows;
     }
 
-    static int32_t CountPanelSwatches() {
+    static int32_t CountPanelSwatches()
+    {
         if (!S()) return 0;
         Guard g(S()->plugin_);
         return int32_t(PanelRows(false).size());
     }
-    static int32_t CountPanelSwatchesOfTopLevel() {
+    static int32_t CountPanelSwatchesOfTopLevel()
+    {
         if (!S()) return 0;
         Guard g(S()->plugin_);
         return int32_t(PanelRows(true).size());
     }
 
-    static LMErr CopyHandles(const std::vector<LMSwatchHandle>& from, LMSwatchHandle* to, int32_t capacity) {
+    static LMErr CopyHandles(const std::vector<LMSwatchHandle>& from, LMSwatchHandle* to, int32_t capacity)
+    {
         for (int32_t i = 0; i < capacity; ++i) to[i] = size_t(i) < from.size() ? from[size_t(i)] : nullptr;
         return kLMNoErr;
     }
 
-    static LMErr GetPanelRows(LMSwatchHandle* swatches, int32_t capacity, bool topLevel) {
+    static LMErr GetPanelRows(LMSwatchHandle* swatches, int32_t capacity, bool topLevel)
+    {
         if (!S()) return kLMOutOfMemoryErr;
         Guard g(S()->plugin_);
         if (!swatches || capacity < 1) return kLMBadParameterErr;
         if (!S()->panel_ || !S()->panel_->ShowsDocument()) return kNoPanel;
         return CopyHandles(PanelRows(topLevel), swatches, capacity);
     }
-    static LMErr GetPanelSwatches(LMSwatchHandle* swatches, int32_t capacity) {
+    static LMErr GetPanelSwatches(LMSwatchHandle* swatches, int32_t capacity)
+    {
         return GetPanelRows(swatches, capacity, false);
     }
-    static LMErr GetPanelSwatchesOfTopLevel(LMSwatchHandle* swatches, int32_t capacity) {
+    static LMErr GetPanelSwatchesOfTopLevel(LMSwatchHandle* swatches, int32_t capacity)
+    {
         return GetPanelRows(swatches, capacity, true);
     }
 
-    static std::vector<LMSwatchHandle> Selected() {
+    static std::vector<LMSwatchHandle> Selected()
+    {
         SwatchPanelPort* panel = S()->panel_;
         return panel && panel->ShowsDocument() ? panel->Selection() : std::vector<LMSwatchHandle>{};
     }
 
-    static LMErr GetSelectedColors(LMColor* colors, int32_t capacity) {
+    static LMErr GetSelectedColors(LMColor* colors, int32_t capacity)
+    {
         if (!S()) return kLMOutOfMemoryErr;
         Guard g(S()->plugin_);
         if (!colors || capacity <= 0) return kLMBadParameterErr;
@@ -312,13 +345,15 @@ struct SuiteCalls {
         return kLMNoErr;
     }
 
-    static int32_t CountSelectedSwatches() {
+    static int32_t CountSelectedSwatches()
+    {
         if (!S()) return 0;
         Guard g(S()->plugin_);
         return int32_t(Selected().size());
     }
 
-    static LMErr GetSelectedSwatches(LMSwatchHandle* swatches, int32_t capacity) {
+    static LMErr GetSelectedSwatches(LMSwatchHandle* swatches, int32_t capacity)
+    {
         if (!S()) return kLMOutOfMemoryErr;
         Guard g(S()->plugin_);
         if (!swatches || capacity < 1) return kLMBadParameterErr;
@@ -331,7 +366,8 @@ LibrariesSuite::LibrariesSuite(Catalogue& catalogue, LMPluginRef plugin) : catal
 
 LibrariesSuite::~LibrariesSuite() { Withdraw(); }
 
-void LibrariesSuite::Fill(LMSwatchLibrariesSuite& t) {
+void LibrariesSuite::Fill(LMSwatchLibrariesSuite& t)
+{
     using C = SuiteCalls;
     t = LMSwatchLibrariesSuite{C::CountLibraries,
                                C::GetLibrarySwatchList,
@@ -364,10 +400,10 @@ void LibrariesSuite::Fill(LMSwatchLibrariesSuite& t) {
                                C::GetPanelSwatchesOfTopLevel};
 }
 
-LMErr LibrariesSuite::Publish() {
+LMErr LibrariesSuite::Publish()
+{
     if (!sBlock || !sSuites) return kLMCantHappenErr;
-    if (LMErr e = sBlock->AllocateBlock(sizeof(LMSwatchLibrariesSuite), kLMSwatchLibrariesSuite, &version7_))
-        return e;
+    if (LMErr e = sBlock->AllocateBlock(sizeof(LMSwatchLibrariesSuite), kLMSwatchLibrariesSuite, &version7_)) return e;
     if (LMErr e = sBlock->AllocateBlock(kLMSwatchLibrariesSuite6Size, kLMSwatchLibrariesSuite, &version6_)) return e;
     LMSwatchLibrariesSuite full;
     Fill(full);
@@ -379,7 +415,8 @@ LMErr LibrariesSuite::Publish() {
     return sSuites->AddSuite(plugin_, kLMSwatchLibrariesSuite, kLMSwatchLibrariesSuitePreviousVersion, 1, version6_);
 }
 
-void LibrariesSuite::Withdraw() {
+void LibrariesSuite::Withdraw()
+{
     if (gSuite == this) gSuite = nullptr;
     if (sSuites && version7_) {
         sSuites->RemoveSuite(kLMSwatchLibrariesSuite, kLMSwatchLibrariesSuiteVersion);

@@ -29,14 +29,16 @@ constexpr char kUnsupportedTypes[] =
 constexpr char kExchangeReadError[] = "An error occurred when reading the swatch exchange file '%s'.";
 constexpr char kColorBookReadError[] = "An error occurred when reading the color book '%s'.";
 
-void Replace(std::string& text, const std::string& what, const std::string& with) {
+void Replace(std::string& text, const std::string& what, const std::string& with)
+{
     for (size_t at = text.find(what); at != std::string::npos; at = text.find(what, at + with.size()))
         text.replace(at, what.size(), with);
 }
 
 }  // namespace
 
-std::string FormatMessage(std::string text, const std::string& argument) {
+std::string FormatMessage(std::string text, const std::string& argument)
+{
     text = Localize(text);
     Replace(text, "^Q", "\"");
     Replace(text, "%s", argument);
@@ -44,21 +46,24 @@ std::string FormatMessage(std::string text, const std::string& argument) {
     return text;
 }
 
-LMErr LibraryFormats::Register(LMPluginRef plugin) {
+LMErr LibraryFormats::Register(LMPluginRef plugin)
+{
     if (!sFileFormat) return kLMCantHappenErr;
-    if (LMErr e = sFileFormat->AddFileFormat(plugin, kColorBookName, kColorBookTitle, kFormatOptions, "vcb",
-                                             &colorBook_))
+    if (LMErr e =
+            sFileFormat->AddFileFormat(plugin, kColorBookName, kColorBookTitle, kFormatOptions, "vcb", &colorBook_))
         return e;
     return sFileFormat->AddFileFormat(plugin, kExchangeName, kExchangeTitle, kFormatOptions, "cse", &exchange_);
 }
 
-LibraryFormats::Kind LibraryFormats::KindOf(LMFileFormatHandle format) const {
+LibraryFormats::Kind LibraryFormats::KindOf(LMFileFormatHandle format) const
+{
     if (format && format == colorBook_) return Kind::ColorBook;
     if (format && format == exchange_) return Kind::Exchange;
     return Kind::None;
 }
 
-LMErr LibraryFormats::Message(const char* selector, LMMessage* message) {
+LMErr LibraryFormats::Message(const char* selector, LMMessage* message)
+{
     if (!selector || !message) return kLMBadParameterErr;
     const Kind kind = KindOf(message->target.fileFormat);
     if (kind == Kind::None) return kLMNoErr;
@@ -69,7 +74,8 @@ LMErr LibraryFormats::Message(const char* selector, LMMessage* message) {
     return kLMNoErr;
 }
 
-LMErr LibraryFormats::Check(Kind kind, const std::string& path) const {
+LMErr LibraryFormats::Check(Kind kind, const std::string& path) const
+{
     const std::string extension = std::filesystem::path(path).extension().string();
     const char* own = kind == Kind::Exchange ? ".cse" : ".vcb";
     if (extension == own) return kLMNoErr;
@@ -80,11 +86,13 @@ LMErr LibraryFormats::Check(Kind kind, const std::string& path) const {
     return ok ? kLMNoErr : kNotThisFormat;
 }
 
-LMErr LibraryFormats::Read(Kind kind, const std::string& path) const {
+LMErr LibraryFormats::Read(Kind kind, const std::string& path) const
+{
     return ReadLibraryFile(path, kind == Kind::Exchange);
 }
 
-LMErr ReadLibraryFile(const std::string& path, bool exchange) {
+LMErr ReadLibraryFile(const std::string& path, bool exchange)
+{
     const std::string name = std::filesystem::path(path).filename().string();
     try {
         {
@@ -112,8 +120,7 @@ LMErr ReadLibraryFile(const std::string& path, bool exchange) {
         return kLMNoErr;
     } catch (const Error& e) {
         if (e.code() == kLMUserCanceledErr) return e.code();
-    } catch (const std::bad_alloc&) {
-    }
+    } catch (const std::bad_alloc&) {}
     if (sUser) sUser->ErrorAlert(FormatMessage(exchange ? kExchangeReadError : kColorBookReadError, path).c_str());
     return kLMCantHappenErr;
 }

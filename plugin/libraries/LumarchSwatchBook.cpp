@@ -17,23 +17,24 @@ std::u16string FromHost(const char* utf8) { return SwatchbookString::FromUtf8(ut
 
 std::string ToHost(const std::u16string& text) { return SwatchbookString::FromUtf16(text).ToUtf8(); }
 
-void Throw(LMErr code) {
+void Throw(LMErr code)
+{
     if (code) throw Error(code);
 }
 
 // Host failures while storing are reported as out of memory, as the host's swatch services fail for that.
-void Store(LMErr code) {
+void Store(LMErr code)
+{
     if (code) throw Error(kLMOutOfMemoryErr);
 }
 
 }  // namespace
 
-bool FitsSwatchName(const std::u16string& name) {
-    return (name.size() + 1) * 2 <= LumarchSwatchBook::kMaxNameBytes;
-}
+bool FitsSwatchName(const std::u16string& name) { return (name.size() + 1) * 2 <= LumarchSwatchBook::kMaxNameBytes; }
 
 LumarchSwatchBook::LumarchSwatchBook(LMDocumentHandle document, LMSwatchListHandle list)
-    : document_(document), list_(list), snapshot_(list != nullptr) {
+    : document_(document), list_(list), snapshot_(list != nullptr)
+{
     if (snapshot_) {
         constexpr int32_t kTypes[] = {ColorType::Gray, ColorType::Rgb, ColorType::Lab, ColorType::Cmyk};
         for (size_t i = 0; i < 4; ++i) {
@@ -48,22 +49,24 @@ LumarchSwatchBook::LumarchSwatchBook(LMDocumentHandle document, LMSwatchListHand
     if (sSwatchGroup && list_) sSwatchGroup->GetNthGroup(list_, 0, &currentHostGroup_);
 }
 
-LumarchSwatchBook::~LumarchSwatchBook() {
+LumarchSwatchBook::~LumarchSwatchBook()
+{
     try {
         CommitPending();
-    } catch (...) {
-    }
+    } catch (...) {}
 }
 
 // ---- live mode: groups ----
 
-int32_t LumarchSwatchBook::LiveGroupCount() const {
+int32_t LumarchSwatchBook::LiveGroupCount() const
+{
     int32_t count = 0;
     if (!sSwatchGroup || sSwatchGroup->CountGroups(list_, &count)) return 0;
     return count;
 }
 
-int32_t LumarchSwatchBook::AddGroup() {
+int32_t LumarchSwatchBook::AddGroup()
+{
     if (snapshot_) return -1;
     CommitPending();
     LMSwatchGroupHandle group = nullptr;
@@ -72,14 +75,16 @@ int32_t LumarchSwatchBook::AddGroup() {
     return LiveGroupCount() - 1;
 }
 
-int32_t LumarchSwatchBook::CountGroups(int32_t* rootCount) const {
+int32_t LumarchSwatchBook::CountGroups(int32_t* rootCount) const
+{
     if (rootCount) *rootCount = 1;
     if (!snapshot_) return LiveGroupCount();
     TakeSnapshot();
     return int32_t(groups_.size());
 }
 
-int32_t LumarchSwatchBook::SelectGroup(int32_t group) {
+int32_t LumarchSwatchBook::SelectGroup(int32_t group)
+{
     if (snapshot_) {
         TakeSnapshot();
         if (group < 0 || size_t(group) >= groups_.size()) return 0;
@@ -94,13 +99,15 @@ int32_t LumarchSwatchBook::SelectGroup(int32_t group) {
     return 1;
 }
 
-int32_t LumarchSwatchBook::CountGroupColors() const {
+int32_t LumarchSwatchBook::CountGroupColors() const
+{
     TakeSnapshot();
     if (size_t(currentGroup_) >= groups_.size()) return 0;
     return int32_t(groups_[size_t(currentGroup_)].entries.size());
 }
 
-int32_t LumarchSwatchBook::SetGroupName(const SwatchbookString& name) {
+int32_t LumarchSwatchBook::SetGroupName(const SwatchbookString& name)
+{
     if (snapshot_) return 0;
     std::u16string full = prefix_ + name.ToUtf16() + postfix_;
     if (!FitsSwatchName(full) || !currentHostGroup_) return 0;
@@ -108,7 +115,8 @@ int32_t LumarchSwatchBook::SetGroupName(const SwatchbookString& name) {
     return sSwatchGroup->SetGroupName(currentHostGroup_, ToHost(full).c_str()) == 0 ? 1 : 0;
 }
 
-SwatchbookString LumarchSwatchBook::GetGroupName() const {
+SwatchbookString LumarchSwatchBook::GetGroupName() const
+{
     TakeSnapshot();
     if (size_t(currentGroup_) >= groups_.size()) return {};
     return SwatchbookString::FromUtf16(groups_[size_t(currentGroup_)].name);
@@ -116,7 +124,8 @@ SwatchbookString LumarchSwatchBook::GetGroupName() const {
 
 // ---- live mode: the pending colour ----
 
-void LumarchSwatchBook::Touch(int32_t color) {
+void LumarchSwatchBook::Touch(int32_t color)
+{
     if (color == pending_.index) return;
     CommitPending();
     pending_ = Pending{};
@@ -124,7 +133,8 @@ void LumarchSwatchBook::Touch(int32_t color) {
     pending_.dirty = true;
 }
 
-int32_t LumarchSwatchBook::AddColor(int32_t index) {
+int32_t LumarchSwatchBook::AddColor(int32_t index)
+{
     if (snapshot_) return -1;
     CommitPending();
     LMSwatchHandle swatch = nullptr;
@@ -140,14 +150,16 @@ int32_t LumarchSwatchBook::AddColor(int32_t index) {
     return at;
 }
 
-int32_t LumarchSwatchBook::SetSwatchType(int32_t color, int32_t swatchType) {
+int32_t LumarchSwatchBook::SetSwatchType(int32_t color, int32_t swatchType)
+{
     if (snapshot_ || color < 0 || swatchType < SwatchType::Spot || swatchType > SwatchType::Normal) return 0;
     Touch(color);
     pending_.swatchType = swatchType;
     return 1;
 }
 
-int32_t LumarchSwatchBook::SetColorName(int32_t color, const SwatchbookString& name) {
+int32_t LumarchSwatchBook::SetColorName(int32_t color, const SwatchbookString& name)
+{
     if (snapshot_ || color < 0) return 0;
     Touch(color);
     std::u16string full = prefix_ + name.ToUtf16() + postfix_;
@@ -156,14 +168,16 @@ int32_t LumarchSwatchBook::SetColorName(int32_t color, const SwatchbookString& n
     return 1;
 }
 
-int32_t LumarchSwatchBook::SetTint(int32_t color, double tint) {
+int32_t LumarchSwatchBook::SetTint(int32_t color, double tint)
+{
     if (snapshot_ || color < 0) return 0;
     Touch(color);
     pending_.tint = tint;
     return 1;
 }
 
-int32_t LumarchSwatchBook::SetColorValuesNative(int32_t color, int32_t format, const void* values) {
+int32_t LumarchSwatchBook::SetColorValuesNative(int32_t color, int32_t format, const void* values)
+{
     if (snapshot_ || color < 0 || !ValidFormat(format) || !values) return 0;
     const int32_t type = FormatColorType(format);
     const int32_t n = FixedComponentCount(type);
@@ -176,18 +190,19 @@ int32_t LumarchSwatchBook::SetColorValuesNative(int32_t color, int32_t format, c
     return 1;
 }
 
-void LumarchSwatchBook::CommitPending() {
+void LumarchSwatchBook::CommitPending()
+{
     if (snapshot_ || pending_.index < 0 || !pending_.dirty) return;
     LMSwatchHandle swatch = nullptr;
-    if (!currentHostGroup_ || sSwatchGroup->GetNthSwatchInGroup(currentHostGroup_, pending_.index, &swatch) ||
-        !swatch)
+    if (!currentHostGroup_ || sSwatchGroup->GetNthSwatchInGroup(currentHostGroup_, pending_.index, &swatch) || !swatch)
         throw Error(kLMOutOfMemoryErr);
     pending_.dirty = false;
     taken_ = false;
     StoreColor(swatch);
 }
 
-void LumarchSwatchBook::StoreColor(LMSwatchHandle swatch) {
+void LumarchSwatchBook::StoreColor(LMSwatchHandle swatch)
+{
     const auto& v = pending_.values;
     const std::string name = ToHost(pending_.name);
     LMColor color{};
@@ -198,28 +213,28 @@ void LumarchSwatchBook::StoreColor(LMSwatchHandle swatch) {
         LMCustomColorDefinition def{};
         bool known = true;
         switch (pending_.colorType) {
-            case ColorType::Gray:
-                def.model = kLMCustomFourColor;
-                def.values[3] = 1.0 - v[0];
-                break;
-            case ColorType::Rgb:
-                def.model = kLMCustomThreeColor;
+        case ColorType::Gray:
+            def.model = kLMCustomFourColor;
+            def.values[3] = 1.0 - v[0];
+            break;
+        case ColorType::Rgb:
+            def.model = kLMCustomThreeColor;
+            std::memcpy(def.values, v.data(), 3 * sizeof(double));
+            break;
+        case ColorType::Cmyk:
+            def.model = kLMCustomFourColor;
+            std::memcpy(def.values, v.data(), 4 * sizeof(double));
+            break;
+        case ColorType::Lab:
+            if (pending_.swatchType == SwatchType::Spot) {
+                def.model = kLMCustomLabColor;
                 std::memcpy(def.values, v.data(), 3 * sizeof(double));
-                break;
-            case ColorType::Cmyk:
-                def.model = kLMCustomFourColor;
-                std::memcpy(def.values, v.data(), 4 * sizeof(double));
-                break;
-            case ColorType::Lab:
-                if (pending_.swatchType == SwatchType::Spot) {
-                    def.model = kLMCustomLabColor;
-                    std::memcpy(def.values, v.data(), 3 * sizeof(double));
-                } else {
-                    def.model = kLMCustomThreeColor;
-                    labToRgb(def.values);
-                }
-                break;
-            default: known = false;
+            } else {
+                def.model = kLMCustomThreeColor;
+                labToRgb(def.values);
+            }
+            break;
+        default: known = false;
         }
         if (known) {
             def.flags = pending_.swatchType == SwatchType::Spot ? kLMCustomSpotColor : 0;
@@ -232,26 +247,26 @@ void LumarchSwatchBook::StoreColor(LMSwatchHandle swatch) {
         }
     } else {
         switch (pending_.colorType) {
-            case ColorType::Gray:
-                color.kind = kLMGrayColor;
-                color.c.g.gray = 1.0 - v[0];
-                break;
-            case ColorType::Rgb:
-                color.kind = kLMThreeColor;
-                color.c.rgb = {v[0], v[1], v[2]};
-                break;
-            case ColorType::Cmyk:
-                color.kind = kLMFourColor;
-                color.c.f = {v[0], v[1], v[2], v[3]};
-                break;
-            case ColorType::Lab: {
-                double rgb[3];
-                labToRgb(rgb);
-                color.kind = kLMThreeColor;
-                color.c.rgb = {rgb[0], rgb[1], rgb[2]};
-                break;
-            }
-            default: break;
+        case ColorType::Gray:
+            color.kind = kLMGrayColor;
+            color.c.g.gray = 1.0 - v[0];
+            break;
+        case ColorType::Rgb:
+            color.kind = kLMThreeColor;
+            color.c.rgb = {v[0], v[1], v[2]};
+            break;
+        case ColorType::Cmyk:
+            color.kind = kLMFourColor;
+            color.c.f = {v[0], v[1], v[2], v[3]};
+            break;
+        case ColorType::Lab: {
+            double rgb[3];
+            labToRgb(rgb);
+            color.kind = kLMThreeColor;
+            color.c.rgb = {rgb[0], rgb[1], rgb[2]};
+            break;
+        }
+        default: break;
         }
     }
     Store(sSwatchList->SetSwatchColor(swatch, &color));
@@ -260,7 +275,8 @@ void LumarchSwatchBook::StoreColor(LMSwatchHandle swatch) {
 
 // ---- the copy every query answers from ----
 
-void LumarchSwatchBook::TakeSnapshot() const {
+void LumarchSwatchBook::TakeSnapshot() const
+{
     if (taken_) return;
     taken_ = true;
     groups_.clear();
@@ -284,35 +300,35 @@ void LumarchSwatchBook::TakeSnapshot() const {
             Entry e;
             e.swatchType = SwatchType::Normal;
             switch (color.kind) {
-                case kLMGrayColor:
-                    e.colorType = ColorType::Gray;
-                    e.count = 1;
-                    e.values[0] = color.c.g.gray;
-                    break;
-                case kLMFourColor:
-                    e.colorType = ColorType::Cmyk;
-                    e.count = 4;
-                    e.values = {color.c.f.cyan, color.c.f.magenta, color.c.f.yellow, color.c.f.black};
-                    break;
-                case kLMThreeColor:
-                    e.colorType = ColorType::Rgb;
-                    e.count = 3;
-                    e.values = {color.c.rgb.red, color.c.rgb.green, color.c.rgb.blue, 0};
-                    break;
-                case kLMCustomColor: {
-                    LMCustomColorDefinition def{};
-                    if (!sCustomColor || sCustomColor->GetCustomColor(color.c.c.color, &def)) continue;
-                    if (def.flags & kLMCustomRegistrationColor) continue;
-                    e.swatchType = (def.flags & kLMCustomSpotColor) ? SwatchType::Spot : SwatchType::Global;
-                    e.tint = color.c.c.tint;
-                    e.colorType = def.model == kLMCustomFourColor    ? ColorType::Cmyk
-                                  : def.model == kLMCustomThreeColor ? ColorType::Rgb
-                                                                     : ColorType::Lab;
-                    e.count = FixedComponentCount(e.colorType);
-                    for (int32_t k = 0; k < e.count; ++k) e.values[size_t(k)] = def.values[k];
-                    break;
-                }
-                default: continue;
+            case kLMGrayColor:
+                e.colorType = ColorType::Gray;
+                e.count = 1;
+                e.values[0] = color.c.g.gray;
+                break;
+            case kLMFourColor:
+                e.colorType = ColorType::Cmyk;
+                e.count = 4;
+                e.values = {color.c.f.cyan, color.c.f.magenta, color.c.f.yellow, color.c.f.black};
+                break;
+            case kLMThreeColor:
+                e.colorType = ColorType::Rgb;
+                e.count = 3;
+                e.values = {color.c.rgb.red, color.c.rgb.green, color.c.rgb.blue, 0};
+                break;
+            case kLMCustomColor: {
+                LMCustomColorDefinition def{};
+                if (!sCustomColor || sCustomColor->GetCustomColor(color.c.c.color, &def)) continue;
+                if (def.flags & kLMCustomRegistrationColor) continue;
+                e.swatchType = (def.flags & kLMCustomSpotColor) ? SwatchType::Spot : SwatchType::Global;
+                e.tint = color.c.c.tint;
+                e.colorType = def.model == kLMCustomFourColor    ? ColorType::Cmyk
+                              : def.model == kLMCustomThreeColor ? ColorType::Rgb
+                                                                 : ColorType::Lab;
+                e.count = FixedComponentCount(e.colorType);
+                for (int32_t k = 0; k < e.count; ++k) e.values[size_t(k)] = def.values[k];
+                break;
+            }
+            default: continue;
             }
             if (sSwatchList->GetSwatchName(swatch, text, sizeof text) == 0) e.name = FromHost(text);
             out.entries.push_back(e);
@@ -321,43 +337,50 @@ void LumarchSwatchBook::TakeSnapshot() const {
     }
 }
 
-const LumarchSwatchBook::Entry* LumarchSwatchBook::EntryAt(int32_t color) const {
+const LumarchSwatchBook::Entry* LumarchSwatchBook::EntryAt(int32_t color) const
+{
     TakeSnapshot();
     if (size_t(currentGroup_) >= groups_.size()) return nullptr;
     const auto& entries = groups_[size_t(currentGroup_)].entries;
     return color >= 0 && size_t(color) < entries.size() ? &entries[size_t(color)] : nullptr;
 }
 
-int32_t LumarchSwatchBook::CountColors() const {
+int32_t LumarchSwatchBook::CountColors() const
+{
     TakeSnapshot();
     size_t n = 0;
     for (const auto& g : groups_) n += g.entries.size();
     return int32_t(n);
 }
 
-SwatchbookString LumarchSwatchBook::GetColorName(int32_t color, bool) const {
+SwatchbookString LumarchSwatchBook::GetColorName(int32_t color, bool) const
+{
     const Entry* e = EntryAt(color);
     // Names in the document are whole already: affixes belong to colour books only.
     return e ? SwatchbookString::FromUtf16(e->name) : SwatchbookString();
 }
 
-int32_t LumarchSwatchBook::GetSwatchType(int32_t color) const {
+int32_t LumarchSwatchBook::GetSwatchType(int32_t color) const
+{
     const Entry* e = EntryAt(color);
     return e ? e->swatchType : 0;
 }
 
-int32_t LumarchSwatchBook::GetColorNativeType(int32_t color) const {
+int32_t LumarchSwatchBook::GetColorNativeType(int32_t color) const
+{
     const Entry* e = EntryAt(color);
     return e ? e->colorType : 0;
 }
 
-double LumarchSwatchBook::GetTint(int32_t color, int32_t* hasColor) const {
+double LumarchSwatchBook::GetTint(int32_t color, int32_t* hasColor) const
+{
     const Entry* e = EntryAt(color);
     if (hasColor) *hasColor = 1;
     return e ? e->tint : 0.0;
 }
 
-int32_t LumarchSwatchBook::GetColorFormats(int32_t color, std::vector<int32_t>* formats) const {
+int32_t LumarchSwatchBook::GetColorFormats(int32_t color, std::vector<int32_t>* formats) const
+{
     const Entry* e = EntryAt(color);
     if (formats) formats->clear();
     if (!e) return 0;
@@ -369,11 +392,12 @@ int32_t LumarchSwatchBook::GetColorFormats(int32_t color, std::vector<int32_t>* 
     return 0;
 }
 
-int32_t LumarchSwatchBook::GetColorValuesNative(int32_t color, int32_t format, void* buffer) const {
+int32_t LumarchSwatchBook::GetColorValuesNative(int32_t color, int32_t format, void* buffer) const
+{
     const Entry* e = EntryAt(color);
     if (!e || !buffer || !ValidFormat(format) || FormatColorType(format) != e->colorType) return 0;
     return ConvertValues(e->colorType, ValueFormat::Double, e->values.data(), GetFormatValueFormat(format), buffer) ? 1
-                                                                                                                 : 0;
+                                                                                                                    : 0;
 }
 
 }  // namespace lm

@@ -33,14 +33,16 @@ constexpr char kExchangeAlert[] =
 constexpr char kCantWrite[] = "$$$/Palettor/Str/CantWriteFileError=Palettor could not write the file: ^0.";
 constexpr uint32_t kLibraryWriteOptions = 0x8008000;
 
-std::string InitialFolder(bool fromMenu, int32_t folderType, bool create) {
+std::string InitialFolder(bool fromMenu, int32_t folderType, bool create)
+{
     if (!fromMenu || !sFolders) return {};
     char path[4096];
     return sFolders->FindFolder(folderType, create, path, sizeof path) == 0 ? std::string(path) : std::string();
 }
 
 // The front document and its name with the given extension.
-LMErr DefaultName(LMDocumentHandle* document, const char* extension, std::string& name) {
+LMErr DefaultName(LMDocumentHandle* document, const char* extension, std::string& name)
+{
     if (!sDocument || sDocument->GetDocument(document) || !*document) return kLMBadParameterErr;
     char text[1024];
     if (sDocument->GetDocumentName(*document, text, sizeof text)) text[0] = '\0';
@@ -49,18 +51,20 @@ LMErr DefaultName(LMDocumentHandle* document, const char* extension, std::string
 }
 
 LMErr PutFile(const std::string& folder, const std::string& name, const char* filter, const char* pattern,
-              std::string& path) {
+              std::string& path)
+{
     if (!sFileDialog) return kLMCantHappenErr;
     char chosen[4096];
-    LMErr e = sFileDialog->PutFile(kSaveTitle, folder.empty() ? nullptr : folder.c_str(), name.c_str(), filter,
-                                   pattern, chosen, sizeof chosen);
+    LMErr e = sFileDialog->PutFile(kSaveTitle, folder.empty() ? nullptr : folder.c_str(), name.c_str(), filter, pattern,
+                                   chosen, sizeof chosen);
     if (e) return e;
     path = chosen;
     return kLMNoErr;
 }
 
 // Swatches an exchange file cannot carry.
-int32_t CountUnexchangeable(LMDocumentHandle document) {
+int32_t CountUnexchangeable(LMDocumentHandle document)
+{
     LMSwatchListHandle list = nullptr;
     int32_t count = 0, found = 0;
     if (sDocument->GetSwatchList(document, &list) || sSwatchList->CountSwatches(list, &count)) return 0;
@@ -73,14 +77,16 @@ int32_t CountUnexchangeable(LMDocumentHandle document) {
     return found;
 }
 
-LMErr ReportCantWrite(const std::string& path) {
+LMErr ReportCantWrite(const std::string& path)
+{
     if (sUser) sUser->ErrorAlert(FormatMessage(kCantWrite, fs::path(path).filename().string()).c_str());
     return kLMCantHappenErr;
 }
 
 }  // namespace
 
-LMErr SaveSwatchesAsExchange(bool fromMenu) {
+LMErr SaveSwatchesAsExchange(bool fromMenu)
+{
     const std::string folder = InitialFolder(fromMenu, kLMFolderUserSwatchGroups, false);
     LMDocumentHandle document = nullptr;
     std::string name, path;
@@ -106,7 +112,8 @@ LMErr SaveSwatchesAsExchange(bool fromMenu) {
     return written ? kLMNoErr : ReportCantWrite(path);
 }
 
-LMErr SaveSwatchesAsDocument(Catalogue& catalogue, bool fromMenu) {
+LMErr SaveSwatchesAsDocument(Catalogue& catalogue, bool fromMenu)
+{
     const std::string folder = InitialFolder(fromMenu, kLMFolderUserSwatches, true);
     LMDocumentHandle document = nullptr;
     std::string name, path;
@@ -124,7 +131,8 @@ LMErr SaveSwatchesAsDocument(Catalogue& catalogue, bool fromMenu) {
     return kLMNoErr;
 }
 
-LMErr OpenOtherLibrary(Catalogue& catalogue, bool fromMenu, LMSwatchListHandle* list) {
+LMErr OpenOtherLibrary(Catalogue& catalogue, bool fromMenu, LMSwatchListHandle* list)
+{
     if (list) *list = nullptr;
     const std::string folder = InitialFolder(fromMenu, kLMFolderDocuments, false);
     if (!sFileDialog) return kLMCantHappenErr;

@@ -29,4 +29,4 @@ LMErr RunCommand(CommandTexts texts, CommandScope scope, const std::function<LME
     return kLMNoErr;
 }
 
-} // namespace lm
+}  // namespace lm

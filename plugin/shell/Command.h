@@ -23,4 +23,4 @@ enum class CommandScope { Document, SwatchList };
 // Success of a swatch-list command broadcasts the swatch-list change.
 LMErr RunCommand(CommandTexts texts, CommandScope scope, const std::function<LMErr()>& body);
 
-} // namespace lm
+}  // namespace lm

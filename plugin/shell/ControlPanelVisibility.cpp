@@ -34,8 +34,7 @@ int32_t ComputeControlPanelVisibility(LMPluginRef plugin)
                         !sPerspective->CanEditPaint(matches[i]))
                         answer = kLMGroupRestricted;
                 } else if (type == kLMChartArt && answer == kLMGroupUnrestricted) {
-                    answer = sChart && sChart->AcceptsPaint(matches[i]) ? kLMGroupRestrictedChart
-                                                                         : kLMGroupRestricted;
+                    answer = sChart && sChart->AcceptsPaint(matches[i]) ? kLMGroupRestrictedChart : kLMGroupRestricted;
                 }
             }
             sArtSelection->DisposeMatchingArt(matches);

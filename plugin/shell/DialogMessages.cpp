@@ -21,7 +21,8 @@
 namespace lm {
 namespace {
 
-constexpr CommandTexts kNewSwatchTexts{"$$$/Palettor/Str/16833=Undo New Swatch", "$$$/Palettor/Str/16834=Redo New Swatch"};
+constexpr CommandTexts kNewSwatchTexts{"$$$/Palettor/Str/16833=Undo New Swatch",
+                                       "$$$/Palettor/Str/16834=Redo New Swatch"};
 
 // The dialogs' services for one run; the design-library service is borrowed only meanwhile.
 class ServicesForRun {
@@ -34,7 +35,8 @@ public:
         s.usageLog = sUsageLog;
         s.features = sFeatureManager;
         const void* lib = nullptr;
-        if (sBasic && sBasic->AcquireSuite(kLMDesignLibrarySuite, kLMDesignLibrarySuiteVersion, &lib) == kLMNoErr && lib) {
+        if (sBasic && sBasic->AcquireSuite(kLMDesignLibrarySuite, kLMDesignLibrarySuiteVersion, &lib) == kLMNoErr &&
+            lib) {
             s.designLibrary = static_cast<const LMDesignLibrarySuite*>(lib);
             held_ = true;
         }
@@ -126,16 +128,17 @@ boost::intrusive_ptr<LMUIBaseDialog> Make(const std::string& kind, const rapidjs
     if (kind == "ColorGroupOptions") {
         auto* art = Member(p, "art");
         return new ColorGroupOptionsDlg(Text(p, "mode") == "existing" ? ColorGroupOptionsDlg::Mode::ExistingGroup
-                                                                       : ColorGroupOptionsDlg::Mode::NewGroup,
+                                                                      : ColorGroupOptionsDlg::Mode::NewGroup,
                                         Text(p, "name", "Color Group"),
-                                        Text(p, "createFrom") == "SelectedArtwork" ? ColorGroupOptionsDlg::CreateFrom::SelectedArtwork
-                                                                                     : ColorGroupOptionsDlg::CreateFrom::SelectedSwatches,
+                                        Text(p, "createFrom") == "SelectedArtwork"
+                                            ? ColorGroupOptionsDlg::CreateFrom::SelectedArtwork
+                                            : ColorGroupOptionsDlg::CreateFrom::SelectedSwatches,
                                         art && art->IsBool() && art->GetBool());
     }
     throw Error(kLMBadParameterErr);
 }
 
-} // namespace
+}  // namespace
 
 LMErr RunSwatchDialogMessage(const char* params, std::string& result)
 {
@@ -167,7 +170,8 @@ LMErr RunSwatchDialogMessage(const char* params, std::string& result)
                     w.Key("name");
                     w.String(g->Name().c_str());
                     w.Key("createFrom");
-                    w.String(g->From() == ColorGroupOptionsDlg::CreateFrom::SelectedArtwork ? "SelectedArtwork" : "SelectedSwatches");
+                    w.String(g->From() == ColorGroupOptionsDlg::CreateFrom::SelectedArtwork ? "SelectedArtwork"
+                                                                                            : "SelectedSwatches");
                     w.Key("makeGlobal");
                     w.Bool(g->MakeGlobal());
                     w.Key("includeTints");
@@ -185,4 +189,4 @@ LMErr RunSwatchDialogMessage(const char* params, std::string& result)
     return kLMNoErr;
 }
 
-} // namespace lm
+}  // namespace lm

@@ -13,4 +13,4 @@ inline constexpr char kSwatchDialogMessage[] = "Swatch Dialog";
 // `params` is the message's JSON record; `result` receives a JSON record for the caller.
 LMErr RunSwatchDialogMessage(const char* params, std::string& result);
 
-} // namespace lm
+}  // namespace lm

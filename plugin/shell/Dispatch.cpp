@@ -81,12 +81,9 @@ LMErr ContextMessage(const char* selector, LMMessage* message)
     bool pushed = lm::sAppContext && lm::sAppContext->PushAppContext(gPlugin->pluginRef(), &context) == 0;
     LMErr result = kLMNoErr;
     try {
-        if (Is(selector, kLMNotifySelector))
-            result = gPlugin->Notify(message);
-        else if (Is(selector, kLMUpdateSelector))
-            result = gPlugin->MenuUpdate(message->target.menuItem);
-        else if (Is(selector, kLMGoSelector))
-            result = gPlugin->MenuCommand(message->target.menuItem);
+        if (Is(selector, kLMNotifySelector)) result = gPlugin->Notify(message);
+        else if (Is(selector, kLMUpdateSelector)) result = gPlugin->MenuUpdate(message->target.menuItem);
+        else if (Is(selector, kLMGoSelector)) result = gPlugin->MenuCommand(message->target.menuItem);
     } catch (...) {
         if (pushed) lm::sAppContext->PopAppContext(context);
         throw;
@@ -147,7 +144,7 @@ LMErr Route(const char* caller, const char* selector, LMMessage* message)
     return ContextMessage(selector, message);
 }
 
-} // namespace
+}  // namespace
 
 LMErr Dispatch(const char* caller, const char* selector, LMMessage* message)
 {

@@ -24,4 +24,4 @@ inline void Check(LMErr code)
     if (code != 0) throw Error(code);
 }
 
-} // namespace lm
+}  // namespace lm

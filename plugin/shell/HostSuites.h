@@ -4,6 +4,7 @@
 
 #include "lmsdk/LMActionManagerSuite.h"
 #include "lmsdk/LMArtSelectionSuite.h"
+#include "lmsdk/LMArtServicesOptional.h"
 #include "lmsdk/LMBasicSuite.h"
 #include "lmsdk/LMContextSuite.h"
 #include "lmsdk/LMControlPanelSuite.h"
@@ -13,9 +14,8 @@
 #include "lmsdk/LMNotifierSuite.h"
 #include "lmsdk/LMPluginSuites.h"
 #include "lmsdk/LMPreferenceSuite.h"
-#include "lmsdk/LMTimerSuite.h"
-#include "lmsdk/LMArtServicesOptional.h"
 #include "lmsdk/LMStringSuite.h"
+#include "lmsdk/LMTimerSuite.h"
 #include "lmsdk/LMTouchColorPanelSuite.h"
 #include "lmsdk/LMUsageLogSuite.h"
 #include "lmsdk/LMWindowSuite.h"
@@ -47,7 +47,7 @@ extern const LMPerspectiveTransformSuite* sPerspective;
 extern const LMChartSuite* sChart;
 extern const LMUIUtilitySuite* sUIUtility;
 extern const LMFeatureManagerSuite* sFeatureManager;
-extern const void* sAppearance;       // "LM Appearance Palette Suite"
+extern const void* sAppearance;  // "LM Appearance Palette Suite"
 extern const LMTouchColorPanelSuite* sTouchColorPanel;
 extern const LMPanelWindowSuite* sWindows;
 extern const LMUsageLogSuite* sUsageLog;
@@ -55,4 +55,4 @@ extern const LMUsageLogSuite* sUsageLog;
 // Held on its own.
 extern const LMActionManagerSuite* sActionManager;
 
-} // namespace lm
+}  // namespace lm

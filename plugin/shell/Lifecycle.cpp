@@ -1,14 +1,14 @@
 // Start-up, the application-started and application-shut-down phases, and shut-down.
 #include "lmsdk/LMErrors.h"
+#include "lmsdk/LMNotifierTypes.h"
 #include "shell/HostSuites.h"
 #include "shell/Localize.h"
-#include "lmsdk/LMNotifierTypes.h"
 #include "shell/PalettorPlugin.h"
 #include "shell/SuiteSets.h"
 #include "shell/Trace.h"
+#include "themes/panel/TintaraColorThemePanel.h"
 #include "ui/LMUIContext.h"
 #include "ui/LMUIResources.h"
-#include "themes/panel/TintaraColorThemePanel.h"
 
 #include <array>
 
@@ -67,7 +67,8 @@ constexpr std::array<Subscription, 32> kSubscriptions = {{
 // Runs the steps of a chain while none has failed; remembers the first failure.
 class Chain {
 public:
-    template <typename Step> void run(Step&& step)
+    template <typename Step>
+    void run(Step&& step)
     {
         if (failure_ == kLMNoErr) failure_ = step();
     }
@@ -78,7 +79,7 @@ private:
     LMErr failure_ = kLMNoErr;
 };
 
-} // namespace
+}  // namespace
 
 LMErr PalettorPlugin::AddMenus()
 {
@@ -117,8 +118,8 @@ LMErr PalettorPlugin::AddPatternMenus()
     });
     rows.run([&] { return sMenu->AddGroupAsSubmenu("Pattern Menu Group", 0, patternMenu, &patternGroup); });
     rows.run([&] {
-        return sMenu->AddMenuItem(fPluginRef, "Corvane Make Pattern", "Pattern Menu Group", "$$$/Palettor/Str/Make=&Make",
-                                  1, &fMakePatternItem);
+        return sMenu->AddMenuItem(fPluginRef, "Corvane Make Pattern", "Pattern Menu Group",
+                                  "$$$/Palettor/Str/Make=&Make", 1, &fMakePatternItem);
     });
     rows.run([&] { return sMenu->AddMenuItem(fPluginRef, nullptr, "Pattern Menu Group", nullptr, 4, &separator); });
     rows.run([&] {
@@ -154,7 +155,8 @@ void PalettorPlugin::RegisterAction()
     };
     LMErr err = kLMNoErr;
     for (const auto& k : keys)
-        if (!err) err = sActionManager->AddParamType(type, uint32_t(lmFourCC(k.code)), k.valueType, k.shownName, k.shown);
+        if (!err)
+            err = sActionManager->AddParamType(type, uint32_t(lmFourCC(k.code)), k.valueType, k.shownName, k.shown);
     if (!err)
         sActionManager->RegisterActionEvent(kActionEvent, Localize("$$$/Palettor/Str/17020=Swatches").c_str(), 1, 0,
                                             fPluginRef, type);
@@ -335,7 +337,8 @@ void PalettorPlugin::OnApplicationShutdown()
     fFileFormats.reset();
     if (fDragDrop) fDragDrop->Tell("Stop");
     // The touch colour panel must not keep a panel that is about to go.
-    if (sTouchColorPanel && (fTouchPanel || fMinimisedTouchPanel)) sTouchColorPanel->SetSwatchPanel(nullptr, kTouchPanelKind);
+    if (sTouchColorPanel && (fTouchPanel || fMinimisedTouchPanel))
+        sTouchColorPanel->SetSwatchPanel(nullptr, kTouchPanelKind);
     fTouchPanel.reset();
     fMinimisedTouchPanel.reset();
     fDesignLibraryFollower.reset();

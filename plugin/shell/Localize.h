@@ -12,4 +12,4 @@ inline std::string Localize(std::string_view key)
     return std::string(eq == std::string_view::npos ? key : key.substr(eq + 1));
 }
 
-} // namespace lm
+}  // namespace lm

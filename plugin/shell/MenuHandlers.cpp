@@ -3,16 +3,16 @@
 #include "shell/DialogMessages.h"
 #include "shell/HostSuites.h"
 #include "shell/PalettorPlugin.h"
-#include "themes/panel/TintaraColorThemePanel.h"
 #include "shell/SuiteSets.h"
 #include "shell/Trace.h"
+#include "themes/panel/TintaraColorThemePanel.h"
 
 using namespace lm;
 
 namespace {
 constexpr char kPatternFeature[] = "Pattern Editing Mode";
 constexpr char kPatternMenu[] = "Object Pattern Menu";
-} // namespace
+}  // namespace
 
 void PalettorPlugin::LogUsage(const char* context, const char* action)
 {
@@ -23,7 +23,7 @@ void PalettorPlugin::LogUsage(const char* context, const char* action)
 LMErr PalettorPlugin::MenuCommand(LMMenuItemHandle item)
 {
     if (!item) return kLMNoErr;
-    bool optionsShown = false; // the Pattern Options panel's own state comes with that panel
+    bool optionsShown = false;  // the Pattern Options panel's own state comes with that panel
     if (item == fColorThemesItem) {
         if (NativeColorThemesEnabled()) {
             if (fColorThemes) fColorThemes->ToggleShown();
@@ -40,10 +40,8 @@ LMErr PalettorPlugin::MenuCommand(LMMenuItemHandle item)
             fSwatchesPanel->Reload();
         }
     } else if (fSwatchesPanel && item == fSwatchesPanel->menuItem()) {
-        if (fSwatchesPanel->IsShown())
-            fSwatchesPanel->Hide();
-        else
-            fSwatchesPanel->Show();
+        if (fSwatchesPanel->IsShown()) fSwatchesPanel->Hide();
+        else fSwatchesPanel->Show();
     } else if (item == fMakePatternItem) {
         if (InPatternEditingMode()) {
             LogUsage(kPatternMenu, "Save a Copy Selected");
@@ -54,7 +52,8 @@ LMErr PalettorPlugin::MenuCommand(LMMenuItemHandle item)
         fPatternEditor->Tell("Make");
     } else if (item == fEditPatternItem) {
         if (InPatternEditingMode()) {
-            LogUsage(kPatternMenu, optionsShown ? "Pattern Options Panel Deselected" : "Pattern Options Panel Selected");
+            LogUsage(kPatternMenu,
+                     optionsShown ? "Pattern Options Panel Deselected" : "Pattern Options Panel Selected");
         } else {
             LogUsage(kPatternMenu, "Edit Pattern Selected");
             LogUsage("Enter", "Edit Pattern in Object Pattern Menu");
@@ -86,11 +85,9 @@ LMErr PalettorPlugin::MenuUpdate(LMMenuItemHandle item)
     } else if (item && item == fMakePatternItem) {
         LMErr e = sMenu->SetItemText(item, InPatternEditingMode() ? "$$$/Palettor/Str/SaveCopy=&Save a Copy"
                                                                   : "$$$/Palettor/Str/Make=&Make");
-        bool canMake = false; // making a pattern from the selection comes with the pattern editor
-        if (!e && canMake)
-            sMenu->Enable(item);
-        else
-            sMenu->Disable(item);
+        bool canMake = false;  // making a pattern from the selection comes with the pattern editor
+        if (!e && canMake) sMenu->Enable(item);
+        else sMenu->Disable(item);
     } else if (item && (item == fEditPatternItem || item == fPatternOptionsItem)) {
         bool optionsShown = false;
         bool editing = InPatternEditingMode();
@@ -98,11 +95,9 @@ LMErr PalettorPlugin::MenuUpdate(LMMenuItemHandle item)
                                                                : "$$$/Palettor/Str/EditPattern=Edit &Pattern");
         if (!e) sMenu->Check(fEditPatternItem, editing && optionsShown);
         if (!e && fPatternOptionsItem) e = sMenu->Check(fPatternOptionsItem, optionsShown);
-        bool canEdit = false; // editing a pattern swatch comes with the pattern editor
-        if (!e && canEdit)
-            sMenu->Enable(fEditPatternItem);
-        else
-            sMenu->Disable(fEditPatternItem);
+        bool canEdit = false;  // editing a pattern swatch comes with the pattern editor
+        if (!e && canEdit) sMenu->Enable(fEditPatternItem);
+        else sMenu->Disable(fEditPatternItem);
     }
     if (item && fCatalogue->IsRefreshItem(item) && fCatalogue->changeCount() != fLibraryCountAtRebuild) {
         fCatalogue->BuildMenus(fSwatchLibrariesItem);

@@ -1,8 +1,8 @@
 // The reaction to host notifications: which parts are told, in which order.
 #include "lmsdk/LMErrors.h"
+#include "lmsdk/LMNotifierTypes.h"
 #include "shell/DialogMessages.h"
 #include "shell/HostSuites.h"
-#include "lmsdk/LMNotifierTypes.h"
 #include "shell/PalettorPlugin.h"
 #include "shell/SuiteSets.h"
 #include "shell/Trace.h"
@@ -14,7 +14,7 @@ using namespace lm;
 
 namespace {
 bool Is(const char* a, const char* b) { return std::strcmp(a, b) == 0; }
-} // namespace
+}  // namespace
 
 bool PalettorPlugin::IsFrontDocumentCurrent()
 {
@@ -53,10 +53,8 @@ void PalettorPlugin::DocumentReaction(const char* type)
     if (!Is(type, notifier::kSwatchListChanged)) {
         LMDocumentHandle front = nullptr;
         if (GetFrontDocument(&front) == kLMNoErr) {
-            if (front == fCurrentDocument)
-                skipPanels = Is(type, notifier::kDocumentClosed);
-            else
-                fCurrentDocument = front;
+            if (front == fCurrentDocument) skipPanels = Is(type, notifier::kDocumentClosed);
+            else fCurrentDocument = front;
         }
     }
     fLibrariesSuite->DropCachedLibraries();

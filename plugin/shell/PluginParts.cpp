@@ -1,9 +1,9 @@
 #include "shell/PluginParts.h"
 
+#include "libraries/SaveLibrary.h"
 #include "lmsdk/LMErrors.h"
 #include "lmsdk/LMFileFormatSuite.h"
 #include "lmsdk/LMMenuSuite.h"
-#include "libraries/SaveLibrary.h"
 #include "shell/HostSuites.h"
 #include "shell/Trace.h"
 
@@ -21,14 +21,13 @@ void PluginPart::told(const std::string& what) const { Trace::add(name_ + "." + 
 
 SwatchPanelHolder::SwatchPanelHolder(std::string name, int32_t panelNumber, int32_t flags)
     : PluginPart(std::move(name)), panelNumber_(panelNumber), flags_(flags)
-{
-}
+{}
 
 LMErr SwatchPanelHolder::AddWindowMenuItem(LMPluginRef plugin)
 {
     if (!sMenu) return kLMCantHappenErr;
-    return sMenu->AddMenuItem(plugin, "Corvane Swatches Menu Item", "Tool Palettes",
-                              "$$$/Palettor/Str/16508=Swatc&hes", 0xC5000001, &menuItem_);
+    return sMenu->AddMenuItem(plugin, "Corvane Swatches Menu Item", "Tool Palettes", "$$$/Palettor/Str/16508=Swatc&hes",
+                              0xC5000001, &menuItem_);
 }
 
 // Stand-in: records what it is told until the swatch view and the Swatches panel (with
@@ -180,4 +179,4 @@ LMErr PatternEditor::Tool(const char* selector, LMMessage*)
     return kLMNoErr;
 }
 
-} // namespace lm
+}  // namespace lm

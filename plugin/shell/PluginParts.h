@@ -147,4 +147,4 @@ public:
     virtual LMErr CreateControlGroup(LMMessage* message);
 };
 
-} // namespace lm
+}  // namespace lm

@@ -1,10 +1,11 @@
-// Script messages: "Open Swatches Panel", "Drag Drop Automation", "Library Catalogue", "Save Swatch Library", "Add Library Swatches" and "Library Persistent".
+// Script messages: "Open Swatches Panel", "Drag Drop Automation", "Library Catalogue", "Save Swatch Library", "Add
+// Library Swatches" and "Library Persistent".
+#include "libraries/AddToSwatches.h"
+#include "libraries/SaveLibrary.h"
 #include "lmsdk/LMErrors.h"
 #include "shell/DialogMessages.h"
 #include "shell/HostSuites.h"
 #include "shell/Localize.h"
-#include "libraries/AddToSwatches.h"
-#include "libraries/SaveLibrary.h"
 #include "shell/PalettorPlugin.h"
 #include "themes/panel/TintaraColorThemePanel.h"
 
@@ -81,7 +82,7 @@ void WriteAutomationResult(LMMessage* message)
     lm::sUnicodeString->Set(message->data.scriptResult, buffer.GetString(), buffer.GetSize());
 }
 
-} // namespace
+}  // namespace
 
 LMErr PalettorPlugin::ScriptMessage(const char* name, LMMessage* message)
 {
@@ -106,8 +107,8 @@ LMErr PalettorPlugin::ScriptMessage(const char* name, LMMessage* message)
         bool exchange = true;
         if (!params.HasParseError() && params.IsObject() && params.HasMember("format") && params["format"].IsString())
             exchange = std::strcmp(params["format"].GetString(), "lm") != 0;
-        LMErr result = exchange ? lm::SaveSwatchesAsExchange(true)
-                                : lm::SaveSwatchesAsDocument(fCatalogue->libraries(), true);
+        LMErr result =
+            exchange ? lm::SaveSwatchesAsExchange(true) : lm::SaveSwatchesAsDocument(fCatalogue->libraries(), true);
         WriteResult(message, result);
     } else if (std::strcmp(name, kAddLibrarySwatches) == 0) {
         rapidjson::Document params;

@@ -1,8 +1,8 @@
 #include "shell/SuiteSets.h"
 
+#include "libraries/LibrarySuites.h"
 #include "lmsdk/LMErrors.h"
 #include "shell/HostSuites.h"
-#include "libraries/LibrarySuites.h"
 #include "swatches/DocumentSuites.h"
 
 #include <array>
@@ -38,7 +38,6 @@ const LMActionManagerSuite* sActionManager = nullptr;
 
 namespace {
 
-
 const std::array kRequired = {
     SuiteSlot{kLMBlockSuite, kLMBlockSuiteVersion, SlotOf(sBlock)},
     SuiteSlot{kLMSuitesSuite, kLMSuitesSuiteVersion, SlotOf(sSuites)},
@@ -67,7 +66,7 @@ const std::array kOptional = {
     SuiteSlot{kLMFeatureManagerSuite, kLMFeatureManagerSuiteVersion, SlotOf(sFeatureManager)},
 };
 
-} // namespace
+}  // namespace
 
 std::span<const SuiteSlot> RequiredSuites()
 {
@@ -125,7 +124,7 @@ void AcquireOptionalSet(const LMBasicSuite* basic, std::span<const SuiteSlot> se
 {
     if (!basic) return;
     for (const auto& s : set) {
-        if (*s.table) continue; // already held
+        if (*s.table) continue;  // already held
         if (basic->AcquireSuite(s.name, s.version, s.table)) *s.table = nullptr;
     }
 }
@@ -141,8 +140,7 @@ void ReleaseOptionalSet(const LMBasicSuite* basic, std::span<const SuiteSlot> se
 
 RequiredSuitesUse::RequiredSuitesUse(uint32_t& useCount)
     : count_(useCount), result_(AcquireSuiteSet(sBasic, RequiredSuites(), useCount)), held_(result_ == kLMNoErr)
-{
-}
+{}
 
 RequiredSuitesUse::~RequiredSuitesUse() { release(); }
 
@@ -153,4 +151,4 @@ LMErr RequiredSuitesUse::release()
     return ReleaseSuiteSet(sBasic, RequiredSuites(), count_);
 }
 
-} // namespace lm
+}  // namespace lm

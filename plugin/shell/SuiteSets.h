@@ -15,7 +15,8 @@ struct SuiteSlot {
 };
 
 // The slot a suite pointer is acquired into.
-template <typename Suite> const void** SlotOf(const Suite*& pointer)
+template <typename Suite>
+const void** SlotOf(const Suite*& pointer)
 {
     return reinterpret_cast<const void**>(&pointer);
 }
@@ -49,4 +50,4 @@ private:
     bool held_;
 };
 
-} // namespace lm
+}  // namespace lm

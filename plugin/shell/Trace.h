@@ -16,4 +16,4 @@ struct Trace {
     }
 };
 
-} // namespace lm
+}  // namespace lm

@@ -20,7 +20,7 @@ LMErr LabToRGB(const double lab[4], double rgb[4])
     return lm::sColorConversion->Convert(kLMSpaceLab, lab, kLMSpaceRGB, rgb);
 }
 
-} // namespace
+}  // namespace
 
 LMErr ConvertColorRecord(const LMColorRecord* record, LMColor* color, int32_t* defined)
 {
@@ -29,9 +29,7 @@ LMErr ConvertColorRecord(const LMColorRecord* record, LMColor* color, int32_t* d
     Values(*record, v);
     *color = LMColor{};
     switch (record->model) {
-    case kLMRecordNone:
-        color->kind = kLMNoneColor;
-        return kLMNoErr;
+    case kLMRecordNone: color->kind = kLMNoneColor; return kLMNoErr;
     case kLMRecordGray:
         color->kind = kLMGrayColor;
         color->c.g.gray = v[0];
@@ -63,9 +61,8 @@ LMErr AdjustToDocumentModel(LMColorRecord* record)
     int32_t docModel = 0;
     if (LMErr e = lm::sDocument->GetDocumentColorModel(&docModel)) return e;
     int32_t target = docModel == kLMDocumentRGBModel ? kLMRecordRGB : kLMRecordCMYK;
-    bool convert = docModel == kLMDocumentRGBModel
-                       ? (record->model == kLMRecordCMYK || record->model == kLMRecordLab)
-                       : (record->model == kLMRecordRGB || record->model == kLMRecordLab);
+    bool convert = docModel == kLMDocumentRGBModel ? (record->model == kLMRecordCMYK || record->model == kLMRecordLab)
+                                                   : (record->model == kLMRecordRGB || record->model == kLMRecordLab);
     if (!convert) return kLMNoErr;
     double from[4], to[4] = {0, 0, 0, 0};
     Values(*record, from);
@@ -95,4 +92,4 @@ void ClearUtilsSuite(LMPalettorUtilsSuite* table)
     table->ConvertColorRecord = nullptr;
 }
 
-} // namespace swatches
+}  // namespace swatches

@@ -15,4 +15,4 @@ LMErr AdjustToDocumentModel(LMColorRecord* record);
 LMErr FillUtilsSuite(LMPalettorUtilsSuite* table);
 void ClearUtilsSuite(LMPalettorUtilsSuite* table);
 
-} // namespace swatches
+}  // namespace swatches

@@ -37,8 +37,8 @@ const SuiteSlot kSlots[] = {
     {kLMUniqueNameSuite, kLMUniqueNameSuiteVersion, SlotOf(sUniqueName)},
     {kLMColorConversionSuite, kLMColorConversionSuiteVersion, SlotOf(sColorConversion)},
 };
-} // namespace
+}  // namespace
 
 std::span<const SuiteSlot> DocumentSuites() { return kSlots; }
 
-} // namespace lm
+}  // namespace lm

@@ -40,4 +40,4 @@ extern const LMColorConversionSuite* sColorConversion;
 // The slots of these suites, in the order they are acquired.
 std::span<const SuiteSlot> DocumentSuites();
 
-} // namespace lm
+}  // namespace lm

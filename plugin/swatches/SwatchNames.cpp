@@ -62,7 +62,8 @@ LMCustomColorDefinition Definition(LMCustomColorHandle handle)
     return def;
 }
 
-template <class Get, class H> std::string NameOf(Get get, H handle)
+template <class Get, class H>
+std::string NameOf(Get get, H handle)
 {
     char buffer[kNameBuffer];
     lm::Check(get(handle, buffer, sizeof buffer));
@@ -114,7 +115,7 @@ void NewCustomColor(const std::string& name, const LMCustomColorDefinition& def,
     color.c.c.tint = 0;
 }
 
-} // namespace
+}  // namespace
 
 NameCounters& Counters()
 {
@@ -146,7 +147,8 @@ std::optional<std::string> DefaultColorName(const LMColor& color)
     case kLMCustomColor: {
         auto def = Definition(color.c.c.color);
         if (def.flags & (kLMCustomSpotColor | kLMCustomRegistrationColor)) return std::nullopt;
-        if (def.model == kLMCustomFourColor) return CMYKName(def.values[0], def.values[1], def.values[2], def.values[3]);
+        if (def.model == kLMCustomFourColor)
+            return CMYKName(def.values[0], def.values[1], def.values[2], def.values[3]);
         if (def.model == kLMCustomThreeColor) return RGBName(def.values[0], def.values[1], def.values[2]);
         return std::nullopt;
     }
@@ -166,7 +168,7 @@ size_t NameLength(const std::string& utf8)
     for (size_t i = 0; i < utf8.size(); ++i) {
         auto c = static_cast<unsigned char>(utf8[i]);
         if ((c & 0xC0) == 0x80) continue;
-        units += (c >= 0xF0) ? 2 : 1; // outside the basic plane: a surrogate pair
+        units += (c >= 0xF0) ? 2 : 1;  // outside the basic plane: a surrogate pair
     }
     return units;
 }
@@ -241,7 +243,8 @@ LMErr MakeSwatchDefinition(LMColor* colorIn, bool makeUnique, std::string& name,
         bool missing = name.empty() || (color.kind == kLMGradientColor && StartsWith(name, kUnnamedGradient)) ||
                        (color.kind == kLMPatternColor && StartsWith(name, kUnnamedPattern));
         if (color.kind == kLMCustomColor && !missing && IsReservedName(name)) return kLMNameReservedErr;
-        bool definition = color.kind == kLMPatternColor || color.kind == kLMCustomColor || color.kind == kLMGradientColor;
+        bool definition =
+            color.kind == kLMPatternColor || color.kind == kLMCustomColor || color.kind == kLMGradientColor;
         if (definition && !missing && !NameOrDefinitionInUse(color, name)) return kLMNoErr;
 
         bool generated = false;
@@ -251,12 +254,12 @@ LMErr MakeSwatchDefinition(LMColor* colorIn, bool makeUnique, std::string& name,
             if (color.kind != kLMPatternColor && color.kind != kLMGradientColor) proposal = DefaultColorName(color);
             if (!proposal) {
                 auto& counters = Counters();
-                int32_t& counter = color.kind == kLMGradientColor ? counters.gradient
+                int32_t& counter = color.kind == kLMGradientColor  ? counters.gradient
                                    : color.kind == kLMPatternColor ? counters.pattern
-                                                                    : counters.color;
+                                                                   : counters.color;
                 const char* base = color.kind == kLMGradientColor  ? kNewGradientSwatch
                                    : color.kind == kLMPatternColor ? kNewPatternSwatch
-                                                                    : kNewColorSwatch;
+                                                                   : kNewColorSwatch;
                 number = counter++;
                 proposal = Localize(base) + " " + std::to_string(number);
                 generated = true;
@@ -362,13 +365,14 @@ std::string OptionsDialogMessage(LMErr code, bool emptyName, const std::string& 
         return text;
     }
     if (code == kLMNameReservedErr)
-        return severalToSpot ? "$$$/Palettor/Str/16419=The selected swatches cannot be converted to spot colors because "
-                               "one of them has a name which is reserved for process plates."
-                             : "$$$/Palettor/Str/16418=That name cannot be used for a spot color because it is "
-                               "reserved for process plates. Please choose another name.";
+        return severalToSpot
+                   ? "$$$/Palettor/Str/16419=The selected swatches cannot be converted to spot colors because "
+                     "one of them has a name which is reserved for process plates."
+                   : "$$$/Palettor/Str/16418=That name cannot be used for a spot color because it is "
+                     "reserved for process plates. Please choose another name.";
     if (code == kLMNameTooLongErr || code == kLMNameNotAllowedErr)
         return "$$$/Palettor/Str/16414=Invalid name. Please choose another.";
     return "$$$/Palettor/Str/16412=Unknown swatch error!";
 }
 
-} // namespace swatches
+}  // namespace swatches

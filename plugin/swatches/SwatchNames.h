@@ -50,4 +50,4 @@ std::string OptionsDialogMessage(LMErr code, bool emptyName, const std::string& 
 // Result of the name rules for a colour group typed by the user.
 LMErr ValidateGroupName(std::string& name, const std::string& currentName);
 
-} // namespace swatches
+}  // namespace swatches

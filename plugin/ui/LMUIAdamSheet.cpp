@@ -23,8 +23,14 @@ void LMUIAdamSheetInterface::SetCellNumber(std::string_view cell, double value) 
 void LMUIAdamSheetInterface::SetCellString(std::string_view cell, std::string value) { Write(cell, std::move(value)); }
 
 bool LMUIAdamSheetInterface::GetCellBool(std::string_view cell) const { return tk::truthy(RequireSheet().get(cell)); }
-double LMUIAdamSheetInterface::GetCellNumber(std::string_view cell) const { return tk::toNumber(RequireSheet().get(cell)); }
-std::string LMUIAdamSheetInterface::GetCellString(std::string_view cell) const { return tk::toText(RequireSheet().get(cell)); }
+double LMUIAdamSheetInterface::GetCellNumber(std::string_view cell) const
+{
+    return tk::toNumber(RequireSheet().get(cell));
+}
+std::string LMUIAdamSheetInterface::GetCellString(std::string_view cell) const
+{
+    return tk::toText(RequireSheet().get(cell));
+}
 
 void LMUIAdamSheetInterface::RequestUpdate() { RequireSheet().update(); }
 
@@ -34,7 +40,8 @@ void LMUIPanelSheetInterface::SyncPanelCells(bool shown, double width, double he
     auto& sheet = RequireSheet();
     bool wrote = false;
     auto put = [&](const char* cell, tk::Value v) {
-        if (sheet.has(cell) && sheet.kindOf(cell) == tk::Sheet::CellKind::Input) sheet.set(cell, std::move(v)), wrote = true;
+        if (sheet.has(cell) && sheet.kindOf(cell) == tk::Sheet::CellKind::Input)
+            sheet.set(cell, std::move(v)), wrote = true;
     };
     put("panelShown", shown);
     put("panelWidth", width);

@@ -10,7 +10,8 @@
 
 class LMUIAdamSheetBatch;
 
-class LMUIAdamSheetInterface : public boost::intrusive_ref_counter<LMUIAdamSheetInterface, boost::thread_unsafe_counter> {
+class LMUIAdamSheetInterface
+    : public boost::intrusive_ref_counter<LMUIAdamSheetInterface, boost::thread_unsafe_counter> {
 public:
     virtual ~LMUIAdamSheetInterface();
 

@@ -13,7 +13,8 @@ BasePanelCreationOptions LMUIBaseDialog::DialogOptions(std::string identifier, s
     return o;
 }
 
-LMUIBaseDialog::LMUIBaseDialog(LMPluginRef plugin, int resourceId, std::string identifier, std::string title, int32_t windowKind)
+LMUIBaseDialog::LMUIBaseDialog(LMPluginRef plugin, int resourceId, std::string identifier, std::string title,
+                               int32_t windowKind)
     : LMUIBaseDockableDialog(plugin, resourceId, windowKind, DialogOptions(std::move(identifier), std::move(title)))
 {
     auto dialog = dynamic_cast<tk::UI_Dialog*>(GetRoot());

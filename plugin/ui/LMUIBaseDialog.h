@@ -30,13 +30,15 @@ private:
 class LMUIBaseFloatingDialog : public LMUIBaseDialog {
 public:
     LMUIBaseFloatingDialog(LMPluginRef plugin, int resourceId, std::string identifier, std::string title)
-        : LMUIBaseDialog(plugin, resourceId, std::move(identifier), std::move(title), kLMWindowFloating) {}
+        : LMUIBaseDialog(plugin, resourceId, std::move(identifier), std::move(title), kLMWindowFloating)
+    {}
 };
 
 class LMUIBasePopupModalDialog : public LMUIBaseDialog {
 public:
     LMUIBasePopupModalDialog(LMPluginRef plugin, int resourceId, std::string identifier, std::string title)
-        : LMUIBaseDialog(plugin, resourceId, std::move(identifier), std::move(title), kLMWindowPopupModal) {}
+        : LMUIBaseDialog(plugin, resourceId, std::move(identifier), std::move(title), kLMWindowPopupModal)
+    {}
 };
 
 namespace lmui {

@@ -20,11 +20,13 @@ void check(LMErr err, const char* what)
 
 }  // namespace
 
-LMUIBaseDockableDialog::LMUIBaseDockableDialog(LMPluginRef plugin, int resourceId, int32_t windowKind, const BasePanelCreationOptions& options)
+LMUIBaseDockableDialog::LMUIBaseDockableDialog(LMPluginRef plugin, int resourceId, int32_t windowKind,
+                                               const BasePanelCreationOptions& options)
     : resourceId_(resourceId), options_(options)
 {
     auto& ctx = lmui::GetContext();
-    if (!ctx.windows || !ctx.resources) throw lmui::Error(kLMCantHappenErr, "the window suite or the resources are not set up");
+    if (!ctx.windows || !ctx.resources)
+        throw lmui::Error(kLMCantHappenErr, "the window suite or the resources are not set up");
     if (options_.identifier.empty()) throw lmui::Error(kLMBadParameterErr, "a window needs an identifier");
     try {
         tk::Layout layout = ctx.resources->loadLayout(resourceId);
@@ -33,7 +35,9 @@ LMUIBaseDockableDialog::LMUIBaseDockableDialog(LMPluginRef plugin, int resourceI
             sheet = ctx.resources->loadSheet(resourceId);
             layout.checkCells(*sheet);
         } else if (!layout.cellRefs.empty()) {
-            throw tk::ResourceError(layout.file, layout.cellRefs.front().line, "layout binds cell '" + layout.cellRefs.front().cell + "' but resource " + std::to_string(resourceId) + " has no sheet");
+            throw tk::ResourceError(layout.file, layout.cellRefs.front().line,
+                                    "layout binds cell '" + layout.cellRefs.front().cell + "' but resource " +
+                                        std::to_string(resourceId) + " has no sheet");
         }
         root_ = layout.root;
         SetSheet(sheet);

@@ -13,7 +13,8 @@ public:
     // Loads the layout (required) and the sheet (when the id has one), ties them together,
     // names the root after the identifier and registers the window with the host.
     // Throws lmui::Error (with the resource's file, line and reason when one is at fault).
-    LMUIBaseDockableDialog(LMPluginRef plugin, int resourceId, int32_t windowKind, const BasePanelCreationOptions& options);
+    LMUIBaseDockableDialog(LMPluginRef plugin, int resourceId, int32_t windowKind,
+                           const BasePanelCreationOptions& options);
     ~LMUIBaseDockableDialog() override;
 
     tk::UI_PanelRoot* GetRoot() const { return root_.get(); }
@@ -66,17 +67,20 @@ private:
 class LMUIBaseDocumentDialog : public LMUIBaseDockableDialog {
 public:
     LMUIBaseDocumentDialog(LMPluginRef plugin, int resourceId, const BasePanelCreationOptions& options)
-        : LMUIBaseDockableDialog(plugin, resourceId, kLMWindowOther, options) {}
+        : LMUIBaseDockableDialog(plugin, resourceId, kLMWindowOther, options)
+    {}
 };
 class LMUIBaseControlbar : public LMUIBaseDockableDialog {
 public:
     LMUIBaseControlbar(LMPluginRef plugin, int resourceId, const BasePanelCreationOptions& options)
-        : LMUIBaseDockableDialog(plugin, resourceId, kLMWindowOther, options) {}
+        : LMUIBaseDockableDialog(plugin, resourceId, kLMWindowOther, options)
+    {}
 };
 class LMUIBaseToolbar : public LMUIBaseDockableDialog {
 public:
     LMUIBaseToolbar(LMPluginRef plugin, int resourceId, const BasePanelCreationOptions& options)
-        : LMUIBaseDockableDialog(plugin, resourceId, kLMWindowOther, options) {}
+        : LMUIBaseDockableDialog(plugin, resourceId, kLMWindowOther, options)
+    {}
 };
 
 // Touch-workspace containers, drawn with the touch themes.
@@ -84,13 +88,19 @@ class LMUITouchBaseContainer : public LMUIBaseDockableDialog {
 public:
     static constexpr const char* kContainerTheme = "AT Touch Containers Theme";
     LMUITouchBaseContainer(LMPluginRef plugin, int resourceId, const BasePanelCreationOptions& options)
-        : LMUIBaseDockableDialog(plugin, resourceId, kLMWindowOther, options) { GetRoot()->setSkin(kContainerTheme); }
+        : LMUIBaseDockableDialog(plugin, resourceId, kLMWindowOther, options)
+    {
+        GetRoot()->setSkin(kContainerTheme);
+    }
 };
 class LMUITouchBasePanel : public LMUITouchBaseContainer {
 public:
     static constexpr const char* kPanelTheme = "AT Touch Panel Theme";
     LMUITouchBasePanel(LMPluginRef plugin, int resourceId, const BasePanelCreationOptions& options)
-        : LMUITouchBaseContainer(plugin, resourceId, options) { GetRoot()->setSkin(kPanelTheme); }
+        : LMUITouchBaseContainer(plugin, resourceId, options)
+    {
+        GetRoot()->setSkin(kPanelTheme);
+    }
 };
 class LMUITouchToolOptionPanel : public LMUITouchBasePanel {
 public:
@@ -99,12 +109,14 @@ public:
 class LMUIBaseAppBarView : public LMUIBaseDockableDialog {
 public:
     LMUIBaseAppBarView(LMPluginRef plugin, int resourceId, const BasePanelCreationOptions& options)
-        : LMUIBaseDockableDialog(plugin, resourceId, kLMWindowOther, options) {}
+        : LMUIBaseDockableDialog(plugin, resourceId, kLMWindowOther, options)
+    {}
 };
 
 // A group shown in the host's control panel.
 class LMUIBaseControlPanelGroup : public LMUIBaseDockableDialog {
 public:
     LMUIBaseControlPanelGroup(LMPluginRef plugin, int resourceId, const BasePanelCreationOptions& options)
-        : LMUIBaseDockableDialog(plugin, resourceId, kLMWindowControlGroup, options) {}
+        : LMUIBaseDockableDialog(plugin, resourceId, kLMWindowControlGroup, options)
+    {}
 };

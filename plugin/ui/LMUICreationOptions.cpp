@@ -3,7 +3,8 @@
 namespace lmui {
 
 namespace {
-PanelCreationOptions make(bool menuItem, std::string title, std::string id, float w, float h, std::string icon, bool closable)
+PanelCreationOptions make(bool menuItem, std::string title, std::string id, float w, float h, std::string icon,
+                          bool closable)
 {
     PanelCreationOptions o;
     o.wantsWindowMenuItem = menuItem;
@@ -27,7 +28,8 @@ PanelCreationOptions SwatchesPanelOptions()
 
 PanelCreationOptions PatternOptionsPanelOptions()
 {
-    return make(false, "$$$/Palettor/PatternOptions/DlgName=Pattern Options", "PatternOptionsPanel", 230, 300, "SP_PL_Pattern_N", false);
+    return make(false, "$$$/Palettor/PatternOptions/DlgName=Pattern Options", "PatternOptionsPanel", 230, 300,
+                "SP_PL_Pattern_N", false);
 }
 
 PanelCreationOptions SwatchLibraryPanelOptions(std::string identifier, std::string libraryName)

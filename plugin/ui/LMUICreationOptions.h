@@ -7,14 +7,14 @@
 struct BasePanelCreationOptions {
     bool wantsWindowMenuItem = true;  // the host lists the panel in its Window menu
     bool startsShown = false;
-    std::string title;                // localisable
+    std::string title;  // localisable
     std::string identifier;
     float width = 230;
     float height = 111;
     bool resizable = true;
     std::string iconName;
     std::string darkIconName;
-    bool closable = false;            // the owner may close and release it while the host runs
+    bool closable = false;  // the owner may close and release it while the host runs
 };
 
 struct PanelCreationOptions : BasePanelCreationOptions {

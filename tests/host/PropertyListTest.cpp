@@ -25,7 +25,7 @@ std::string errorOf(const std::vector<uint8_t>& bytes)
     return "";
 }
 
-} // namespace
+}  // namespace
 
 TEST(PropertyList, WritesTheLayoutTheHostReads)
 {
@@ -70,7 +70,8 @@ TEST(PropertyList, RefusesMalformedListsSayingWhy)
         {"vendor", badVendor, "expected 'CRVN'"},
         {"no entry point", noEntry, "lacks the 'wx86' property"},
     };
-    for (const auto& c : cases) EXPECT_NE(errorOf(c.bytes).find(c.message), std::string::npos) << c.name << ": " << errorOf(c.bytes);
+    for (const auto& c : cases)
+        EXPECT_NE(errorOf(c.bytes).find(c.message), std::string::npos) << c.name << ": " << errorOf(c.bytes);
 }
 
 TEST(PropertyList, ALengthFieldBeyondTheDataFailsFast)

@@ -32,7 +32,7 @@ std::vector<uint8_t> builtList()
     return {std::istreambuf_iterator<char>(in), {}};
 }
 
-} // namespace
+}  // namespace
 
 TEST(Validate, PassesOnTheBuiltModule)
 {

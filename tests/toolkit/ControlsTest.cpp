@@ -93,7 +93,8 @@ TEST(ValueControls, PopupsAndNumberEditsCheckWhatTheyTake)
         tk::events::typeText(*root, "n", c.typed);
         EXPECT_EQ(number->value(), Value(c.value)) << c.typed;
     }
-    for (const char* bad : {"abc", "12 px", "", "nan"}) EXPECT_THROW(tk::events::typeText(*root, "n", bad), tk::EventError) << bad;
+    for (const char* bad : {"abc", "12 px", "", "nan"})
+        EXPECT_THROW(tk::events::typeText(*root, "n", bad), tk::EventError) << bad;
     tk::events::pressKey(*root, "n", "Down");
     EXPECT_EQ(number->value(), Value(99.5));
     EXPECT_EQ(number->formatted(), "99.5 pt");
@@ -173,8 +174,10 @@ TEST(Events, HoverAndFocusMoveFromNodeToNode)
     root->addChild(a), root->addChild(b);
     std::vector<std::string> heard;
     for (auto* n : {a.get(), b.get()}) {
-        n->onHover([&](tk::UI_Node& node, bool on) { heard.push_back("hover " + node.nodeId() + (on ? " in" : " out")); });
-        n->onFocus([&](tk::UI_Node& node, bool on) { heard.push_back("focus " + node.nodeId() + (on ? " in" : " out")); });
+        n->onHover(
+            [&](tk::UI_Node& node, bool on) { heard.push_back("hover " + node.nodeId() + (on ? " in" : " out")); });
+        n->onFocus(
+            [&](tk::UI_Node& node, bool on) { heard.push_back("focus " + node.nodeId() + (on ? " in" : " out")); });
     }
     tk::events::hover(*root, "a");
     tk::events::hover(*root, "b");
@@ -217,7 +220,8 @@ TEST(Dialog, ButtonsAndKeysCloseThroughTheOkHandler)
     tk::events::pressKey(*dialog, "cancel", "Return");
     EXPECT_TRUE(dialog->isOpen()) << "Return does nothing while OK is disabled";
     tk::events::pressKey(*dialog, "cancel", "Escape");
-    EXPECT_EQ(closed, (std::vector<tk::UI_Dialog::Response>{tk::UI_Dialog::Response::OK, tk::UI_Dialog::Response::Cancel}));
+    EXPECT_EQ(closed,
+              (std::vector<tk::UI_Dialog::Response>{tk::UI_Dialog::Response::OK, tk::UI_Dialog::Response::Cancel}));
 }
 
 }  // namespace
@@ -254,14 +258,18 @@ TEST(Timer, RepeatsInTimeOrderAndStopsWhenDestroyed)
         tk::Timer gone;
         gone.start(0.1, [&] { fired.push_back("gone"); });
     }
-    fast.start(1, [&] { fired.push_back("fast"); }, true);
+    fast.start(
+        1, [&] { fired.push_back("fast"); }, true);
     slow.start(2.5, [&] {
         fired.push_back("slow");
         fast.stop();
     });
     tk::AdvanceClock(10);
     EXPECT_EQ(fired, (std::vector<std::string>{"fast", "fast", "slow"}));
-    EXPECT_THROW(fast.start(0, [] {}, true), std::invalid_argument) << "a zero period would never end";
+    EXPECT_THROW(fast.start(
+                     0, [] {}, true),
+                 std::invalid_argument)
+        << "a zero period would never end";
     EXPECT_THROW(tk::AdvanceClock(-1), std::invalid_argument);
 }
 

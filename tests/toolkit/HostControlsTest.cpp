@@ -57,7 +57,8 @@ TEST(HostControls, ColorEditorTakesComponentsOfItsMode)
     editor.userSetValue(std::string("0 1 1 0"));
     EXPECT_EQ(editor.preview().hex(), "#ff0000");
     editor.setMode(tk::UI_ColorEditor::Mode::HSB);
-    for (auto [hsb, hex] : {std::pair{"0 1 1", "#ff0000"}, {"120 1 1", "#00ff00"}, {"240 0.5 1", "#8080ff"}, {"0 0 0.5", "#808080"}}) {
+    for (auto [hsb, hex] :
+         {std::pair{"0 1 1", "#ff0000"}, {"120 1 1", "#00ff00"}, {"240 0.5 1", "#8080ff"}, {"0 0 0.5", "#808080"}}) {
         editor.userSetValue(std::string(hsb));
         EXPECT_EQ(editor.preview().hex(), hex) << hsb;
     }
@@ -65,7 +66,8 @@ TEST(HostControls, ColorEditorTakesComponentsOfItsMode)
 
 TEST(HostControls, ScrollViewShiftsItsChildren)
 {
-    auto layout = tk::Layout::parse("panel P {\n scrollview id=s height=40 {\n  text id=a \"A\"\n  text id=b \"B\"\n }\n}", "p.eve");
+    auto layout = tk::Layout::parse(
+        "panel P {\n scrollview id=s height=40 {\n  text id=a \"A\"\n  text id=b \"B\"\n }\n}", "p.eve");
     auto scroll = layout.root->findAs<tk::UI_ScrollView>("s");
     scroll->scrollTo({0, 20});
     layout.root->relayout();

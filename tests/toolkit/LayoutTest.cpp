@@ -81,7 +81,8 @@ TEST(Layout, LabelsConditionalItemsAlignmentAndSpacers)
     button id=ok "OK" width=50 align=end height=20
   }
 }
-)", "d.eve");
+)",
+                                    "d.eve");
     auto sheet = tk::Sheet::parse("sheet D\ncell count = 3\ncell mode = 3\ncell cmykAllowed = false\n"
                                   "derived countText = count + \" swatches\"\n",
                                   "d.zod");

@@ -63,7 +63,8 @@ TEST(MenuResource, MalformedFileNamesLineAndReason)
         {"<items/>", 1, "root element is <menu>"},
         {"<menu>\n\n<submenu/>\n</menu>", 3, "unknown element <submenu>"},
         {"<menu>\nhello\n</menu>", 2, "text outside attributes"},
-        {"<menu>\n<separator>\n<menuItem id=\"1\" text=\"a\"/></separator>\n</menu>", 3, "<separator> cannot hold <menuItem>"},
+        {"<menu>\n<separator>\n<menuItem id=\"1\" text=\"a\"/></separator>\n</menu>", 3,
+         "<separator> cannot hold <menuItem>"},
         {"", 1, "no element found"},
     };
     for (auto& c : cases) {

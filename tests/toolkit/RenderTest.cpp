@@ -86,7 +86,10 @@ TEST(Drawbot, RecordsShapesAndMarksMissingImages)
     d.drawPath(p);
     d.drawImage("NoSuchImage", {0, 0, 16, 16});
     std::string out = d.document(20, 20);
-    EXPECT_NE(out.find("<path d=\"M0 0 L10 0 C10 5 5 10 0 10 Z \" fill=\"#0000ff\" stroke=\"#ff0000\" stroke-width=\"2\"/>"), std::string::npos) << out;
+    EXPECT_NE(
+        out.find("<path d=\"M0 0 L10 0 C10 5 5 10 0 10 Z \" fill=\"#0000ff\" stroke=\"#ff0000\" stroke-width=\"2\"/>"),
+        std::string::npos)
+        << out;
     EXPECT_EQ(std::count(out.begin(), out.end(), '\n'), 6) << "a missing image draws a crossed box";
 }
 
@@ -145,7 +148,8 @@ TEST(Render, SwatchTilesShowEveryKindOfSwatch)
     EXPECT_NE(svg.find("<linearGradient"), std::string::npos);
     EXPECT_NE(svg.find("stop-color=\"#ff8000\""), std::string::npos);
     size_t corners = 0;
-    for (size_t at = svg.find("fill=\"#ffffff\""); at != std::string::npos; at = svg.find("fill=\"#ffffff\"", at + 1)) ++corners;
+    for (size_t at = svg.find("fill=\"#ffffff\""); at != std::string::npos; at = svg.find("fill=\"#ffffff\"", at + 1))
+        ++corners;
     EXPECT_GE(corners, 2u) << "global and spot colours carry a white corner";
     EXPECT_NE(svg.find("<ellipse"), std::string::npos);
 }

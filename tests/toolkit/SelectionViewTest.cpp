@@ -5,7 +5,10 @@
 
 namespace {
 
-tk::ListItem item(const char* text) { return tk::ListItem{text, tk::Color{0.5, 0.5, 0.5, 1}, {}, {}, {}, false, true, -1, {}}; }
+tk::ListItem item(const char* text)
+{
+    return tk::ListItem{text, tk::Color{0.5, 0.5, 0.5, 1}, {}, {}, {}, false, true, -1, {}};
+}
 
 TEST(SelectionView, ClicksWithModifiersSelect)
 {
@@ -26,7 +29,8 @@ TEST(SelectionView, ClicksWithModifiersSelect)
         int modifiers;
         std::vector<int> expected;
     } steps[] = {
-        {1, 0, {1}}, {4, tk::kModShift, {1, 2, 3, 4}}, {2, tk::kModCommand, {1, 3, 4}}, {6, 0, {6}}, {5, tk::kModShift, {5, 6}},
+        {1, 0, {1}}, {4, tk::kModShift, {1, 2, 3, 4}}, {2, tk::kModCommand, {1, 3, 4}},
+        {6, 0, {6}}, {5, tk::kModShift, {5, 6}},
     };
     for (auto& s : steps) {
         tk::events::clickAt(*grid, at(s.index), s.modifiers);
@@ -97,7 +101,8 @@ TEST(SelectionView, HitTestAndRowsFollowEveryChangeOfTheLayout)
     };
     tk::UI_GridView grid;
     tk::UI_MultiColumnTree tree;
-    for (tk::UI_SelectionView* v : {static_cast<tk::UI_SelectionView*>(&grid), static_cast<tk::UI_SelectionView*>(&tree)}) {
+    for (tk::UI_SelectionView* v :
+         {static_cast<tk::UI_SelectionView*>(&grid), static_cast<tk::UI_SelectionView*>(&tree)}) {
         v->setRect({0, 0, 100, 60});
         for (int i = 0; i < 5; ++i) v->addItem(tk::ListItem{});
         int group = v->addGroup(tk::ListItem{});

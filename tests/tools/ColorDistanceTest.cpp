@@ -52,7 +52,8 @@ const Pair kReferencePairs[] = {
     {{2.0776, 0.0795, -1.1350}, {0.9033, -0.0636, -0.5514}, 0.9082},
 };
 
-TEST(ColorDistance, MatchesThePublishedReferencePairs) {
+TEST(ColorDistance, MatchesThePublishedReferencePairs)
+{
     for (const Pair& p : kReferencePairs) {
         SCOPED_TRACE(testing::PrintToString(p.a) + " " + testing::PrintToString(p.b));
         EXPECT_NEAR(swatchbook::DeltaE2000(p.a, p.b), p.expected, 0.00005);
@@ -60,11 +61,13 @@ TEST(ColorDistance, MatchesThePublishedReferencePairs) {
     }
 }
 
-TEST(ColorDistance, ReadsTheColoursPeopleType) {
+TEST(ColorDistance, ReadsTheColoursPeopleType)
+{
     const auto near = [](const std::optional<Lab>& got, const Lab& want) {
         if (!got) return testing::AssertionFailure() << "not read";
         for (size_t i = 0; i < 3; ++i)
-            if (std::abs((*got)[i] - want[i]) > 0.05) return testing::AssertionFailure() << testing::PrintToString(*got);
+            if (std::abs((*got)[i] - want[i]) > 0.05)
+                return testing::AssertionFailure() << testing::PrintToString(*got);
         return testing::AssertionSuccess();
     };
     EXPECT_TRUE(near(swatchbook::ParseColor("#FFFFFF"), {100, 0, 0}));

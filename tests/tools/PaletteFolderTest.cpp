@@ -30,7 +30,8 @@ struct Palette {
     std::vector<std::string> colors;  // "name=r,g,b"
 };
 
-Palette Load(const fs::path& path) {
+Palette Load(const fs::path& path)
+{
     lm::MemoryBook book;
     lm::FileStream stream(path.string(), lm::FileStream::Mode::Read);
     Palette p;
@@ -47,7 +48,8 @@ Palette Load(const fs::path& path) {
 
 class PaletteRoundTrip : public testing::Test {
 protected:
-    void SetUp() override {
+    void SetUp() override
+    {
         dir_ = fs::temp_directory_path() / ("swatchbook-palettes-" + std::to_string(::getpid()));
         fs::create_directories(dir_);
     }
@@ -55,7 +57,8 @@ protected:
 
     // Converts `palette` to an exchange file and that back to a palette, and
     // checks the second palette says what the first one did.
-    void ExpectRoundTrip(const fs::path& palette) {
+    void ExpectRoundTrip(const fs::path& palette)
+    {
         SCOPED_TRACE(palette.string());
         const swatchbook::Report report;
         const fs::path exchange = dir_ / "through.cse", back = dir_ / "back.gpl";
@@ -72,7 +75,8 @@ protected:
     fs::path dir_;
 };
 
-TEST_F(PaletteRoundTrip, EverySystemPaletteKeepsItsNamesAndValues) {
+TEST_F(PaletteRoundTrip, EverySystemPaletteKeepsItsNamesAndValues)
+{
     if (!fs::is_directory(kSystemPalettes))
         GTEST_SKIP() << kSystemPalettes << " is absent; scripts/setup installs it (Debian package gimp-data)";
     std::vector<fs::path> palettes;
@@ -83,11 +87,14 @@ TEST_F(PaletteRoundTrip, EverySystemPaletteKeepsItsNamesAndValues) {
     for (const fs::path& palette : palettes) ExpectRoundTrip(palette);
 }
 
-TEST_F(PaletteRoundTrip, AHandWrittenPaletteKeepsItsNamesAndValues) {
+TEST_F(PaletteRoundTrip, AHandWrittenPaletteKeepsItsNamesAndValues)
+{
     const fs::path palette = dir_ / "hand.gpl";
-    std::ofstream(palette, std::ios::binary) << "\xEF\xBB\xBF" + H + "\r\nName: Café du Port\r\nColumns: 2\r\n#\r\n"
-                                                "  0   0   0\r\n255 128   1   Rouge  vif \r\n 17\t34\t51\tBleu # nuit\r\n"
-                                                "0 0 0 \xE6\xB7\xB1\xE7\xB7\x91\r\n";
+    std::ofstream(palette, std::ios::binary)
+        << "\xEF\xBB\xBF" + H +
+               "\r\nName: Café du Port\r\nColumns: 2\r\n#\r\n"
+               "  0   0   0\r\n255 128   1   Rouge  vif \r\n 17\t34\t51\tBleu # nuit\r\n"
+               "0 0 0 \xE6\xB7\xB1\xE7\xB7\x91\r\n";
     ExpectRoundTrip(palette);
     EXPECT_THAT(Load(palette).colors, testing::ElementsAre("=0,0,0", "Rouge  vif=255,128,1", "Bleu # nuit=17,34,51",
                                                            "\xE6\xB7\xB1\xE7\xB7\x91=0,0,0"));

@@ -25,13 +25,15 @@ struct ToolRun {
     std::string out, err;
 };
 
-std::string ReadAll(const std::string& path) {
+std::string ReadAll(const std::string& path)
+{
     std::ifstream in(path, std::ios::binary);
     return std::string(std::istreambuf_iterator<char>(in), {});
 }
 
 // Runs the tool through the shell, so `args` may quote.
-ToolRun Tool(const std::string& args) {
+ToolRun Tool(const std::string& args)
+{
     const std::string errors = fs::temp_directory_path() / ("swatchbook-err-" + std::to_string(::getpid()));
     const std::string command = std::string(LUMARCH_BINARY_DIR "/bin/swatchbook ") + args + " 2>" + errors;
     FILE* pipe = popen(command.c_str(), "r");
@@ -48,12 +50,14 @@ ToolRun Tool(const std::string& args) {
 
 class SwatchbookTool : public testing::Test {
 protected:
-    void SetUp() override {
+    void SetUp() override
+    {
         dir_ = fs::temp_directory_path() / ("swatchbook-tool-" + std::to_string(::getpid()));
         fs::create_directories(dir_);
     }
     void TearDown() override { fs::remove_all(dir_); }
-    std::string File(const std::string& name, const std::string& bytes) {
+    std::string File(const std::string& name, const std::string& bytes)
+    {
         const std::string path = (dir_ / name).string();
         std::ofstream(path, std::ios::binary) << bytes;
         return path;
@@ -63,7 +67,8 @@ protected:
     fs::path dir_;
 };
 
-Bytes Sample() {
+Bytes Sample()
+{
     return ExFile({
         ExColor(u"Paper", "Gray", {0.8f}, 2),
         ExTinted(0.5f, u"Half", "CMYK", {0, 0, 0, 1}, 1),
@@ -76,7 +81,8 @@ Bytes Sample() {
     });
 }
 
-TEST_F(SwatchbookTool, DetectAndDump) {
+TEST_F(SwatchbookTool, DetectAndDump)
+{
     const std::string a = File("a.cse", Sample().data);
     const ToolRun detect = Tool("detect " + a);
     EXPECT_EQ(detect.status, 0);
@@ -84,13 +90,13 @@ TEST_F(SwatchbookTool, DetectAndDump) {
     const ToolRun dump = Tool("dump " + a);
     EXPECT_EQ(dump.status, 0);
     EXPECT_THAT(dump.out, testing::StartsWith(R"({"reader":"exchange","result":0,)"));
-    EXPECT_THAT(dump.out, testing::HasSubstr(
-                              R"({"name":"Paper","fullName":"Paper","key":"","swatchType":3,"tint":0.0,)"
-                              R"("values":[{"format":0,"v":[0.800000011920929]}],"picked":0})"));
+    EXPECT_THAT(dump.out, testing::HasSubstr(R"({"name":"Paper","fullName":"Paper","key":"","swatchType":3,"tint":0.0,)"
+                                             R"("values":[{"format":0,"v":[0.800000011920929]}],"picked":0})"));
     EXPECT_THAT(dump.out, testing::HasSubstr(R"({"name":"Sea","root":false,"colors":[{"name":"Deep")"));
 }
 
-TEST_F(SwatchbookTool, ExchangeToExchangeKeepsTheDump) {
+TEST_F(SwatchbookTool, ExchangeToExchangeKeepsTheDump)
+{
     const std::string a = File("a.cse", Sample().data);
     ASSERT_EQ(Tool("convert " + a + " " + Path("b.cse")).status, 0);
     const ToolRun before = Tool("dump " + a), after = Tool("dump " + Path("b.cse"));
@@ -100,7 +106,8 @@ TEST_F(SwatchbookTool, ExchangeToExchangeKeepsTheDump) {
         EXPECT_THAT(entry.path().filename().string(), testing::Not(testing::HasSubstr("tmp")));
 }
 
-TEST_F(SwatchbookTool, PaletteAndCssOutput) {
+TEST_F(SwatchbookTool, PaletteAndCssOutput)
+{
     const std::string a = File("a.cse", Sample().data);
     ASSERT_EQ(Tool("convert " + a + " " + Path("a.gpl")).status, 0);
     const std::string gpl = Slurp(Path("a.gpl"));
@@ -116,7 +123,8 @@ TEST_F(SwatchbookTool, PaletteAndCssOutput) {
     EXPECT_EQ(Slurp(Path("a.out")), Tool("dump " + a).out);
 }
 
-TEST_F(SwatchbookTool, FailedConvertLeavesTheOutputAlone) {
+TEST_F(SwatchbookTool, FailedConvertLeavesTheOutputAlone)
+{
     const std::string out = File("keep.cse", "precious");
     const std::string bad = File("bad.cse", "CSEF\0\2\0\0\0\0\0\0");
     EXPECT_EQ(Tool("convert " + bad + " " + out).status, 1);
@@ -126,27 +134,37 @@ TEST_F(SwatchbookTool, FailedConvertLeavesTheOutputAlone) {
     EXPECT_FALSE(fs::exists(Path("x.unknown")));
 }
 
-TEST_F(SwatchbookTool, Lookup) {
+TEST_F(SwatchbookTool, Lookup)
+{
     Bytes book;
     book.Ascii("8BCB").U16(1).U16(77);
     book.Append(BookString(u"T")).Append(BookString(u"PX ")).Append(BookString(u" C")).Append(BookString(u""));
     book.U16(1).U16(1).U16(0).U16(2);
     book.Append(BookString(u"Black")).Ascii(std::string(6, '\0')).U8(255).U8(255).U8(255).U8(0);
     const std::string path = File("b.vcb", book.data);
-    EXPECT_EQ(Tool("lookup " + path + " 'PX Black C'").out, "{\"found\":true,\"spot\":false,\"kind\":0,\"values\":[0.0,0.0,0.0,1.0]}\n");
-    EXPECT_EQ(Tool("lookup " + path + " 'PX Black C' --book-id 77").out, "{\"found\":true,\"spot\":false,\"kind\":0,\"values\":[0.0,0.0,0.0,1.0]}\n");
-    EXPECT_EQ(Tool("lookup " + path + " 'PX Black C' --book-id 78").out, "{\"found\":false,\"spot\":false,\"kind\":-1,\"values\":[]}\n");
+    EXPECT_EQ(Tool("lookup " + path + " 'PX Black C'").out,
+              "{\"found\":true,\"spot\":false,\"kind\":0,\"values\":[0.0,0.0,0.0,1.0]}\n");
+    EXPECT_EQ(Tool("lookup " + path + " 'PX Black C' --book-id 77").out,
+              "{\"found\":true,\"spot\":false,\"kind\":0,\"values\":[0.0,0.0,0.0,1.0]}\n");
+    EXPECT_EQ(Tool("lookup " + path + " 'PX Black C' --book-id 78").out,
+              "{\"found\":false,\"spot\":false,\"kind\":-1,\"values\":[]}\n");
     EXPECT_EQ(Tool("lookup " + path + " Black").out, "{\"found\":false,\"spot\":false,\"kind\":-1,\"values\":[]}\n");
-    const std::string xml = File("b.xml", R"(<CorvaneSwatchbook Prefix="X "><Formats><Format ColorSpace="RGB" Encoding="Int8"/></Formats>)"
-                                          R"(<Swatches><Sp N="Lime"><C>0 255 0</C></Sp></Swatches></CorvaneSwatchbook>)");
-    EXPECT_EQ(Tool("lookup " + xml + " 'X Lime'").out, "{\"found\":true,\"spot\":true,\"kind\":1,\"values\":[0.0,1.0,0.0]}\n");
+    const std::string xml =
+        File("b.xml", R"(<CorvaneSwatchbook Prefix="X "><Formats><Format ColorSpace="RGB" Encoding="Int8"/></Formats>)"
+                      R"(<Swatches><Sp N="Lime"><C>0 255 0</C></Sp></Swatches></CorvaneSwatchbook>)");
+    EXPECT_EQ(Tool("lookup " + xml + " 'X Lime'").out,
+              "{\"found\":true,\"spot\":true,\"kind\":1,\"values\":[0.0,1.0,0.0]}\n");
 }
 
 // A one-colour-book with a few fan colours, spot and process.
-Bytes FanBook() {
+Bytes FanBook()
+{
     Bytes book;
     book.Ascii("8BCB").U16(1).U16(77);
-    book.Append(BookString(u"Harbour Fan")).Append(BookString(u"PX ")).Append(BookString(u" C")).Append(BookString(u""));
+    book.Append(BookString(u"Harbour Fan"))
+        .Append(BookString(u"PX "))
+        .Append(BookString(u" C"))
+        .Append(BookString(u""));
     book.U16(3).U16(4).U16(0).U16(0);  // 3 colours, 4 a page, key 0, RGB
     book.Append(BookString(u"Signal")).Ascii("SIG001").U8(230).U8(40).U8(30);
     book.Append(BookString(u"Kelp")).Ascii("KLP002").U8(40).U8(120).U8(60);
@@ -154,7 +172,8 @@ Bytes FanBook() {
     return book;
 }
 
-TEST_F(SwatchbookTool, FailuresSpeakInSentencesWithTheirExitCodes) {
+TEST_F(SwatchbookTool, FailuresSpeakInSentencesWithTheirExitCodes)
+{
     const std::string a = File("a.cse", Sample().data);
     const Bytes whole = Sample();
     const std::string cut = File("cut.cse", whole.data.substr(0, whole.size() - 3));
@@ -173,8 +192,10 @@ TEST_F(SwatchbookTool, FailuresSpeakInSentencesWithTheirExitCodes) {
         std::string out;
     } cases[] = {
         {"dump " + missing, 1, "swatchbook: cannot open " + missing + ": No such file or directory\n", ""},
-        {"convert " + missing + " " + Path("x.cse"), 1, "swatchbook: cannot open " + missing + ": No such file or directory\n", ""},
-        {"show " + folder + " --out " + Path("x.svg"), 1, "swatchbook: cannot open " + folder + ": Is a directory\n", ""},
+        {"convert " + missing + " " + Path("x.cse"), 1,
+         "swatchbook: cannot open " + missing + ": No such file or directory\n", ""},
+        {"show " + folder + " --out " + Path("x.svg"), 1, "swatchbook: cannot open " + folder + ": Is a directory\n",
+         ""},
         {"detect " + missing, 1, "swatchbook: cannot open " + missing + ": No such file or directory\n", ""},
         {"nearest " + text + " --color '#000000'", 1, "swatchbook: " + text + notSwatch, ""},
         {"dump " + text, 1, "swatchbook: " + text + notSwatch, ""},
@@ -182,7 +203,9 @@ TEST_F(SwatchbookTool, FailuresSpeakInSentencesWithTheirExitCodes) {
         {"dump --as colorbook " + cut, 1,
          "swatchbook: " + cut + ": not a colour book (it does not start with 8BCB) (result 3)\n", ""},
         {"convert " + badLine + " " + Path("x.cse"), 1,
-         "swatchbook: " + badLine + ": line 3 is not a colour (three numbers from 0 to 255, then an optional name) (result 5)\n", ""},
+         "swatchbook: " + badLine +
+             ": line 3 is not a colour (three numbers from 0 to 255, then an optional name) (result 5)\n",
+         ""},
         {"show " + badXml + " --out " + Path("x.png"), 1,
          "swatchbook: " + badXml + ": the swatchbook XML is not well-formed (result 2)\n", ""},
         {"lookup " + a + " Red", 1,
@@ -228,7 +251,8 @@ TEST_F(SwatchbookTool, FailuresSpeakInSentencesWithTheirExitCodes) {
     EXPECT_FALSE(fs::exists(Path("x.png")));
 }
 
-TEST_F(SwatchbookTool, ShowDrawsTilesGroupsAndMarks) {
+TEST_F(SwatchbookTool, ShowDrawsTilesGroupsAndMarks)
+{
     const std::string a = File("a.cse", Sample().data);
     ASSERT_EQ(Tool("show " + a + " --out " + Path("a.svg") + " --columns 2 --size 40").status, 0);
     const std::string svg = Slurp(Path("a.svg"));
@@ -269,7 +293,8 @@ TEST_F(SwatchbookTool, ShowDrawsTilesGroupsAndMarks) {
                                         std::to_string(be32(20)) + "\" viewBox"));
 }
 
-TEST_F(SwatchbookTool, NearestGivesCiede2000Distances) {
+TEST_F(SwatchbookTool, NearestGivesCiede2000Distances)
+{
     // The second colour of published reference pairs, one book each; the
     // first colour is asked for.
     struct Pair {
@@ -290,7 +315,8 @@ TEST_F(SwatchbookTool, NearestGivesCiede2000Distances) {
             File("pair.cse", ExFile({ExColor(u"Other", "LAB ", {p.lab[0] / 100, p.lab[1], p.lab[2]}, 2)}).data);
         const ToolRun r = Tool("nearest " + book + " --color '" + p.query + "'");
         EXPECT_EQ(r.status, 0);
-        EXPECT_THAT(r.out, testing::HasSubstr(std::string("\"name\":\"Other\",\"group\":\"\",\"distance\":") + p.distance + ","));
+        EXPECT_THAT(r.out, testing::HasSubstr(std::string("\"name\":\"Other\",\"group\":\"\",\"distance\":") +
+                                              p.distance + ","));
     }
 
     const std::string palette = File("p.gpl", H + "\nName: Three\n0 0 255 Blue\n250 10 10 Red\n200 0 40 Crimson\n");

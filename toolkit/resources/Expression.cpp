@@ -8,8 +8,29 @@
 namespace tk {
 
 struct Expression::Node {
-    enum class Op { Literal, Name, Not, Negate, And, Or, Add, Sub, Mul, Div, Mod, Eq, Ne, Lt, Le, Gt, Ge, Cond,
-                    Length, StartsWith, EndsWith };
+    enum class Op {
+        Literal,
+        Name,
+        Not,
+        Negate,
+        And,
+        Or,
+        Add,
+        Sub,
+        Mul,
+        Div,
+        Mod,
+        Eq,
+        Ne,
+        Lt,
+        Le,
+        Gt,
+        Ge,
+        Cond,
+        Length,
+        StartsWith,
+        EndsWith
+    };
     Op op = Op::Literal;
     int height = 1;  // evaluation recurses this deep
     Value literal;
@@ -48,9 +69,11 @@ private:
         tok_ = Token{};
         if (pos_ >= s_.size()) return;
         char ch = s_[pos_];
-        if (std::isdigit(static_cast<unsigned char>(ch)) || (ch == '.' && pos_ + 1 < s_.size() && std::isdigit(static_cast<unsigned char>(s_[pos_ + 1])))) {
+        if (std::isdigit(static_cast<unsigned char>(ch)) ||
+            (ch == '.' && pos_ + 1 < s_.size() && std::isdigit(static_cast<unsigned char>(s_[pos_ + 1])))) {
             std::string num;
-            while (pos_ < s_.size() && (std::isdigit(static_cast<unsigned char>(s_[pos_])) || s_[pos_] == '.')) num += s_[pos_++];
+            while (pos_ < s_.size() && (std::isdigit(static_cast<unsigned char>(s_[pos_])) || s_[pos_] == '.'))
+                num += s_[pos_++];
             char* end = nullptr;
             tok_.number = std::strtod(num.c_str(), &end);
             if (*end) fail("bad number '" + num + "'");
@@ -68,7 +91,8 @@ private:
             tok_.kind = Token::String, tok_.text = str;
         } else if (std::isalpha(static_cast<unsigned char>(ch)) || ch == '_') {
             std::string id;
-            while (pos_ < s_.size() && (std::isalnum(static_cast<unsigned char>(s_[pos_])) || s_[pos_] == '_')) id += s_[pos_++];
+            while (pos_ < s_.size() && (std::isalnum(static_cast<unsigned char>(s_[pos_])) || s_[pos_] == '_'))
+                id += s_[pos_++];
             tok_.kind = Token::Ident, tok_.text = id;
         } else {
             static const char* two[] = {"==", "!=", "<=", ">="};
@@ -77,7 +101,8 @@ private:
                     tok_.kind = Token::Punct, tok_.text = t, pos_ += 2;
                     return;
                 }
-            if (std::string_view("+-*/%()<>?:,").find(ch) == std::string_view::npos) fail(std::string("unexpected character '") + ch + "'");
+            if (std::string_view("+-*/%()<>?:,").find(ch) == std::string_view::npos)
+                fail(std::string("unexpected character '") + ch + "'");
             tok_.kind = Token::Punct, tok_.text = std::string(1, ch), ++pos_;
         }
     }
@@ -95,7 +120,8 @@ private:
         auto n = std::make_unique<Node>();
         for (auto* child : {&a, &b, &c})
             if (*child) n->height = std::max(n->height, (*child)->height + 1);
-        if (n->height > kMaxHeight) fail("expression too long: more than " + std::to_string(kMaxHeight) + " operators deep");
+        if (n->height > kMaxHeight)
+            fail("expression too long: more than " + std::to_string(kMaxHeight) + " operators deep");
         n->op = op, n->a = std::move(a), n->b = std::move(b), n->c = std::move(c);
         return n;
     }
@@ -150,7 +176,8 @@ private:
     std::unique_ptr<Node> comparison()
     {
         auto l = additive();
-        static const std::pair<const char*, Op> ops[] = {{"==", Op::Eq}, {"!=", Op::Ne}, {"<=", Op::Le}, {">=", Op::Ge}, {"<", Op::Lt}, {">", Op::Gt}};
+        static const std::pair<const char*, Op> ops[] = {{"==", Op::Eq}, {"!=", Op::Ne}, {"<=", Op::Le},
+                                                         {">=", Op::Ge}, {"<", Op::Lt},  {">", Op::Gt}};
         for (auto& [text, op] : ops)
             if (isPunct(text)) {
                 next();
@@ -200,7 +227,8 @@ private:
         case Token::String: n->literal = tok_.text; break;
         case Token::Ident:
             if (tok_.text == "true" || tok_.text == "false") n->literal = (tok_.text == "true");
-            else if (tok_.text == "and" || tok_.text == "or" || tok_.text == "not") fail("'" + tok_.text + "' needs an operand");
+            else if (tok_.text == "and" || tok_.text == "or" || tok_.text == "not")
+                fail("'" + tok_.text + "' needs an operand");
             else if (auto call = function(tok_.text)) return call;
             else {
                 n->op = Op::Name, n->name = tok_.text;
@@ -229,7 +257,10 @@ private:
             pos_ = save, tok_ = ident;
             return nullptr;
         }
-        Op op = name == "length" ? Op::Length : name == "startsWith" ? Op::StartsWith : name == "endsWith" ? Op::EndsWith : Op::Literal;
+        Op op = name == "length"       ? Op::Length
+                : name == "startsWith" ? Op::StartsWith
+                : name == "endsWith"   ? Op::EndsWith
+                                       : Op::Literal;
         if (op == Op::Literal) fail("unknown function '" + name + "' (length, startsWith, endsWith)");
         Depth guard(*this);
         next();

@@ -46,7 +46,8 @@ public:
         } else if (c == '"') {
             ++pos_;
             while (true) {
-                if (pos_ >= s_.size() || s_[pos_] == '\n') throw ResourceError(file_, t.line, "text without closing quote");
+                if (pos_ >= s_.size() || s_[pos_] == '\n')
+                    throw ResourceError(file_, t.line, "text without closing quote");
                 char ch = s_[pos_++];
                 if (ch == '"') break;
                 if (ch == '\\' && pos_ < s_.size()) ch = s_[pos_++];
@@ -56,13 +57,17 @@ public:
         } else if (std::string_view("{}=[],").find(c) != std::string_view::npos) {
             t.kind = Token::Punct, t.text = std::string(1, c), ++pos_;
         } else if (std::isdigit(static_cast<unsigned char>(c)) || c == '-' || c == '.') {
-            while (pos_ < s_.size() && (std::isdigit(static_cast<unsigned char>(s_[pos_])) || s_[pos_] == '-' || s_[pos_] == '.')) t.text += s_[pos_++];
+            while (pos_ < s_.size() &&
+                   (std::isdigit(static_cast<unsigned char>(s_[pos_])) || s_[pos_] == '-' || s_[pos_] == '.'))
+                t.text += s_[pos_++];
             char* end = nullptr;
             std::strtod(t.text.c_str(), &end);
             if (*end) throw ResourceError(file_, t.line, "bad number '" + t.text + "'");
             t.kind = Token::Number;
         } else if (std::isalpha(static_cast<unsigned char>(c)) || c == '_' || c == '#') {
-            while (pos_ < s_.size() && (std::isalnum(static_cast<unsigned char>(s_[pos_])) || s_[pos_] == '_' || s_[pos_] == '.')) t.text += s_[pos_++];
+            while (pos_ < s_.size() &&
+                   (std::isalnum(static_cast<unsigned char>(s_[pos_])) || s_[pos_] == '_' || s_[pos_] == '.'))
+                t.text += s_[pos_++];
             t.kind = Token::Word;
         } else {
             throw ResourceError(file_, t.line, std::string("unexpected character '") + c + "'");
@@ -140,7 +145,8 @@ private:
             NodePtr node = makeNode(kind, line);
             parseAttributes(*node, kind);
             if (isPunct("{")) {
-                if (!isContainer(kind) && kind != "popup" && kind != "buttonbar") fail("'" + kind + "' cannot hold children");
+                if (!isContainer(kind) && kind != "popup" && kind != "buttonbar")
+                    fail("'" + kind + "' cannot hold children");
                 advance();
                 parseChildren(*node, kind);
             }
@@ -153,8 +159,8 @@ private:
 
     static bool isContainer(const std::string& k)
     {
-        return k == "panel" || k == "view" || k == "column" || k == "row" || k == "overlay" || k == "subview" || k == "scrollview" ||
-               k == "gridrow";
+        return k == "panel" || k == "view" || k == "column" || k == "row" || k == "overlay" || k == "subview" ||
+               k == "scrollview" || k == "gridrow";
     }
 
     NodePtr makeNode(const std::string& kind, int line)
@@ -214,7 +220,8 @@ private:
             advance();
             return v;
         }
-        if (tok_.kind != Token::Word && tok_.kind != Token::String && tok_.kind != Token::Number) fail("expected a value");
+        if (tok_.kind != Token::Word && tok_.kind != Token::String && tok_.kind != Token::Number)
+            fail("expected a value");
         v.kind = tok_.kind;
         v.text = tok_.text;
         advance();
@@ -229,7 +236,8 @@ private:
 
     bool boolean(const AttrValue& v, const std::string& attr)
     {
-        if (v.kind != Token::Word || (v.text != "true" && v.text != "false")) fail("'" + attr + "' takes true or false");
+        if (v.kind != Token::Word || (v.text != "true" && v.text != "false"))
+            fail("'" + attr + "' takes true or false");
         return v.text == "true";
     }
 
@@ -319,7 +327,9 @@ private:
                 if (d < 1 || d != std::floor(d)) fail("maxlength is a whole number of characters, 1 or more");
                 e->setMaxLength(static_cast<int>(d));
             }
-        } else if (auto n = dynamic_cast<UI_NumberEdit*>(&node); n && (attr == "min" || attr == "max" || attr == "decimals" || attr == "increment" || attr == "units" || attr == "presets")) {
+        } else if (auto n = dynamic_cast<UI_NumberEdit*>(&node);
+                   n && (attr == "min" || attr == "max" || attr == "decimals" || attr == "increment" ||
+                         attr == "units" || attr == "presets")) {
             if (attr == "presets") {
                 if (!v.isList) fail("presets takes a list of numbers");
                 n->presets = v.list;
@@ -336,7 +346,8 @@ private:
             s->color = parseColor(text());
         } else if (auto ps = dynamic_cast<UI_PatternSwatch*>(&node); ps && attr == "pattern") {
             ps->pattern = text();
-        } else if (auto sf = dynamic_cast<UI_StrokeFillSelector*>(&node); sf && (attr == "fill" || attr == "stroke" || attr == "small")) {
+        } else if (auto sf = dynamic_cast<UI_StrokeFillSelector*>(&node);
+                   sf && (attr == "fill" || attr == "stroke" || attr == "small")) {
             if (attr == "small") sf->smallMode = boolean(v, attr);
             else (attr == "fill" ? sf->fill : sf->stroke) = parseColor(text());
         } else if (auto ce = dynamic_cast<UI_ColorEditor*>(&node); ce && attr == "mode") {
@@ -348,7 +359,8 @@ private:
             else if (m == "hsb") ce->setMode(UI_ColorEditor::Mode::HSB);
             else if (m == "websafe") ce->setMode(UI_ColorEditor::Mode::WebSafeRGB);
             else fail("mode is gray, rgb, cmyk, lab, hsb or websafe");
-        } else if (auto sv = dynamic_cast<UI_SelectionView*>(&node); sv && (attr == "itemsize" || attr == "columns" || attr == "multiple" || attr == "empty")) {
+        } else if (auto sv = dynamic_cast<UI_SelectionView*>(&node);
+                   sv && (attr == "itemsize" || attr == "columns" || attr == "multiple" || attr == "empty")) {
             if (attr == "itemsize") sv->setItemSize(number(v, attr));
             else if (attr == "multiple") sv->setMultipleSelection(boolean(v, attr));
             else if (attr == "empty") sv->setAllowEmptySelection(boolean(v, attr));
@@ -375,7 +387,9 @@ private:
     void parseItem(UI_Node& parent, const std::string& parentKind, int line, bool separator = false)
     {
         auto popup = dynamic_cast<UI_Popup*>(&parent);
-        if (!popup) throw ResourceError(out_.file, line, "'item' belongs in a popup or button bar, not in '" + parentKind + "'");
+        if (!popup)
+            throw ResourceError(out_.file, line,
+                                "'item' belongs in a popup or button bar, not in '" + parentKind + "'");
         PopupItem item;
         item.value = static_cast<double>(popup->items().size());
         if (separator) {
@@ -424,7 +438,8 @@ Layout Layout::load(const std::string& path) { return parse(readResourceFile(pat
 void Layout::checkCells(const Sheet& sheet) const
 {
     for (auto& ref : cellRefs)
-        if (!sheet.has(ref.cell)) throw ResourceError(file, ref.line, "unknown cell '" + ref.cell + "' in sheet '" + sheet.name() + "'");
+        if (!sheet.has(ref.cell))
+            throw ResourceError(file, ref.line, "unknown cell '" + ref.cell + "' in sheet '" + sheet.name() + "'");
 }
 
 }  // namespace tk

@@ -49,7 +49,8 @@ void XMLCALL onStart(void* data, const XML_Char* name, const XML_Char** attrs)
     if (s.failed) return;
     ++s.depth;
     if (s.depth == 1) {
-        if (std::strcmp(name, "menu") != 0) return failAt(s, std::string("the root element is <menu>, not <") + name + ">");
+        if (std::strcmp(name, "menu") != 0)
+            return failAt(s, std::string("the root element is <menu>, not <") + name + ">");
         if (auto id = attribute(attrs, "id")) s.menu->name = id;
         s.stack.push_back(&s.menu->items);
         return;
@@ -69,8 +70,10 @@ void XMLCALL onStart(void* data, const XML_Char* name, const XML_Char** attrs)
     if (!text) return failAt(s, "<menuItem> without text");
     char* end = nullptr;
     long value = std::strtol(id, &end, 10);
-    if (!*id || *end || value <= 0 || value > 0x7fffffff) return failAt(s, std::string("menu item id '") + id + "' is not a positive number");
-    if (!s.ids.insert(static_cast<int>(value)).second) return failAt(s, std::string("menu item id ") + id + " is used twice");
+    if (!*id || *end || value <= 0 || value > 0x7fffffff)
+        return failAt(s, std::string("menu item id '") + id + "' is not a positive number");
+    if (!s.ids.insert(static_cast<int>(value)).second)
+        return failAt(s, std::string("menu item id ") + id + " is used twice");
     MenuItem item;
     item.id = static_cast<int>(value);
     item.text = text;
@@ -92,7 +95,8 @@ void XMLCALL onText(void* data, const XML_Char* text, int len)
 {
     auto& s = *static_cast<State*>(data);
     for (int i = 0; i < len; ++i)
-        if (!std::isspace(static_cast<unsigned char>(text[i]))) return failAt(s, "text outside attributes is not allowed");
+        if (!std::isspace(static_cast<unsigned char>(text[i])))
+            return failAt(s, "text outside attributes is not allowed");
 }
 
 }  // namespace

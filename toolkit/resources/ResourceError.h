@@ -11,9 +11,10 @@ class TK_API ResourceError : public std::runtime_error {
 public:
     ResourceError(std::string file, int line, std::string reason)
         : std::runtime_error(file + ":" + std::to_string(line) + ": " + reason),
-          file_(std::move(file)), line_(line), reason_(std::move(reason))
-    {
-    }
+          file_(std::move(file)),
+          line_(line),
+          reason_(std::move(reason))
+    {}
     const std::string& file() const { return file_; }
     int line() const { return line_; }  // 0 when the whole file is at fault
     const std::string& reason() const { return reason_; }

@@ -28,7 +28,8 @@ void ResourceLibrary::addFolder(const std::string& folder)
         if (!(words >> key)) continue;
         if (!(words >> file)) throw ResourceError(tablePath, lineNo, "entry '" + key + "' has no file name");
         if (words >> extra) throw ResourceError(tablePath, lineNo, "an entry is a key and a file name");
-        if (file.find("..") != std::string::npos || file.front() == '/') throw ResourceError(tablePath, lineNo, "file '" + file + "' is outside the folder");
+        if (file.find("..") != std::string::npos || file.front() == '/')
+            throw ResourceError(tablePath, lineNo, "file '" + file + "' is outside the folder");
         // Earlier folders win.
         table_.emplace(key, (fs::path(folder) / file).string());
     }
@@ -44,7 +45,8 @@ std::string ResourceLibrary::pathFor(int id, std::string_view kind) const
 std::string ResourceLibrary::require(int id, std::string_view kind) const
 {
     auto path = pathFor(id, kind);
-    if (path.empty()) throw ResourceError("idtable.txt", 0, "no ." + std::string(kind) + " resource with id " + std::to_string(id));
+    if (path.empty())
+        throw ResourceError("idtable.txt", 0, "no ." + std::string(kind) + " resource with id " + std::to_string(id));
     return path;
 }
 
@@ -79,7 +81,8 @@ std::string ResourceLibrary::imagePath(std::string_view name) const
 
 std::string ResourceLibrary::cursorPath(std::string_view name) const
 {
-    if (name.empty() || name.find('/') != std::string_view::npos || name.find("..") != std::string_view::npos) return {};
+    if (name.empty() || name.find('/') != std::string_view::npos || name.find("..") != std::string_view::npos)
+        return {};
     for (auto& folder : folders_) {
         auto p = fs::path(folder) / "cursors" / (std::string(name) + ".svg");
         if (fs::exists(p)) return p.string();

@@ -37,10 +37,7 @@ std::string_view stripComment(std::string_view s)
     return s;
 }
 
-bool isKeyword(std::string_view w)
-{
-    return w == "and" || w == "or" || w == "not" || w == "true" || w == "false";
-}
+bool isKeyword(std::string_view w) { return w == "and" || w == "or" || w == "not" || w == "true" || w == "false"; }
 
 }  // namespace
 
@@ -99,7 +96,8 @@ SheetPtr Sheet::parse(std::string_view text, const std::string& file)
         if (sheet->cells_.count(cellName)) fail("cell '" + cellName + "' is defined twice");
         cell.expr = parseExpr(exprText);
         if (cell.kind == CellKind::Input) {
-            if (!cell.expr.names().empty()) fail("the default of '" + cellName + "' refers to cell '" + cell.expr.names().front() + "'");
+            if (!cell.expr.names().empty())
+                fail("the default of '" + cellName + "' refers to cell '" + cell.expr.names().front() + "'");
             cell.value = cell.expr.evaluate([](const std::string&) { return Value{}; });
         }
         sheet->cells_.emplace(cellName, std::move(cell));
@@ -163,23 +161,27 @@ void Sheet::set(std::string_view cell, Value v)
 {
     auto it = cells_.find(cell);
     if (it == cells_.end()) throw SheetError("sheet '" + name_ + "' has no cell '" + std::string(cell) + "'");
-    if (it->second.kind != CellKind::Input) throw SheetError("cell '" + std::string(cell) + "' is computed and cannot be set");
+    if (it->second.kind != CellKind::Input)
+        throw SheetError("cell '" + std::string(cell) + "' is computed and cannot be set");
     it->second.value = std::move(v);
 }
 
 Value Sheet::ownValue(std::string_view cell) const
 {
-    if (kindOf(cell) != CellKind::Input) throw SheetError("cell '" + std::string(cell) + "' is computed and has no value of its own");
+    if (kindOf(cell) != CellKind::Input)
+        throw SheetError("cell '" + std::string(cell) + "' is computed and has no value of its own");
     return cells_.find(cell)->second.value;
 }
 
 void Sheet::update()
 {
     auto lookup = [&](const std::string& ref) { return evalCell(ref, 0); };
-    auto same = [](const std::map<std::string, Value, std::less<>>& a, const std::map<std::string, Value, std::less<>>& b) {
+    auto same = [](const std::map<std::string, Value, std::less<>>& a,
+                   const std::map<std::string, Value, std::less<>>& b) {
         if (a.size() != b.size()) return false;
         for (auto ia = a.begin(), ib = b.begin(); ia != a.end(); ++ia, ++ib)
-            if (ia->first != ib->first || ia->second.index() != ib->second.index() || !sameValue(ia->second, ib->second))
+            if (ia->first != ib->first || ia->second.index() != ib->second.index() ||
+                !sameValue(ia->second, ib->second))
                 return false;
         return true;
     };

@@ -11,7 +11,8 @@ namespace swatchbook {
 // Calls `visit(color)` for each colour with its group selected; books
 // without groups are visited as one list.
 template <class Visit>
-void ForEachColor(lm::CorvaneSwatchbook& book, Visit visit) {
+void ForEachColor(lm::CorvaneSwatchbook& book, Visit visit)
+{
     int32_t roots = 0;
     const int32_t groups = book.CountGroups(&roots);
     if (groups == 0) {
@@ -25,7 +26,8 @@ void ForEachColor(lm::CorvaneSwatchbook& book, Visit visit) {
 }
 
 // Text for a one-line format: line breaks become spaces.
-inline std::string OneLine(std::string s) {
+inline std::string OneLine(std::string s)
+{
     for (char& c : s)
         if (c == '\n' || c == '\r') c = ' ';
     return s;

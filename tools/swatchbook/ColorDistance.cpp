@@ -18,7 +18,8 @@ namespace {
 
 class SrgbToLab {
 public:
-    SrgbToLab() {
+    SrgbToLab()
+    {
         cmsHPROFILE srgb = cmsCreate_sRGBProfile();
         cmsHPROFILE lab = cmsCreateLab4Profile(nullptr);
         if (srgb && lab)
@@ -26,7 +27,8 @@ public:
         if (srgb) cmsCloseProfile(srgb);
         if (lab) cmsCloseProfile(lab);
     }
-    ~SrgbToLab() {
+    ~SrgbToLab()
+    {
         if (transform_) cmsDeleteTransform(transform_);
     }
     SrgbToLab(const SrgbToLab&) = delete;
@@ -37,7 +39,8 @@ private:
     cmsHTRANSFORM transform_ = nullptr;
 };
 
-std::string_view Trim(std::string_view s) {
+std::string_view Trim(std::string_view s)
+{
     while (!s.empty() && std::isspace(static_cast<unsigned char>(s.front()))) s.remove_prefix(1);
     while (!s.empty() && std::isspace(static_cast<unsigned char>(s.back()))) s.remove_suffix(1);
     return s;
@@ -45,7 +48,8 @@ std::string_view Trim(std::string_view s) {
 
 // The numbers inside "name(...)", separated by blanks or commas; a trailing
 // "%" on a number is allowed.
-std::optional<std::vector<double>> Arguments(std::string_view text, std::string_view name) {
+std::optional<std::vector<double>> Arguments(std::string_view text, std::string_view name)
+{
     text = Trim(text);
     if (!text.starts_with(name) || !text.ends_with(')')) return std::nullopt;
     text = Trim(text.substr(name.size()));
@@ -69,7 +73,8 @@ std::optional<std::vector<double>> Arguments(std::string_view text, std::string_
     return numbers;
 }
 
-int HexDigit(char c) {
+int HexDigit(char c)
+{
     if (c >= '0' && c <= '9') return c - '0';
     c = char(std::tolower(static_cast<unsigned char>(c)));
     return c >= 'a' && c <= 'f' ? c - 'a' + 10 : -1;
@@ -77,19 +82,22 @@ int HexDigit(char c) {
 
 }  // namespace
 
-double DeltaE2000(const Lab& a, const Lab& b) {
+double DeltaE2000(const Lab& a, const Lab& b)
+{
     const cmsCIELab x{a[0], a[1], a[2]}, y{b[0], b[1], b[2]};
     return cmsCIE2000DeltaE(&x, &y, 1, 1, 1);
 }
 
-Lab RgbToLab(const std::array<double, 3>& rgb) {
+Lab RgbToLab(const std::array<double, 3>& rgb)
+{
     static const SrgbToLab transform;
     cmsCIELab lab{0, 0, 0};
     if (transform.get()) cmsDoTransform(transform.get(), rgb.data(), &lab, 1);
     return {lab.L, lab.a, lab.b};
 }
 
-std::optional<Lab> ColorToLab(const lm::CorvaneSwatchbook& book, int32_t color) {
+std::optional<Lab> ColorToLab(const lm::CorvaneSwatchbook& book, int32_t color)
+{
     for (const int32_t type : {lm::ColorType::Lab, lm::ColorType::Xyz}) {
         const int32_t format = book.PickColorFormat(color, type);
         if (format < 0 || book.GetFormatColorType(format) != type) continue;
@@ -106,7 +114,8 @@ std::optional<Lab> ColorToLab(const lm::CorvaneSwatchbook& book, int32_t color) 
     return RgbToLab(rgb);
 }
 
-std::optional<Lab> ParseColor(const std::string& input) {
+std::optional<Lab> ParseColor(const std::string& input)
+{
     const std::string_view text = Trim(input);
     if (text.size() == 7 && text.front() == '#') {
         std::array<double, 3> rgb{};

@@ -3,11 +3,11 @@
 #include <cstdio>
 #include <filesystem>
 
-#include "fileio/AtomicFile.h"
 #include "BookJson.h"
 #include "BookReaders.h"
 #include "CssPalette.h"
 #include "TextPaletteWriter.h"
+#include "fileio/AtomicFile.h"
 #include "formats/ColorBook.h"
 #include "formats/FileStream.h"
 #include "formats/GrayInk.h"
@@ -21,7 +21,8 @@ namespace swatchbook {
 namespace {
 
 // The output format named by --to, or else by the output file's extension.
-std::string OutputFormat(const std::string& out, const std::string& to) {
+std::string OutputFormat(const std::string& out, const std::string& to)
+{
     if (!to.empty()) return to;
     const std::string ext = std::filesystem::path(out).extension().string();
     if (ext == ".cse") return "exchange";
@@ -31,13 +32,16 @@ std::string OutputFormat(const std::string& out, const std::string& to) {
     return {};
 }
 
-int LoadFailure(const Report& report, const Loaded& loaded) {
-    return report.Fail(Exit::Failed, loaded.error, loaded.result >= 0 ? std::optional<int>(loaded.result) : std::nullopt);
+int LoadFailure(const Report& report, const Loaded& loaded)
+{
+    return report.Fail(Exit::Failed, loaded.error,
+                       loaded.result >= 0 ? std::optional<int>(loaded.result) : std::nullopt);
 }
 
 }  // namespace
 
-int Detect(const Report& report, const std::string& path) {
+int Detect(const Report& report, const std::string& path)
+{
     if (std::string error = CannotOpen(path); !error.empty()) return report.Fail(Exit::Failed, error);
     uint32_t unsupported = 0;
     lm::FileStream exchange(path, lm::FileStream::Mode::Read);
@@ -53,11 +57,13 @@ int Detect(const Report& report, const std::string& path) {
     return Exit::Ok;
 }
 
-int Dump(const Report& report, const std::string& path, const std::string& as, int options) {
+int Dump(const Report& report, const std::string& path, const std::string& as, int options)
+{
     std::optional<Reader> forced;
     if (!as.empty()) {
         Reader reader;
-        if (!ParseReader(as, reader)) return report.Fail(Exit::Usage, "unknown reader '" + as + "' (exchange, colorbook, xml or gpl)");
+        if (!ParseReader(as, reader))
+            return report.Fail(Exit::Usage, "unknown reader '" + as + "' (exchange, colorbook, xml or gpl)");
         forced = reader;
     }
     lm::MemoryBook book;
@@ -67,7 +73,8 @@ int Dump(const Report& report, const std::string& path, const std::string& as, i
     return Exit::Ok;
 }
 
-int Convert(const Report& report, const std::string& in, const std::string& out, const std::string& to) {
+int Convert(const Report& report, const std::string& in, const std::string& out, const std::string& to)
+{
     const std::string format = OutputFormat(out, to);
     if (format != "exchange" && format != "json" && format != "gpl" && format != "css")
         return report.Fail(Exit::Usage, "cannot tell the output format of " + out + "; use --to exchange|json|gpl|css");
@@ -86,7 +93,8 @@ int Convert(const Report& report, const std::string& in, const std::string& out,
         lm::GrayLightnessToInk(book);
         lm::MemoryStream stream;
         if (!lm::WriteSwatchExchange(book, stream))
-            return report.Fail(Exit::Failed, "cannot write " + in + " as an exchange file: it would need more than 10000 blocks");
+            return report.Fail(Exit::Failed,
+                               "cannot write " + in + " as an exchange file: it would need more than 10000 blocks");
         bytes = stream.Data();
     } else if (format == "json") {
         bytes = BookToJson(book, ReaderName(loaded.reader), loaded.result) + "\n";
@@ -100,13 +108,15 @@ int Convert(const Report& report, const std::string& in, const std::string& out,
     return Exit::Ok;
 }
 
-int Lookup(const Report& report, const std::string& path, const std::string& name, std::optional<long long> bookId) {
+int Lookup(const Report& report, const std::string& path, const std::string& name, std::optional<long long> bookId)
+{
     if (std::string error = CannotOpen(path); !error.empty()) return report.Fail(Exit::Failed, error);
     const std::optional<Reader> reader = DetectReader(path);
     if (!reader) return report.Fail(Exit::Failed, NotASwatchFile(path));
     if (*reader != Reader::ColorBook && *reader != Reader::Xml)
-        return report.Fail(Exit::Failed, "lookup reads colour books and swatchbook XML files; " + path + " is " +
-                                             (*reader == Reader::Exchange ? "an exchange file" : "a plain-text palette"));
+        return report.Fail(Exit::Failed,
+                           "lookup reads colour books and swatchbook XML files; " + path + " is " +
+                               (*reader == Reader::Exchange ? "an exchange file" : "a plain-text palette"));
     lm::ReferenceBook book;
     Loaded loaded;
     if (!LoadBook(path, reader, 0, book, loaded)) return LoadFailure(report, loaded);

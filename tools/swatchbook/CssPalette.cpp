@@ -11,7 +11,8 @@ namespace swatchbook {
 namespace {
 
 // Property names keep ASCII letters and digits; anything else becomes "-".
-std::string Slug(const std::string& name) {
+std::string Slug(const std::string& name)
+{
     std::string out;
     for (char c : name) {
         const bool alnum = (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9');
@@ -23,14 +24,16 @@ std::string Slug(const std::string& name) {
     return out.empty() ? "color" : out;
 }
 
-std::string Comment(std::string s) {
+std::string Comment(std::string s)
+{
     for (size_t i = s.find("*/"); i != std::string::npos; i = s.find("*/")) s.replace(i, 2, "* /");
     return OneLine(s);
 }
 
 }  // namespace
 
-std::string WriteCssPalette(lm::CorvaneSwatchbook& book) {
+std::string WriteCssPalette(lm::CorvaneSwatchbook& book)
+{
     std::string out;
     const std::string title = book.GetTitle().ToUtf8();
     if (!title.empty()) out += "/* " + Comment(title) + " */\n";

@@ -22,7 +22,8 @@ using Writer = rapidjson::Writer<rapidjson::StringBuffer>;
 // differences are usually quoted.
 void Rounded(Writer& w, double v) { w.Double(std::round(v * 10000) / 10000 + 0.0); }
 
-void LabArray(Writer& w, const Lab& lab) {
+void LabArray(Writer& w, const Lab& lab)
+{
     w.StartArray();
     for (const double v : lab) Rounded(w, v);
     w.EndArray();
@@ -32,7 +33,8 @@ void Text(Writer& w, const std::string& s) { w.String(s.c_str(), rapidjson::Size
 
 }  // namespace
 
-std::vector<Match> NearestColors(lm::CorvaneSwatchbook& book, const Lab& target, size_t count) {
+std::vector<Match> NearestColors(lm::CorvaneSwatchbook& book, const Lab& target, size_t count)
+{
     std::vector<Match> all;
     int32_t roots = 0;
     const int32_t groups = book.CountGroups(&roots);
@@ -58,7 +60,8 @@ std::vector<Match> NearestColors(lm::CorvaneSwatchbook& book, const Lab& target,
     return all;
 }
 
-std::string NearestToJson(const Lab& target, const std::vector<Match>& matches) {
+std::string NearestToJson(const Lab& target, const std::vector<Match>& matches)
+{
     rapidjson::StringBuffer buffer;
     Writer w(buffer);
     w.StartObject();

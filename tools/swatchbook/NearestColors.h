@@ -9,7 +9,7 @@
 namespace swatchbook {
 
 struct Match {
-    std::string name;   // with the book's prefix and postfix
+    std::string name;  // with the book's prefix and postfix
     std::string group;  // empty for the root group
     Lab lab{};
     std::string hex;  // its sRGB approximation, #rrggbb

@@ -30,7 +30,8 @@ struct Group {
 
 std::string Utf8(const lm::SwatchbookString& s) { return lm::Utf16ToUtf8(s.ToUtf16()); }
 
-std::vector<Group> Collect(lm::CorvaneSwatchbook& book) {
+std::vector<Group> Collect(lm::CorvaneSwatchbook& book)
+{
     std::vector<Group> groups;
     int32_t roots = 0;
     const int32_t count = book.CountGroups(&roots);
@@ -57,16 +58,17 @@ std::vector<Group> Collect(lm::CorvaneSwatchbook& book) {
     return groups;
 }
 
-std::string Escape(std::string_view text) {
+std::string Escape(std::string_view text)
+{
     std::string out;
     for (const char c : text) {
         switch (c) {
-            case '&': out += "&amp;"; break;
-            case '<': out += "&lt;"; break;
-            case '>': out += "&gt;"; break;
-            case '"': out += "&quot;"; break;
-            default:
-                if (static_cast<unsigned char>(c) >= 0x20) out += c;
+        case '&': out += "&amp;"; break;
+        case '<': out += "&lt;"; break;
+        case '>': out += "&gt;"; break;
+        case '"': out += "&quot;"; break;
+        default:
+            if (static_cast<unsigned char>(c) >= 0x20) out += c;
         }
     }
     return out;
@@ -74,7 +76,8 @@ std::string Escape(std::string_view text) {
 
 // Rough advance of a character in ems, for a sans-serif face; close enough
 // to keep labels from running into their neighbours.
-double Advance(unsigned char c) {
+double Advance(unsigned char c)
+{
     if (c >= 0x80) return 0.65;
     if (c == ' ' || c == 'i' || c == 'l' || c == 'j' || c == '.' || c == ',' || c == '\'' || c == '|') return 0.32;
     if (c == 'f' || c == 't' || c == 'r' || c == '(' || c == ')' || c == '-') return 0.42;
@@ -84,7 +87,8 @@ double Advance(unsigned char c) {
 }
 
 // Cuts `text` to what fits in `width` ems, ending it with an ellipsis when cut.
-std::string Fit(const std::string& text, double width) {
+std::string Fit(const std::string& text, double width)
+{
     constexpr double kEllipsis = 1.0;
     double used = 0;
     size_t fits = 0;  // bytes that fit with room left for the ellipsis
@@ -98,7 +102,8 @@ std::string Fit(const std::string& text, double width) {
     return text.substr(0, fits) + "\u2026";
 }
 
-std::string Hex(const uint8_t rgb[3]) {
+std::string Hex(const uint8_t rgb[3])
+{
     char s[8];
     std::snprintf(s, sizeof s, "#%02x%02x%02x", rgb[0], rgb[1], rgb[2]);
     return s;
@@ -106,7 +111,8 @@ std::string Hex(const uint8_t rgb[3]) {
 
 }  // namespace
 
-std::string PaletteSheetSvg(lm::CorvaneSwatchbook& book, const SheetLayout& layout) {
+std::string PaletteSheetSvg(lm::CorvaneSwatchbook& book, const SheetLayout& layout)
+{
     const std::vector<Group> groups = Collect(book);
     size_t total = 0;
     for (const Group& g : groups) total += g.tiles.size();
@@ -139,11 +145,11 @@ std::string PaletteSheetSvg(lm::CorvaneSwatchbook& book, const SheetLayout& layo
         if (!group.root) {
             y += gap;
             body << "<text x=\"" << margin << "\" y=\"" << y + groupFont << "\" font-size=\"" << groupFont
-                 << "\" font-weight=\"bold\" fill=\"#333\">" << Escape(group.name.empty() ? "(unnamed group)" : group.name)
-                 << "</text>\n";
+                 << "\" font-weight=\"bold\" fill=\"#333\">"
+                 << Escape(group.name.empty() ? "(unnamed group)" : group.name) << "</text>\n";
             y += groupFont + 2;
-            body << "<line x1=\"" << margin << "\" y1=\"" << y + 1 << "\" x2=\"" << width - margin << "\" y2=\"" << y + 1
-                 << "\" stroke=\"#ccc\"/>\n";
+            body << "<line x1=\"" << margin << "\" y1=\"" << y + 1 << "\" x2=\"" << width - margin << "\" y2=\""
+                 << y + 1 << "\" stroke=\"#ccc\"/>\n";
             y += gap;
         }
         for (size_t i = 0; i < group.tiles.size(); ++i) {

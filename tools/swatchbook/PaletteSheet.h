@@ -11,7 +11,7 @@ namespace swatchbook {
 
 struct SheetLayout {
     int columns = 0;  // 0: the book's colours per page, else 8
-    int size = 64;    // tile edge in pixels
+    int size = 64;  // tile edge in pixels
     std::string title;  // shown when the book has none
 };
 

@@ -9,7 +9,8 @@ namespace swatchbook {
 
 void Report::Json(const std::string& line) const { std::printf("%s\n", line.c_str()); }
 
-int Report::Fail(int exit, const std::string& sentence, std::optional<int> result) const {
+int Report::Fail(int exit, const std::string& sentence, std::optional<int> result) const
+{
     std::fprintf(stderr, "swatchbook: %s\n", sentence.c_str());
     if (jsonErrors_) {
         rapidjson::StringBuffer buffer;

@@ -27,12 +27,14 @@ struct HandleFree {
     void operator()(RsvgHandle* h) const { g_object_unref(h); }
 };
 
-cairo_status_t Append(void* closure, const unsigned char* data, unsigned int length) {
+cairo_status_t Append(void* closure, const unsigned char* data, unsigned int length)
+{
     static_cast<std::string*>(closure)->append(reinterpret_cast<const char*>(data), length);
     return CAIRO_STATUS_SUCCESS;
 }
 
-std::string TakeMessage(GError* error) {
+std::string TakeMessage(GError* error)
+{
     std::string message = error ? error->message : "unknown error";
     if (error) g_error_free(error);
     return message;
@@ -40,7 +42,8 @@ std::string TakeMessage(GError* error) {
 
 }  // namespace
 
-bool SvgToPng(const std::string& svg, std::string& png, std::string& error) {
+bool SvgToPng(const std::string& svg, std::string& png, std::string& error)
+{
     GError* failure = nullptr;
     std::unique_ptr<RsvgHandle, HandleFree> handle(
         rsvg_handle_new_from_data(reinterpret_cast<const guint8*>(svg.data()), gsize(svg.size()), &failure));

@@ -12,7 +12,8 @@ namespace swatchbook {
 
 namespace {
 
-std::string PaletteName(lm::CorvaneSwatchbook& book) {
+std::string PaletteName(lm::CorvaneSwatchbook& book)
+{
     std::string title = book.GetTitle().ToUtf8();
     if (!title.empty()) return title;
     int32_t roots = 0;
@@ -23,7 +24,8 @@ std::string PaletteName(lm::CorvaneSwatchbook& book) {
 
 }  // namespace
 
-std::string WriteTextPalette(lm::CorvaneSwatchbook& book) {
+std::string WriteTextPalette(lm::CorvaneSwatchbook& book)
+{
     std::ostringstream out;
     out << lm::kTextPaletteHeader << '\n';
     const std::string name = PaletteName(book);

@@ -8,7 +8,8 @@
 
 namespace {
 
-bool WantsJsonErrors(int argc, char** argv) {
+bool WantsJsonErrors(int argc, char** argv)
+{
     for (int i = 1; i < argc; ++i)
         if (std::strcmp(argv[i], "--json-errors") == 0) return true;
     return false;
@@ -16,7 +17,8 @@ bool WantsJsonErrors(int argc, char** argv) {
 
 }  // namespace
 
-int main(int argc, char** argv) {
+int main(int argc, char** argv)
+{
     using namespace swatchbook;
     CLI::App app{"Examine, convert, draw and search swatch files: exchange files, colour books, "
                  "swatchbook XML files and plain-text palettes"};
@@ -70,7 +72,8 @@ int main(int argc, char** argv) {
     } catch (const CLI::CallForAllHelp& e) {
         return app.exit(e);
     } catch (const CLI::ParseError& e) {
-        return Report(WantsJsonErrors(argc, argv)).Fail(Exit::Usage, std::string(e.what()) + " (see swatchbook --help)");
+        return Report(WantsJsonErrors(argc, argv))
+            .Fail(Exit::Usage, std::string(e.what()) + " (see swatchbook --help)");
     }
 
     const Report report(jsonErrors);

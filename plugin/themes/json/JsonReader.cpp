@@ -27,8 +27,7 @@ bool fail(ReadResult& result, std::size_t offset, std::string message)
 
 }  // namespace
 
-bool readJson(std::istream& in, JsonValue& root, ReadResult& result, std::size_t depthLimit,
-              std::size_t arrayLimit)
+bool readJson(std::istream& in, JsonValue& root, ReadResult& result, std::size_t depthLimit, std::size_t arrayLimit)
 {
     root.setNull();
     std::string text;

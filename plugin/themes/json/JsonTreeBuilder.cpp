@@ -26,8 +26,7 @@ bool nameLess(std::string_view a, std::string_view b)
 
 JsonTreeBuilder::JsonTreeBuilder(JsonValue& root, std::size_t depthLimit, std::size_t arrayLimit)
     : root_(root), depthLimit_(depthLimit), arrayLimit_(arrayLimit)
-{
-}
+{}
 
 void JsonTreeBuilder::overList() { throw ExceededListLimit(); }
 

@@ -22,10 +22,7 @@ public:
 
 class ExceededListLimit : public jorvi::Exception {
 public:
-    const char* what() const noexcept override
-    {
-        return "The number of objects in the array has exceeded the limit.";
-    }
+    const char* what() const noexcept override { return "The number of objects in the array has exceeded the limit."; }
 };
 
 // Turns the parser's events into a JsonValue tree under a depth and an array

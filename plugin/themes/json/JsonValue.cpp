@@ -15,8 +15,7 @@ namespace {
 
 bool isNonEmptyContainer(const JsonValue& value)
 {
-    return (value.isObject() && !value.asObject().empty()) ||
-           (value.isArray() && !value.asArray().empty());
+    return (value.isObject() && !value.asObject().empty()) || (value.isArray() && !value.asArray().empty());
 }
 
 }  // namespace
@@ -81,10 +80,7 @@ const JsonValue::Object& JsonValue::asObject() const
     return object_;
 }
 
-JsonValue::Object& JsonValue::asObject()
-{
-    return const_cast<Object&>(std::as_const(*this).asObject());
-}
+JsonValue::Object& JsonValue::asObject() { return const_cast<Object&>(std::as_const(*this).asObject()); }
 
 const JsonValue::Array& JsonValue::asArray() const
 {
@@ -92,10 +88,7 @@ const JsonValue::Array& JsonValue::asArray() const
     return array_;
 }
 
-JsonValue::Array& JsonValue::asArray()
-{
-    return const_cast<Array&>(std::as_const(*this).asArray());
-}
+JsonValue::Array& JsonValue::asArray() { return const_cast<Array&>(std::as_const(*this).asArray()); }
 
 const std::string& JsonValue::asString() const
 {
@@ -152,10 +145,7 @@ const JsonValue& JsonValue::at(std::ptrdiff_t index) const
     return array[static_cast<std::size_t>(index)];
 }
 
-JsonValue& JsonValue::at(std::ptrdiff_t index)
-{
-    return const_cast<JsonValue&>(std::as_const(*this).at(index));
-}
+JsonValue& JsonValue::at(std::ptrdiff_t index) { return const_cast<JsonValue&>(std::as_const(*this).at(index)); }
 
 // Setters build the new payload before releasing the old one, because the
 // argument may have been copied out of this very value.
@@ -196,11 +186,8 @@ void JsonValue::releaseWithin(int budget) noexcept
             array_.~Array();
         }
         break;
-    case JsonType::String:
-        string_.~basic_string();
-        break;
-    default:
-        break;
+    case JsonType::String: string_.~basic_string(); break;
+    default: break;
     }
     type_ = JsonType::Null;
     number_ = 0.0;

@@ -11,12 +11,9 @@ double roundNumber(double value, int mode) noexcept
         // Not trunc(value ± 0.5): that sum itself rounds for 0.49999999999999994
         // and for odd values above 2^52, giving the wrong neighbour.
         return std::round(value);
-    case RoundingMode::TowardZero:
-        return std::trunc(value);
-    case RoundingMode::Down:
-        return std::floor(value);
-    case RoundingMode::Up:
-        return std::ceil(value);
+    case RoundingMode::TowardZero: return std::trunc(value);
+    case RoundingMode::Down: return std::floor(value);
+    case RoundingMode::Up: return std::ceil(value);
     }
     return value;
 }

@@ -53,7 +53,7 @@ LMColor Rgb(const double rgb[3])
     return c;
 }
 
-} // namespace
+}  // namespace
 
 std::optional<LMColor> ThemeSwatchColor(const JsonValue& swatch, const LabToRgb& labToRgb)
 {
@@ -88,4 +88,4 @@ std::optional<LMColor> ThemeSwatchColor(const JsonValue& swatch, const LabToRgb&
     return std::nullopt;
 }
 
-} // namespace lm::themes
+}  // namespace lm::themes

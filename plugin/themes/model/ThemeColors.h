@@ -20,4 +20,4 @@ void HsvToRgb(double hue, double saturation, double value, double rgb[3]);
 // not an object.
 std::optional<LMColor> ThemeSwatchColor(const jorvi::serialize::JsonValue& swatch, const LabToRgb& labToRgb);
 
-} // namespace lm::themes
+}  // namespace lm::themes

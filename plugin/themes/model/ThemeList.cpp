@@ -16,8 +16,7 @@ void AddTheme(const JsonValue& theme, const LabToRgb& labToRgb, ThemeSwatchList&
 {
     const JsonValue* name = theme.find("name");
     const JsonValue* swatches = theme.find("swatches");
-    if (!name || !name->isString() || !swatches || !swatches->isArray())
-        throw std::invalid_argument("not a theme");
+    if (!name || !name->isString() || !swatches || !swatches->isArray()) throw std::invalid_argument("not a theme");
     // Convert first, so a theme that throws part way leaves no group behind.
     std::vector<LMColor> colors;
     for (const JsonValue& swatch : swatches->asArray())
@@ -31,7 +30,7 @@ void AddTheme(const JsonValue& theme, const LabToRgb& labToRgb, ThemeSwatchList&
     entries.push_back(std::move(entry));
 }
 
-} // namespace
+}  // namespace
 
 ThemeListCounts BuildThemeList(const JsonValue& themes, const LabToRgb& labToRgb, ThemeSwatchList& list,
                                std::vector<ThemeEntry>& entries)
@@ -73,4 +72,4 @@ bool ParseThemesDocument(const std::string& text, JsonValue& root)
     return false;
 }
 
-} // namespace lm::themes
+}  // namespace lm::themes

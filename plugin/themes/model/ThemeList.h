@@ -28,4 +28,4 @@ int TintaraErrorFor(const ThemeListCounts& counts);
 // Parses a themes document; false (and nothing in `root`) when it is not one.
 bool ParseThemesDocument(const std::string& text, jorvi::serialize::JsonValue& root);
 
-} // namespace lm::themes
+}  // namespace lm::themes

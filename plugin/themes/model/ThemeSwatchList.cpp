@@ -8,4 +8,4 @@ std::size_t ThemeSwatchList::AddGroup(std::string name)
     return groups_.size() - 1;
 }
 
-} // namespace lm::themes
+}  // namespace lm::themes

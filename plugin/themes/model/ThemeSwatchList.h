@@ -36,4 +36,4 @@ struct ThemeEntry {
     std::size_t group = 0;
 };
 
-} // namespace lm::themes
+}  // namespace lm::themes

@@ -15,7 +15,7 @@ enum class PanelTimer { Progress, NetworkBusy };
 
 struct CacheRead {
     bool exists = false;
-    LMErr error = 0; // set when the file exists but could not be read
+    LMErr error = 0;  // set when the file exists but could not be read
     std::string text;
 };
 
@@ -24,7 +24,7 @@ public:
     virtual ~ThemesHost() = default;
 
     // Cloud services.
-    virtual std::string UserEmail() = 0; // empty without a valid account
+    virtual std::string UserEmail() = 0;  // empty without a valid account
     virtual LMErr RequestThemes() = 0;
     virtual LMErr OpenURL(const std::string& url) = 0;
 
@@ -52,4 +52,4 @@ public:
     virtual LMErr AddColor(const LMColor& color) = 0;
 };
 
-} // namespace lm::themes
+}  // namespace lm::themes

@@ -14,7 +14,7 @@ constexpr char kPanelActions[] = "Tintara Panel Actions";
 
 bool Transient(View v) { return v == View::Progress || v == View::NetworkBusy; }
 
-} // namespace
+}  // namespace
 
 ThemesPanelModel::ThemesPanelModel(ThemesHost& host) : host_(host) {}
 
@@ -34,7 +34,7 @@ void ThemesPanelModel::ShowView(View view)
 
 void ThemesPanelModel::ShowNetworkBusy()
 {
-    if (view_ == View::NetworkBusy) host_.SetTimerActive(PanelTimer::NetworkBusy, false); // restart it
+    if (view_ == View::NetworkBusy) host_.SetTimerActive(PanelTimer::NetworkBusy, false);  // restart it
     ShowView(View::NetworkBusy);
     host_.SetTimerActive(PanelTimer::NetworkBusy, true);
 }
@@ -126,8 +126,8 @@ void ThemesPanelModel::Build(const JsonValue* themes, bool parsed)
 {
     ThemeListCounts counts;
     if (themes) {
-        counts = BuildThemeList(*themes, [this](const double lab[3], double rgb[3]) { return host_.LabToRgb(lab, rgb); },
-                                list_, entries_);
+        counts = BuildThemeList(
+            *themes, [this](const double lab[3], double rgb[3]) { return host_.LabToRgb(lab, rgb); }, list_, entries_);
     } else {
         list_.Clear();
         entries_.clear();
@@ -146,10 +146,8 @@ void ThemesPanelModel::OnTimer(PanelTimer timer)
     }
     host_.SetTimerActive(PanelTimer::NetworkBusy, false);
     if (view_ != View::NetworkBusy) return;
-    if (entries_.empty() && host_.ReadCache().exists)
-        LoadCache();
-    else
-        ShowView(before_);
+    if (entries_.empty() && host_.ReadCache().exists) LoadCache();
+    else ShowView(before_);
 }
 
 void ThemesPanelModel::ErrorOk()
@@ -168,8 +166,7 @@ std::vector<std::size_t> ThemesPanelModel::VisibleThemes() const
     std::vector<std::size_t> out;
     for (std::size_t i = 0; i < entries_.size(); ++i) {
         // Compared as typed: letters of another case do not match.
-        if (search_.empty() || list_.Group(entries_[i].group).name.find(search_) != std::string::npos)
-            out.push_back(i);
+        if (search_.empty() || list_.Group(entries_[i].group).name.find(search_) != std::string::npos) out.push_back(i);
     }
     return out;
 }
@@ -228,4 +225,4 @@ std::optional<std::string> ThemesPanelModel::LastUpdateTime()
     return time;
 }
 
-} // namespace lm::themes
+}  // namespace lm::themes

@@ -41,7 +41,7 @@ public:
     void OnTimer(PanelTimer timer);
 
     // User actions.
-    void RequestDownload(); // "SyncNow" and "Refresh"
+    void RequestDownload();  // "SyncNow" and "Refresh"
     void ErrorOk();
     void SetSearch(std::string text);
     void ToggleFindField() { showSearchBar_ = !showSearchBar_; }
@@ -79,7 +79,7 @@ private:
 
     ThemesHost& host_;
     View view_ = View::DownloadMyThemes;
-    View before_ = View::DownloadMyThemes; // where OK and the busy timer return to
+    View before_ = View::DownloadMyThemes;  // where OK and the busy timer return to
     int tintaraError_ = 1;
     bool showSearchBar_ = true;
     bool accountValid_ = false;
@@ -91,4 +91,4 @@ private:
     std::vector<ThemeEntry> entries_;
 };
 
-} // namespace lm::themes
+}  // namespace lm::themes

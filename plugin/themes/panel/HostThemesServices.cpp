@@ -26,7 +26,7 @@ constexpr char kRedoAdd[] = "$$$/Palettor/TintaraPanel/Redo/AddToSwatches=Redo A
 constexpr char kUndoApply[] = "$$$/Palettor/Str/16812=Undo Apply Swatch";
 constexpr char kRedoApply[] = "$$$/Palettor/Str/16813=Redo Apply Swatch";
 
-} // namespace
+}  // namespace
 
 HostThemesServices::HostThemesServices(LMPluginRef plugin, LMTimerHandle progressTimer) : progressTimer_(progressTimer)
 {
@@ -35,8 +35,7 @@ HostThemesServices::HostThemesServices(LMPluginRef plugin, LMTimerHandle progres
         cloud_ = static_cast<const LMCloudSyncSuite*>(table);
     if (sTimer && sTimer->AddTimer(plugin, kBusyTimerName, kBusyTimerPeriod, &busyTimer_) == kLMNoErr)
         sTimer->SetActive(busyTimer_, false);
-    else
-        busyTimer_ = nullptr;
+    else busyTimer_ = nullptr;
     if (sFolders) {
         char folder[4096] = {};
         if (sFolders->FindFolder(kLMFolderPluginData, true, folder, sizeof folder) == kLMNoErr && folder[0])
@@ -188,7 +187,7 @@ LMErr HostThemesServices::AddColorGroup(const std::string& name, const std::vect
         e = sSwatchGroup->SetGroupName(group, (name + " " + std::to_string(n)).c_str());
     for (const auto& c : colors)
         if (!e) e = NewSwatch(group, c);
-    if (e) return e; // the host rolls the message's changes back
+    if (e) return e;  // the host rolls the message's changes back
     if (sUndo) sUndo->SetUndoRedoText(kUndoAdd, kRedoAdd);
     SwatchListChanged();
     return kLMNoErr;
@@ -205,4 +204,4 @@ LMErr HostThemesServices::AddColor(const LMColor& color)
     return kLMNoErr;
 }
 
-} // namespace lm::themes
+}  // namespace lm::themes

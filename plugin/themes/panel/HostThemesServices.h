@@ -44,4 +44,4 @@ private:
     std::string cachePath_;
 };
 
-} // namespace lm::themes
+}  // namespace lm::themes

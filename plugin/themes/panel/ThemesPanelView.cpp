@@ -17,7 +17,7 @@ tk::Color ShownColor(const LMColor& c)
     return tk::Color{c.c.rgb.red, c.c.rgb.green, c.c.rgb.blue};
 }
 
-} // namespace
+}  // namespace
 
 void MirrorIntoSheet(const ThemesPanelModel& model, tk::Sheet& sheet)
 {
@@ -65,4 +65,4 @@ void MirrorIntoWidgets(const ThemesPanelModel& model, tk::UI_Node& root)
         warning->setToolTip(model.tintaraError() == 2 ? kPartlyLoadedTip : kNotLoadedTip);
 }
 
-} // namespace lm::themes
+}  // namespace lm::themes

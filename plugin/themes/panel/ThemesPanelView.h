@@ -9,8 +9,8 @@
 namespace lm::themes {
 
 inline constexpr char kNoResultsRow[] = "$$$/Palettor/TintaraPanel/NoResultsFound/Str=  No Results Found";
-inline constexpr char kPartlyLoadedTip[] =
-    "$$$/Palettor/TintaraPanel/TintaraThemesPartiallyLoadedError/TooltipStr=Only some color themes were loaded. Try refreshing.";
+inline constexpr char kPartlyLoadedTip[] = "$$$/Palettor/TintaraPanel/TintaraThemesPartiallyLoadedError/"
+                                           "TooltipStr=Only some color themes were loaded. Try refreshing.";
 inline constexpr char kNotLoadedTip[] =
     "$$$/Palettor/TintaraPanel/TintaraThemesNotLoadedError/TooltipStr=Failed to load Color Theme. Try refreshing.";
 
@@ -20,4 +20,4 @@ void MirrorIntoSheet(const ThemesPanelModel& model, tk::Sheet& sheet);
 // "No Results Found" row) and the warning icon's tooltip.
 void MirrorIntoWidgets(const ThemesPanelModel& model, tk::UI_Node& root);
 
-} // namespace lm::themes
+}  // namespace lm::themes

@@ -27,7 +27,8 @@ std::string Shown(std::string_view key)
 
 double Rounded(double v) { return std::round(v * 10000.0) / 10000.0; }
 
-template <typename Writer> void WriteColor(Writer& w, const LMColor& c)
+template <typename Writer>
+void WriteColor(Writer& w, const LMColor& c)
 {
     w.StartObject();
     if (c.kind == kLMFourColor) {
@@ -50,7 +51,7 @@ int64_t Index(const rapidjson::Document& d, const char* key, int64_t fallback)
     return it != d.MemberEnd() && it->value.IsInt64() ? it->value.GetInt64() : fallback;
 }
 
-} // namespace
+}  // namespace
 
 TintaraColorThemePanel::TintaraColorThemePanel(LMPluginRef plugin, LMTimerHandle progressTimer)
     : services_(plugin, progressTimer), model_(services_)
@@ -81,10 +82,8 @@ void TintaraColorThemePanel::ToggleShown()
         shown_ = !shown_;
         return;
     }
-    if (window_->IsShown())
-        window_->Hide();
-    else
-        window_->Show();
+    if (window_->IsShown()) window_->Hide();
+    else window_->Show();
 }
 
 bool TintaraColorThemePanel::IsShown() const
@@ -152,7 +151,8 @@ LMErr TintaraColorThemePanel::Act(const char* json)
     } else if (action == "addToSwatches") {
         int64_t theme = Index(d, "theme", -1);
         int64_t color = Index(d, "color", -1);
-        return color < 0 ? model_.AddThemeToSwatches(size_t(theme)) : model_.AddColorToSwatches(size_t(theme), size_t(color));
+        return color < 0 ? model_.AddThemeToSwatches(size_t(theme))
+                         : model_.AddColorToSwatches(size_t(theme), size_t(color));
     } else {
         return kLMBadParameterErr;
     }

@@ -21,7 +21,7 @@ PanelCreationOptions Options()
     return o;
 }
 
-} // namespace
+}  // namespace
 
 TintaraPanelWindow::TintaraPanelWindow(LMPluginRef plugin, ThemesPanelModel& model, bool stagingSite)
     : LMUIBasePanel(plugin, lmui::kColorThemesPanelResource, Options()), model_(model), staging_(stagingSite)
@@ -103,13 +103,11 @@ void TintaraPanelWindow::HandleFlyoutItem(int id)
         auto* tree = GetRoot()->findAs<tk::UI_MultiColumnTree>("MultiColumnTree");
         if (tree && tree->selection().size() == 1 && size_t(tree->selection().front()) < rows_.size()) {
             auto [theme, color] = rows_[size_t(tree->selection().front())];
-            if (color < 0)
-                model_.AddThemeToSwatches(size_t(theme));
-            else
-                model_.AddColorToSwatches(size_t(theme), size_t(color));
+            if (color < 0) model_.AddThemeToSwatches(size_t(theme));
+            else model_.AddColorToSwatches(size_t(theme), size_t(color));
         }
     }
     Refresh();
 }
 
-} // namespace lm::themes
+}  // namespace lm::themes

@@ -34,4 +34,4 @@ private:
     bool refreshing_ = false;
 };
 
-} // namespace lm::themes
+}  // namespace lm::themes

@@ -19,8 +19,8 @@ typedef LMErr (*LMAppearanceControlProc)(void* group, int32_t kind);
 
 typedef struct LMAppearancePaletteSuite {
     /* `name` is a localisable key; `proc` and `group` may be null. */
-    LMErr (*RegisterInlineEditControl)(LMPluginRef plugin, const char* name, int32_t kind,
-                                       LMAppearanceControlProc proc, void* group);
+    LMErr (*RegisterInlineEditControl)(LMPluginRef plugin, const char* name, int32_t kind, LMAppearanceControlProc proc,
+                                       void* group);
     LMErr (*UnregisterInlineEditControl)(LMPluginRef plugin, int32_t kind);
 } LMAppearancePaletteSuite;
 

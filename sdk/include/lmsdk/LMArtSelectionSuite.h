@@ -12,12 +12,7 @@ extern "C" {
 #define kLMArtSelectionSuiteVersion 9
 
 /* Art types the plug-in asks about. */
-enum {
-    kLMGroupArt = 1,
-    kLMPathArt = 2,
-    kLMPluginGroupArt = 10,
-    kLMChartArt = 16
-};
+enum { kLMGroupArt = 1, kLMPathArt = 2, kLMPluginGroupArt = 10, kLMChartArt = 16 };
 enum { kLMArtSelected = 1 };
 
 typedef struct LMMatchingArtSpec {

@@ -15,7 +15,9 @@ extern "C" {
 
 typedef struct LMOpaqueLayer* LMLayerHandle;
 
-typedef struct LMRect { double left, top, right, bottom; } LMRect;
+typedef struct LMRect {
+    double left, top, right, bottom;
+} LMRect;
 
 enum { kLMArtGroupType = 1, kLMArtPathType = 2 };
 enum { kLMRectangleShape = 1, kLMEllipseShape = 2 };

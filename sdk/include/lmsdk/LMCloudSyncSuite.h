@@ -14,8 +14,8 @@ extern "C" {
 
 /* The data of "LM Tintara Color Themes Changed": valid while the notification is delivered. */
 typedef struct LMColorThemesDownload {
-    LMErr result;       /* 0 success, 101 cancelled, else one of the download failures below */
-    const char* body;   /* the themes document on success (not NUL-terminated), else NULL */
+    LMErr result; /* 0 success, 101 cancelled, else one of the download failures below */
+    const char* body; /* the themes document on success (not NUL-terminated), else NULL */
     size_t size;
     int32_t httpStatus; /* the server's status, 0 when none arrived */
 } LMColorThemesDownload;

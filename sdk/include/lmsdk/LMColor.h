@@ -10,11 +10,11 @@ extern "C" {
 
 typedef enum LMColorKind {
     kLMGrayColor = 0,
-    kLMFourColor = 1,   /* CMYK */
+    kLMFourColor = 1, /* CMYK */
     kLMPatternColor = 2,
     kLMCustomColor = 3,
     kLMGradientColor = 4,
-    kLMThreeColor = 5,  /* RGB */
+    kLMThreeColor = 5, /* RGB */
     kLMNoneColor = 6
 } LMColorKind;
 
@@ -28,13 +28,28 @@ typedef enum LMCustomColorModel {
     kLMCustomLabColor = 2
 } LMCustomColorModel;
 
-typedef struct LMGrayColorStyle { double gray; } LMGrayColorStyle;
-typedef struct LMFourColorStyle { double cyan, magenta, yellow, black; } LMFourColorStyle;
-typedef struct LMThreeColorStyle { double red, green, blue; } LMThreeColorStyle;
-typedef struct LMCustomColorStyle { LMCustomColorHandle color; double tint; } LMCustomColorStyle;
+typedef struct LMGrayColorStyle {
+    double gray;
+} LMGrayColorStyle;
+typedef struct LMFourColorStyle {
+    double cyan, magenta, yellow, black;
+} LMFourColorStyle;
+typedef struct LMThreeColorStyle {
+    double red, green, blue;
+} LMThreeColorStyle;
+typedef struct LMCustomColorStyle {
+    LMCustomColorHandle color;
+    double tint;
+} LMCustomColorStyle;
 /* Placement data of patterns and gradients is the host's; only the definition is exchanged. */
-typedef struct LMPatternStyle { LMPatternHandle pattern; double placement[8]; } LMPatternStyle;
-typedef struct LMGradientStyle { LMGradientHandle gradient; double placement[8]; } LMGradientStyle;
+typedef struct LMPatternStyle {
+    LMPatternHandle pattern;
+    double placement[8];
+} LMPatternStyle;
+typedef struct LMGradientStyle {
+    LMGradientHandle gradient;
+    double placement[8];
+} LMGradientStyle;
 
 typedef struct LMColor {
     int32_t kind; /* LMColorKind */

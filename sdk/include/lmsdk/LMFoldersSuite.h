@@ -16,8 +16,8 @@ enum {
     kLMFolderPluginData = 4, /* plug-ins' own data kept between runs */
     kLMFolderDocuments = 25,
     kLMFolderApplicationSwatches = 33,
-    kLMFolderColorBookNames = 71,   /* its name, less the last character, starts the names of colour books */
-    kLMFolderHiddenLibraries = 72,  /* a library subfolder of this name is not listed */
+    kLMFolderColorBookNames = 71, /* its name, less the last character, starts the names of colour books */
+    kLMFolderHiddenLibraries = 72, /* a library subfolder of this name is not listed */
     kLMFolderApplicationColorBooks = 73,
     kLMFolderUserSwatches = 88,
     kLMFolderUserSwatchGroups = 89

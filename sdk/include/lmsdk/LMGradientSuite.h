@@ -16,9 +16,9 @@ enum { kLMLinearGradient = 0, kLMRadialGradient = 1 };
 
 typedef struct LMGradientStop {
     double rampPoint; /* 0 to 100 */
-    double midPoint;  /* 13 to 87 */
-    double opacity;   /* 0 to 1 */
-    LMColor color;    /* gray, CMYK, RGB or custom colour */
+    double midPoint; /* 13 to 87 */
+    double opacity; /* 0 to 1 */
+    LMColor color; /* gray, CMYK, RGB or custom colour */
 } LMGradientStop;
 
 typedef struct LMGradientSuite {

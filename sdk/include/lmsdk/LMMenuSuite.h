@@ -13,8 +13,8 @@ extern "C" {
 
 typedef struct LMMenuSuite {
     /* `name` may be null for a separator; `text` is a localisable key. */
-    LMErr (*AddMenuItem)(LMPluginRef plugin, const char* name, const char* group, const char* text,
-                         uint32_t options, LMMenuItemHandle* item);
+    LMErr (*AddMenuItem)(LMPluginRef plugin, const char* name, const char* group, const char* text, uint32_t options,
+                         LMMenuItemHandle* item);
     /* Makes group `group` the submenu of `parent`, creating the group when needed. */
     LMErr (*AddGroupAsSubmenu)(const char* group, uint32_t options, LMMenuItemHandle parent,
                                LMMenuGroupHandle* menuGroup);

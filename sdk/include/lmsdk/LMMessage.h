@@ -22,31 +22,31 @@ typedef union LMMessageTarget {
 
 /* Field at offset 40. */
 typedef union LMMessageDetail {
-    const char* notifierType;      /* notifier calls */
-    uint32_t fileFormatOptions;    /* file-format calls */
-    const char* scriptParameters;  /* script messages: the keyed record as JSON text */
+    const char* notifierType; /* notifier calls */
+    uint32_t fileFormatOptions; /* file-format calls */
+    const char* scriptParameters; /* script messages: the keyed record as JSON text */
     uint64_t raw;
 } LMMessageDetail;
 
 /* Field at offset 48. */
 typedef union LMMessageData {
-    void* notifyData;              /* notifier calls */
-    LMHostString scriptResult;     /* script messages: written through the string suite */
+    void* notifyData; /* notifier calls */
+    LMHostString scriptResult; /* script messages: written through the string suite */
     uint64_t raw;
 } LMMessageData;
 
 typedef struct LMMessage {
-    uint32_t checkWord;                 /* 0 */
+    uint32_t checkWord; /* 0 */
     uint32_t reserved0;
-    LMPluginRef plugin;                 /* 8 */
-    void* globals;                      /* 16 */
-    const struct LMBasicSuite* basic;   /* 24 */
-    LMMessageTarget target;             /* 32 */
-    LMMessageDetail detail;             /* 40 */
-    LMMessageData data;                 /* 48 */
-    int32_t visibilityAnswer;           /* 56: control-panel visibility (written) */
+    LMPluginRef plugin; /* 8 */
+    void* globals; /* 16 */
+    const struct LMBasicSuite* basic; /* 24 */
+    LMMessageTarget target; /* 32 */
+    LMMessageDetail detail; /* 40 */
+    LMMessageData data; /* 48 */
+    int32_t visibilityAnswer; /* 56: control-panel visibility (written) */
     int32_t reserved1;
-    const char* filePath;               /* 64: file-format path, UTF-8 */
+    const char* filePath; /* 64: file-format path, UTF-8 */
 } LMMessage;
 
 #ifdef __cplusplus

@@ -40,4 +40,4 @@ inline constexpr char kBeforeIsolationModeChanged[] = "LM Before Isolation Mode 
 inline constexpr char kColorThemesChanged[] = "LM Tintara Color Themes Changed";
 inline constexpr char kRedrawPalette[] = "Palettor Redraw Palette Notifier";
 
-} // namespace lm::notifier
+}  // namespace lm::notifier

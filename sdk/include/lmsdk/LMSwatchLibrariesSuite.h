@@ -27,35 +27,35 @@ typedef struct LMColorBookColor {
 #define kLMAnyColorBook ((int32_t)-1)
 
 typedef struct LMSwatchLibrariesSuite {
-    LMErr (*CountLibraries)(int32_t* count);                                              /* 0 */
-    LMErr (*GetLibrarySwatchList)(int32_t index, LMSwatchListHandle* list);                /* 1 */
-    LMErr (*GetLibraryName)(int32_t index, char* name, size_t size);                       /* 2 */
-    LMErr (*CountDocumentSwatches)(int32_t* count);                                       /* 3 */
-    LMErr (*GetDocumentSwatch)(int32_t index, LMSwatchHandle* swatch);                     /* 4 */
-    LMErr (*CountPatternSwatches)(int32_t* count);                                        /* 5 */
-    LMErr (*GetPatternSwatch)(int32_t n, LMPatternHandle* pattern);                        /* 6 */
-    LMErr (*CountGradientSwatches)(int32_t* count);                                       /* 7 */
-    LMErr (*GetGradientSwatch)(int32_t n, LMGradientHandle* gradient);                     /* 8 */
-    LMErr (*CountCustomColorSwatches)(int32_t* count);                                    /* 9 */
-    LMErr (*GetCustomColorSwatch)(int32_t n, LMCustomColorHandle* color);                  /* 10 */
-    LMBool (*FindColorBookColor)(const char* name, LMColorBookColor* color);              /* 11 */
-    LMBool (*FindLegacyColorBookColor)(const char* name, LMColorBookColor* color);        /* 12 */
-    LMErr (*GetLibraryTextForName)(const char* name, char* text, size_t size);             /* 13 */
-    LMErr (*OpenLibrary)(int32_t index, int32_t reserved, LMSwatchListHandle* list);       /* 14 */
-    LMBool (*IsLibraryOpen)(int32_t index, LMBool requireVisible);                        /* 15 */
-    LMBool (*RowMatchesFindText)(int32_t row, LMBool flag);                               /* 16 */
-    LMBool (*SelectPanelSwatch)(int32_t row, LMBool exclusive);                           /* 17 */
+    LMErr (*CountLibraries)(int32_t* count); /* 0 */
+    LMErr (*GetLibrarySwatchList)(int32_t index, LMSwatchListHandle* list); /* 1 */
+    LMErr (*GetLibraryName)(int32_t index, char* name, size_t size); /* 2 */
+    LMErr (*CountDocumentSwatches)(int32_t* count); /* 3 */
+    LMErr (*GetDocumentSwatch)(int32_t index, LMSwatchHandle* swatch); /* 4 */
+    LMErr (*CountPatternSwatches)(int32_t* count); /* 5 */
+    LMErr (*GetPatternSwatch)(int32_t n, LMPatternHandle* pattern); /* 6 */
+    LMErr (*CountGradientSwatches)(int32_t* count); /* 7 */
+    LMErr (*GetGradientSwatch)(int32_t n, LMGradientHandle* gradient); /* 8 */
+    LMErr (*CountCustomColorSwatches)(int32_t* count); /* 9 */
+    LMErr (*GetCustomColorSwatch)(int32_t n, LMCustomColorHandle* color); /* 10 */
+    LMBool (*FindColorBookColor)(const char* name, LMColorBookColor* color); /* 11 */
+    LMBool (*FindLegacyColorBookColor)(const char* name, LMColorBookColor* color); /* 12 */
+    LMErr (*GetLibraryTextForName)(const char* name, char* text, size_t size); /* 13 */
+    LMErr (*OpenLibrary)(int32_t index, int32_t reserved, LMSwatchListHandle* list); /* 14 */
+    LMBool (*IsLibraryOpen)(int32_t index, LMBool requireVisible); /* 15 */
+    LMBool (*RowMatchesFindText)(int32_t row, LMBool flag); /* 16 */
+    LMBool (*SelectPanelSwatch)(int32_t row, LMBool exclusive); /* 17 */
     LMErr (*ArtSwatchPosition)(LMArtHandle art, int32_t a, int32_t b, int32_t* outA, int32_t* outB); /* 18 */
-    LMErr (*GetLibrarySwatchListByMenuID)(LMSwatchListHandle* list, int32_t menuId);       /* 19 */
-    int32_t (*CountPanelSwatches)(void);                                                   /* 20 */
-    LMErr (*GetSelectedColors)(LMColor* colors, int32_t capacity);                         /* 21 */
-    int32_t (*CountSelectedSwatches)(void);                                                /* 22 */
-    LMErr (*GetSelectedSwatches)(LMSwatchHandle* swatches, int32_t capacity);              /* 23 */
+    LMErr (*GetLibrarySwatchListByMenuID)(LMSwatchListHandle* list, int32_t menuId); /* 19 */
+    int32_t (*CountPanelSwatches)(void); /* 20 */
+    LMErr (*GetSelectedColors)(LMColor* colors, int32_t capacity); /* 21 */
+    int32_t (*CountSelectedSwatches)(void); /* 22 */
+    LMErr (*GetSelectedSwatches)(LMSwatchHandle* swatches, int32_t capacity); /* 23 */
     LMErr (*MovePanelSelection)(int32_t a, int32_t b, int32_t c, int32_t d, int32_t* out); /* 24 */
-    LMErr (*GetPanelSwatches)(LMSwatchHandle* swatches, int32_t capacity);                 /* 25 */
+    LMErr (*GetPanelSwatches)(LMSwatchHandle* swatches, int32_t capacity); /* 25 */
     LMBool (*FindColorBookColorInBook)(const char* name, int32_t bookId, LMColorBookColor* color); /* 26 */
-    int32_t (*CountPanelSwatchesOfTopLevel)(void);                                         /* 27, version 7 */
-    LMErr (*GetPanelSwatchesOfTopLevel)(LMSwatchHandle* swatches, int32_t capacity);       /* 28, version 7 */
+    int32_t (*CountPanelSwatchesOfTopLevel)(void); /* 27, version 7 */
+    LMErr (*GetPanelSwatchesOfTopLevel)(LMSwatchHandle* swatches, int32_t capacity); /* 28, version 7 */
 } LMSwatchLibrariesSuite;
 
 /* Version 6 is the first 27 entries of version 7. */

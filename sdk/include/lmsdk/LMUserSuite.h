@@ -23,8 +23,8 @@ typedef struct LMUserSuite {
     /* yes is true for Yes (button 0). */
     LMErr (*YesNoAlert)(const char* text, LMBool* yes);
     /* Buttons are localisable texts; chosen receives the index, 0 the first button. */
-    LMErr (*QuestionAlert)(const char* text, int32_t buttonCount, const char* const* buttons,
-                           int32_t defaultButton, int32_t* chosen);
+    LMErr (*QuestionAlert)(const char* text, int32_t buttonCount, const char* const* buttons, int32_t defaultButton,
+                           int32_t* chosen);
     LMErr (*Beep)(void);
 } LMUserSuite;
 

@@ -17,37 +17,32 @@ typedef struct LMOpaqueWindow* LMWindowRef;
 
 /* Window kinds. */
 enum {
-    kLMWindowPanel = 0,        /* dockable panel */
-    kLMWindowDialog = 1,       /* modal dialog */
-    kLMWindowFloating = 2,     /* floating dialog */
-    kLMWindowPopupModal = 3,   /* popup modal dialog */
+    kLMWindowPanel = 0, /* dockable panel */
+    kLMWindowDialog = 1, /* modal dialog */
+    kLMWindowFloating = 2, /* floating dialog */
+    kLMWindowPopupModal = 3, /* popup modal dialog */
     kLMWindowControlGroup = 4, /* group in the host's control panel */
-    kLMWindowOther = 5         /* other dockable kinds */
+    kLMWindowOther = 5 /* other dockable kinds */
 };
 
 /* Modal results. */
 enum { kLMDialogOK = 1, kLMDialogCancel = 2 };
 
 /* Events the host delivers to a window's handler. */
-enum {
-    kLMWindowEventShown = 1,
-    kLMWindowEventHidden = 2,
-    kLMWindowEventResized = 3,
-    kLMWindowEventClosed = 4
-};
+enum { kLMWindowEventShown = 1, kLMWindowEventHidden = 2, kLMWindowEventResized = 3, kLMWindowEventClosed = 4 };
 
 typedef LMErr (*LMWindowEventProc)(void* refcon, LMWindowRef window, int32_t event);
 
 typedef struct LMWindowInfo {
-    int32_t kind;              /* one of the window kinds */
-    const char* identifier;    /* unique among registered windows, UTF-8 */
-    const char* title;         /* may be a localisable key */
-    const char* iconName;      /* may be null */
-    const char* darkIconName;  /* may be null */
-    float width;               /* default size in pixels */
+    int32_t kind; /* one of the window kinds */
+    const char* identifier; /* unique among registered windows, UTF-8 */
+    const char* title; /* may be a localisable key */
+    const char* iconName; /* may be null */
+    const char* darkIconName; /* may be null */
+    float width; /* default size in pixels */
     float height;
-    LMBool windowMenuItem;     /* the host lists the window in its Window menu */
-    void* rootNode;            /* the toolkit root (a tk::UI_Node*); the host keeps a reference while registered */
+    LMBool windowMenuItem; /* the host lists the window in its Window menu */
+    void* rootNode; /* the toolkit root (a tk::UI_Node*); the host keeps a reference while registered */
 } LMWindowInfo;
 
 typedef struct LMPanelWindowSuite {

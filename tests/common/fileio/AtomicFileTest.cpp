@@ -30,10 +30,7 @@ protected:
         s << in.rdbuf();
         return s.str();
     }
-    size_t entries()
-    {
-        return size_t(std::distance(fs::directory_iterator(dir), fs::directory_iterator()));
-    }
+    size_t entries() { return size_t(std::distance(fs::directory_iterator(dir), fs::directory_iterator())); }
 
     fs::path dir;
 };

@@ -21,7 +21,8 @@
 
 namespace lumarch::testing {
 
-template <class T> const T* acquire(host::Host& host, const char* name, int32_t version)
+template <class T>
+const T* acquire(host::Host& host, const char* name, int32_t version)
 {
     const void* table = nullptr;
     EXPECT_EQ(host.suites().acquire(name, version, &table), 0) << name;
@@ -44,8 +45,7 @@ struct Suites {
           path(acquire<LMPathStyleSuite>(h, kLMPathStyleSuite, kLMPathStyleSuiteVersion)),
           unique(acquire<LMUniqueNameSuite>(h, kLMUniqueNameSuite, kLMUniqueNameSuiteVersion)),
           convert(acquire<LMColorConversionSuite>(h, kLMColorConversionSuite, kLMColorConversionSuiteVersion))
-    {
-    }
+    {}
     const LMDocumentSuite* doc;
     const LMSwatchListSuite* list;
     const LMSwatchGroupSuite* group;
@@ -80,13 +80,12 @@ inline LMColor customOf(LMCustomColorHandle h, double tint = 0)
 }
 
 // A swatch with a name and colour appended to a group (the main group when null).
-inline LMSwatchHandle addSwatch(const Suites& s, const char* name, const LMColor& color, LMSwatchGroupHandle group = nullptr)
+inline LMSwatchHandle addSwatch(const Suites& s, const char* name, const LMColor& color,
+                                LMSwatchGroupHandle group = nullptr)
 {
     LMSwatchHandle w = nullptr;
-    if (group)
-        EXPECT_EQ(s.group->InsertNthSwatchInGroup(group, -1, &w), 0);
-    else
-        EXPECT_EQ(s.list->InsertNthSwatch(nullptr, -1, &w), 0);
+    if (group) EXPECT_EQ(s.group->InsertNthSwatchInGroup(group, -1, &w), 0);
+    else EXPECT_EQ(s.list->InsertNthSwatch(nullptr, -1, &w), 0);
     EXPECT_EQ(s.list->SetSwatchName(w, name), 0);
     EXPECT_EQ(s.list->SetSwatchColor(w, &color), 0);
     return w;
@@ -166,4 +165,4 @@ inline void buildRichDocument(const Suites& s)
     EXPECT_EQ(s.art->SetArtUserAttr(rect, kLMArtIsSelected, kLMArtIsSelected), 0);
 }
 
-} // namespace lumarch::testing
+}  // namespace lumarch::testing

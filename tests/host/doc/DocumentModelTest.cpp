@@ -8,12 +8,12 @@
 #include <rapidjson/writer.h>
 
 #include <algorithm>
-#include <csignal>
-#include <sys/resource.h>
 #include <cmath>
-#include <functional>
+#include <csignal>
 #include <filesystem>
 #include <fstream>
+#include <functional>
+#include <sys/resource.h>
 
 using namespace lumarch;
 using namespace lumarch::testing;
@@ -84,7 +84,7 @@ TEST_F(DocumentModel, NamesAreUniqueWithinTheirKindOnly)
     LMCustomColorHandle a = nullptr, again = nullptr;
     ASSERT_EQ(s.custom->NewCustomColor("Mint", &def, &a), 0);
     EXPECT_EQ(s.custom->NewCustomColor("Mint", &def, &again), kLMNameInUseErr);
-    EXPECT_EQ(again, a); // the existing colour is given back
+    EXPECT_EQ(again, a);  // the existing colour is given back
     LMPatternHandle p = nullptr;
     LMGradientHandle g = nullptr;
     ASSERT_EQ(s.pattern->NewPattern(&p), 0);
@@ -125,7 +125,7 @@ TEST_F(DocumentModel, UniqueNameTakesTheFirstFreeNumberAndFitsTheLimit)
         int32_t number;
         const char* expected;
     } cases[] = {
-        {"Color Group", 31, false, 1, "Color Group 2"}, // "Color Group 1" is taken
+        {"Color Group", 31, false, 1, "Color Group 2"},  // "Color Group 1" is taken
         {"New Color Swatch 4", 31, true, 5, "New Color Swatch 5"},
         {"ABCDEFGHIJKLMNOPQRSTUVWXYZabcdef", 31, false, 1, "ABCDEFGHIJKLMNOPQRSTUVWXYZabc 1"},
     };
@@ -224,9 +224,9 @@ TEST_F(DocumentModel, GradientStopsStayInRampOrder)
         std::vector<double> expected;
     } moves[] = {
         {0, 90, {40, 70, 90, 100}},  // the first stop moves past two others
-        {3, 10, {10, 40, 70, 90}},   // the last moves to the front
-        {1, 55, {10, 55, 70, 90}},   // a stop that keeps its place
-        {2, 55, {10, 55, 55, 90}},   // equal ramp points keep their order
+        {3, 10, {10, 40, 70, 90}},  // the last moves to the front
+        {1, 55, {10, 55, 70, 90}},  // a stop that keeps its place
+        {2, 55, {10, 55, 55, 90}},  // equal ramp points keep their order
     };
     for (auto& c : moves) {
         LMGradientStop moved{};
@@ -315,7 +315,7 @@ TEST_F(DocumentModel, UndoChangesRestoresEveryKindOfObject)
     ASSERT_EQ(s.undo->UndoChanges(), 0);
     EXPECT_TRUE(front().s == atStart);
     m.endTransaction();
-    EXPECT_TRUE(front().s.journal().past().empty()); // nothing changed, so no step
+    EXPECT_TRUE(front().s.journal().past().empty());  // nothing changed, so no step
 }
 
 TEST_F(DocumentModel, EachTransactionIsOneStepTheHostCanUndoAndRedo)
@@ -325,7 +325,7 @@ TEST_F(DocumentModel, EachTransactionIsOneStepTheHostCanUndoAndRedo)
     m.beginTransaction();
     addSwatch(s, "A", rgb(1, 0, 0));
     s.undo->SetUndoRedoText("$$$/Palettor/Str/16833=Undo New Swatch", "$$$/Palettor/Str/16834=Redo New Swatch");
-    m.beginTransaction(); // a nested message joins the outer transaction
+    m.beginTransaction();  // a nested message joins the outer transaction
     addSwatch(s, "B", rgb(0, 1, 0));
     m.endTransaction();
     m.endTransaction();
@@ -372,7 +372,7 @@ LMErr failingCommand(const char*, const char*, LMMessage*)
     s.list->SetSwatchName(w, "Changed");
     LMCustomColorHandle ink = nullptr;
     s.custom->GetCustomColorByName("Ink", &ink);
-    s.custom->DeleteCustomColor(ink); // repaints art and stops, drops swatches
+    s.custom->DeleteCustomColor(ink);  // repaints art and stops, drops swatches
     LMGradientHandle dusk = nullptr;
     s.gradient->GetGradientByName("Dusk", &dusk);
     LMGradientStop stop{10, 50, 1, rgb(0, 1, 0)};
@@ -477,9 +477,9 @@ TEST_F(DocumentModel, ConversionKeepsNeutralsNeutralAndRoundTrips)
 
 class DocumentFile : public DocumentModel {
 protected:
-    std::filesystem::path dir = std::filesystem::temp_directory_path() /
-                                ("lumarch-doc-" + std::to_string(::getpid()) + "-" +
-                                 ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    std::filesystem::path dir =
+        std::filesystem::temp_directory_path() / ("lumarch-doc-" + std::to_string(::getpid()) + "-" +
+                                                  ::testing::UnitTest::GetInstance()->current_test_info()->name());
     void SetUp() override { std::filesystem::create_directories(dir); }
     void TearDown() override { std::filesystem::remove_all(dir); }
     void write(const std::filesystem::path& p, const std::string& text) { std::ofstream(p, std::ios::binary) << text; }
@@ -551,9 +551,10 @@ TEST_F(DocumentFile, DamagedOrNewerFilesAreRefusedWithAReason)
         {"empty", "", "is not a document"},
         {"other json", "{\"format\": \"something\"}", "is not a document"},
         {"dangling", danglingColour, "is damaged"},
-        {"no layers", "{\"format\":\"lumarch-document\",\"version\":1,\"name\":\"x\",\"colorModel\":\"rgb\","
-                      "\"spotMode\":0,\"activeSide\":0,\"dictionary\":{},\"customColors\":[],\"gradients\":[],"
-                      "\"patterns\":[],\"groups\":[{\"id\":1,\"name\":\"\",\"swatches\":[]}],\"art\":[],\"layers\":[]}",
+        {"no layers",
+         "{\"format\":\"lumarch-document\",\"version\":1,\"name\":\"x\",\"colorModel\":\"rgb\","
+         "\"spotMode\":0,\"activeSide\":0,\"dictionary\":{},\"customColors\":[],\"gradients\":[],"
+         "\"patterns\":[],\"groups\":[{\"id\":1,\"name\":\"\",\"swatches\":[]}],\"art\":[],\"layers\":[]}",
          "is damaged"},
     };
     for (auto& c : cases) {
@@ -616,9 +617,9 @@ TEST_F(DocumentFile, FilesHoldOnlyWhatTheRulesAllow)
     // Stops stored out of order come back in ramp order.
     auto path = dir / "reversed.lm";
     write(path, edited([](auto& j) {
-        auto& stops = j["gradients"][0]["stops"];
-        for (rapidjson::SizeType i = 0, k = stops.Size() - 1; i < k; ++i, --k) stops[i].Swap(stops[k]);
-    }));
+              auto& stops = j["gradients"][0]["stops"];
+              for (rapidjson::SizeType i = 0, k = stops.Size() - 1; i < k; ++i, --k) stops[i].Swap(stops[k]);
+          }));
     std::string error;
     auto opened = doc::readDocument(path, error);
     ASSERT_TRUE(opened) << error;
@@ -647,4 +648,4 @@ TEST_F(DocumentFile, AFailedSaveLeavesTheOldFileWhole)
         << "no temporary file is left behind";
 }
 
-} // namespace
+}  // namespace

@@ -50,35 +50,36 @@ protected:
     std::string dumpAll() { return run("dump {\"what\": \"swatches\"}") + run("dump {\"what\": \"art\"}"); }
     void build()
     {
-        for (const char* line : {
-                 R"(doc.new {"model": "rgb", "name": "Poster"})",
-                 R"(custom.add {"name": "Ink", "model": "lab", "values": [50, 20, -30], "spot": true})",
-                 R"(custom.add {"name": "Sea", "model": "cmyk", "values": [0.5, 0, 0, 0.1]})",
-                 R"(custom.add {"name": "Reg 2", "model": "cmyk", "values": [1, 1, 1, 1], "registration": true})",
-                 R"(gradient.add {"name": "Dusk"})",
-                 R"(pattern.add {"name": "Dots"})",
-                 R"(group.add {"name": "Warm"})",
-                 R"(group.add {"name": "Cold"})",
-                 R"(swatch.add {"name": "Half", "color": {"gray": 0.5}})",
-                 R"(swatch.add {"name": "Ink", "color": {"custom": "Ink", "tint": 0.25}})",
-                 R"(swatch.add {"name": "Sea", "color": {"custom": "Sea"}, "group": "Cold"})",
-                 R"(swatch.add {"name": "Reg 2", "color": {"custom": "Reg 2"}})",
-                 R"(swatch.add {"name": "Dusk", "color": {"gradient": "Dusk"}})",
-                 R"(swatch.add {"name": "Dots", "color": {"pattern": "Dots"}})",
-                 R"(swatch.add {"name": "Red", "color": {"rgb": [1, 0, 0]}, "group": "Warm"})",
-                 R"(art.add {"kind": "rect", "bounds": [0, 0, 10, 10], "fill": {"custom": "Ink", "tint": 0.5}, "stroke": {"gradient": "Dusk"}, "strokeWeight": 0.25})",
-                 R"(art.add {"kind": "ellipse", "bounds": [-5, 2.5, 5, 7.125], "fill": {"none": true}})",
-                 R"(art.select {"all": true})",
-             })
+        for (
+            const char* line : {
+                R"(doc.new {"model": "rgb", "name": "Poster"})",
+                R"(custom.add {"name": "Ink", "model": "lab", "values": [50, 20, -30], "spot": true})",
+                R"(custom.add {"name": "Sea", "model": "cmyk", "values": [0.5, 0, 0, 0.1]})",
+                R"(custom.add {"name": "Reg 2", "model": "cmyk", "values": [1, 1, 1, 1], "registration": true})",
+                R"(gradient.add {"name": "Dusk"})",
+                R"(pattern.add {"name": "Dots"})",
+                R"(group.add {"name": "Warm"})",
+                R"(group.add {"name": "Cold"})",
+                R"(swatch.add {"name": "Half", "color": {"gray": 0.5}})",
+                R"(swatch.add {"name": "Ink", "color": {"custom": "Ink", "tint": 0.25}})",
+                R"(swatch.add {"name": "Sea", "color": {"custom": "Sea"}, "group": "Cold"})",
+                R"(swatch.add {"name": "Reg 2", "color": {"custom": "Reg 2"}})",
+                R"(swatch.add {"name": "Dusk", "color": {"gradient": "Dusk"}})",
+                R"(swatch.add {"name": "Dots", "color": {"pattern": "Dots"}})",
+                R"(swatch.add {"name": "Red", "color": {"rgb": [1, 0, 0]}, "group": "Warm"})",
+                R"(art.add {"kind": "rect", "bounds": [0, 0, 10, 10], "fill": {"custom": "Ink", "tint": 0.5}, "stroke": {"gradient": "Dusk"}, "strokeWeight": 0.25})",
+                R"(art.add {"kind": "ellipse", "bounds": [-5, 2.5, 5, 7.125], "fill": {"none": true}})",
+                R"(art.select {"all": true})",
+            })
             run(line);
     }
 
     host::Host host;
     app::ScriptContext ctx{host};
     app::ScriptEngine engine;
-    std::filesystem::path dir = std::filesystem::temp_directory_path() /
-                                ("lumarch-verbs-" + std::to_string(::getpid()) + "-" +
-                                 ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    std::filesystem::path dir =
+        std::filesystem::temp_directory_path() / ("lumarch-verbs-" + std::to_string(::getpid()) + "-" +
+                                                  ::testing::UnitTest::GetInstance()->current_test_info()->name());
 };
 
 TEST_F(DocumentVerbs, SaveCloseOpenGivesAnIdenticalDump)
@@ -161,14 +162,16 @@ TEST_F(DocumentVerbs, AlertsAreAnsweredAndDumpedOnce)
     run(R"(alerts.answer {"answers": [1]})");
     doc::model().alert("okcancel", "$$$/A/B=Delete?", 2, 0, nullptr, nullptr);
     doc::model().alert("error", "$$$/Palettor/Str/16412=Unknown swatch error!", 1, 0, nullptr, nullptr);
-    EXPECT_EQ(run(R"(dump {"what": "alerts"})"),
-              R"({"alerts":[{"kind":"okcancel","text":"Delete?","answer":1},{"kind":"error","text":"Unknown swatch error!","answer":0}]})");
+    EXPECT_EQ(
+        run(R"(dump {"what": "alerts"})"),
+        R"({"alerts":[{"kind":"okcancel","text":"Delete?","answer":1},{"kind":"error","text":"Unknown swatch error!","answer":0}]})");
     EXPECT_EQ(run(R"(dump {"what": "alerts"})"), R"({"alerts":[]})");
 }
 
 TEST_F(DocumentVerbs, UtilsVerbsCallThePublishedSuite)
 {
-    EXPECT_NE(failure(R"(utils.convert {"model": 4, "values": [50, 0, 0, 0]})").find("not published"), std::string::npos);
+    EXPECT_NE(failure(R"(utils.convert {"model": 4, "values": [50, 0, 0, 0]})").find("not published"),
+              std::string::npos);
 
     for (auto& slot : lm::DocumentSuites()) ASSERT_EQ(host.suites().acquire(slot.name, slot.version, slot.table), 0);
     LMPalettorUtilsSuite table{};
@@ -192,11 +195,12 @@ TEST_F(DocumentVerbs, BadArgumentsAreClearErrors)
     run(R"(doc.new {"model": "rgb", "name": "D"})");
     EXPECT_NE(failure(R"(swatch.add {"name": "A", "color": {"custom": "Nobody"}})").find("no custom named"),
               std::string::npos);
-    EXPECT_NE(failure(R"(swatch.add {"name": "A", "color": {"rgb": [1, 0]}})").find("three numbers"), std::string::npos);
+    EXPECT_NE(failure(R"(swatch.add {"name": "A", "color": {"rgb": [1, 0]}})").find("three numbers"),
+              std::string::npos);
     EXPECT_NE(failure(R"(art.add {"kind": "star", "bounds": [0, 0, 1, 1]})").find("kind"), std::string::npos);
     EXPECT_NE(failure(R"(art.select {"ids": [999]})").find("no art"), std::string::npos);
     EXPECT_NE(failure(R"(doc.front {"name": "Other"})").find("Other"), std::string::npos);
     EXPECT_NE(failure(R"(doc.save {"path": "/nonexistent/dir/x.lm"})").find("cannot write"), std::string::npos);
 }
 
-} // namespace
+}  // namespace

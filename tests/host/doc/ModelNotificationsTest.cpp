@@ -1,6 +1,6 @@
 // The host announces its own model changes to subscribed plug-ins.
-#include "app/DocumentVerbs.h"
 #include "app/ModelNotifications.h"
+#include "app/DocumentVerbs.h"
 #include "app/Script.h"
 #include "doc/DocumentServices.h"
 #include "lmsdk/LMArtSuite.h"
@@ -62,7 +62,7 @@ protected:
         p.name = "Listener";
         p.entryPoint = "main";
         plugin = &host.addPlugin(host::PluginModule::inProcess(p, listener));
-        plugin->globals = plugin; // running
+        plugin->globals = plugin;  // running
         const void* table = nullptr;
         host.suites().acquire(kLMNotifierSuite, kLMNotifierSuiteVersion, &table);
         auto* notifiers = static_cast<const LMNotifierSuite*>(table);
@@ -91,7 +91,7 @@ protected:
 
 using Heard = std::vector<std::string>;
 
-} // namespace
+}  // namespace
 
 TEST_F(ModelNotifications, VerbsActingAsTheUserAreAnnounced)
 {
@@ -107,8 +107,7 @@ TEST_F(ModelNotifications, VerbsActingAsTheUserAreAnnounced)
     EXPECT_EQ(heardAfter(R"(doc.new {"model": "cmyk", "name": "B"})"),
               (Heard{"LM Document New Notifier", "LM Document Changed Notifier"}));
     EXPECT_EQ(heardAfter(R"(doc.front {"name": "A"})"), (Heard{"LM Document Changed Notifier"}));
-    EXPECT_EQ(heardAfter(R"(doc.close {})"),
-              (Heard{"LM Document Closed Notifier", "LM Document Changed Notifier"}));
+    EXPECT_EQ(heardAfter(R"(doc.close {})"), (Heard{"LM Document Closed Notifier", "LM Document Changed Notifier"}));
 }
 
 TEST_F(ModelNotifications, APluginsSelectionChangeIsAnnouncedOnceItsMessageEnds)

@@ -88,9 +88,9 @@ TEST_F(FileFormats, RegisterAndCallTheOwnerWithFormatPathAndOptions)
     auto& a = addPlugin("A");
     auto* ff = suite<LMFileFormatSuite>(kLMFileFormatSuite, kLMFileFormatSuiteVersion);
     LMFileFormatHandle book = nullptr, dup = nullptr;
-    ASSERT_EQ(ff->AddFileFormat(a.ref(), "Book Reader", "Books", kLMFileFormatRead | kLMFileFormatCheck, "vbk,bk",
-                                &book),
-              kLMNoErr);
+    ASSERT_EQ(
+        ff->AddFileFormat(a.ref(), "Book Reader", "Books", kLMFileFormatRead | kLMFileFormatCheck, "vbk,bk", &book),
+        kLMNoErr);
     EXPECT_EQ(ff->AddFileFormat(a.ref(), "Book Reader", "Books", 1, "vbk", &dup), kLMNameInUseErr);
     const char* name = nullptr;
     EXPECT_EQ(ff->GetFileFormatName(book, &name), kLMNoErr);
@@ -109,5 +109,5 @@ TEST_F(FileFormats, RegisterAndCallTheOwnerWithFormatPathAndOptions)
     EXPECT_EQ(gCalls[2].options, kLMFileFormatOpenAsLibrary);
 }
 
-} // namespace
-} // namespace lumarch::test
+}  // namespace
+}  // namespace lumarch::test

@@ -2,9 +2,9 @@
 // when committed, and nothing else is left in the folder either way.
 #include "RecordingPlugin.h"
 
+#include "kernel/OperationFaults.h"
 #include "lmsdk/LMDataFilterSuite.h"
 #include "lmsdk/LMErrors.h"
-#include "kernel/OperationFaults.h"
 
 #include <gtest/gtest.h>
 
@@ -117,4 +117,4 @@ TEST_F(DataFilter, ReadsAFileAndRefusesWhatIsNotOne)
     EXPECT_EQ(f->NewFileFilter(folder.c_str(), "append", 0, 0, &filter), kLMBadParameterErr);
 }
 
-} // namespace
+}  // namespace

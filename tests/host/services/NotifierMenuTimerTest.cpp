@@ -179,7 +179,7 @@ TEST_F(Timers, FireOnTheVirtualClockInOrderOfDueTime)
     EXPECT_EQ(active, 1);
     gReaction = [&](const Call& c, LMMessage*) {
         fired.emplace_back(services().timers.clock(), c.plugin);
-        t->SetActive(off, 0); // a handler may stop itself
+        t->SetActive(off, 0);  // a handler may stop itself
         return kLMNoErr;
     };
     services().timers.advance(4);
@@ -210,5 +210,5 @@ TEST_F(Timers, ToolkitTimersRunOnTheSameClock)
     EXPECT_DOUBLE_EQ(tk::ClockNow() * host::Timers::kTicksPerSecond - double(services().timers.clock()), 0);
 }
 
-} // namespace
-} // namespace lumarch::test
+}  // namespace
+}  // namespace lumarch::test

@@ -115,7 +115,8 @@ TEST_F(PluginServices, OptionalSuitesArePresentUntilSwitchedOff)
     auto* appearance = suite<LMAppearancePaletteSuite>(kLMAppearancePaletteSuite, kLMAppearancePaletteSuiteVersion);
     auto* touch = suite<LMTouchColorPanelSuite>(kLMTouchColorPanelSuite, kLMTouchColorPanelSuiteVersion);
     auto* usage = suite<LMUsageLogSuite>(kLMUsageLogSuite, kLMUsageLogSuiteVersion);
-    EXPECT_EQ(appearance->RegisterInlineEditControl(a.ref(), "$$$/F=Fill", kLMAppearanceFill, nullptr, nullptr), kLMNoErr);
+    EXPECT_EQ(appearance->RegisterInlineEditControl(a.ref(), "$$$/F=Fill", kLMAppearanceFill, nullptr, nullptr),
+              kLMNoErr);
     EXPECT_EQ(appearance->RegisterInlineEditControl(a.ref(), "again", kLMAppearanceFill, nullptr, nullptr),
               kLMNameInUseErr);
     int panel = 0;
@@ -138,5 +139,5 @@ TEST_F(PluginServices, OptionalSuitesArePresentUntilSwitchedOff)
     }
 }
 
-} // namespace
-} // namespace lumarch::test
+}  // namespace
+}  // namespace lumarch::test

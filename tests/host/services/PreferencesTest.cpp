@@ -84,5 +84,5 @@ TEST_F(Preferences, AnUnwritableHomeKeepsValuesInMemory)
     EXPECT_EQ(services().preferences.values().size(), 2u);
 }
 
-} // namespace
-} // namespace lumarch::test
+}  // namespace
+}  // namespace lumarch::test

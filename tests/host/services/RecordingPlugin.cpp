@@ -34,7 +34,7 @@ LMErr recordingMain(const char* caller, const char* selector, LMMessage* m)
     return gReaction ? gReaction(c, m) : 0;
 }
 
-} // namespace
+}  // namespace
 
 void ServicesTest::SetUp()
 {
@@ -76,4 +76,4 @@ void ServicesTest::restartHost()
     host::registerHostServices(*host);
 }
 
-} // namespace lumarch::test
+}  // namespace lumarch::test

@@ -14,7 +14,7 @@
 namespace lumarch::test {
 
 struct Call {
-    std::string plugin; // the plug-in's module name
+    std::string plugin;  // the plug-in's module name
     std::string caller;
     std::string selector;
     uint64_t target = 0;
@@ -36,7 +36,8 @@ protected:
 
     // A running plug-in (its globals set) called `name`.
     host::PluginModule& addPlugin(const std::string& name);
-    template <typename Suite> const Suite* suite(const char* name, int32_t version)
+    template <typename Suite>
+    const Suite* suite(const char* name, int32_t version)
     {
         const void* table = nullptr;
         EXPECT_EQ(host->suites().acquire(name, version, &table), 0) << name;
@@ -50,4 +51,4 @@ protected:
     std::optional<host::Host> host;
 };
 
-} // namespace lumarch::test
+}  // namespace lumarch::test

@@ -73,9 +73,11 @@ struct FakeLibraries {
     }
 };
 
-inline const LMPreferenceSuite kPrefs = {FakePreferences::get, FakePreferences::put, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr};
-inline const LMDesignLibrarySuite kLibraries = {FakeLibraries::count, FakeLibraries::get, FakeLibraries::getCurrent,
-                                                FakeLibraries::setCurrent, FakeLibraries::create, FakeLibraries::add};
+inline const LMPreferenceSuite kPrefs = {
+    FakePreferences::get, FakePreferences::put, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr};
+inline const LMDesignLibrarySuite kLibraries = {FakeLibraries::count,      FakeLibraries::get,
+                                                FakeLibraries::getCurrent, FakeLibraries::setCurrent,
+                                                FakeLibraries::create,     FakeLibraries::add};
 
 class DialogTest : public SwatchTest {
 protected:
@@ -135,4 +137,4 @@ protected:
     ui::WindowService windows;
 };
 
-} // namespace lumarch::testing
+}  // namespace lumarch::testing

@@ -70,8 +70,9 @@ using ColorGroupOptions = DialogTest;
 TEST_F(ColorGroupOptions, NewGroupFromArtworkStartsFromTheRememberedChoices)
 {
     FakePreferences::values()["Swatches/newGroupMakeGlobal"] = true;
-    boost::intrusive_ptr<ColorGroupOptionsDlg> d(new ColorGroupOptionsDlg(
-        ColorGroupOptionsDlg::Mode::NewGroup, "Color Group 1", ColorGroupOptionsDlg::CreateFrom::SelectedArtwork, true));
+    boost::intrusive_ptr<ColorGroupOptionsDlg> d(
+        new ColorGroupOptionsDlg(ColorGroupOptionsDlg::Mode::NewGroup, "Color Group 1",
+                                 ColorGroupOptionsDlg::CreateFrom::SelectedArtwork, true));
     auto& root = *d->GetRoot();
     EXPECT_EQ(root.nodeId(), "Palettor_NewColorGroupOptionsDialog");
     EXPECT_TRUE(root.find("CreateFromGroup")->isShown());
@@ -112,7 +113,8 @@ TEST_F(ColorGroupOptions, AnEmptyNameWarnsAndALongOneIsRefused)
     d->GetDialog()->open();
     tk::events::typeText(root, "ColorGroupNameTextEdit", "");
     EXPECT_TRUE(root.find("EmptyNameWarning")->isShown());
-    EXPECT_EQ(root.find("EmptyNameWarning")->toolTip(), "$$$/Palettor/Errors/EmptyName=Please supply a name for the color group.");
+    EXPECT_EQ(root.find("EmptyNameWarning")->toolTip(),
+              "$$$/Palettor/Errors/EmptyName=Please supply a name for the color group.");
     EXPECT_FALSE(d->GetDialog()->pressOK());
     EXPECT_TRUE(d->GetDialog()->isOpen());
 
@@ -128,4 +130,4 @@ TEST_F(ColorGroupOptions, AnEmptyNameWarnsAndALongOneIsRefused)
     EXPECT_EQ(d->Name(), "Brand Blues");
 }
 
-} // namespace
+}  // namespace

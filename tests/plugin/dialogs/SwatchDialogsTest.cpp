@@ -9,7 +9,8 @@ using namespace lumarch::testing;
 namespace {
 
 constexpr const char* kInvalid = "Invalid name. Please choose another.";
-constexpr const char* kReserved = "That name cannot be used for a spot color because it is reserved for process plates. Please choose another name.";
+constexpr const char* kReserved =
+    "That name cannot be used for a spot color because it is reserved for process plates. Please choose another name.";
 constexpr const char* kInUse = "This name already exists. Please enter another name.";
 
 using NewSwatch = DialogTest;
@@ -48,8 +49,8 @@ TEST_F(NewSwatch, RefusedNamesKeepTheDialogOpenWithTheirMessage)
         int type;
         const char* message;
     } cases[] = {
-        {"[Ocean]", 1, kInvalid}, {"Ocean]", 1, kInvalid}, {"[Ocean", 1, kInvalid}, {"Cyan", 2, kReserved},
-        {"Teal", 1, kInUse},      {"Teal", 2, kInUse},
+        {"[Ocean]", 1, kInvalid}, {"Ocean]", 1, kInvalid}, {"[Ocean", 1, kInvalid},
+        {"Cyan", 2, kReserved},   {"Teal", 1, kInUse},     {"Teal", 2, kInUse},
     };
     for (auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -234,8 +235,8 @@ TEST_F(SwatchOptions, SpotNamesReservedForPlatesAreRefused)
     two->GetDialog()->open();
     tk::events::choosePopupItem(*two->GetRoot(), "ColorTypeIdentifier", 1);
     EXPECT_FALSE(two->GetDialog()->pressOK());
-    EXPECT_EQ(Alerts().back(),
-              "The selected swatches cannot be converted to spot colors because one of them has a name which is reserved for process plates.");
+    EXPECT_EQ(Alerts().back(), "The selected swatches cannot be converted to spot colors because one of them has a "
+                               "name which is reserved for process plates.");
     LMColor c{};
     lm::sSwatchList->GetSwatchColor(Swatch("Cyan"), &c);
     EXPECT_EQ(c.kind, kLMThreeColor) << "nothing was converted";
@@ -253,4 +254,4 @@ TEST_F(SwatchOptions, ABookColourKeepsItsNameAndIsSpot)
     EXPECT_EQ(d->Name(), "Book 101");
 }
 
-} // namespace
+}  // namespace

@@ -18,7 +18,8 @@ struct Record {
     std::vector<uint8_t> bytes;
 };
 
-Bytes Header(uint16_t colorSpace, uint16_t count, const std::u16string& title = u"Book") {
+Bytes Header(uint16_t colorSpace, uint16_t count, const std::u16string& title = u"Book")
+{
     Bytes b;
     b.Ascii("8BCB").U16(1).U16(3000);
     b.Append(BookString(title)).Append(BookString(u"PX ")).Append(BookString(u" C")).Append(BookString(u"Desc"));
@@ -26,7 +27,8 @@ Bytes Header(uint16_t colorSpace, uint16_t count, const std::u16string& title = 
     return b;
 }
 
-Bytes Records(const std::vector<Record>& records) {
+Bytes Records(const std::vector<Record>& records)
+{
     Bytes b;
     for (const auto& r : records) {
         b.Append(BookString(r.name));
@@ -38,18 +40,21 @@ Bytes Records(const std::vector<Record>& records) {
     return b;
 }
 
-int32_t Read(lm::CorvaneSwatchbook& book, const Bytes& file, int32_t options = 0) {
+int32_t Read(lm::CorvaneSwatchbook& book, const Bytes& file, int32_t options = 0)
+{
     lm::MemoryStream stream(file.data);
     return lm::ReadColorBook(book, stream, options);
 }
 
-std::vector<uint8_t> Native8(const lm::MemoryBook& book, int32_t color) {
+std::vector<uint8_t> Native8(const lm::MemoryBook& book, int32_t color)
+{
     std::vector<uint8_t> out(size_t(book.GetComponentCount(0)));
     book.GetColorValuesNative(color, 0, out.data());
     return out;
 }
 
-TEST(ColorBook, ReadsHeaderAndRgbColours) {
+TEST(ColorBook, ReadsHeaderAndRgbColours)
+{
     lm::MemoryBook book;
     const Bytes file = Header(0, 2).Append(Records({{u"One", "A1", {1, 2, 3}}, {u"Two", "ABCDEF", {4, 5, 6}}}));
     ASSERT_EQ(Read(book, file, lm::ColorBookOption::StoreKeys), 0);
@@ -70,20 +75,23 @@ TEST(ColorBook, ReadsHeaderAndRgbColours) {
     EXPECT_EQ(book.GetSwatchType(0), 2);  // RGB books are global by default
 }
 
-TEST(ColorBook, KeysAreStoredOnlyWithTheirOption) {
+TEST(ColorBook, KeysAreStoredOnlyWithTheirOption)
+{
     lm::MemoryBook book;
     ASSERT_EQ(Read(book, Header(0, 1).Append(Records({{u"One", "A1", {1, 2, 3}}}))), 0);
     EXPECT_EQ(book.GetColorKey(0).ToUtf8(), "");
 }
 
-TEST(ColorBook, CmykBytesAreInverted) {
+TEST(ColorBook, CmykBytesAreInverted)
+{
     lm::MemoryBook book;
     ASSERT_EQ(Read(book, Header(2, 1).Append(Records({{u"K", "", {0xFF, 0xFF, 0xFF, 0x00}}}))), 0);
     EXPECT_THAT(Native8(book, 0), ElementsAre(0x00, 0x00, 0x00, 0xFF));
     EXPECT_EQ(book.GetFormatColorType(0), 5);
 }
 
-TEST(ColorBook, SwatchTypesFromOptionsAndTrailer) {
+TEST(ColorBook, SwatchTypesFromOptionsAndTrailer)
+{
     struct Case {
         uint16_t space;
         int32_t options;
@@ -91,10 +99,9 @@ TEST(ColorBook, SwatchTypesFromOptionsAndTrailer) {
         int32_t expected;
     };
     const Case cases[] = {
-        {7, 0, nullptr, 1},           {7, 0, "spflproc", 2},  {7, 0, "spflspot", 1},
-        {0, 0, nullptr, 2},           {0, 0, "spflspot", 1},  {7, 8, nullptr, 2},
-        {0, 4, nullptr, 1},           {7, 12, nullptr, 1},    {0, 0, "xxxxspot", 2},
-        {7, 0, "spflspo", 1},  // seven bytes: no trailer
+        {7, 0, nullptr, 1},    {7, 0, "spflproc", 2}, {7, 0, "spflspot", 1}, {0, 0, nullptr, 2},
+        {0, 0, "spflspot", 1}, {7, 8, nullptr, 2},    {0, 4, nullptr, 1},    {7, 12, nullptr, 1},
+        {0, 0, "xxxxspot", 2}, {7, 0, "spflspo", 1},  // seven bytes: no trailer
     };
     for (const auto& c : cases) {
         lm::MemoryBook book;
@@ -102,12 +109,14 @@ TEST(ColorBook, SwatchTypesFromOptionsAndTrailer) {
         Bytes file = Header(c.space, 2).Append(Records({{u"A", "", bytes}, {u"B", "", bytes}}));
         if (c.trailer) file.Ascii(c.trailer);
         ASSERT_EQ(Read(book, file, c.options), 0);
-        EXPECT_EQ(book.GetSwatchType(0), c.expected) << c.space << " " << c.options << " " << (c.trailer ? c.trailer : "");
+        EXPECT_EQ(book.GetSwatchType(0), c.expected)
+            << c.space << " " << c.options << " " << (c.trailer ? c.trailer : "");
         EXPECT_EQ(book.GetSwatchType(1), c.expected);
     }
 }
 
-TEST(ColorBook, BlankSlotsAreSkippedOrKept) {
+TEST(ColorBook, BlankSlotsAreSkippedOrKept)
+{
     const Bytes file =
         Header(7, 3).Append(Records({{u"A", "", {255, 128, 0}}, {u"", "ZZ", {1, 2, 3}}, {u"B", "", {0, 0, 0}}}));
     lm::MemoryBook skipped;
@@ -122,7 +131,8 @@ TEST(ColorBook, BlankSlotsAreSkippedOrKept) {
     EXPECT_EQ(kept.GetColorFormats(1, &formats), 0);
 }
 
-TEST(ColorBook, LocalisationKeysInHeaderStrings) {
+TEST(ColorBook, LocalisationKeysInHeaderStrings)
+{
     lm::MemoryBook plain, keyed;
     const Bytes file = Header(0, 0, u"$$$/Books/Title=Sample");
     ASSERT_EQ(Read(plain, file), 0);
@@ -131,13 +141,15 @@ TEST(ColorBook, LocalisationKeysInHeaderStrings) {
     EXPECT_EQ(keyed.GetTitle().ToUtf8(), "$$$/Books/Title=Sample");
 }
 
-TEST(ColorBook, FailuresKeepWhatWasStored) {
+TEST(ColorBook, FailuresKeepWhatWasStored)
+{
     lm::MemoryBook book;
     EXPECT_EQ(Read(book, Header(1, 0)), 8);
     EXPECT_EQ(book.GetTitle().ToUtf8(), "Book");
     EXPECT_EQ(book.GetBookID(), 3000);
 
-    const Bytes three = Header(0, 3).Append(Records({{u"A", "", {1, 1, 1}}, {u"B", "", {2, 2, 2}}, {u"C", "", {3, 3, 3}}}));
+    const Bytes three =
+        Header(0, 3).Append(Records({{u"A", "", {1, 1, 1}}, {u"B", "", {2, 2, 2}}, {u"C", "", {3, 3, 3}}}));
     Bytes cut;
     cut.data = three.data.substr(0, three.size() - 2);
     lm::MemoryBook partial;
@@ -145,7 +157,8 @@ TEST(ColorBook, FailuresKeepWhatWasStored) {
     EXPECT_THAT(Names(partial), ElementsAre("/PX A C", "/PX B C"));
 }
 
-TEST(ColorBook, HeaderChecks) {
+TEST(ColorBook, HeaderChecks)
+{
     struct Case {
         const char* what;
         Bytes file;
@@ -165,14 +178,16 @@ TEST(ColorBook, HeaderChecks) {
     }
 }
 
-TEST(ColorBook, Detection) {
+TEST(ColorBook, Detection)
+{
     lm::MemoryStream yes(std::string("8BCB")), no(std::string("8BC")), other(std::string("CSEF\0\1", 6));
     EXPECT_TRUE(lm::IsColorBookFile(yes));
     EXPECT_FALSE(lm::IsColorBookFile(no));
     EXPECT_FALSE(lm::IsColorBookFile(other));
 }
 
-TEST(ColorBook, ReferenceBookLookupAfterReading) {
+TEST(ColorBook, ReferenceBookLookupAfterReading)
+{
     lm::ReferenceBook book;
     const Bytes file = Header(7, 2).Append(Records({{u"Orange", "", {255, 128, 0}}, {u"Blue", "", {128, 0, 255}}}));
     ASSERT_EQ(Read(book, file), 0);

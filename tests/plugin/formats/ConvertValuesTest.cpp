@@ -7,13 +7,15 @@
 
 namespace {
 
-std::vector<double> ToDouble(int32_t type, int32_t from, const void* src, size_t n) {
+std::vector<double> ToDouble(int32_t type, int32_t from, const void* src, size_t n)
+{
     std::vector<double> out(n);
     EXPECT_EQ(lm::ConvertValues(type, from, src, 3, out.data()), 1);
     return out;
 }
 
-TEST(ConvertValues, ByteToDouble) {
+TEST(ConvertValues, ByteToDouble)
+{
     const uint8_t cmyk[4] = {128, 0, 255, 1};
     const auto c = ToDouble(5, 1, cmyk, 4);
     EXPECT_EQ(c[0], 0.5);  // rounded to two decimals for CMYK
@@ -24,7 +26,8 @@ TEST(ConvertValues, ByteToDouble) {
     EXPECT_EQ(ToDouble(3, 1, lab, 3), (std::vector<double>{100, 0, -128}));
 }
 
-TEST(ConvertValues, DoubleToByteRoundsAndClamps) {
+TEST(ConvertValues, DoubleToByteRoundsAndClamps)
+{
     const double nan = std::numeric_limits<double>::quiet_NaN();
     const double rgb[3] = {1.2, -0.3, 0.5};
     uint8_t out[4] = {};
@@ -42,7 +45,8 @@ TEST(ConvertValues, DoubleToByteRoundsAndClamps) {
     EXPECT_EQ(out[0], 255);
 }
 
-TEST(ConvertValues, SixteenBitPaths) {
+TEST(ConvertValues, SixteenBitPaths)
+{
     struct Case {
         int32_t type;
         uint16_t in;
@@ -51,9 +55,9 @@ TEST(ConvertValues, SixteenBitPaths) {
         double dbl;
     };
     const Case cases[] = {
-        {4, 65535, 0, 255, 1.0},       {4, 257, 0, 1, 257.0 / 65535},
-        {3, 65535, 0, 255, 100.0},     {3, 65408, 1, 255, 65408 / 256.0 - 128},
-        {3, 32768, 1, 128, 0.0},       {3, 127, 2, 0, 127 / 256.0 - 128},
+        {4, 65535, 0, 255, 1.0},   {4, 257, 0, 1, 257.0 / 65535},
+        {3, 65535, 0, 255, 100.0}, {3, 65408, 1, 255, 65408 / 256.0 - 128},
+        {3, 32768, 1, 128, 0.0},   {3, 127, 2, 0, 127 / 256.0 - 128},
     };
     for (const auto& c : cases) {
         uint16_t words[3] = {0, 0, 0};
@@ -78,7 +82,8 @@ TEST(ConvertValues, SixteenBitPaths) {
     EXPECT_EQ(w[2], 0);
 }
 
-TEST(ConvertValues, UnknownTypesFailAndUnknownFormatsWriteNothing) {
+TEST(ConvertValues, UnknownTypesFailAndUnknownFormatsWriteNothing)
+{
     const uint8_t in[4] = {1, 2, 3, 4};
     uint8_t out[32];
     std::memset(out, 0xAB, sizeof out);

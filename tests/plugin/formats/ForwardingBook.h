@@ -35,13 +35,22 @@ public:
     int32_t GetFormatValueFormat(int32_t f) const override { return inner.GetFormatValueFormat(f); }
     lm::SwatchbookString GetFormatCondition(int32_t f) const override { return inner.GetFormatCondition(f); }
     int32_t GetComponentCount(int32_t f) const override { return inner.GetComponentCount(f); }
-    lm::SwatchbookString GetFormatColorSpace(int32_t f, bool d) const override { return inner.GetFormatColorSpace(f, d); }
+    lm::SwatchbookString GetFormatColorSpace(int32_t f, bool d) const override
+    {
+        return inner.GetFormatColorSpace(f, d);
+    }
     lm::SwatchbookString GetFormatID(int32_t f, bool d) const override { return inner.GetFormatID(f, d); }
     int32_t AddFormat() override { return inner.AddFormat(); }
     int32_t SetFormatColorType(int32_t f, int32_t t) override { return inner.SetFormatColorType(f, t); }
     int32_t SetFormatValueFormat(int32_t f, int32_t v) override { return inner.SetFormatValueFormat(f, v); }
-    int32_t SetFormatCondition(int32_t f, const lm::SwatchbookString& s) override { return inner.SetFormatCondition(f, s); }
-    int32_t SetFormatColorSpace(int32_t f, const lm::SwatchbookString& s) override { return inner.SetFormatColorSpace(f, s); }
+    int32_t SetFormatCondition(int32_t f, const lm::SwatchbookString& s) override
+    {
+        return inner.SetFormatCondition(f, s);
+    }
+    int32_t SetFormatColorSpace(int32_t f, const lm::SwatchbookString& s) override
+    {
+        return inner.SetFormatColorSpace(f, s);
+    }
     int32_t SetFormatChannels(int32_t f, int32_t c) override { return inner.SetFormatChannels(f, c); }
     int32_t SetFormatID(int32_t f, const lm::SwatchbookString& s) override { return inner.SetFormatID(f, s); }
     int32_t AddGroup() override { return inner.AddGroup(); }
@@ -57,14 +66,20 @@ public:
     int32_t GetSwatchType(int32_t c) const override { return inner.GetSwatchType(c); }
     int32_t GetColorNativeType(int32_t c) const override { return inner.GetColorNativeType(c); }
     double GetTint(int32_t c, int32_t* has) const override { return inner.GetTint(c, has); }
-    int32_t GetColorValuesNative(int32_t c, int32_t f, void* b) const override { return inner.GetColorValuesNative(c, f, b); }
+    int32_t GetColorValuesNative(int32_t c, int32_t f, void* b) const override
+    {
+        return inner.GetColorValuesNative(c, f, b);
+    }
     int32_t GetColorFormats(int32_t c, std::vector<int32_t>* f) const override { return inner.GetColorFormats(c, f); }
     int32_t AddColor(int32_t i) override { return inner.AddColor(i); }
     int32_t SetSwatchType(int32_t c, int32_t t) override { return inner.SetSwatchType(c, t); }
     int32_t SetColorName(int32_t c, const lm::SwatchbookString& s) override { return inner.SetColorName(c, s); }
     int32_t SetColorKey(int32_t c, const lm::SwatchbookString& s) override { return inner.SetColorKey(c, s); }
     int32_t SetTint(int32_t c, double t) override { return inner.SetTint(c, t); }
-    int32_t SetColorValuesNative(int32_t c, int32_t f, const void* v) override { return inner.SetColorValuesNative(c, f, v); }
+    int32_t SetColorValuesNative(int32_t c, int32_t f, const void* v) override
+    {
+        return inner.SetColorValuesNative(c, f, v);
+    }
 };
 
 // Everything a book holds, as text, for comparing two books.

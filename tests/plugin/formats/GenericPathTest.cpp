@@ -14,7 +14,8 @@ using namespace fixture;
 namespace {
 
 template <class ReadFn>
-void ExpectSamePaths(const Bytes& file, int32_t options, ReadFn read) {
+void ExpectSamePaths(const Bytes& file, int32_t options, ReadFn read)
+{
     lm::MemoryBook direct;
     lm::MemoryStream a(file.data);
     const int32_t directResult = read(direct, a, options);
@@ -25,7 +26,8 @@ void ExpectSamePaths(const Bytes& file, int32_t options, ReadFn read) {
     EXPECT_EQ(Describe(direct), Describe(generic.inner));
 }
 
-Bytes BookHeader(uint16_t space, uint16_t count) {
+Bytes BookHeader(uint16_t space, uint16_t count)
+{
     Bytes b;
     b.Ascii("8BCB").U16(1).U16(42);
     b.Append(BookString(u"$$$/T=Title")).Append(BookString(u"PX ")).Append(BookString(u" C")).Append(BookString(u"D"));
@@ -33,7 +35,8 @@ Bytes BookHeader(uint16_t space, uint16_t count) {
     return b;
 }
 
-Bytes BookRecord(const std::u16string& name, const std::string& key, std::vector<uint8_t> bytes) {
+Bytes BookRecord(const std::u16string& name, const std::string& key, std::vector<uint8_t> bytes)
+{
     Bytes b = BookString(name);
     std::string k = key;
     k.resize(6, '\0');
@@ -42,7 +45,8 @@ Bytes BookRecord(const std::u16string& name, const std::string& key, std::vector
     return b;
 }
 
-TEST(GenericReaderPath, ExchangeFilesReadTheSameIntoEveryBook) {
+TEST(GenericReaderPath, ExchangeFilesReadTheSameIntoEveryBook)
+{
     const Bytes cases[] = {
         ExFile({}),
         ExFile({ExColor(u"Gray", "Gray", {0.25f}, 2), ExColor(u"Lab", "LAB ", {1.2f, -200, 50}, 3),
@@ -61,7 +65,8 @@ TEST(GenericReaderPath, ExchangeFilesReadTheSameIntoEveryBook) {
             });
 }
 
-TEST(GenericReaderPath, ColourBooksReadTheSameIntoEveryBook) {
+TEST(GenericReaderPath, ColourBooksReadTheSameIntoEveryBook)
+{
     const Bytes cases[] = {
         BookHeader(0, 2).Append(BookRecord(u"One", "A1", {1, 2, 3})).Append(BookRecord(u"", "", {0, 0, 0})),
         BookHeader(2, 1).Append(BookRecord(u"Ink", "K", {10, 20, 30, 40})),

@@ -16,7 +16,8 @@ namespace {
 class HintedStream : public lm::MemoryStream {
 public:
     HintedStream(std::string data, std::optional<size_t> hint, size_t chunk)
-        : MemoryStream(std::move(data)), hint_(hint), chunk_(chunk) {}
+        : MemoryStream(std::move(data)), hint_(hint), chunk_(chunk)
+    {}
     std::optional<size_t> RemainingSize() const override { return hint_; }
     size_t Read(void* buffer, size_t size) override { return MemoryStream::Read(buffer, std::min(size, chunk_)); }
 
@@ -25,24 +26,31 @@ private:
     size_t chunk_;
 };
 
-std::string Pattern(size_t n) {
+std::string Pattern(size_t n)
+{
     std::string s(n, '\0');
     for (size_t i = 0; i < n; ++i) s[i] = char(i * 7 + i / 251);
     return s;
 }
 
-TEST(ReadWholeStream, ReadsEverythingWhateverTheStreamSaysItHolds) {
+TEST(ReadWholeStream, ReadsEverythingWhateverTheStreamSaysItHolds)
+{
     struct Case {
         size_t size;
         std::optional<size_t> hint;
         size_t chunk;
     };
     const Case cases[] = {
-        {0, 0, SIZE_MAX},                     {0, std::nullopt, SIZE_MAX},
-        {200000, 200000, SIZE_MAX},           {200000, std::nullopt, SIZE_MAX},
-        {200000, 10, SIZE_MAX},               {200000, 199999, SIZE_MAX},
-        {200000, 200001, SIZE_MAX},           {200000, 200000, 4096},
-        {200000, std::nullopt, 1000},         {70000, SIZE_MAX, SIZE_MAX},
+        {0, 0, SIZE_MAX},
+        {0, std::nullopt, SIZE_MAX},
+        {200000, 200000, SIZE_MAX},
+        {200000, std::nullopt, SIZE_MAX},
+        {200000, 10, SIZE_MAX},
+        {200000, 199999, SIZE_MAX},
+        {200000, 200001, SIZE_MAX},
+        {200000, 200000, 4096},
+        {200000, std::nullopt, 1000},
+        {70000, SIZE_MAX, SIZE_MAX},
     };
     for (const Case& c : cases) {
         const std::string data = Pattern(c.size);
@@ -54,7 +62,8 @@ TEST(ReadWholeStream, ReadsEverythingWhateverTheStreamSaysItHolds) {
     }
 }
 
-TEST(ReadWholeStream, FileStreamReportsWhatIsLeftAfterItsPosition) {
+TEST(ReadWholeStream, FileStreamReportsWhatIsLeftAfterItsPosition)
+{
     const std::string path = std::string(LUMARCH_BINARY_DIR) + "/stream-data-test.bin";
     const std::string data = Pattern(100000);
     {

@@ -17,7 +17,8 @@ struct ReadOutcome {
     uint32_t unsupported;
 };
 
-ReadOutcome Read(lm::MemoryBook& book, const Bytes& file, int32_t options = 0) {
+ReadOutcome Read(lm::MemoryBook& book, const Bytes& file, int32_t options = 0)
+{
     lm::MemoryStream detectStream(file.data);
     uint32_t unsupported = 99;
     const bool detected = lm::IsSwatchExchangeFile(detectStream, &unsupported);
@@ -25,7 +26,8 @@ ReadOutcome Read(lm::MemoryBook& book, const Bytes& file, int32_t options = 0) {
     return {lm::ReadSwatchExchange(book, stream, options), detected, unsupported};
 }
 
-TEST(SwatchExchangeRead, EmptyFileOfTwelveBytesReadsNothing) {
+TEST(SwatchExchangeRead, EmptyFileOfTwelveBytesReadsNothing)
+{
     lm::MemoryBook book;
     const Bytes file = ExFile({});
     ASSERT_EQ(file.size(), 12u);
@@ -36,7 +38,8 @@ TEST(SwatchExchangeRead, EmptyFileOfTwelveBytesReadsNothing) {
     EXPECT_EQ(book.CountFormats(), 0);
 }
 
-TEST(SwatchExchangeRead, HeaderChecksGiveTheirCodes) {
+TEST(SwatchExchangeRead, HeaderChecksGiveTheirCodes)
+{
     struct Case {
         const char* what;
         Bytes file;
@@ -60,7 +63,8 @@ TEST(SwatchExchangeRead, HeaderChecksGiveTheirCodes) {
     }
 }
 
-TEST(SwatchExchangeRead, AcceptsTenThousandBlocks) {
+TEST(SwatchExchangeRead, AcceptsTenThousandBlocks)
+{
     std::vector<Bytes> blocks(10000, ExBlock(0x8001, Bytes()));
     lm::MemoryBook book;
     const auto r = Read(book, ExFile(blocks));
@@ -69,7 +73,8 @@ TEST(SwatchExchangeRead, AcceptsTenThousandBlocks) {
     EXPECT_EQ(r.unsupported, 0u);
 }
 
-TEST(SwatchExchangeRead, MapsModelsTypesAndClampsComponents) {
+TEST(SwatchExchangeRead, MapsModelsTypesAndClampsComponents)
+{
     lm::MemoryBook book;
     const auto r = Read(book, ExFile({
                                   ExColor(u"G", "Gray", {0.75f}, 0),
@@ -99,14 +104,16 @@ TEST(SwatchExchangeRead, MapsModelsTypesAndClampsComponents) {
     EXPECT_EQ(book.GetSwatchType(3), 1);
 }
 
-TEST(SwatchExchangeRead, NanComponentsClampToTheLowerBound) {
+TEST(SwatchExchangeRead, NanComponentsClampToTheLowerBound)
+{
     lm::MemoryBook book;
     const float nan = std::numeric_limits<float>::quiet_NaN();
     ASSERT_EQ(Read(book, ExFile({ExColor(u"N", "LAB ", {nan, nan, 0.0f}, 0)})).result, 0);
     EXPECT_THAT(Values(book, 0, 0), ElementsAre(0.0, -128.0, 0.0));
 }
 
-TEST(SwatchExchangeRead, SkipsUnknownModelsAndBlockTypes) {
+TEST(SwatchExchangeRead, SkipsUnknownModelsAndBlockTypes)
+{
     lm::MemoryBook book;
     const auto r = Read(book, ExFile({
                                   ExColor(u"X", "XYZ ", {0.1f, 0.2f, 0.3f}, 0),
@@ -121,7 +128,8 @@ TEST(SwatchExchangeRead, SkipsUnknownModelsAndBlockTypes) {
     EXPECT_EQ(book.CountFormats(), 1);
 }
 
-TEST(SwatchExchangeRead, TintedColoursKeepTheirTint) {
+TEST(SwatchExchangeRead, TintedColoursKeepTheirTint)
+{
     lm::MemoryBook book;
     ASSERT_EQ(Read(book, ExFile({ExTinted(0.4f, u"T", "CMYK", {0, 0, 0, 1}, 1)})).result, 0);
     int32_t hasColor = 0;
@@ -129,7 +137,8 @@ TEST(SwatchExchangeRead, TintedColoursKeepTheirTint) {
     EXPECT_EQ(book.GetSwatchType(0), 1);
 }
 
-TEST(SwatchExchangeRead, ColoursAfterAGroupEndJoinTheRootGroup) {
+TEST(SwatchExchangeRead, ColoursAfterAGroupEndJoinTheRootGroup)
+{
     lm::MemoryBook book;
     ASSERT_EQ(Read(book, ExFile({
                              ExColor(u"First", "RGB ", {0, 0, 0}, 0),
@@ -149,7 +158,8 @@ TEST(SwatchExchangeRead, ColoursAfterAGroupEndJoinTheRootGroup) {
     EXPECT_EQ(book.GetGroupName().ToUtf8(), "");
 }
 
-TEST(SwatchExchangeRead, GroupNameWithCountZeroIsEmpty) {
+TEST(SwatchExchangeRead, GroupNameWithCountZeroIsEmpty)
+{
     lm::MemoryBook book;
     ASSERT_EQ(Read(book, ExFile({ExBlock(0xC001, Bytes().U16(0)), ExColor(u"In", "Gray", {1}, 0)})).result, 0);
     EXPECT_THAT(Names(book), ElementsAre("/In"));  // no group end: still in the new group
@@ -157,7 +167,8 @@ TEST(SwatchExchangeRead, GroupNameWithCountZeroIsEmpty) {
     EXPECT_EQ(book.CountGroupColors(), 1);
 }
 
-TEST(SwatchExchangeRead, MissingBlocksFailAfterThePresentOnesAreAdded) {
+TEST(SwatchExchangeRead, MissingBlocksFailAfterThePresentOnesAreAdded)
+{
     lm::MemoryBook book;
     const auto r = Read(book, ExFile({ExColor(u"A", "RGB ", {0, 0, 0}, 0), ExColor(u"B", "RGB ", {0, 0, 0}, 0)}, 3));
     EXPECT_EQ(r.result, 5);
@@ -165,7 +176,8 @@ TEST(SwatchExchangeRead, MissingBlocksFailAfterThePresentOnesAreAdded) {
     EXPECT_THAT(Names(book), ElementsAre("/A", "/B"));
 }
 
-TEST(SwatchExchangeRead, TruncatedBodiesFailWithFive) {
+TEST(SwatchExchangeRead, TruncatedBodiesFailWithFive)
+{
     const Bytes whole = ExFile({ExColor(u"A", "RGB ", {0.1f, 0.2f, 0.3f}, 0)});
     // Every cut inside the block fails the same way, and never crashes.
     for (size_t cut = 12; cut < whole.size(); ++cut) {
@@ -176,7 +188,8 @@ TEST(SwatchExchangeRead, TruncatedBodiesFailWithFive) {
     }
 }
 
-TEST(SwatchExchangeRead, ABodyCutShortKeepsTheColourAsFarAsItWasRead) {
+TEST(SwatchExchangeRead, ABodyCutShortKeepsTheColourAsFarAsItWasRead)
+{
     // A spot colour whose file ends inside its values, then inside its type.
     const Bytes whole = ExFile({ExColor(u"A", "RGB ", {0.25f, 0.5f, 1.0f}, 1)});
     struct Case {
@@ -203,7 +216,8 @@ TEST(SwatchExchangeRead, ABodyCutShortKeepsTheColourAsFarAsItWasRead) {
     EXPECT_THAT(rgb, ElementsAre(0.25, 0.5, 1.0));
 }
 
-TEST(SwatchExchangeRead, BodyLengthIsOnlyUsedToFindTheNextBlock) {
+TEST(SwatchExchangeRead, BodyLengthIsOnlyUsedToFindTheNextBlock)
+{
     // The first block claims a body longer than its fields; the reader reads
     // the fields from the body start, then jumps by the length.
     Bytes body = ExName(u"A");
@@ -220,7 +234,8 @@ TEST(SwatchExchangeRead, BodyLengthIsOnlyUsedToFindTheNextBlock) {
     EXPECT_THAT(Names(book2), ElementsAre("/C"));
 }
 
-TEST(SwatchExchangeRead, LocalisationKeysInNames) {
+TEST(SwatchExchangeRead, LocalisationKeysInNames)
+{
     struct Case {
         std::u16string name;
         int32_t options;
@@ -239,7 +254,8 @@ TEST(SwatchExchangeRead, LocalisationKeysInNames) {
     }
 }
 
-TEST(SwatchExchangeRead, StreamThatIsNotOpenGivesOne) {
+TEST(SwatchExchangeRead, StreamThatIsNotOpenGivesOne)
+{
     struct Closed : lm::MemoryStream {
         bool IsOpen() const override { return false; }
     } closed;

@@ -15,15 +15,17 @@ using namespace std::string_literals;
 
 namespace {
 
-int32_t AddDoubleFormat(lm::MemoryBook& book, int32_t colorType) {
+int32_t AddDoubleFormat(lm::MemoryBook& book, int32_t colorType)
+{
     const int32_t f = book.AddFormat();
     book.SetFormatValueFormat(f, 3);
     book.SetFormatColorType(f, colorType);
     return f;
 }
 
-int32_t AddColor(lm::MemoryBook& book, const char* name, int32_t format, std::vector<double> values,
-                 int32_t swatchType, double tint = 0) {
+int32_t AddColor(lm::MemoryBook& book, const char* name, int32_t format, std::vector<double> values, int32_t swatchType,
+                 double tint = 0)
+{
     const int32_t c = book.AddColor(-1);
     book.SetColorName(c, lm::SwatchbookString::FromUtf8(name));
     book.SetSwatchType(c, swatchType);
@@ -32,14 +34,16 @@ int32_t AddColor(lm::MemoryBook& book, const char* name, int32_t format, std::ve
     return c;
 }
 
-std::string Write(lm::CorvaneSwatchbook& book) {
+std::string Write(lm::CorvaneSwatchbook& book)
+{
     lm::MemoryStream out;
     EXPECT_EQ(lm::WriteSwatchExchange(book, out), 1);
     return out.Data();
 }
 
 // Everything a book read from an exchange file holds, as text.
-std::string Describe(lm::MemoryBook& book) {
+std::string Describe(lm::MemoryBook& book)
+{
     std::ostringstream out;
     for (int32_t f = 0; f < book.CountFormats(); ++f)
         out << "format " << book.GetFormatColorType(f) << "/" << book.GetFormatValueFormat(f) << "\n";
@@ -63,7 +67,8 @@ std::string Describe(lm::MemoryBook& book) {
     return out.str();
 }
 
-TEST(SwatchExchangeWrite, WritesGrayAsLightnessAndLabLightnessOverHundred) {
+TEST(SwatchExchangeWrite, WritesGrayAsLightnessAndLabLightnessOverHundred)
+{
     lm::MemoryBook book;
     AddColor(book, "G", AddDoubleFormat(book, lm::ColorType::Gray), {0.25}, 2);
     AddColor(book, "L", AddDoubleFormat(book, lm::ColorType::Lab), {50, -20, 30}, 1);
@@ -71,7 +76,8 @@ TEST(SwatchExchangeWrite, WritesGrayAsLightnessAndLabLightnessOverHundred) {
     EXPECT_EQ(Write(book), expected.data);
 }
 
-TEST(SwatchExchangeWrite, RootOnlyBookHasNoGroupBlocks) {
+TEST(SwatchExchangeWrite, RootOnlyBookHasNoGroupBlocks)
+{
     lm::MemoryBook book;
     const int32_t rgb = AddDoubleFormat(book, lm::ColorType::Rgb);
     AddColor(book, "A", rgb, {1, 0, 0}, 3);
@@ -79,7 +85,8 @@ TEST(SwatchExchangeWrite, RootOnlyBookHasNoGroupBlocks) {
     EXPECT_EQ(bytes, ExFile({ExColor(u"A", "RGB ", {1, 0, 0}, 2)}).data);
 }
 
-TEST(SwatchExchangeWrite, GroupsTintsAndSkippedColours) {
+TEST(SwatchExchangeWrite, GroupsTintsAndSkippedColours)
+{
     lm::MemoryBook book;
     const int32_t cmyk = AddDoubleFormat(book, lm::ColorType::Cmyk);
     AddColor(book, "Tinted normal", cmyk, {0, 0, 0, 1}, 3, 0.5);  // skipped by design
@@ -102,7 +109,8 @@ TEST(SwatchExchangeWrite, GroupsTintsAndSkippedColours) {
     EXPECT_EQ(Write(book), expected.data);
 }
 
-TEST(SwatchExchangeWrite, ColourWithoutValuesGetsAZeroModelTheReaderSkips) {
+TEST(SwatchExchangeWrite, ColourWithoutValuesGetsAZeroModelTheReaderSkips)
+{
     lm::MemoryBook book;
     book.SetSwatchType(book.AddColor(-1), 2);
     const Bytes expected = ExFile({ExBlock(1, Bytes().Append(ExName(u"")).U32(0).U16(0))});
@@ -114,7 +122,8 @@ TEST(SwatchExchangeWrite, ColourWithoutValuesGetsAZeroModelTheReaderSkips) {
     EXPECT_EQ(back.CountColors(), 0);
 }
 
-TEST(SwatchExchangeWrite, RefusesReadingStreamsShortWritesAndOverlongBooks) {
+TEST(SwatchExchangeWrite, RefusesReadingStreamsShortWritesAndOverlongBooks)
+{
     lm::MemoryBook book;
     const int32_t gray = AddDoubleFormat(book, lm::ColorType::Gray);
     AddColor(book, "A", gray, {0}, 2);
@@ -132,7 +141,8 @@ TEST(SwatchExchangeWrite, RefusesReadingStreamsShortWritesAndOverlongBooks) {
 }
 
 // A file in the order the writer uses: root colours first, then each group.
-Bytes EveryKindOfColour(const std::u16string& redName) {
+Bytes EveryKindOfColour(const std::u16string& redName)
+{
     return ExFile({
         ExColor(u"Paper", "Gray", {0.8f}, 2),
         ExColor(redName, "RGB ", {1, 0.25f, 0}, 0),
@@ -152,7 +162,8 @@ Bytes EveryKindOfColour(const std::u16string& redName) {
     });
 }
 
-TEST(SwatchExchangeWrite, ExchangeToExchangeKeepsEveryColour) {
+TEST(SwatchExchangeWrite, ExchangeToExchangeKeepsEveryColour)
+{
     const Bytes original = EveryKindOfColour(u"$$$/Swatch/Red=Red");
     lm::MemoryBook first;
     lm::MemoryStream in(original.data);
@@ -170,7 +181,8 @@ TEST(SwatchExchangeWrite, ExchangeToExchangeKeepsEveryColour) {
     EXPECT_EQ(written, EveryKindOfColour(u"Red").data);
 }
 
-TEST(SwatchExchangeWrite, WithoutGrayCompensationGrayFlips) {
+TEST(SwatchExchangeWrite, WithoutGrayCompensationGrayFlips)
+{
     lm::MemoryBook book;
     lm::MemoryStream in(ExFile({ExColor(u"G", "Gray", {0.25f}, 0)}).data);
     ASSERT_EQ(lm::ReadSwatchExchange(book, in, 0), 0);

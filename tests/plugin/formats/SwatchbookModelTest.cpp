@@ -11,7 +11,8 @@ namespace {
 
 SwatchbookString S(const char* s) { return SwatchbookString::FromUtf8(s); }
 
-TEST(SwatchbookString, ComparesAcrossEncodings) {
+TEST(SwatchbookString, ComparesAcrossEncodings)
+{
     EXPECT_EQ(SwatchbookString::FromAscii("Blue"), SwatchbookString::FromUtf16(u"Blue"));
     EXPECT_EQ(S("Gr\xC3\xBCn"), SwatchbookString::FromUtf16(u"Gr\u00FCn"));
     EXPECT_FALSE(S("Blue") == S("Blau"));
@@ -21,7 +22,8 @@ TEST(SwatchbookString, ComparesAcrossEncodings) {
     EXPECT_EQ(S("\xE2\x82").ToUtf16(), u"\uFFFD\uFFFD");  // cut sequence
 }
 
-TEST(SwatchbookFormats, RefuseBadCodesAndIndexes) {
+TEST(SwatchbookFormats, RefuseBadCodesAndIndexes)
+{
     lm::MemoryBook book;
     const int32_t f = book.AddFormat();
     EXPECT_EQ(book.GetFormatColorType(f), 0);
@@ -46,7 +48,8 @@ TEST(SwatchbookFormats, RefuseBadCodesAndIndexes) {
     EXPECT_EQ(book.SetFormatChannels(other, 33), 0);
 }
 
-TEST(SwatchbookFormats, DefaultsAndFindFormat) {
+TEST(SwatchbookFormats, DefaultsAndFindFormat)
+{
     lm::MemoryBook book;
     const int32_t a = book.AddFormat();
     const int32_t b = book.AddFormat();
@@ -63,7 +66,8 @@ TEST(SwatchbookFormats, DefaultsAndFindFormat) {
     EXPECT_EQ(book.FindFormat(S("1")), -1);
 }
 
-TEST(SwatchbookColors, PickColorFormat) {
+TEST(SwatchbookColors, PickColorFormat)
+{
     lm::MemoryBook book;
     auto format = [&](int32_t type, int32_t vf) {
         const int32_t f = book.AddFormat();
@@ -86,7 +90,8 @@ TEST(SwatchbookColors, PickColorFormat) {
     EXPECT_EQ(book.PickColorFormat(colour({}), 0), -1);
 }
 
-TEST(SwatchbookColors, ValuesConvertThroughTheFormatsStorage) {
+TEST(SwatchbookColors, ValuesConvertThroughTheFormatsStorage)
+{
     lm::MemoryBook book;
     const int32_t f = book.AddFormat();
     book.SetFormatColorType(f, 5);
@@ -111,7 +116,8 @@ TEST(SwatchbookColors, ValuesConvertThroughTheFormatsStorage) {
     EXPECT_EQ(book.GetColorName(7, true).ToUtf8(), "");
 }
 
-TEST(SwatchbookColors, StripNameAffixes) {
+TEST(SwatchbookColors, StripNameAffixes)
+{
     lm::MemoryBook book;
     book.SetPrefix(S("PX "));
     book.SetPostfix(S(" C"));
@@ -123,7 +129,8 @@ TEST(SwatchbookColors, StripNameAffixes) {
     for (const auto& c : cases) EXPECT_EQ(book.StripNameAffixes(S(c.full)).ToUtf8(), c.stripped) << c.full;
 }
 
-TEST(MemoryBook, GroupsAndEndGroup) {
+TEST(MemoryBook, GroupsAndEndGroup)
+{
     lm::MemoryBook book;
     const int32_t g = book.AddGroup();
     ASSERT_EQ(book.SelectGroup(g), 1);
@@ -146,7 +153,8 @@ TEST(MemoryBook, GroupsAndEndGroup) {
     EXPECT_EQ(book.GetColorName(1, false).ToUtf8(), "second");
 }
 
-TEST(ReferenceBook, NamesLookupAndDescriptions) {
+TEST(ReferenceBook, NamesLookupAndDescriptions)
+{
     lm::ReferenceBook book;
     EXPECT_EQ(book.AddGroup(), -1);
     int32_t roots = 9;

@@ -12,7 +12,8 @@ using testing::ElementsAre;
 
 namespace {
 
-int32_t Read(lm::CorvaneSwatchbook& book, const std::string& xml, int32_t options = 0) {
+int32_t Read(lm::CorvaneSwatchbook& book, const std::string& xml, int32_t options = 0)
+{
     lm::MemoryStream stream(xml);
     return lm::ReadSwatchbookXML(book, stream, options);
 }
@@ -39,7 +40,8 @@ const char* kBook = R"(<?xml version="1.0" encoding="UTF-8"?>
 </CorvaneSwatchbook>
 )";
 
-TEST(SwatchbookXML, ReadsHeaderFormatsAndSwatches) {
+TEST(SwatchbookXML, ReadsHeaderFormatsAndSwatches)
+{
     lm::MemoryBook book;
     ASSERT_EQ(Read(book, kBook), 0);
     EXPECT_EQ(book.GetVersion(), 2);
@@ -81,7 +83,8 @@ TEST(SwatchbookXML, ReadsHeaderFormatsAndSwatches) {
     EXPECT_THAT(hexa, ElementsAre(1, 2, 3, 0, 0, 0));
 }
 
-TEST(SwatchbookXML, OptionsKeepKeysAndSpacers) {
+TEST(SwatchbookXML, OptionsKeepKeysAndSpacers)
+{
     lm::MemoryBook book;
     ASSERT_EQ(Read(book, kBook, lm::XmlOption::KeepLocalisationKeys | lm::XmlOption::KeepSpacers), 0);
     EXPECT_EQ(book.GetTitle().ToUtf8(), "$$$/Books/T=Fan Deck");
@@ -89,31 +92,35 @@ TEST(SwatchbookXML, OptionsKeepKeysAndSpacers) {
     EXPECT_EQ(book.GetSwatchType(3), 4);
 }
 
-TEST(SwatchbookXML, KeyWithoutEqualsBecomesEmpty) {
+TEST(SwatchbookXML, KeyWithoutEqualsBecomesEmpty)
+{
     lm::MemoryBook book;
     ASSERT_EQ(Read(book, R"(<CorvaneSwatchbook Title="$$$/No/Text"/>)"), 0);
     EXPECT_EQ(book.GetTitle().ToUtf8(), "");
 }
 
-TEST(SwatchbookXML, ValueText) {
+TEST(SwatchbookXML, ValueText)
+{
     struct Case {
         const char* text;
         std::vector<double> values;
     };
     const Case cases[] = {
-        {"1 2 3", {1, 2, 3}},     {"  -5   .5 7.", {-5, 0.5, 7}}, {"1\n2 3", {1, 0, 0}},
-        {"", {0, 0, 0}},          {"4 x 6", {4, 0, 0}},          {"--1 0 0", {-1, 0, 0}},
+        {"1 2 3", {1, 2, 3}}, {"  -5   .5 7.", {-5, 0.5, 7}}, {"1\n2 3", {1, 0, 0}},
+        {"", {0, 0, 0}},      {"4 x 6", {4, 0, 0}},           {"--1 0 0", {-1, 0, 0}},
     };
     for (const auto& c : cases) {
         lm::MemoryBook book;
         const std::string xml = std::string(R"(<CorvaneSwatchbook><Formats><Format ColorSpace="RGB" Encoding="Float"/>)"
-                                            R"(</Formats><Swatches><Pl N="a"><C>)") + c.text + "</C></Pl></Swatches></CorvaneSwatchbook>";
+                                            R"(</Formats><Swatches><Pl N="a"><C>)") +
+                                c.text + "</C></Pl></Swatches></CorvaneSwatchbook>";
         ASSERT_EQ(Read(book, xml), 0);
         EXPECT_EQ(Values(book, 0, 0), c.values) << c.text;
     }
 }
 
-TEST(SwatchbookXML, ParseErrorsKeepWhatWasRead) {
+TEST(SwatchbookXML, ParseErrorsKeepWhatWasRead)
+{
     lm::MemoryBook book;
     EXPECT_EQ(Read(book, R"(<CorvaneSwatchbook Title="T"><Swatches><Sp N="a"/><Sp N="b")"), 2);
     EXPECT_EQ(book.GetTitle().ToUtf8(), "T");
@@ -123,7 +130,8 @@ TEST(SwatchbookXML, ParseErrorsKeepWhatWasRead) {
     EXPECT_EQ(Read(empty, "<a></b>"), 2);
 }
 
-TEST(SwatchbookXML, DocumentsLongerThanOneChunk) {
+TEST(SwatchbookXML, DocumentsLongerThanOneChunk)
+{
     std::string xml = R"(<CorvaneSwatchbook><Swatches>)";
     int count = 0;
     while (xml.size() < 2 * lm::kXmlChunkSize + 100) {
@@ -141,7 +149,8 @@ TEST(SwatchbookXML, DocumentsLongerThanOneChunk) {
     EXPECT_EQ(one.GetTitle().ToUtf8(), "x");
 }
 
-TEST(SwatchbookXML, ReferenceBookLookup) {
+TEST(SwatchbookXML, ReferenceBookLookup)
+{
     lm::ReferenceBook book;
     ASSERT_EQ(Read(book, kBook), 0);
     const int32_t pos = book.FindColor(lm::SwatchbookString::FromAscii("P1 Orange S1"));

@@ -23,7 +23,8 @@ struct Read {
     std::vector<std::string> colors;  // "group/name=r,g,b"
 };
 
-Read ReadPalette(const std::string& text, int32_t options = 0) {
+Read ReadPalette(const std::string& text, int32_t options = 0)
+{
     lm::MemoryBook book;
     lm::MemoryStream stream(text);
     Read r;
@@ -50,14 +51,15 @@ struct TolerantCase {
 };
 
 // Each text spells the same palette differently.
-TEST(TextPalette, ReadsTheSamePaletteHoweverItIsSpelt) {
+TEST(TextPalette, ReadsTheSamePaletteHoweverItIsSpelt)
+{
     const TolerantCase cases[] = {
         {"tabs", H + "\nName: Harbour\nColumns: 4\n#\n  8\t16\t200\tDeep Water\n255 255 255\t\n"},
         {"spaces", H + "\nName: Harbour\nColumns: 4\n  8  16 200   Deep Water  \n255 255 255\n"},
         {"crlf", H + "\r\nName: Harbour\r\nColumns: 4\r\n#\r\n8 16 200 Deep Water\r\n255 255 255\r\n"},
         {"bom", "\xEF\xBB\xBF" + H + "\nName: Harbour\nColumns: 4\n8 16 200\tDeep Water\n255 255 255"},
         {"comments and blanks", H + "\n\n# made by hand\nName:   Harbour\n\nColumns: 4\n   # indented\n"
-                                "8 16 200 Deep Water\n\n255 255 255\n\n"},
+                                    "8 16 200 Deep Water\n\n255 255 255\n\n"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
@@ -69,7 +71,8 @@ TEST(TextPalette, ReadsTheSamePaletteHoweverItIsSpelt) {
     }
 }
 
-TEST(TextPalette, KeepsNamesAsWritten) {
+TEST(TextPalette, KeepsNamesAsWritten)
+{
     const Read r = ReadPalette(H + "\nName: Ébène\n0 0 0 Noir d’ivoire\n1 2 3 a\tb\n4 5 6 42\nColumns: many\n");
     EXPECT_EQ(r.result, 0);
     EXPECT_EQ(r.title, "Ébène");
@@ -77,7 +80,8 @@ TEST(TextPalette, KeepsNamesAsWritten) {
     EXPECT_THAT(r.colors, ElementsAre("/Noir d’ivoire=0,0,0", "/a\tb=1,2,3", "/42=4,5,6"));
 }
 
-TEST(TextPalette, RefusesWhatIsNotAPalette) {
+TEST(TextPalette, RefusesWhatIsNotAPalette)
+{
     struct Case {
         std::string text;
         int32_t result, line;
@@ -101,7 +105,8 @@ TEST(TextPalette, RefusesWhatIsNotAPalette) {
     }
 }
 
-TEST(TextPalette, HoldsAtMostTenThousandColours) {
+TEST(TextPalette, HoldsAtMostTenThousandColours)
+{
     std::string text = H + "\n";
     for (int i = 0; i < lm::kMaxTextPaletteColors; ++i) text += "1 2 3\n";
     const Read full = ReadPalette(text);
@@ -112,21 +117,22 @@ TEST(TextPalette, HoldsAtMostTenThousandColours) {
     EXPECT_EQ(over.line, lm::kMaxTextPaletteColors + 3);
 }
 
-TEST(TextPalette, CanGroupTheColoursUnderThePaletteName) {
+TEST(TextPalette, CanGroupTheColoursUnderThePaletteName)
+{
     const std::string text = H + "\nName: Kiln\n190 70 40 Brick\n10 10 10\n";
     EXPECT_THAT(ReadPalette(text, lm::TextPaletteOption::GroupUnderName).colors,
                 ElementsAre("Kiln/Brick=190,70,40", "Kiln/=10,10,10"));
     // Without a name there is nothing to call the group.
-    EXPECT_THAT(ReadPalette(H + "\n1 2 3 x\n", lm::TextPaletteOption::GroupUnderName).colors,
-                ElementsAre("/x=1,2,3"));
+    EXPECT_THAT(ReadPalette(H + "\n1 2 3 x\n", lm::TextPaletteOption::GroupUnderName).colors, ElementsAre("/x=1,2,3"));
 }
 
-TEST(TextPalette, Detection) {
+TEST(TextPalette, Detection)
+{
     const std::pair<std::string, bool> cases[] = {
-        {H + "\n", true},         {"\xEF\xBB\xBF" + H + "\r\nName: x\n", true},
-        {H, true},           {"  " + H + "  \n", true},
-        {H + "s\n", false},       {H.substr(0, 4) + "\n", false},
-        {"", false},                      {"CSEF\0\1\0\0", false},
+        {H + "\n", true},   {"\xEF\xBB\xBF" + H + "\r\nName: x\n", true},
+        {H, true},          {"  " + H + "  \n", true},
+        {H + "s\n", false}, {H.substr(0, 4) + "\n", false},
+        {"", false},        {"CSEF\0\1\0\0", false},
     };
     for (const auto& [text, expected] : cases) {
         lm::MemoryStream stream(text);

@@ -165,4 +165,4 @@ TEST_F(Catalogue, PersistentLibrariesComeBackWhileTheirFilesExist)
     EXPECT_TRUE(c["catalogue"]["other"].IsNull()) << "the file that is gone is not restored";
 }
 
-} // namespace
+}  // namespace

@@ -32,4 +32,4 @@ inline Bytes SampleExchange()
                    ExGroupEnd()});
 }
 
-} // namespace libtest
+}  // namespace libtest

@@ -112,7 +112,8 @@ TEST_F(LibrariesSuite, PanelSlotsWithoutASwatchesPanel)
     EXPECT_EQ(call("CountPanelSwatchesOfTopLevel"), R"({"count":0})");
     EXPECT_EQ(call("CountSelectedSwatches"), R"({"count":0})");
     EXPECT_EQ(call("SelectPanelSwatch", R"({"row": 0, "exclusive": true})"), R"({"result":false})");
-    EXPECT_EQ(call("GetSelectedColors", R"({"capacity": 2})"), R"({"result":0,"colors":[{"none":true},{"none":true}]})");
+    EXPECT_EQ(call("GetSelectedColors", R"({"capacity": 2})"),
+              R"({"result":0,"colors":[{"none":true},{"none":true}]})");
     EXPECT_EQ(call("GetSelectedColors", R"({"capacity": 0})"), R"({"result":"PARM","colors":[]})");
     EXPECT_EQ(call("GetSelectedSwatches", R"({"capacity": 0})"), R"({"result":"PARM","swatches":[]})");
     EXPECT_EQ(call("GetSelectedSwatches", R"({"capacity": 1})"), R"({"result":"DOC?","swatches":["unset"]})");
@@ -130,4 +131,4 @@ TEST_F(LibrariesSuite, VersionSixHasNoTopLevelSlots)
     EXPECT_EQ(call("FindColorBookColor", R"({"name": "PX Orange C"})", 6).substr(0, 15), R"({"result":true,)");
 }
 
-} // namespace
+}  // namespace

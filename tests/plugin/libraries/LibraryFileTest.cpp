@@ -103,7 +103,8 @@ TEST_F(LibraryFiles, GlobalLabBecomesRgbAndSpotLabStaysLab)
 TEST_F(LibraryFiles, NamesOfMoreThan31CharactersAreLeftEmpty)
 {
     const std::u16string n31(31, u'x'), n32(32, u'y');
-    auto opened = open(file("Long.cse", ExFile({ExColor(n31, "RGB ", {1, 0, 0}, 2), ExColor(n32, "RGB ", {0, 1, 0}, 2)})));
+    auto opened =
+        open(file("Long.cse", ExFile({ExColor(n31, "RGB ", {1, 0, 0}, 2), ExColor(n32, "RGB ", {0, 1, 0}, 2)})));
     EXPECT_THAT(Names(opened), testing::ElementsAre(std::string(31, 'x'), ""));
 }
 
@@ -287,4 +288,4 @@ TEST_F(SaveSwatches, OtherLibraryOpensTheChosenFile)
     EXPECT_STREQ(dialogs["fileDialogs"][0]["title"].GetString(), "Select a library to open:");
 }
 
-} // namespace
+}  // namespace

@@ -121,4 +121,4 @@ protected:
     std::optional<lumarch::app::ScriptEngine> engine;
 };
 
-} // namespace libtest
+}  // namespace libtest

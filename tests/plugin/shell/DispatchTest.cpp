@@ -1,8 +1,8 @@
 // Which handler each caller and selector reaches, and the codes the entry point answers.
+#include "shell/Dispatch.h"
 #include "FakeBasicSuite.h"
 #include "lmsdk/LMCallers.h"
 #include "lmsdk/LMErrors.h"
-#include "shell/Dispatch.h"
 #include "shell/HostSuites.h"
 #include "shell/PalettorPlugin.h"
 #include "shell/SuiteSets.h"
@@ -82,7 +82,7 @@ protected:
 
 const LMErr kFail = lmFourCC("FAIL");
 
-} // namespace
+}  // namespace
 
 TEST_F(DispatchTest, StartupAndShutdownOwnThePluginObject)
 {
@@ -113,8 +113,8 @@ TEST_F(DispatchTest, StartupAndShutdownOwnThePluginObject)
 TEST_F(DispatchTest, CallsWithoutAPluginDoNothing)
 {
     msg.globals = nullptr;
-    for (const char* caller : {kLMAccessCaller, kLMCacheCaller, kLMActionCaller, kLMFileFormatCaller, kLMToolCaller,
-                               kLMNotifierCaller})
+    for (const char* caller :
+         {kLMAccessCaller, kLMCacheCaller, kLMActionCaller, kLMFileFormatCaller, kLMToolCaller, kLMNotifierCaller})
         EXPECT_EQ(call(caller, kLMGoSelector), kLMNoErr) << caller;
     EXPECT_EQ(call(kLMCacheCaller, kLMPurgeSelector), kLMNoErr);
 }

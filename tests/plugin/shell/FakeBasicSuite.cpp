@@ -53,7 +53,7 @@ LMErr reallocate(void*, size_t, void**) { return kLMOutOfMemoryErr; }
 
 const LMBasicSuite kSuite = {acquire, release, isEqual, allocate, freeBlock, reallocate};
 
-} // namespace
+}  // namespace
 
 FakeBasic& FakeBasic::get()
 {

@@ -9,9 +9,9 @@
 #include <vector>
 
 struct FakeBasic {
-    std::set<std::string> missing;         // acquisitions of these fail
-    std::map<std::string, int> held;       // acquired minus released
-    std::vector<std::string> log;          // "+name" and "-name" in call order
+    std::set<std::string> missing;  // acquisitions of these fail
+    std::map<std::string, int> held;  // acquired minus released
+    std::vector<std::string> log;  // "+name" and "-name" in call order
     bool allocationFails = false;
     int liveBlocks = 0;
 

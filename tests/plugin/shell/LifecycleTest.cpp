@@ -1,23 +1,23 @@
 // The plug-in object's life against the reference host's real services:
 // what start-up registers, what a failed step skips, and which parts each
 // notification reaches.
+#include "app/DocumentVerbs.h"
+#include "doc/DocumentServices.h"
+#include "doc/Model.h"
 #include "kernel/Host.h"
 #include "kernel/OperationFaults.h"
 #include "lmsdk/LMCallers.h"
 #include "lmsdk/LMErrors.h"
-#include "app/DocumentVerbs.h"
-#include "doc/DocumentServices.h"
+#include "lmsdk/LMNotifierTypes.h"
+#include "lmsdk/LMSwatchListSuite.h"
 #include "services/HostServices.h"
 #include "shell/Command.h"
-#include "shell/Error.h"
 #include "shell/Dispatch.h"
-#include "doc/Model.h"
-#include "lmsdk/LMSwatchListSuite.h"
-#include "swatches/DocumentSuites.h"
+#include "shell/Error.h"
 #include "shell/HostSuites.h"
-#include "lmsdk/LMNotifierTypes.h"
 #include "shell/PalettorPlugin.h"
 #include "shell/Trace.h"
+#include "swatches/DocumentSuites.h"
 
 #include <gtest/gtest.h>
 
@@ -30,7 +30,10 @@ namespace nt = lm::notifier;
 
 namespace {
 
-LMErr entry(const char* caller, const char* selector, LMMessage* message) { return Dispatch(caller, selector, message); }
+LMErr entry(const char* caller, const char* selector, LMMessage* message)
+{
+    return Dispatch(caller, selector, message);
+}
 
 // A plug-in whose front document the test chooses.
 class TestPlugin : public PalettorPlugin {
@@ -108,7 +111,7 @@ protected:
     TestPlugin* testPlugin = nullptr;
 };
 
-} // namespace
+}  // namespace
 
 TEST_F(Lifecycle, StartupRegistersMenusNotifiersActionAndFormats)
 {
@@ -390,7 +393,8 @@ TEST_F(Lifecycle, CommandsSetTheirTextsAndAFailureAlertsAndRollsBack)
     // Commands run inside a message, as a menu command or a click would.
     auto run = [&](const std::function<LMErr()>& body) {
         host.beforeMessage(*module, kLMMenuCaller, kLMGoSelector);
-        LMErr result = lm::RunCommand({"$$$/T/Undo=Undo Make", "$$$/T/Redo=Redo Make"}, lm::CommandScope::SwatchList, body);
+        LMErr result =
+            lm::RunCommand({"$$$/T/Undo=Undo Make", "$$$/T/Redo=Redo Make"}, lm::CommandScope::SwatchList, body);
         host.afterMessage(*module, kLMMenuCaller, kLMGoSelector, result);
         return result;
     };
@@ -400,9 +404,25 @@ TEST_F(Lifecycle, CommandsSetTheirTextsAndAFailureAlertsAndRollsBack)
         LMErr result;
         bool alert;
     } cases[] = {
-        {"a thrown host code", [&] { addSwatch(); throw lm::Error(lmFourCC("BOOM")); return kLMNoErr; }, lmFourCC("BOOM"), true},
-        {"a returned code", [&] { addSwatch(); return LMErr(lmFourCC("BOOM")); }, lmFourCC("BOOM"), true},
-        {"a user's cancel", [&] { addSwatch(); return kLMUserCanceledErr; }, kLMUserCanceledErr, false},
+        {"a thrown host code",
+         [&] {
+             addSwatch();
+             throw lm::Error(lmFourCC("BOOM"));
+             return kLMNoErr;
+         },
+         lmFourCC("BOOM"), true},
+        {"a returned code",
+         [&] {
+             addSwatch();
+             return LMErr(lmFourCC("BOOM"));
+         },
+         lmFourCC("BOOM"), true},
+        {"a user's cancel",
+         [&] {
+             addSwatch();
+             return kLMUserCanceledErr;
+         },
+         kLMUserCanceledErr, false},
     };
     for (auto& c : cases) {
         SCOPED_TRACE(c.name);

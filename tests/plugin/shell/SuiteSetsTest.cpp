@@ -1,7 +1,7 @@
+#include "shell/SuiteSets.h"
 #include "FakeBasicSuite.h"
 #include "lmsdk/LMErrors.h"
 #include "shell/HostSuites.h"
-#include "shell/SuiteSets.h"
 
 #include <gtest/gtest.h>
 
@@ -24,7 +24,7 @@ protected:
     FakeBasic& fake = FakeBasic::get();
 };
 
-} // namespace
+}  // namespace
 
 TEST_F(SuiteSetsTest, FirstUseAcquiresInOrderLaterUsesOnlyCount)
 {
@@ -66,7 +66,7 @@ TEST_F(SuiteSetsTest, OptionalSuitesMayBeMissing)
     EXPECT_NE(a, nullptr);
     EXPECT_EQ(b, nullptr);
     EXPECT_NE(c, nullptr);
-    AcquireOptionalSet(FakeBasic::suite(), kSet); // held ones are not taken twice
+    AcquireOptionalSet(FakeBasic::suite(), kSet);  // held ones are not taken twice
     EXPECT_EQ(fake.held["A"], 1);
     ReleaseOptionalSet(FakeBasic::suite(), kSet);
     EXPECT_EQ(fake.held["A"], 0);
@@ -77,7 +77,7 @@ TEST_F(SuiteSetsTest, OptionalSuitesMayBeMissing)
 TEST_F(SuiteSetsTest, ScopedUseOfTheRequiredSet)
 {
     lm::sBasic = FakeBasic::suite();
-    uint32_t count = 1; // start-up holds the first use
+    uint32_t count = 1;  // start-up holds the first use
     {
         RequiredSuitesUse use(count);
         EXPECT_EQ(use.result(), kLMNoErr);

@@ -95,4 +95,4 @@ TEST_F(ColorRecords, TheUtilsTableHoldsBothEntries)
     EXPECT_EQ(FillUtilsSuite(nullptr), kLMCantHappenErr);
 }
 
-} // namespace
+}  // namespace

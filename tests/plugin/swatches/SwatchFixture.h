@@ -15,7 +15,8 @@ protected:
     SwatchTest()
     {
         host::registerDocumentServices(host);
-        for (auto& slot : lm::DocumentSuites()) EXPECT_EQ(host.suites().acquire(slot.name, slot.version, slot.table), 0) << slot.name;
+        for (auto& slot : lm::DocumentSuites())
+            EXPECT_EQ(host.suites().acquire(slot.name, slot.version, slot.table), 0) << slot.name;
     }
     ~SwatchTest() override
     {
@@ -49,7 +50,8 @@ inline LMColor Cmyk(double c_, double m, double y, double k)
     return c;
 }
 
-inline LMColor Custom(const char* name, int32_t model, int32_t flags, std::initializer_list<double> values, double tint = 0)
+inline LMColor Custom(const char* name, int32_t model, int32_t flags, std::initializer_list<double> values,
+                      double tint = 0)
 {
     LMCustomColorDefinition def{model, flags, {0, 0, 0, 0}};
     int i = 0;
@@ -97,4 +99,4 @@ inline void AddSwatch(const char* name, const LMColor& color)
     EXPECT_EQ(lm::sSwatchList->SetSwatchColor(w, &color), 0);
 }
 
-} // namespace lumarch::testing
+}  // namespace lumarch::testing

@@ -22,7 +22,7 @@ TEST_F(SwatchNames, DefaultColorNames)
         LMColor color;
         std::optional<std::string> name;
     } cases[] = {
-        {Gray(0.255), "K=25"}, // not K=26
+        {Gray(0.255), "K=25"},  // not K=26
         {Gray(0), "K=0"},
         {Gray(1), "K=100"},
         {Rgb(1, 0.5, 0), "R=255 G=128 B=0"},
@@ -79,17 +79,17 @@ TEST_F(SwatchNames, NameRules)
         {Rgb(1, 0, 0), "   ", 0, ""},
         {Rgb(1, 0, 0), std::string(31, 'x'), 0, std::string(31, 'x')},
         {Rgb(1, 0, 0), std::string(32, 'x'), kLMNameTooLongErr, std::string(32, 'x')},
-        {Rgb(1, 0, 0), " " + std::string(31, 'x') + " ", 0, std::string(31, 'x')}, // trimmed before counting
+        {Rgb(1, 0, 0), " " + std::string(31, 'x') + " ", 0, std::string(31, 'x')},  // trimmed before counting
         {Rgb(1, 0, 0), std::string(15, 'x') + "\xC3\xA9" + std::string(15, 'x'), 0, ""},
-        {Rgb(1, 0, 0), "Cyan", 0, "Cyan"},                    // process colours may use plate names
+        {Rgb(1, 0, 0), "Cyan", 0, "Cyan"},  // process colours may use plate names
         {spot, "Cyan", kLMNameReservedErr, "Cyan"},
         {global, "Black", kLMNameReservedErr, "Black"},
         {spot, "Sea", kLMNameInUseErr, "Sea"},
-        {spot, "Ink", 0, "Ink"},                              // its own name
+        {spot, "Ink", 0, "Ink"},  // its own name
         {pattern, "Stripes", kLMNameInUseErr, "Stripes"},
-        {otherPattern, "Ink", 0, "Ink"},                      // a pattern and a custom colour may share a name
+        {otherPattern, "Ink", 0, "Ink"},  // a pattern and a custom colour may share a name
         {gradient, "Dots", 0, "Dots"},
-        {Rgb(0, 0, 0), "Dusk", 0, "Dusk"},                    // process colours are not tested
+        {Rgb(0, 0, 0), "Dusk", 0, "Dusk"},  // process colours are not tested
     };
     for (auto& c : cases) {
         std::string name = c.name;
@@ -206,7 +206,8 @@ TEST_F(SwatchNames, MessagesForBothPlaces)
     };
     for (auto& c : cases) {
         EXPECT_NE(InlineRenameMessage(c.code, c.empty).find(c.inlineKey), std::string::npos) << c.inlineKey;
-        EXPECT_NE(OptionsDialogMessage(c.code, c.empty, "Sea", false).find(c.dialogKey), std::string::npos) << c.dialogKey;
+        EXPECT_NE(OptionsDialogMessage(c.code, c.empty, "Sea", false).find(c.dialogKey), std::string::npos)
+            << c.dialogKey;
     }
     EXPECT_NE(OptionsDialogMessage(kLMNameInUseErr, false, "Sea", false).find("'Sea' is already"), std::string::npos);
     EXPECT_NE(OptionsDialogMessage(kLMNameReservedErr, false, "", true).find("16419"), std::string::npos);
@@ -229,4 +230,4 @@ TEST_F(SwatchNames, GroupNames)
     EXPECT_NE(ValidateGroupName(name, "Warm"), 0);
 }
 
-} // namespace
+}  // namespace

@@ -15,7 +15,8 @@ TEST_F(Dialogs, DerivedCellFollowsItsExpression)
         bool spot;
         bool okEnabled;
     } cases[] = {
-        {"", 1, false, false}, {"Teal", 1, false, true}, {"Teal", 2, false, false}, {"Teal", 2, true, true}, {"", 2, true, false},
+        {"", 1, false, false},   {"Teal", 1, false, true}, {"Teal", 2, false, false},
+        {"Teal", 2, true, true}, {"", 2, true, false},
     };
     for (auto& c : cases) {
         {
@@ -129,7 +130,8 @@ TEST_F(Dialogs, AnswerStepsActOnControlsAsAUserWould)
         heard.push_back((kind == tk::UI_TextEdit::Change::Committed ? "commit " : "type ") + tk::toText(e.value()));
     });
     root.find("okButton")->onHover([&](tk::UI_Node&, bool on) { heard.push_back(on ? "hover ok" : "leave ok"); });
-    verb("dialog.answer", R"({"steps": [{"do": "focus", "id": "nameEdit"}, {"do": "type", "id": "nameEdit", "text": "Ink"},
+    verb("dialog.answer",
+         R"({"steps": [{"do": "focus", "id": "nameEdit"}, {"do": "type", "id": "nameEdit", "text": "Ink"},
                                         {"do": "set", "id": "modePopup", "value": 1}, {"do": "click", "id": "spotCheck"},
                                         {"do": "focus", "id": "tintEdit"}, {"do": "hover", "id": "okButton"}],
                               "button": "ok"})");

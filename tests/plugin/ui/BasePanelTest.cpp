@@ -5,9 +5,9 @@
 #include <rapidjson/document.h>
 
 #include "UiTestHost.h"
-#include "ui/LMUIResources.h"
 #include "toolkit/Events.h"
 #include "toolkit/Render.h"
+#include "ui/LMUIResources.h"
 
 namespace {
 
@@ -84,7 +84,8 @@ TEST_F(Panels, InjectedEventsDriveSheetAndControls)
     // Nothing selected: delete is disabled in the panel and in the flyout.
     EXPECT_FALSE(root.find("deleteButton")->isEnabled());
     EXPECT_NE(verbError("ui.menu", R"({"panel": "TestSwatches_", "item": 5})").find("disabled"), std::string::npos);
-    EXPECT_NE(verbError("ui.click", R"({"panel": "TestSwatches_", "id": "deleteButton"})").find("disabled"), std::string::npos);
+    EXPECT_NE(verbError("ui.click", R"({"panel": "TestSwatches_", "id": "deleteButton"})").find("disabled"),
+              std::string::npos);
 
     verb("ui.click", R"({"panel": "TestSwatches_", "id": "newButton", "modifiers": 2})");
     EXPECT_EQ(panel->newPresses, std::vector<int>{2});
@@ -93,11 +94,14 @@ TEST_F(Panels, InjectedEventsDriveSheetAndControls)
     verb("ui.click", R"({"panel": "TestSwatches_", "id": "gridView", "row": 1})");
     verb("ui.click", R"({"panel": "TestSwatches_", "id": "gridView", "row": 3, "x": 15, "y": 0, "modifiers": 2})");
     EXPECT_EQ(panel->grid->selection(), (std::vector<int>{1, 2, 3}));
-    EXPECT_NE(verbError("ui.click", R"({"panel": "TestSwatches_", "id": "gridView", "row": 3, "x": 16, "y": 0})").find("outside row 3"),
+    EXPECT_NE(verbError("ui.click", R"({"panel": "TestSwatches_", "id": "gridView", "row": 3, "x": 16, "y": 0})")
+                  .find("outside row 3"),
               std::string::npos)
         << "a point is within the row";
-    EXPECT_NE(verbError("ui.click", R"({"panel": "TestSwatches_", "id": "gridView", "row": 70})").find("not shown"), std::string::npos);
-    EXPECT_NE(verbError("ui.click", R"({"panel": "TestSwatches_", "id": "newButton", "x": 1, "y": 1})").find("within a \"row\""),
+    EXPECT_NE(verbError("ui.click", R"({"panel": "TestSwatches_", "id": "gridView", "row": 70})").find("not shown"),
+              std::string::npos);
+    EXPECT_NE(verbError("ui.click", R"({"panel": "TestSwatches_", "id": "newButton", "x": 1, "y": 1})")
+                  .find("within a \"row\""),
               std::string::npos);
     EXPECT_EQ(panel->GetCellNumber("selectedCount"), 3);
     verb("ui.menu", R"({"panel": "TestSwatches_", "item": 5})");
@@ -115,8 +119,11 @@ TEST_F(Panels, InjectedEventsDriveSheetAndControls)
     verb("ui.set", R"({"panel": "TestSwatches_", "id": "DisplayViewSwitch", "value": 1})");
     EXPECT_FALSE(panel->grid->isVisible());
     EXPECT_TRUE(panel->list->isVisible());
-    EXPECT_NE(verbError("ui.set", R"({"panel": "TestSwatches_", "id": "DisplayViewSwitch", "value": 7})").find("no item"), std::string::npos);
-    EXPECT_NE(verbError("ui.select", R"({"panel": "TestSwatches_", "id": "gridView", "rows": [1]})").find("hidden"), std::string::npos);
+    EXPECT_NE(
+        verbError("ui.set", R"({"panel": "TestSwatches_", "id": "DisplayViewSwitch", "value": 7})").find("no item"),
+        std::string::npos);
+    EXPECT_NE(verbError("ui.select", R"({"panel": "TestSwatches_", "id": "gridView", "rows": [1]})").find("hidden"),
+              std::string::npos);
 
     verb("ui.dblclick", R"({"panel": "TestSwatches_", "id": "listView", "row": 4})");
     EXPECT_EQ(panel->doubleClicked, std::vector<int>{4});
@@ -127,12 +134,14 @@ TEST_F(Panels, InjectedEventsDriveSheetAndControls)
     std::ifstream in(out);
     std::stringstream svg;
     svg << in.rdbuf();
-    EXPECT_NE(svg.str().find("stroke=\"#d22\""), std::string::npos) << "the None row's icon, found through the id table";
+    EXPECT_NE(svg.str().find("stroke=\"#d22\""), std::string::npos)
+        << "the None row's icon, found through the id table";
     EXPECT_NE(svg.str().find(">Orange</text>"), std::string::npos);
     EXPECT_EQ(svg.str().find(">Violet</text>"), std::string::npos) << "rows below the visible rectangle are not drawn";
 
     EXPECT_NE(verbError("ui.click", R"({"panel": "Nope", "id": "x"})").find("no panel"), std::string::npos);
-    EXPECT_NE(verbError("ui.click", R"({"panel": "TestSwatches_", "id": "nothing"})").find("no node"), std::string::npos);
+    EXPECT_NE(verbError("ui.click", R"({"panel": "TestSwatches_", "id": "nothing"})").find("no node"),
+              std::string::npos);
     EXPECT_NE(verbError("ui.click", R"({"panel": "TestSwatches_"})").find("missing \"id\""), std::string::npos);
 }
 
@@ -194,7 +203,8 @@ TEST_F(Panels, BrokenResourcesFailConstructionWithFileLineAndReason)
         boost::intrusive_ptr<LMUIBasePanel> broken(new LMUIBasePanel(nullptr, 902, TestPanel::Options("Broken")));
         FAIL();
     } catch (const lmui::Error& e) {
-        EXPECT_NE(std::string(e.what()).find("testPanel.eve:4: unknown cell 'findText'"), std::string::npos) << e.what();
+        EXPECT_NE(std::string(e.what()).find("testPanel.eve:4: unknown cell 'findText'"), std::string::npos)
+            << e.what();
     }
     EXPECT_THROW(LMUIBasePanel(nullptr, 999, TestPanel::Options("Missing")), lmui::Error);
     EXPECT_TRUE(service.windows().empty()) << "a failed construction registers nothing";
@@ -259,15 +269,16 @@ TEST_F(Panels, ThePlugInsTableMapsItsImageNames)
     auto& resources = lmui::PluginResources();
     EXPECT_NE(resources.imagePath("NoneSmallIcon.png").find("SP_NoStroke_Xs_N.svg"), std::string::npos)
         << "mapped by the plug-in's table, drawn from the toolkit's icons";
-    for (const char* tile : {"Pattern_Grid.png", "Pattern_Brick_Row.png", "Pattern_Brick_Col.png", "Pattern_Hex_Row.png",
-                             "Pattern_Hex_Col.png"}) {
+    for (const char* tile : {"Pattern_Grid.png", "Pattern_Brick_Row.png", "Pattern_Brick_Col.png",
+                             "Pattern_Hex_Row.png", "Pattern_Hex_Col.png"}) {
         std::string light = resources.imagePath(tile);
         std::string dark = resources.imagePath(std::string(tile).insert(std::string(tile).size() - 4, "_D"));
         EXPECT_FALSE(light.empty()) << tile;
         EXPECT_FALSE(dark.empty()) << tile;
         EXPECT_NE(light, dark) << tile;
     }
-    EXPECT_EQ(resources.pathFor(16510, "eve").substr(resources.pathFor(16510, "eve").rfind('/') + 1), "swatchPanel.eve");
+    EXPECT_EQ(resources.pathFor(16510, "eve").substr(resources.pathFor(16510, "eve").rfind('/') + 1),
+              "swatchPanel.eve");
 }
 
 }  // namespace

@@ -49,13 +49,12 @@ protected:
 // A panel like the swatches panel: swatch tiles in a grid and list, a find field, a flyout.
 class TestPanel : public LMUIBasePanel {
 public:
-    explicit TestPanel(std::string identifier)
-        : LMUIBasePanel(nullptr, kTestPanelId, Options(std::move(identifier)))
+    explicit TestPanel(std::string identifier) : LMUIBasePanel(nullptr, kTestPanelId, Options(std::move(identifier)))
     {
         grid = GetRoot()->findAs<tk::UI_GridView>("gridView");
         list = GetRoot()->findAs<tk::UI_MultiColumnTree>("listView");
         const std::pair<const char*, tk::Color> swatches[] = {
-            {"Red", {0.9, 0.1, 0.1, 1}}, {"Orange", {1, 0.55, 0, 1}}, {"Yellow", {1, 0.9, 0.1, 1}},
+            {"Red", {0.9, 0.1, 0.1, 1}},   {"Orange", {1, 0.55, 0, 1}},  {"Yellow", {1, 0.9, 0.1, 1}},
             {"Green", {0.1, 0.7, 0.2, 1}}, {"Blue", {0.1, 0.3, 0.9, 1}}, {"Violet", {0.5, 0.2, 0.7, 1}}};
         for (auto view : {static_cast<tk::UI_SelectionView*>(grid), static_cast<tk::UI_SelectionView*>(list)}) {
             tk::ListItem none;
@@ -74,7 +73,9 @@ public:
             });
             view->onDoubleClick([this](tk::UI_SelectionView&, int row) { doubleClicked.push_back(row); });
         }
-        GetRoot()->findAs<tk::UI_Button>("newButton")->onPress([this](tk::UI_Button&, int modifiers) { newPresses.push_back(modifiers); });
+        GetRoot()->findAs<tk::UI_Button>("newButton")->onPress([this](tk::UI_Button&, int modifiers) {
+            newPresses.push_back(modifiers);
+        });
     }
 
     static PanelCreationOptions Options(std::string identifier)

@@ -32,7 +32,9 @@ struct Suites {
 Suites g;
 
 struct Failed : std::runtime_error {
-    Failed(const char* what, LMErr code) : std::runtime_error(std::string(what) + " failed with " + std::to_string(code)) {}
+    Failed(const char* what, LMErr code)
+        : std::runtime_error(std::string(what) + " failed with " + std::to_string(code))
+    {}
 };
 
 void check(LMErr err, const char* what)
@@ -92,7 +94,8 @@ protected:
     {
         if (id == 1) AddPairCommand();
         if (id == 2) {
-            g.undo->SetUndoRedoText("$$$/TestPanel/UndoAddPair=Undo Add Pair", "$$$/TestPanel/RedoAddPair=Redo Add Pair");
+            g.undo->SetUndoRedoText("$$$/TestPanel/UndoAddPair=Undo Add Pair",
+                                    "$$$/TestPanel/RedoAddPair=Redo Add Pair");
             addPair();
         }
     }
@@ -156,7 +159,7 @@ LMErr shutdown(LMMessage* message)
     return kLMNoErr;
 }
 
-} // namespace
+}  // namespace
 
 extern "C" __attribute__((visibility("default"))) LMErr TestPanelEntry(const char* caller, const char* selector,
                                                                        LMMessage* message) __asm__("main");

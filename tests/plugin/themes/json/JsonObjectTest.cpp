@@ -32,8 +32,8 @@ TEST(JsonObject, MembersAreOrderedByNameAndARepeatedNameKeepsTheLastValue)
     for (int i = 99; i >= 0; --i) many.emplace_back("k" + std::to_string(i % 50), JsonValue(static_cast<double>(i)));
     const JsonObject large(std::move(many));
     ASSERT_EQ(large.size(), 50u);
-    EXPECT_TRUE(std::is_sorted(large.begin(), large.end(),
-                               [](const auto& a, const auto& b) { return a.first < b.first; }));
+    EXPECT_TRUE(
+        std::is_sorted(large.begin(), large.end(), [](const auto& a, const auto& b) { return a.first < b.first; }));
     EXPECT_EQ(large.find("k7")->second.asNumber(), 7.0);  // given after 57
 }
 

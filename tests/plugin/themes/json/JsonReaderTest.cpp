@@ -42,7 +42,8 @@ std::string nestedObjects(std::size_t depth)
 
 TEST(JsonReader, DepthLimitAllowsOneMoreLevelThanItsValue)
 {
-    for (const auto& make : {+[](std::size_t d) { return nested(d); }, +[](std::size_t d) { return nestedObjects(d); }}) {
+    for (const auto& make :
+         {+[](std::size_t d) { return nested(d); }, +[](std::size_t d) { return nestedObjects(d); }}) {
         EXPECT_TRUE(read(make(501), 500).ok);
         const Outcome deeper = read(make(502), 500);
         EXPECT_FALSE(deeper.ok);
@@ -73,11 +74,11 @@ TEST(JsonReader, ArrayLimitAllowsOneMoreElementThanItsValue)
 
 TEST(JsonReader, EveryNumberIsReadAsADouble)
 {
-    const Outcome outcome = read(
-        R"([7, -7, 2.5, 1e2, 4294967296, -9223372036854775808, 9223372036854775808, 18446744073709551615])");
+    const Outcome outcome =
+        read(R"([7, -7, 2.5, 1e2, 4294967296, -9223372036854775808, 9223372036854775808, 18446744073709551615])");
     ASSERT_TRUE(outcome.ok) << outcome.result.message;
-    const double expected[] = {7.0, -7.0, 2.5, 100.0, 4294967296.0, -9223372036854775808.0, 9223372036854775808.0,
-                               18446744073709551615.0};
+    const double expected[] = {
+        7.0, -7.0, 2.5, 100.0, 4294967296.0, -9223372036854775808.0, 9223372036854775808.0, 18446744073709551615.0};
     ASSERT_EQ(outcome.root.asArray().size(), std::size(expected));
     for (std::size_t i = 0; i < std::size(expected); ++i) {
         EXPECT_EQ(outcome.root.at(static_cast<std::ptrdiff_t>(i)).type(), JsonType::Number);

@@ -1,5 +1,5 @@
-#include "themes/json/JsonReader.h"
 #include "themes/json/JsonValue.h"
+#include "themes/json/JsonReader.h"
 #include "themes/json/MismatchedType.h"
 
 #include <gtest/gtest.h>
@@ -38,7 +38,7 @@ TEST(JsonValue, TagsHaveTheirFixedNumbers)
 // Every accessor succeeds on its own tag and throws MismatchedType on all others.
 TEST(JsonValue, TypedAccessorsAcceptOnlyTheirOwnTag)
 {
-    const std::vector<JsonValue> values = {JsonValue(Object{}), JsonValue(Array{}), JsonValue("text"),
+    const std::vector<JsonValue> values = {JsonValue(Object{}), JsonValue(Array{}),         JsonValue("text"),
                                            JsonValue(2.0),      JsonValue(std::int64_t{2}), JsonValue(true),
                                            JsonValue()};
     const std::vector<std::function<void(const JsonValue&)>> accessors = {
@@ -64,9 +64,8 @@ TEST(JsonValue, MismatchedTypeIsALibraryExceptionWithItsText)
         JsonValue().asString();
         FAIL() << "no exception";
     } catch (const jorvi::Exception& e) {
-        EXPECT_STREQ(e.what(),
-                     "Require failure: The invoked JsonValue method assumes a value type does not match the "
-                     "object's actual type");
+        EXPECT_STREQ(e.what(), "Require failure: The invoked JsonValue method assumes a value type does not match the "
+                               "object's actual type");
     }
 }
 
@@ -108,7 +107,7 @@ TEST(JsonValue, RoundedIntegerRoundsHalfAwayFromZeroAndSaturates)
         {-2.5, -3},
         {2.4999, 2},
         {-0.4, 0},
-        {0.49999999999999994, 0},             // the largest double below one half
+        {0.49999999999999994, 0},  // the largest double below one half
         {4503599627370497.0, 4503599627370497},  // odd, above 2^52: no fraction to round
         {9223372036854774784.0, 9223372036854774784},
         {9223372036854775808.0, max},

@@ -1,5 +1,5 @@
-#include "themes/json/JsonReader.h"
 #include "themes/json/JsonWriter.h"
+#include "themes/json/JsonReader.h"
 
 #include <gtest/gtest.h>
 
@@ -21,17 +21,16 @@ TEST(JsonWriter, WritesIndentedTextWithMembersInNameOrder)
         {"empty", JsonValue(Array{})},
         {"count", JsonValue(std::int64_t{1234567})},
     });
-    EXPECT_EQ(toJsonText(value),
-              "{\n"
-              "    \"alpha\": \"a\",\n"
-              "    \"count\": 1234567,\n"
-              "    \"empty\": [],\n"
-              "    \"zeta\": [\n"
-              "        1,\n"
-              "        true,\n"
-              "        null\n"
-              "    ]\n"
-              "}");
+    EXPECT_EQ(toJsonText(value), "{\n"
+                                 "    \"alpha\": \"a\",\n"
+                                 "    \"count\": 1234567,\n"
+                                 "    \"empty\": [],\n"
+                                 "    \"zeta\": [\n"
+                                 "        1,\n"
+                                 "        true,\n"
+                                 "        null\n"
+                                 "    ]\n"
+                                 "}");
     std::ostringstream out;
     writeJson(out, value);
     EXPECT_EQ(out.str(), toJsonText(value));

@@ -61,7 +61,10 @@ struct FakeThemesHost : ThemesHost {
     }
     void PutPreference(const std::string& key, const std::string& value) override { prefs[key] = value; }
     std::string Now() override { return "2026-12-13 01:00"; }
-    void LogUsage(const std::string& f, const std::string& c, const std::string& a) override { usage.emplace_back(f, c, a); }
+    void LogUsage(const std::string& f, const std::string& c, const std::string& a) override
+    {
+        usage.emplace_back(f, c, a);
+    }
     bool LabToRgb(const double lab[3], double rgb[3]) override
     {
         labAsked.push_back({lab[0], lab[1], lab[2]});
@@ -85,4 +88,4 @@ struct FakeThemesHost : ThemesHost {
     }
 };
 
-} // namespace lm::themes::test
+}  // namespace lm::themes::test

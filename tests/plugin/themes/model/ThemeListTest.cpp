@@ -1,5 +1,5 @@
-#include "themes/model/ThemeColors.h"
 #include "themes/model/ThemeList.h"
+#include "themes/model/ThemeColors.h"
 
 #include <gtest/gtest.h>
 
@@ -48,7 +48,7 @@ TEST(ThemeColorsTest, HsvHueIsAFractionOfTheCircle)
     double rgb[3];
     HsvToRgb(0, 0, 0.5, rgb);
     EXPECT_EQ(std::vector<double>(rgb, rgb + 3), (std::vector<double>{0.5, 0.5, 0.5}));
-    HsvToRgb(360, 1, 1, rgb); // a full turn is red again
+    HsvToRgb(360, 1, 1, rgb);  // a full turn is red again
     EXPECT_EQ(std::vector<double>(rgb, rgb + 3), (std::vector<double>{1, 0, 0}));
 }
 
@@ -105,5 +105,5 @@ TEST(ThemeListTest, DeeplyNestedDocumentsFailToParse)
     EXPECT_TRUE(v.isNull());
 }
 
-} // namespace
-} // namespace lm::themes
+}  // namespace
+}  // namespace lm::themes

@@ -59,7 +59,7 @@ TEST_F(ThemesPanelModelTest, ValidAccountDownloadsShowsAndCachesTheThemes)
     ASSERT_TRUE(host.cache);
     ThemesPanelModel reader(host);
     reader.OnConnection(0);
-    reader.OnConnection(1); // connection lost: a valid account falls back to the cache
+    reader.OnConnection(1);  // connection lost: a valid account falls back to the cache
     EXPECT_EQ(VisibleNames(reader), VisibleNames(model));
     EXPECT_NE(host.cache->find("\"totalCount\""), std::string::npos);
     EXPECT_EQ(host.prefs[kPrefLastUserEmail], "ana@example.test");
@@ -95,7 +95,7 @@ TEST_F(ThemesPanelModelTest, NetworkFailureShowsBusyThenTheCacheWhenTheListIsEmp
 TEST_F(ThemesPanelModelTest, BusyViewReturnsToTheViewBeforeWhenThemesAreShown)
 {
     Download(kLMNoErr, kThreeThemes);
-    host.cache = kOneTheme; // must not replace the themes shown
+    host.cache = kOneTheme;  // must not replace the themes shown
     model.RequestDownload();
     model.OnDownloadFinished(kLMThemesTimedOut, {});
     EXPECT_EQ(model.view(), View::NetworkBusy);
@@ -268,5 +268,5 @@ TEST_F(ThemesPanelModelTest, WebsiteAndFindFieldAndLastUpdate)
     EXPECT_TRUE(model.showSearchBar());
 }
 
-} // namespace
-} // namespace lm::themes::test
+}  // namespace
+}  // namespace lm::themes::test

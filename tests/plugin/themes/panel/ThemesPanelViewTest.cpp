@@ -16,8 +16,8 @@ namespace lm::themes::test {
 namespace {
 
 constexpr int kPanelResource = 16512;
-const char* kViews[] = {"DownloadMyThemesView", "ProgressView", "ThemesView", "NetworkBusyView", "NoValidIdView",
-                        "NoAccessView"};
+const char* kViews[] = {"DownloadMyThemesView", "ProgressView",  "ThemesView",
+                        "NetworkBusyView",      "NoValidIdView", "NoAccessView"};
 
 struct ThemesPanelViewTest : ::testing::Test {
     tk::ResourceLibrary resources;
@@ -31,7 +31,7 @@ struct ThemesPanelViewTest : ::testing::Test {
         resources.addFolder(std::string(LUMARCH_SOURCE_DIR) + "/plugin/themes/resources");
         layout = resources.loadLayout(kPanelResource);
         sheet = resources.loadSheet(kPanelResource);
-        layout.checkCells(*sheet); // every binding names a cell of the sheet
+        layout.checkCells(*sheet);  // every binding names a cell of the sheet
         layout.root->attachSheet(sheet);
         layout.root->setRect({0, 0, 230, 300});
     }
@@ -140,5 +140,5 @@ TEST_F(ThemesPanelViewTest, TreeListsVisibleThemesAndTheNoResultsRow)
     }
 }
 
-} // namespace
-} // namespace lm::themes::test
+}  // namespace
+}  // namespace lm::themes::test

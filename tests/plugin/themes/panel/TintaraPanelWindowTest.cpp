@@ -46,7 +46,10 @@ struct TintaraPanelWindowTest : ::testing::Test {
         std::string out, error;
         ASSERT_TRUE(service.handleUiVerb(name, args, out, error)) << name << " " << json << ": " << error;
     }
-    void Click(const char* id) { Verb("ui.click", std::string(R"({"panel": ")") + kColorThemesPanelId + R"(", "id": ")" + id + "\"}"); }
+    void Click(const char* id)
+    {
+        Verb("ui.click", std::string(R"({"panel": ")") + kColorThemesPanelId + R"(", "id": ")" + id + "\"}");
+    }
     void Download(const char* body)
     {
         model.OnDownloadFinished(kLMNoErr, body);
@@ -82,16 +85,20 @@ TEST_F(TintaraPanelWindowTest, SearchClickAndFlyout)
     Download(kThemes);
     ASSERT_EQ(Tree().items().size(), 5u);
 
-    Verb("ui.type", std::string(R"({"panel": ")") + kColorThemesPanelId + R"(", "id": "TintaraSearchField", "text": "Forest"})");
-    Verb("ui.key", std::string(R"({"panel": ")") + kColorThemesPanelId + R"(", "id": "TintaraSearchField", "key": "Return"})");
+    Verb("ui.type",
+         std::string(R"({"panel": ")") + kColorThemesPanelId + R"(", "id": "TintaraSearchField", "text": "Forest"})");
+    Verb("ui.key",
+         std::string(R"({"panel": ")") + kColorThemesPanelId + R"(", "id": "TintaraSearchField", "key": "Return"})");
     EXPECT_EQ(model.search(), "Forest");
     ASSERT_EQ(Tree().items().size(), 2u);
 
     // A click on a colour applies it; Add to Swatches takes the selected row.
-    Verb("ui.select", std::string(R"({"panel": ")") + kColorThemesPanelId + R"(", "id": "MultiColumnTree", "rows": [1]})");
+    Verb("ui.select",
+         std::string(R"({"panel": ")") + kColorThemesPanelId + R"(", "id": "MultiColumnTree", "rows": [1]})");
     ASSERT_EQ(host.applied.size(), 1u);
     EXPECT_DOUBLE_EQ(host.applied[0].c.rgb.green, 1);
-    Verb("ui.select", std::string(R"({"panel": ")") + kColorThemesPanelId + R"(", "id": "MultiColumnTree", "rows": [0]})");
+    Verb("ui.select",
+         std::string(R"({"panel": ")") + kColorThemesPanelId + R"(", "id": "MultiColumnTree", "rows": [0]})");
     EXPECT_EQ(host.applied.size(), 1u);
     Verb("ui.menu", std::string(R"({"panel": ")") + kColorThemesPanelId + R"(", "item": 1})");
     ASSERT_EQ(host.groupsAdded.size(), 1u);
@@ -105,5 +112,5 @@ TEST_F(TintaraPanelWindowTest, SearchClickAndFlyout)
     EXPECT_EQ(menu->findItem(3)->text, "Last Update: 2026-12-13 01:00");
 }
 
-} // namespace
-} // namespace lm::themes::test
+}  // namespace
+}  // namespace lm::themes::test
