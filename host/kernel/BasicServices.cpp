@@ -74,9 +74,14 @@ LMErr allocateNamedBlock(size_t size, const char* debugName, void** block)
     return *block ? kLMNoErr : kLMOutOfMemoryErr;
 }
 
-const LMBasicSuite kBasic = {acquireSuite, releaseSuite, isEqual, allocateBlock, freeBlock, reallocateBlock};
-const LMSuitesSuite kSuites = {addSuite, removeSuite, getSuiteProvider};
-const LMBlockSuite kBlock = {allocateNamedBlock, freeBlock};
+const LMBasicSuite kBasic = {.AcquireSuite = acquireSuite,
+                             .ReleaseSuite = releaseSuite,
+                             .IsEqual = isEqual,
+                             .AllocateBlock = allocateBlock,
+                             .FreeBlock = freeBlock,
+                             .ReallocateBlock = reallocateBlock};
+const LMSuitesSuite kSuites = {.AddSuite = addSuite, .RemoveSuite = removeSuite, .GetSuiteProvider = getSuiteProvider};
+const LMBlockSuite kBlock = {.AllocateBlock = allocateNamedBlock, .FreeBlock = freeBlock};
 
 }  // namespace
 

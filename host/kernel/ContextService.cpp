@@ -27,7 +27,8 @@ LMErr pushAppContext(LMPluginRef plugin, LMAppContext* context)
 
 LMErr popAppContext(LMAppContext context) { return Host::instance().popContext(context); }
 
-const LMAppContextSuite kContext = {getPlatformAppContext, pushAppContext, popAppContext};
+const LMAppContextSuite kContext = {
+    .GetPlatformAppContext = getPlatformAppContext, .PushAppContext = pushAppContext, .PopAppContext = popAppContext};
 
 }  // namespace
 

@@ -36,7 +36,7 @@ LMErr getString(LMHostString s, const char** utf8, size_t* length)
     }
 }
 
-const LMUnicodeStringSuite kStrings = {setString, getString};
+const LMUnicodeStringSuite kStrings = {.Set = setString, .Get = getString};
 
 }  // namespace
 

@@ -258,11 +258,23 @@ LMErr hasKey(LMActionParamValueRef block, uint32_t key, LMBool* has)
 
 LMErr recordEvent(const char* eventName, LMActionParamValueRef block) { return actions().record(eventName, block); }
 
-const LMActionManagerSuite kActions = {newParamType, disposeParamType,  addParamType,          registerActionEvent,
-                                       inRecordMode, newParameterBlock, disposeParameterBlock, putInteger,
-                                       putBoolean,   putString,         putEnumerated,         getInteger,
-                                       getBoolean,   getString,         getEnumerated,         hasKey,
-                                       recordEvent};
+const LMActionManagerSuite kActions = {.NewParamType = newParamType,
+                                       .DisposeParamType = disposeParamType,
+                                       .AddParamType = addParamType,
+                                       .RegisterActionEvent = registerActionEvent,
+                                       .InRecordMode = inRecordMode,
+                                       .NewParameterBlock = newParameterBlock,
+                                       .DisposeParameterBlock = disposeParameterBlock,
+                                       .PutInteger = putInteger,
+                                       .PutBoolean = putBoolean,
+                                       .PutString = putString,
+                                       .PutEnumerated = putEnumerated,
+                                       .GetInteger = getInteger,
+                                       .GetBoolean = getBoolean,
+                                       .GetString = getString,
+                                       .GetEnumerated = getEnumerated,
+                                       .HasKey = hasKey,
+                                       .RecordEvent = recordEvent};
 
 }  // namespace
 

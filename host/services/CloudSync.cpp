@@ -175,7 +175,10 @@ LMErr openUrl(const char* url)
     return kLMNoErr;
 }
 
-const LMCloudSyncSuite kCloudSync = {getUserAccount, requestThemes, cancelThemesRequest, openUrl};
+const LMCloudSyncSuite kCloudSync = {.GetUserAccount = getUserAccount,
+                                     .RequestThemes = requestThemes,
+                                     .CancelThemesRequest = cancelThemesRequest,
+                                     .OpenURL = openUrl};
 
 }  // namespace
 

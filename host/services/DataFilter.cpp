@@ -186,8 +186,12 @@ LMErr commitDataFilter(LMDataFilterRef filter)
     return filters().commit(filter);
 }
 
-const LMDataFilterSuite kDataFilter = {newFileFilter,  linkDataFilter,  unlinkDataFilter,
-                                       readDataFilter, writeDataFilter, commitDataFilter};
+const LMDataFilterSuite kDataFilter = {.NewFileFilter = newFileFilter,
+                                       .LinkDataFilter = linkDataFilter,
+                                       .UnlinkDataFilter = unlinkDataFilter,
+                                       .ReadDataFilter = readDataFilter,
+                                       .WriteDataFilter = writeDataFilter,
+                                       .CommitDataFilter = commitDataFilter};
 
 }  // namespace
 

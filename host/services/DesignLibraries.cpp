@@ -164,8 +164,12 @@ LMErr addToCurrentLibrary(const char* name, const LMColor* color)
     return save(d);
 }
 
-const LMDesignLibrarySuite kSuite = {getLibraries,      getLibrary,    getCurrentLibrary,
-                                     setCurrentLibrary, createLibrary, addToCurrentLibrary};
+const LMDesignLibrarySuite kSuite = {.GetLibraries = getLibraries,
+                                     .GetLibrary = getLibrary,
+                                     .GetCurrentLibrary = getCurrentLibrary,
+                                     .SetCurrentLibrary = setCurrentLibrary,
+                                     .CreateLibrary = createLibrary,
+                                     .AddToCurrentLibrary = addToCurrentLibrary};
 
 }  // namespace
 

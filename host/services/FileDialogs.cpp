@@ -51,7 +51,7 @@ LMErr putFile(const char* title, const char* folder, const char* defaultName, co
     return Services::instance().fileDialogs.show("put", title, folder, defaultName, filter, pattern, path, capacity);
 }
 
-const LMFileDialogSuite kFileDialogs = {getFile, putFile};
+const LMFileDialogSuite kFileDialogs = {.GetFile = getFile, .PutFile = putFile};
 
 }  // namespace
 

@@ -65,7 +65,7 @@ LMErr getFileFormatName(LMFileFormatHandle format, const char** name)
     return kLMNoErr;
 }
 
-const LMFileFormatSuite kFormats = {addFileFormat, getFileFormatName};
+const LMFileFormatSuite kFormats = {.AddFileFormat = addFileFormat, .GetFileFormatName = getFileFormatName};
 
 }  // namespace
 

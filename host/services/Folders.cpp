@@ -75,7 +75,7 @@ LMErr findFolder(int32_t folderType, LMBool create, char* path, size_t capacity)
     return kLMNoErr;
 }
 
-const LMFoldersSuite kFolders = {findFolder};
+const LMFoldersSuite kFolders = {.FindFolder = findFolder};
 
 }  // namespace
 

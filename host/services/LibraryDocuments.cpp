@@ -89,7 +89,9 @@ LMErr writeDocument(LMDocumentHandle document, const char* path, const char* wri
     return doc::saveDocument(*d, path).empty() ? kLMNoErr : kLMFileErr;
 }
 
-const LMLibraryDocumentSuite kLibraryDocuments = {openLibraryDocument, closeLibraryDocument, writeDocument};
+const LMLibraryDocumentSuite kLibraryDocuments = {.OpenLibraryDocument = openLibraryDocument,
+                                                  .CloseLibraryDocument = closeLibraryDocument,
+                                                  .WriteDocument = writeDocument};
 
 }  // namespace
 

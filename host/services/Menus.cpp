@@ -187,8 +187,16 @@ LMErr getItemPlugin(LMMenuItemHandle item, LMPluginRef* plugin)
     return kLMNoErr;
 }
 
-const LMMenuSuite kMenu = {addMenuItem, addGroupAsSubmenu,   setItemText, enable,         disable,
-                           check,       updateAutomatically, getItemName, removeMenuItem, getItemPlugin};
+const LMMenuSuite kMenu = {.AddMenuItem = addMenuItem,
+                           .AddGroupAsSubmenu = addGroupAsSubmenu,
+                           .SetItemText = setItemText,
+                           .Enable = enable,
+                           .Disable = disable,
+                           .Check = check,
+                           .UpdateMenuItemAutomatically = updateAutomatically,
+                           .GetItemName = getItemName,
+                           .RemoveMenuItem = removeMenuItem,
+                           .GetItemPlugin = getItemPlugin};
 
 }  // namespace
 

@@ -85,7 +85,8 @@ LMErr notify(const char* type, void* data)
     return notifiers().broadcast(type, data) < 0 ? kLMCantHappenErr : kLMNoErr;
 }
 
-const LMNotifierSuite kNotifier = {addNotifier, setActive, isActive, notify};
+const LMNotifierSuite kNotifier = {
+    .AddNotifier = addNotifier, .SetActive = setActive, .IsActive = isActive, .Notify = notify};
 
 }  // namespace
 

@@ -54,9 +54,10 @@ LMErr usageEvent(const char* feature, const char* context, const char* action)
     return kLMNoErr;
 }
 
-const LMAppearancePaletteSuite kAppearance = {registerControl, unregisterControl};
-const LMTouchColorPanelSuite kTouch = {setSwatchPanel};
-const LMUsageLogSuite kUsage = {usageEvent};
+const LMAppearancePaletteSuite kAppearance = {.RegisterInlineEditControl = registerControl,
+                                              .UnregisterInlineEditControl = unregisterControl};
+const LMTouchColorPanelSuite kTouch = {.SetSwatchPanel = setSwatchPanel};
+const LMUsageLogSuite kUsage = {.Event = usageEvent};
 
 }  // namespace
 

@@ -174,11 +174,12 @@ LMErr isFeatureEnabled(const char* feature, LMBool* enabled)
     return kLMNoErr;
 }
 
-const LMAccessSuite kAccess = {acquirePlugin, releasePlugin};
-const LMPluginsSuite kPlugins = {findPlugin, setPluginName, getPluginName};
-const LMInterfaceSuite kInterface = {sendMessage};
-const LMUIUtilitySuite kUIUtility = {registerUI, unregisterUI};
-const LMFeatureManagerSuite kFeatures = {isFeatureEnabled};
+const LMAccessSuite kAccess = {.AcquirePlugin = acquirePlugin, .ReleasePlugin = releasePlugin};
+const LMPluginsSuite kPlugins = {
+    .FindPlugin = findPlugin, .SetPluginName = setPluginName, .GetPluginName = getPluginName};
+const LMInterfaceSuite kInterface = {.SendMessage = sendMessage};
+const LMUIUtilitySuite kUIUtility = {.Register = registerUI, .Unregister = unregisterUI};
+const LMFeatureManagerSuite kFeatures = {.IsFeatureEnabled = isFeatureEnabled};
 
 }  // namespace
 

@@ -213,8 +213,15 @@ LMErr removePreference(const char* prefix, const char* suffix)
     return kLMNoErr;
 }
 
-const LMPreferenceSuite kPreference = {getBoolean, putBoolean, getInteger, putInteger,      getReal,
-                                       putReal,    getString,  putString,  removePreference};
+const LMPreferenceSuite kPreference = {.GetBoolean = getBoolean,
+                                       .PutBoolean = putBoolean,
+                                       .GetInteger = getInteger,
+                                       .PutInteger = putInteger,
+                                       .GetReal = getReal,
+                                       .PutReal = putReal,
+                                       .GetString = getString,
+                                       .PutString = putString,
+                                       .RemovePreference = removePreference};
 
 }  // namespace
 

@@ -123,7 +123,8 @@ LMErr setPeriod(LMTimerHandle timer, int32_t period)
     return t ? timers().setPeriod(*t, period) : kLMBadParameterErr;
 }
 
-const LMTimerSuite kTimer = {addTimer, setActive, isActive, setPeriod};
+const LMTimerSuite kTimer = {
+    .AddTimer = addTimer, .SetActive = setActive, .IsActive = isActive, .SetPeriod = setPeriod};
 
 }  // namespace
 

@@ -67,8 +67,16 @@ LMErr sRunModal(LMWindowRef w, int32_t* result)
     return guarded([&](WindowService& s) { return s.runModal(w, result); });
 }
 
-const LMPanelWindowSuite kSuite = {sRegister, sUnregister, sShow,        sIsShown,    sGetSize,
-                                   sSetSize,  sSetTitle,   sSetMenuItem, sSetHandler, sRunModal};
+const LMPanelWindowSuite kSuite = {.Register = sRegister,
+                                   .Unregister = sUnregister,
+                                   .Show = sShow,
+                                   .IsShown = sIsShown,
+                                   .GetSize = sGetSize,
+                                   .SetSize = sSetSize,
+                                   .SetTitle = sSetTitle,
+                                   .SetWindowMenuItem = sSetMenuItem,
+                                   .SetEventHandler = sSetHandler,
+                                   .RunModal = sRunModal};
 
 }  // namespace
 

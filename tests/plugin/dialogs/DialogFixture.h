@@ -73,11 +73,21 @@ struct FakeLibraries {
     }
 };
 
-inline const LMPreferenceSuite kPrefs = {
-    FakePreferences::get, FakePreferences::put, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr};
-inline const LMDesignLibrarySuite kLibraries = {FakeLibraries::count,      FakeLibraries::get,
-                                                FakeLibraries::getCurrent, FakeLibraries::setCurrent,
-                                                FakeLibraries::create,     FakeLibraries::add};
+inline const LMPreferenceSuite kPrefs = {.GetBoolean = FakePreferences::get,
+                                         .PutBoolean = FakePreferences::put,
+                                         .GetInteger = nullptr,
+                                         .PutInteger = nullptr,
+                                         .GetReal = nullptr,
+                                         .PutReal = nullptr,
+                                         .GetString = nullptr,
+                                         .PutString = nullptr,
+                                         .RemovePreference = nullptr};
+inline const LMDesignLibrarySuite kLibraries = {.GetLibraries = FakeLibraries::count,
+                                                .GetLibrary = FakeLibraries::get,
+                                                .GetCurrentLibrary = FakeLibraries::getCurrent,
+                                                .SetCurrentLibrary = FakeLibraries::setCurrent,
+                                                .CreateLibrary = FakeLibraries::create,
+                                                .AddToCurrentLibrary = FakeLibraries::add};
 
 class DialogTest : public SwatchTest {
 protected:

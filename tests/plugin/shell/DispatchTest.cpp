@@ -60,7 +60,7 @@ LMErr pop(LMAppContext)
     --gDepth;
     return 0;
 }
-const LMAppContextSuite kContext = {platform, push, pop};
+const LMAppContextSuite kContext = {.GetPlatformAppContext = platform, .PushAppContext = push, .PopAppContext = pop};
 
 class DispatchTest : public ::testing::Test {
 protected:

@@ -51,7 +51,12 @@ LMErr freeBlock(void* block)
 
 LMErr reallocate(void*, size_t, void**) { return kLMOutOfMemoryErr; }
 
-const LMBasicSuite kSuite = {acquire, release, isEqual, allocate, freeBlock, reallocate};
+const LMBasicSuite kSuite = {.AcquireSuite = acquire,
+                             .ReleaseSuite = release,
+                             .IsEqual = isEqual,
+                             .AllocateBlock = allocate,
+                             .FreeBlock = freeBlock,
+                             .ReallocateBlock = reallocate};
 
 }  // namespace
 
