@@ -3,6 +3,7 @@
 #include "FakeBasicSuite.h"
 #include "lmsdk/LMCallers.h"
 #include "lmsdk/LMErrors.h"
+#include "shell/Error.h"
 #include "shell/HostSuites.h"
 #include "shell/PalettorPlugin.h"
 #include "shell/SuiteSets.h"
@@ -233,4 +234,11 @@ TEST_F(DispatchTest, ScriptMessages)
     EXPECT_EQ(seen.documentDropType, "Corvane Lumarch Swatch 21.0") << "default drop type";
 
     EXPECT_EQ(call(kLMScriptMessageCaller, "Unknown Message"), kLMNoErr);
+}
+
+TEST(HostError, SaysWhichCodeFailed)
+{
+    EXPECT_STREQ(lm::Error(lmFourCC("!MEM")).what(), "host error '!MEM'");
+    EXPECT_STREQ(lm::Error(-43).what(), "host error -43");
+    EXPECT_EQ(lm::Error(lmFourCC("PARM")).code(), lmFourCC("PARM"));
 }
