@@ -1,4 +1,5 @@
 #include "app/CloudVerbs.h"
+#include "app/ScriptMessages.h"
 
 #include "lmsdk/LMCallers.h"
 #include "services/CloudSync.h"
@@ -94,14 +95,7 @@ void dumpCloud(const rapidjson::Value&, ScriptContext&, rapidjson::Document& out
 
 void dumpThemes(const rapidjson::Value&, ScriptContext& ctx, rapidjson::Document& out)
 {
-    if (!ctx.plugin || !ctx.plugin->globals) throw ScriptError("no plug-in is running");
-    auto& host = ctx.host;
-    LMMessage m = host.newMessage(*ctx.plugin);
-    LMHostString result = host.newString();
-    m.data.scriptResult = result;
-    host.send(*ctx.plugin, kLMScriptMessageCaller, kColorThemesStateMessage, m);
-    std::string answer = host.string(result);
-    host.freeString(result);
+    const std::string answer = sendScriptMessage(ctx, kColorThemesStateMessage).text;
     rapidjson::Document record;
     record.Parse(answer.c_str());
     if (record.HasParseError() || !record.IsObject()) throw ScriptError("the plug-in has no Color Themes panel");
@@ -111,19 +105,12 @@ void dumpThemes(const rapidjson::Value&, ScriptContext& ctx, rapidjson::Document
 
 void themesUi(const rapidjson::Value& args, ScriptContext& ctx, rapidjson::Document& out)
 {
-    if (!ctx.plugin || !ctx.plugin->globals) throw ScriptError("no plug-in is running");
+    runningPlugin(ctx);
     requireString(args, "action");
     rapidjson::StringBuffer buffer;
     rapidjson::Writer<rapidjson::StringBuffer> w(buffer);
     args.Accept(w);
-    std::string params = buffer.GetString();
-    auto& host = ctx.host;
-    LMMessage m = host.newMessage(*ctx.plugin);
-    m.detail.scriptParameters = params.c_str();
-    LMHostString result = host.newString();
-    m.data.scriptResult = result;
-    LMErr code = host.send(*ctx.plugin, kLMScriptMessageCaller, kColorThemesActionMessage, m);
-    host.freeString(result);
+    const LMErr code = sendScriptMessage(ctx, kColorThemesActionMessage, buffer.GetString()).code;
     out.AddMember("result", resultCodeJson(code, out.GetAllocator()), out.GetAllocator());
 }
 

@@ -1,7 +1,8 @@
 // Verbs for the swatch dialogs and the design libraries they add colours to.
 #include "app/DialogVerbs.h"
+#include "app/ScriptMessages.h"
 
-#include "common/fileio/AtomicFile.h"
+#include "fileio/AtomicFile.h"
 #include "host/ui/WindowService.h"
 #include "kernel/Host.h"
 #include "lmsdk/LMCallers.h"
@@ -46,14 +47,7 @@ void preview(const rapidjson::Value& args, ScriptContext& ctx, rapidjson::Docume
     params.Accept(w);
     std::string text = buffer.GetString();
 
-    auto& host = ctx.host;
-    LMMessage m = host.newMessage(*ctx.plugin);
-    m.detail.scriptParameters = text.c_str();
-    LMHostString result = host.newString();
-    m.data.scriptResult = result;
-    LMErr code = host.send(*ctx.plugin, kLMScriptMessageCaller, kSwatchDialogMessage, m);
-    std::string reply = host.string(result);
-    host.freeString(result);
+    const auto [code, reply] = sendScriptMessage(ctx, kSwatchDialogMessage, text);
     if (code != kLMNoErr) throw ScriptError("the plug-in could not draw the dialog (" + std::to_string(code) + ")");
     rapidjson::Document r;
     r.Parse(reply.c_str());

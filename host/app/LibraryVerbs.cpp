@@ -1,6 +1,7 @@
 #include "app/LibraryVerbs.h"
 #include "app/LibrarySuiteCalls.h"
 #include "app/ModelNotifications.h"
+#include "app/ScriptMessages.h"
 
 #include "doc/DocJson.h"
 #include "doc/Model.h"
@@ -24,12 +25,7 @@ namespace fs = std::filesystem;
 
 Value str(const std::string& s, Alloc& a) { return Value(s.c_str(), rapidjson::SizeType(s.size()), a); }
 
-host::PluginModule& plugin(ScriptContext& ctx)
-{
-    if (!ctx.plugin) throw ScriptError("no plug-in is loaded");
-    if (!ctx.plugin->globals) throw ScriptError("the plug-in is not started");
-    return *ctx.plugin;
-}
+host::PluginModule& plugin(ScriptContext& ctx) { return runningPlugin(ctx); }
 
 void fileAnswer(const Value& args, ScriptContext&, rapidjson::Document&)
 {
@@ -119,17 +115,10 @@ void libraryOpen(const Value& args, ScriptContext& ctx, rapidjson::Document& out
 // Sends a script message and gives back the JSON object it answered (empty when none).
 rapidjson::Document scriptMessage(ScriptContext& ctx, const char* name, const std::string& params, LMErr* code)
 {
-    auto& p = plugin(ctx);
-    auto& host = ctx.host;
-    LMMessage m = host.newMessage(p);
-    LMHostString result = host.newString();
-    m.data.scriptResult = result;
-    m.detail.scriptParameters = params.c_str();
-    *code = host.send(p, kLMScriptMessageCaller, name, m);
-    std::string text = host.string(result);
-    host.freeString(result);
+    const ScriptReply reply = sendScriptMessage(ctx, name, params);
+    *code = reply.code;
     rapidjson::Document answer;
-    answer.Parse(text.c_str());
+    answer.Parse(reply.text.c_str());
     if (answer.HasParseError() || !answer.IsObject()) answer.SetObject();
     return answer;
 }
@@ -189,14 +178,7 @@ void libraryPersist(const Value& args, ScriptContext& ctx, rapidjson::Document& 
 
 void dumpCatalogue(const Value&, ScriptContext& ctx, rapidjson::Document& out)
 {
-    auto& p = plugin(ctx);
-    auto& host = ctx.host;
-    LMMessage m = host.newMessage(p);
-    LMHostString result = host.newString();
-    m.data.scriptResult = result;
-    LMErr code = host.send(p, kLMScriptMessageCaller, "Library Catalogue", m);
-    std::string text = host.string(result);
-    host.freeString(result);
+    const auto [code, text] = sendScriptMessage(ctx, "Library Catalogue");
     if (code) throw ScriptError("the plug-in did not describe its catalogue");
     rapidjson::Document tree;
     tree.Parse(text.c_str());
