@@ -95,13 +95,18 @@ LMErr getDocumentSwatchList(LMDocumentHandle document, LMSwatchListHandle* list)
 LMErr getSpotColorMode(int32_t* mode)
 {
     LM_HOST_OPERATION("Document.GetSpotColorMode");
-    return readFront(mode, [](auto& d) { return d.s.spotMode(); });
+    if (!mode) return kLMBadParameterErr;
+    *mode = model().spotColorMode();
+    return kLMNoErr;
 }
 
 LMErr setSpotColorMode(int32_t mode)
 {
     LM_HOST_OPERATION("Document.SetSpotColorMode");
-    return changeFront(checkSpotMode(mode), [mode](auto& s) { s.setSpotMode(mode); });
+    // Application-wide: it needs no document and is not part of any undo step.
+    if (checkSpotMode(mode)) return kLMBadParameterErr;
+    model().setSpotColorMode(mode);
+    return kLMNoErr;
 }
 
 LMErr redrawDocument()

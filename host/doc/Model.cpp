@@ -214,6 +214,7 @@ void Model::reset()
     suppressed_.clear();
     clearFaults();
     depth_ = 0;
+    spotColorMode_ = 0;
 }
 
 Document* docOf(uint64_t raw)

@@ -79,12 +79,17 @@ public:
                   const char* dontShowKey, bool* suppressNow);
     void beep();
 
+    // How spot colours are shown: an application setting, not a document's.
+    int32_t spotColorMode() const { return spotColorMode_; }
+    void setSpotColorMode(int32_t mode) { spotColorMode_ = mode; }
+
     void reset();
 
 private:
     std::vector<std::unique_ptr<Document>> docs_;
     uint32_t nextSerial_ = 1;
     int depth_ = 0;
+    int32_t spotColorMode_ = 0;
     std::string undoText_, redoText_;
     bool silent_ = false;
     std::deque<int32_t> answers_;

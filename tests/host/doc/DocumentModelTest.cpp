@@ -649,3 +649,23 @@ TEST_F(DocumentFile, AFailedSaveLeavesTheOldFileWhole)
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(DocumentModel, TheSpotColourModeIsAnApplicationSetting)
+{
+    int32_t mode = -1;
+    ASSERT_EQ(s.doc->SetSpotColorMode(kLMSpotColorLabValues), kLMNoErr) << "no document is needed";
+    ASSERT_EQ(s.doc->GetSpotColorMode(&mode), kLMNoErr);
+    EXPECT_EQ(mode, kLMSpotColorLabValues);
+
+    m.newDocument("A", 1);
+    m.newDocument("B", 1);
+    EXPECT_EQ(s.doc->GetSpotColorMode(&mode), kLMNoErr);
+    EXPECT_EQ(mode, kLMSpotColorLabValues) << "every document sees the same setting";
+    EXPECT_EQ(s.doc->SetSpotColorMode(7), kLMBadParameterErr);
+    EXPECT_EQ(s.doc->SetSpotColorMode(kLMSpotColorProcessValues), kLMNoErr);
+    EXPECT_TRUE(front().s.journal().past().empty()) << "not an undoable change of a document";
+}
+
+}  // namespace
