@@ -28,7 +28,7 @@ struct ThemesPanelViewTest : ::testing::Test {
 
     void SetUp() override
     {
-        resources.addFolder(std::string(LUMARCH_SOURCE_DIR) + "/plugin/themes/resources");
+        resources.addFolder(std::string(LUMARCH_SOURCE_DIR) + "/plugin/resources");
         layout = resources.loadLayout(kPanelResource);
         sheet = resources.loadSheet(kPanelResource);
         layout.checkCells(*sheet);  // every binding names a cell of the sheet

@@ -28,7 +28,7 @@ struct TintaraPanelWindowTest : ::testing::Test {
     void SetUp() override
     {
         resources.addFolder(tk::ResourceLibrary::toolkitFolder());
-        resources.addFolder(std::string(LUMARCH_SOURCE_DIR) + "/plugin/themes/resources");
+        resources.addFolder(std::string(LUMARCH_SOURCE_DIR) + "/plugin/resources");
         service.setResources(&resources);
         lmui::SetContext({static_cast<const LMPanelWindowSuite*>(service.suiteTable()), nullptr, &resources});
         window = std::make_unique<TintaraPanelWindow>(nullptr, model, false);
