@@ -22,11 +22,11 @@ LMErr isArtSelected(LMBool* selected)
     return kLMNoErr;
 }
 
-bool matches(const Art& a, const LMMatchingArtSpec& spec)
+bool matches(const Art& a, const LMMatchingArtSpec& wanted)
 {
-    if (a.type != spec.type) return false;
-    int32_t which = spec.whichAttributes & kLMArtSelected;
-    return (a.attrs & which) == (spec.attributes & which);
+    if (a.type != wanted.type) return false;
+    int32_t which = wanted.whichAttributes & kLMArtSelected;
+    return (a.attrs & which) == (wanted.attributes & which);
 }
 
 LMErr getMatchingArt(const LMMatchingArtSpec* specs, int32_t specCount, LMArtHandle** matchList, int32_t* matchCount)
