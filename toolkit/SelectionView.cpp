@@ -230,6 +230,8 @@ void UI_SelectionView::userClickItem(int index, int modifiers)
         select(index);
     }
     notifySelection();
+    auto listeners = clickListeners_;
+    for (auto& fn : listeners) fn(*this, index, modifiers);
 }
 
 void UI_SelectionView::userSelectItems(const std::vector<int>& indices)

@@ -59,6 +59,9 @@ public:
     using DoubleClickFn = std::function<void(UI_SelectionView&, int index)>;
     void onSelectionChanged(SelectionFn fn) { selectionListeners_.push_back(std::move(fn)); }
     void onDoubleClick(DoubleClickFn fn) { doubleClickListeners_.push_back(std::move(fn)); }
+    // After a click on an item has changed the selection: the item and the click's modifiers.
+    using ClickFn = std::function<void(UI_SelectionView&, int index, int modifiers)>;
+    void onItemClicked(ClickFn fn) { clickListeners_.push_back(std::move(fn)); }
 
     // Rows and their rectangles come from a layout kept until items, sizes or the width change.
     const std::vector<int>& rows() const;
@@ -104,6 +107,7 @@ private:
     std::vector<double> columnWidths_;
     std::vector<SelectionFn> selectionListeners_;
     std::vector<DoubleClickFn> doubleClickListeners_;
+    std::vector<ClickFn> clickListeners_;
     mutable Layout layout_;
     mutable bool layoutValid_ = false;
     mutable double layoutWidth_ = -1;

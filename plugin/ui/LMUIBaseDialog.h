@@ -34,13 +34,6 @@ public:
     {}
 };
 
-class LMUIBasePopupModalDialog : public LMUIBaseDialog {
-public:
-    LMUIBasePopupModalDialog(LMPluginRef plugin, int resourceId, std::string identifier, std::string title)
-        : LMUIBaseDialog(plugin, resourceId, std::move(identifier), std::move(title), kLMWindowPopupModal)
-    {}
-};
-
 namespace lmui {
 
 // Creates a dialog on demand; null and the "cannot create" text (as shown) when it fails.

@@ -130,16 +130,22 @@ LMErr LMUIBaseDockableDialog::HandleEvent(void* refcon, LMWindowRef, int32_t eve
 LMUIBasePanel::LMUIBasePanel(LMPluginRef plugin, int resourceId, const PanelCreationOptions& options)
     : LMUIBaseDockableDialog(plugin, resourceId, kLMWindowPanel, options), flags_(options.creationFlags)
 {
+    InstallFlyoutMenu([this](tk::Menu& m) { UpdateFlyoutMenu(m); }, [this](int id) { HandleFlyoutItem(id); });
+}
+
+void LMUIBaseDockableDialog::InstallFlyoutMenu(std::function<void(tk::Menu&)> aboutToOpen,
+                                               std::function<void(int)> chosen)
+{
     auto& res = *lmui::GetContext().resources;
-    if (!res.has(resourceId, "mnu")) return;
+    if (!res.has(resourceId_, "mnu")) return;
     tk::MenuPtr menu;
     try {
-        menu = res.loadMenu(resourceId);
+        menu = res.loadMenu(resourceId_);
     } catch (const tk::ResourceError& e) {
         throw lmui::Error(0, e.what());
     }
-    menu->aboutToOpen = [this](tk::Menu& m) { UpdateFlyoutMenu(m); };
-    menu->chosen = [this](int id) { HandleFlyoutItem(id); };
+    menu->aboutToOpen = std::move(aboutToOpen);
+    menu->chosen = std::move(chosen);
     GetRoot()->setFlyoutMenu(menu);
 }
 

@@ -3,6 +3,8 @@
 
 #include <boost/intrusive_ptr.hpp>
 
+#include <functional>
+
 #include "lmsdk/LMWindowSuite.h"
 #include "toolkit/Dialog.h"
 #include "ui/LMUIAdamSheet.h"
@@ -35,6 +37,9 @@ protected:
     virtual void OnResize() {}
     virtual void OnClose() {}
     const LMPanelWindowSuite& Windows() const;
+    // Builds the flyout menu from the ".mnu" resource of the id, when there is one, and
+    // routes its about-to-open call and its chosen items to the two functions.
+    void InstallFlyoutMenu(std::function<void(tk::Menu&)> aboutToOpen, std::function<void(int)> chosen);
 
 private:
     static LMErr HandleEvent(void* refcon, LMWindowRef window, int32_t event);

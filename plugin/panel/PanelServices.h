@@ -1,0 +1,51 @@
+// What the Swatches panel needs of the host and of the plug-in object beyond the document
+// suites; the shell fills it at start-up. Any member may be empty.
+#pragma once
+
+#include "lmsdk/LMArtSelectionSuite.h"
+#include "lmsdk/LMDesignLibrarySuite.h"
+#include "lmsdk/LMNotifierSuite.h"
+#include "lmsdk/LMPluginSuites.h"
+#include "lmsdk/LMUsageLogSuite.h"
+
+#include <functional>
+#include <optional>
+#include <string>
+
+namespace panel {
+
+// A handled command, as the action recorder wants it.
+struct RecordedCommand {
+    int32_t code = 0;  // the 'menu' parameter
+    int32_t dialogState = 0;
+    std::optional<bool> allUsed;  // 'allu'
+    std::optional<bool> lab;  // 'labs'
+    std::optional<std::string> swatchName;  // 'swch' (an applied swatch; no 'menu')
+    std::string title;
+};
+
+struct Services {
+    const LMArtSelectionSuite* artSelection = nullptr;
+    const LMNotifierSuite* notifier = nullptr;
+    const LMUsageLogSuite* usageLog = nullptr;
+    const LMFeatureManagerSuite* features = nullptr;
+    const LMDesignLibrarySuite* designLibrary = nullptr;
+    // Records a handled command while the host records actions.
+    std::function<void(const RecordedCommand&)> record;
+    // The plug-in object's parts the panel opens.
+    std::function<void()> openColorThemes;
+    std::function<void(bool exchange)> saveLibrary;
+    std::function<void()> openOtherLibrary;
+    std::function<void(int id)> openLibrary;
+    // The other popup's list is refreshed after a popup's command.
+    std::function<void()> refreshPopups;
+};
+
+void SetServices(Services services);
+const Services& GetServices();
+
+bool ArtSelected();
+bool FeatureEnabled(const char* feature);
+void LogUsage(const char* feature, const char* context, const char* action);
+
+}  // namespace panel

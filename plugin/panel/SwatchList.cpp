@@ -1,0 +1,421 @@
+#include "panel/SwatchList.h"
+
+#include "shell/Error.h"
+#include "swatches/DocumentSuites.h"
+#include "swatches/SwatchNames.h"
+#include "toolkit/Node.h"
+
+#include <algorithm>
+#include <cctype>
+#include <cmath>
+
+namespace panel {
+
+namespace {
+
+std::string SwatchName(LMSwatchHandle swatch)
+{
+    char buffer[256] = {};
+    lm::Check(lm::sSwatchList->GetSwatchName(swatch, buffer, sizeof buffer));
+    return buffer;
+}
+
+std::string GroupName(LMSwatchGroupHandle group)
+{
+    char buffer[256] = {};
+    lm::Check(lm::sSwatchGroup->GetGroupName(group, buffer, sizeof buffer));
+    return buffer;
+}
+
+LMCustomColorDefinition Definition(LMCustomColorHandle color)
+{
+    LMCustomColorDefinition def{};
+    lm::Check(lm::sCustomColor->GetCustomColor(color, &def));
+    return def;
+}
+
+double Clamp(double v) { return std::clamp(v, 0.0, 1.0); }
+
+tk::Color FromCmyk(double c, double m, double y, double k)
+{
+    return {Clamp((1 - c) * (1 - k)), Clamp((1 - m) * (1 - k)), Clamp((1 - y) * (1 - k)), 1};
+}
+
+// Lab (D50) to screen RGB, close enough for a tile.
+tk::Color FromLab(double L, double a, double b)
+{
+    double fy = (L + 16) / 116, fx = fy + a / 500, fz = fy - b / 200;
+    auto f = [](double t) { return t > 6.0 / 29 ? t * t * t : 3 * (6.0 / 29) * (6.0 / 29) * (t - 4.0 / 29); };
+    double X = 0.9642 * f(fx), Y = f(fy), Z = 0.8249 * f(fz);
+    double r = 3.1339 * X - 1.6169 * Y - 0.4906 * Z;
+    double g = -0.9788 * X + 1.9161 * Y + 0.0335 * Z;
+    double bl = 0.0719 * X - 0.2290 * Y + 1.4052 * Z;
+    auto gamma = [](double v) { return Clamp(v <= 0.0031308 ? 12.92 * v : 1.055 * std::pow(v, 1 / 2.4) - 0.055); };
+    return {gamma(r), gamma(g), gamma(bl), 1};
+}
+
+bool ContainsFolded(const std::string& name, const std::string& text, bool atStart)
+{
+    auto fold = [](char c) { return char(std::tolower(static_cast<unsigned char>(c))); };
+    if (text.size() > name.size()) return false;
+    auto same = [&](size_t at) {
+        for (size_t i = 0; i < text.size(); ++i)
+            if (fold(name[at + i]) != fold(text[i])) return false;
+        return true;
+    };
+    if (atStart) return same(0);
+    for (size_t at = 0; at + text.size() <= name.size(); ++at)
+        if (same(at)) return true;
+    return false;
+}
+
+// The colour-type and colour-mode icons of a list row.
+void SetIcons(Row& row)
+{
+    switch (row.kind) {
+    case RowKind::None: row.modeIcon = "NoneSmallIcon"; break;
+    case RowKind::Registration: row.modeIcon = "SP_RegistColor_Xs_N"; break;
+    case RowKind::Process:
+        row.modeIcon = row.color.kind == kLMGrayColor   ? "SP_Grayscale_Xs_N"
+                       : row.color.kind == kLMFourColor ? "SP_CMYKColor_Xs_N"
+                                                        : "SP_RGBColor_Xs_N";
+        break;
+    case RowKind::Global:
+    case RowKind::Spot: {
+        row.typeIcon = row.kind == RowKind::Spot ? "SP_SpotColor_Xs_N" : "SP_Global_Xs_N";
+        auto model = Definition(row.color.c.c.color).model;
+        row.modeIcon = model == kLMCustomFourColor    ? "SP_CMYKColor_Xs_N"
+                       : model == kLMCustomThreeColor ? "SP_RGBColor_Xs_N"
+                       : model == kLMCustomLabColor   ? "SP_LABColor_Xs_N"
+                                                      : "";
+        break;
+    }
+    case RowKind::Group: row.modeIcon = "SP_ColorGroups_Md_N"; break;
+    default: break;
+    }
+}
+
+void SetTile(Row& row)
+{
+    switch (row.color.kind) {
+    case kLMNoneColor: break;
+    case kLMPatternColor: row.tileImage = "Pattern_Grid"; break;
+    case kLMGradientColor: {
+        auto g = row.color.c.b.gradient;
+        int32_t stops = 0;
+        if (lm::sGradient->CountGradientStops(g, &stops) == 0)
+            for (int32_t i = 0; i < stops; ++i) {
+                LMGradientStop stop{};
+                if (lm::sGradient->GetNthGradientStop(g, i, &stop) == 0)
+                    row.gradient.emplace_back(stop.rampPoint / 100, ScreenColor(stop.color));
+            }
+        row.tile = row.gradient.empty() ? tk::Color{0.5, 0.5, 0.5, 1} : row.gradient.front().second;
+        break;
+    }
+    default: row.tile = ScreenColor(row.color);
+    }
+}
+
+RowKind KindOfRow(const LMColor& color)
+{
+    switch (swatches::KindOf(color)) {
+    case swatches::SwatchKind::None: return RowKind::None;
+    case swatches::SwatchKind::Registration: return RowKind::Registration;
+    case swatches::SwatchKind::Global: return RowKind::Global;
+    case swatches::SwatchKind::Spot: return RowKind::Spot;
+    case swatches::SwatchKind::Gradient: return RowKind::Gradient;
+    case swatches::SwatchKind::Pattern: return RowKind::Pattern;
+    default: return RowKind::Process;
+    }
+}
+
+bool Passes(const swatches::KindFilter& f, RowKind kind)
+{
+    switch (kind) {
+    case RowKind::Gradient: return f.gradients;
+    case RowKind::Pattern: return f.patterns;
+    case RowKind::Global:
+    case RowKind::Spot:
+    case RowKind::Registration: return f.custom;
+    case RowKind::Group: return f.groups;
+    default: return f.process;
+    }
+}
+
+}  // namespace
+
+const char* RowKindName(RowKind kind)
+{
+    switch (kind) {
+    case RowKind::None: return "none";
+    case RowKind::Registration: return "registration";
+    case RowKind::Process: return "process";
+    case RowKind::Global: return "global";
+    case RowKind::Spot: return "spot";
+    case RowKind::Gradient: return "gradient";
+    case RowKind::Pattern: return "pattern";
+    case RowKind::Group: return "group";
+    }
+    return "process";
+}
+
+tk::Color ScreenColor(const LMColor& color)
+{
+    switch (color.kind) {
+    case kLMGrayColor: {
+        double v = Clamp(1 - color.c.g.gray);
+        return {v, v, v, 1};
+    }
+    case kLMFourColor: return FromCmyk(color.c.f.cyan, color.c.f.magenta, color.c.f.yellow, color.c.f.black);
+    case kLMThreeColor: return {Clamp(color.c.rgb.red), Clamp(color.c.rgb.green), Clamp(color.c.rgb.blue), 1};
+    case kLMCustomColor: {
+        LMCustomColorDefinition def{};
+        if (lm::sCustomColor->GetCustomColor(color.c.c.color, &def) != 0) return {0.5, 0.5, 0.5, 1};
+        const double* v = def.values;
+        tk::Color c = def.model == kLMCustomFourColor    ? FromCmyk(v[0], v[1], v[2], v[3])
+                      : def.model == kLMCustomThreeColor ? tk::Color{Clamp(v[0]), Clamp(v[1]), Clamp(v[2]), 1}
+                      : def.model == kLMCustomLabColor   ? FromLab(v[0], v[1], v[2])
+                                                         : tk::Color{0.5, 0.5, 0.5, 1};
+        // A tint lightens towards paper white.
+        double t = Clamp(color.c.c.tint);
+        return {c.r + (1 - c.r) * t, c.g + (1 - c.g) * t, c.b + (1 - c.b) * t, 1};
+    }
+    default: return {0.5, 0.5, 0.5, 1};
+    }
+}
+
+bool SwatchList::SetViewStyle(int32_t style, bool force)
+{
+    if (!IsValidStyle(style)) return false;
+    if (style == fStyle && !force) return false;
+    fStyle = style;
+    Touch();
+    return true;
+}
+
+LMErr SwatchList::Refresh()
+{
+    fRows.clear();
+    fSelectedCount = 0;
+    fAnchor = -1;
+    Touch();
+    try {
+        LMSwatchListHandle list = fList;
+        if (!list) {
+            LMDocumentHandle doc = nullptr;
+            lm::Check(lm::sDocument->GetDocument(&doc));
+            lm::Check(lm::sDocument->GetSwatchList(doc, &list));
+        }
+        int32_t groups = 0;
+        lm::Check(lm::sSwatchGroup->CountGroups(list, &groups));
+        for (int32_t g = 0; g < groups; ++g) {
+            LMSwatchGroupHandle group = nullptr;
+            lm::Check(lm::sSwatchGroup->GetNthGroup(list, g, &group));
+            int header = -1;
+            if (g > 0 && fFilter.groups) {
+                Row row;
+                row.entry = {nullptr, group};
+                row.group = uint16_t(g);
+                row.kind = RowKind::Group;
+                row.name = row.display = GroupName(group);
+                SetIcons(row);
+                row.selected = fSelectedGroups.count(group) > 0;
+                header = int(fRows.size());
+                fRows.push_back(std::move(row));
+            }
+            int32_t count = 0;
+            lm::Check(lm::sSwatchGroup->CountSwatchesInGroup(group, &count));
+            for (int32_t i = 0; i < count; ++i) {
+                Row row;
+                LMSwatchHandle swatch = nullptr;
+                lm::Check(lm::sSwatchGroup->GetNthSwatchInGroup(group, i, &swatch));
+                lm::Check(lm::sSwatchList->GetSwatchColor(swatch, &row.color));
+                row.kind = KindOfRow(row.color);
+                // Under a shown header a group's colours all show; elsewhere the filter decides.
+                if (header < 0 && !Passes(fFilter, row.kind)) continue;
+                row.entry = {swatch, g > 0 ? group : nullptr};
+                row.group = uint16_t(g);
+                row.swatch = uint16_t(i);
+                row.name = SwatchName(swatch);
+                row.display = swatches::DisplayName(row.name, row.color);
+                row.header = header;
+                SetIcons(row);
+                SetTile(row);
+                row.selected = fSelectedSwatches.count(swatch) > 0;
+                fRows.push_back(std::move(row));
+            }
+        }
+    } catch (const lm::Error& e) {
+        fRows.clear();
+        return e.code();
+    }
+    // Entries that went away leave the selection.
+    fSelectedSwatches.clear();
+    fSelectedGroups.clear();
+    for (auto& row : fRows)
+        if (row.selected) Mark(int(&row - fRows.data()), true);
+    return kLMNoErr;
+}
+
+void SwatchList::Mark(int index, bool on)
+{
+    auto& row = fRows[size_t(index)];
+    if (row.isHeader())
+        on ? (void)fSelectedGroups.insert(row.entry.group) : (void)fSelectedGroups.erase(row.entry.group);
+    else on ? (void)fSelectedSwatches.insert(row.entry.swatch) : (void)fSelectedSwatches.erase(row.entry.swatch);
+    row.selected = on;
+    fSelectedCount = fSelectedSwatches.size() + fSelectedGroups.size();
+}
+
+size_t SwatchList::SelectedGroupCount() const { return fSelectedGroups.size(); }
+
+void SwatchList::ClearSelection()
+{
+    for (auto& row : fRows) row.selected = false;
+    fSelectedSwatches.clear();
+    fSelectedGroups.clear();
+    fSelectedCount = 0;
+    Touch();
+}
+
+void SwatchList::Select(int row, bool extend)
+{
+    if (row < 0 || size_t(row) >= fRows.size()) return;
+    if (!extend) ClearSelection();
+    Mark(row, true);
+    fAnchor = row;
+    Touch();
+}
+
+void SwatchList::Deselect(int row)
+{
+    if (row < 0 || size_t(row) >= fRows.size()) return;
+    Mark(row, false);
+    Touch();
+}
+
+void SwatchList::SelectRows(const std::vector<int>& rows)
+{
+    ClearSelection();
+    for (int r : rows)
+        if (r >= 0 && size_t(r) < fRows.size()) Mark(r, true), fAnchor = r;
+}
+
+std::vector<std::string> SwatchList::SelectByDisplayName(const std::vector<std::string>& names)
+{
+    ClearSelection();
+    std::vector<std::string> missing;
+    for (auto& name : names) {
+        auto it = std::find_if(fRows.begin(), fRows.end(), [&](const Row& r) { return r.display == name; });
+        if (it == fRows.end()) missing.push_back(name);
+        else Mark(int(it - fRows.begin()), true), fAnchor = int(it - fRows.begin());
+    }
+    return missing;
+}
+
+std::vector<int> SwatchList::SelectedRows() const
+{
+    std::vector<int> out;
+    for (size_t i = 0; i < fRows.size(); ++i)
+        if (fRows[i].selected) out.push_back(int(i));
+    return out;
+}
+
+std::vector<swatches::Entry> SwatchList::SelectedEntries() const
+{
+    std::vector<swatches::Entry> out;
+    for (auto& row : fRows)
+        if (row.selected) out.push_back(row.entry);
+    return out;
+}
+
+void SwatchList::SetSelectedEntries(const std::vector<swatches::Entry>& entries)
+{
+    ClearSelection();
+    std::unordered_set<const void*> swatchesWanted, groupsWanted;
+    for (auto& e : entries) e.isGroup() ? (void)groupsWanted.insert(e.group) : (void)swatchesWanted.insert(e.swatch);
+    for (size_t i = 0; i < fRows.size(); ++i) {
+        auto& row = fRows[i];
+        if (row.isHeader() ? groupsWanted.count(row.entry.group) : swatchesWanted.count(row.entry.swatch))
+            Mark(int(i), true), fAnchor = int(i);
+    }
+}
+
+bool SwatchList::SelectColor(const LMColor& color)
+{
+    LMSwatchHandle wanted = nullptr;
+    if (lm::sSwatchList->GetSwatchByColor(fList, &color, &wanted) != 0 || !wanted) {
+        ClearSelection();
+        return false;
+    }
+    for (size_t i = 0; i < fRows.size(); ++i)
+        if (fRows[i].entry.swatch == wanted) {
+            Select(int(i));
+            return true;
+        }
+    ClearSelection();
+    return false;
+}
+
+SwatchList::ClickResult SwatchList::Click(int index, int modifiers, std::optional<int32_t> side)
+{
+    ClickResult result;
+    if (index < 0 || size_t(index) >= fRows.size()) return result;
+    if ((modifiers & tk::kModShift) && fAnchor >= 0) {
+        for (int i = std::min(fAnchor, index); i <= std::max(fAnchor, index); ++i) Mark(i, true);
+        Touch();
+    } else if (modifiers & (tk::kModCommand | tk::kModOption)) {
+        Mark(index, !fRows[size_t(index)].selected);
+        fAnchor = index;
+        Touch();
+    } else {
+        Select(index);
+    }
+    return ApplyRow(index, modifiers, side);
+}
+
+SwatchList::ClickResult SwatchList::ApplyRow(int index, int modifiers, std::optional<int32_t> side)
+{
+    ClickResult result;
+    if (index < 0 || size_t(index) >= fRows.size()) return result;
+    if (modifiers & (tk::kModShift | tk::kModOption)) return result;
+
+    const Row& row = fRows[size_t(index)];
+    LMSwatchHandle swatch = row.entry.swatch;
+    if (row.isHeader()) {
+        int32_t count = 0;
+        if (lm::sSwatchGroup->CountSwatchesInGroup(row.entry.group, &count) != 0 || count == 0) return result;
+        if (lm::sSwatchGroup->GetNthSwatchInGroup(row.entry.group, 0, &swatch) != 0) return result;
+    }
+    result.swatch = swatch;
+    try {
+        result.swatchName = SwatchName(swatch);
+    } catch (const lm::Error&) {}
+    result.outcome = swatches::ApplySwatch(swatch, side);
+    result.applied = result.outcome.error == 0;
+    return result;
+}
+
+std::optional<std::string> SwatchList::FindByName(const std::string& text)
+{
+    if (text.empty()) return std::nullopt;
+    for (bool headers : {false, true}) {
+        int contains = -1;
+        for (size_t i = 0; i < fRows.size(); ++i) {
+            const Row& row = fRows[i];
+            if (row.isHeader() != headers) continue;
+            if (ContainsFolded(row.name, text, true)) {
+                Select(int(i));
+                return row.name;
+            }
+            if (contains < 0 && ContainsFolded(row.name, text, false)) contains = int(i);
+        }
+        if (contains >= 0) {
+            Select(contains);
+            return fRows[size_t(contains)].name;
+        }
+    }
+    return std::nullopt;
+}
+
+}  // namespace panel

@@ -1,0 +1,157 @@
+#include "panel/SwatchesDialog.h"
+
+#include "swatches/DocumentSuites.h"
+
+namespace panel {
+
+namespace {
+bool ValidKind(int32_t kind) { return kind >= 0 && kind < kVisibleKindCount; }
+}  // namespace
+
+SwatchesDialog::SwatchesDialog(uint32_t creationFlags, bool libraryView)
+    : fFlags(creationFlags), fLibraryView(libraryView), fFind([this](const std::string& t) { return FindByName(t); })
+{
+    ResetViewStyles();
+    fFind.onChange = [this] { FindFieldChanged(); };
+}
+
+SwatchesDialog::~SwatchesDialog() = default;
+
+void SwatchesDialog::UpdateControls()
+{
+    if (fList) SetVisibleKind(KindOfFilter(fList->GetFilter()), true);
+}
+
+int32_t SwatchesDialog::RememberedStyle(int32_t kind) const { return ValidKind(kind) ? fStyles[size_t(kind)] : 0; }
+
+void SwatchesDialog::ResetViewStyles()
+{
+    for (int32_t k = 0; k < kVisibleKindCount; ++k) fStyles[size_t(k)] = Kind(k).defaultStyle;
+}
+
+void SwatchesDialog::ShowKind(int32_t kind)
+{
+    if (!fList || !ValidKind(kind)) return;
+    SetVisibleKind(kind, true);
+    if (fList->GetFilter() == Kind(kind).filter) return;
+    fList->SetFilter(Kind(kind).filter);
+    SetViewStyle(fStyles[size_t(kind)]);
+    fList->Refresh();
+    ListChanged();
+}
+
+void SwatchesDialog::SetVisibleKind(int32_t kind, bool gradientsEnabled)
+{
+    if (!ValidKind(kind)) return;
+    fVisibleKind = kind;
+    fGradientsItemEnabled = gradientsEnabled;
+}
+
+void SwatchesDialog::SetViewStyle(int32_t style)
+{
+    if (!IsValidStyle(style)) return;
+    std::optional<int> switchValue;
+    if (style == kSmallThumbnailView) switchValue = 1;
+    if (style == kSmallListView) switchValue = 0;
+    ShowListMode(IsFlyoutListStyle(style), switchValue);
+    fStyles[size_t(fVisibleKind)] = style;
+    fCurrentStyle = style;
+    if (fList && fList->SetViewStyle(style)) ListChanged();
+}
+
+std::optional<std::string> SwatchesDialog::FindByName(const std::string& typed)
+{
+    if (!fList) return std::nullopt;
+    auto found = fList->FindByName(typed);
+    if (found) ListChanged();
+    return found;
+}
+
+std::optional<int32_t> SwatchesDialog::Side() const
+{
+    if (fFlags & kFillPopup) return kLMFillSide;
+    if (fFlags & kStrokePopup) return kLMStrokeSide;
+    return std::nullopt;
+}
+
+swatches::ViewState SwatchesDialog::CurrentViewState() const
+{
+    swatches::ViewState state;
+    if (fList) {
+        state.selection = fList->SelectedEntries();
+        state.filter = fList->GetFilter();
+    }
+    state.side = Side();
+    return state;
+}
+
+bool SwatchesDialog::HandleSharedItem(int id)
+{
+    switch (id) {
+    case kSelectAllUnusedItem: {
+        if (!fList) return true;
+        std::vector<swatches::Entry> entries;
+        entries.reserve(fList->Count());
+        for (auto& row : fList->Rows()) entries.push_back(row.entry);
+        auto outcome = swatches::SelectAllUnused(entries);
+        if (outcome.select) fList->SetSelectedEntries(*outcome.select), ListChanged();
+        UpdateControls();
+        return true;
+    }
+    case kSortByNameItem:
+    case kSortByKindItem: {
+        auto order = id == kSortByNameItem ? swatches::SortOrder::ByName : swatches::SortOrder::ByKind;
+        auto outcome = swatches::Sort(CurrentViewState(), order);
+        if (outcome.select && fList) fList->SetSelectedEntries(*outcome.select), ListChanged();
+        return true;
+    }
+    case kShowFindFieldItem: ShowFindField(!IsFindFieldShown()); return true;
+    default:
+        if (id >= kFirstViewStyleItem && id <= kLastViewStyleItem) {
+            SetViewStyle(id - kFirstViewStyleItem);
+            return true;
+        }
+        return false;
+    }
+}
+
+void SwatchesDialog::ReadPreferences(const LMPreferenceSuite* prefs)
+{
+    if (!prefs) return;
+    const std::string prefix = GetPreferencePrefix();
+    const char* p = prefix.c_str();
+    LMBool find = IsFindFieldShown();
+    prefs->GetBoolean(p, "ShowFindField", &find);
+    ShowFindField(find != 0);
+    int32_t current = kSmallThumbnailView;
+    prefs->GetInteger(p, "CurrentListStyle", &current);
+    if (!IsValidStyle(current)) current = kSmallThumbnailView;
+    if (!(fFlags & kNoKindPreferences)) {
+        int32_t kind = kShowAll;
+        prefs->GetInteger(p, "VisibleKind", &kind);
+        if (!ValidKind(kind)) kind = kShowAll;
+        for (int32_t k = 0; k < kVisibleKindCount; ++k) {
+            int32_t style = k == kind ? current : fStyles[size_t(k)];
+            prefs->GetInteger(p, Kind(k).styleKey, &style);
+            if (IsValidStyle(style)) fStyles[size_t(k)] = style;
+        }
+        current = fStyles[size_t(kind)];
+        ShowKind(kind);
+    }
+    SetViewStyle(current);
+}
+
+void SwatchesDialog::WritePreferences(const LMPreferenceSuite* prefs) const
+{
+    if (!prefs) return;
+    const std::string prefix = GetPreferencePrefix();
+    const char* p = prefix.c_str();
+    if (!(fFlags & kNoKindPreferences)) {
+        prefs->PutInteger(p, "VisibleKind", fVisibleKind);
+        for (int32_t k = 0; k < kVisibleKindCount; ++k) prefs->PutInteger(p, Kind(k).styleKey, fStyles[size_t(k)]);
+    }
+    prefs->PutInteger(p, "CurrentListStyle", fList ? fList->GetViewStyle() : fCurrentStyle);
+    prefs->PutBoolean(p, "ShowFindField", IsFindFieldShown());
+}
+
+}  // namespace panel

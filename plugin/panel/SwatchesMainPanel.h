@@ -1,0 +1,93 @@
+// The Swatches panel: the document's swatches in a swatch view, with the flyout, the
+// Swatch Kinds menu and the bottom buttons. Docked over LMUIBasePanel, and as the fill and
+// stroke swatch popups over LMUIBasePopupModalDialog.
+#pragma once
+
+#include "panel/PanelRules.h"
+#include "panel/PanelServices.h"
+#include "panel/SwatchesDialog.h"
+#include "ui/LMUIBaseDockableDialog.h"
+#include "ui/LMUIBasePopupModalDialog.h"
+
+#include <string>
+#include <vector>
+
+namespace tk {
+class UI_SelectionView;
+class UI_FindEditField;
+}  // namespace tk
+
+namespace panel {
+
+inline constexpr const char* kSwatchesPanelId = "CorvaneSwatch_";
+inline constexpr const char* kSwatchesPopupId = "SwatchesPopupPanel";
+inline constexpr float kPopupWidth = 228, kPopupHeight = 126;
+
+template <class Base>
+class SwatchesMainPanel : public Base, public SwatchesDialog {
+public:
+    // Throws lmui::Error when the window cannot be made.
+    SwatchesMainPanel(LMPluginRef plugin, uint32_t creationFlags);
+    ~SwatchesMainPanel() override;
+
+    void UpdateControls() override;
+    std::string GetPreferencePrefix() const override;
+    void SetVisibleKind(int32_t kind, bool gradientsEnabled) override;
+    LMErr NewSwatch(bool showDialog, bool makeSpot, bool makeGlobal) override;
+    void NewColorGroup(bool showDialog) override;
+    void Duplicate() override;
+    void Delete(bool ask, bool quiet) override;
+    void AddUsedColors(bool selectedOnly) override;
+    void SwatchOptions() override;
+    bool IsFindFieldShown() const override;
+    void ShowFindField(bool show) override;
+
+    // Told by the plug-in object.
+    void Reload();
+    void Repaint();
+    // Selects the swatch of the current paint: the popup's side, else the active one.
+    void SelectFromCurrentPaint();
+
+    // What the panel shows now, the flyout as it would open: JSON for scripts.
+    std::string StateJson();
+    // Selects rows by display name, as a user would; the names not found.
+    std::vector<std::string> SelectNames(const std::vector<std::string>& names);
+    SelectionFacts Facts() const;
+
+    // Stand-in until pattern editing mode is built: counts the requests to enter it.
+    int PatternEditRequests() const { return fPatternEditRequests; }
+
+protected:
+    void UpdateFlyoutMenu(tk::Menu& menu) override;
+    void HandleFlyoutItem(int id) override;
+    void ShowListMode(bool listMode, std::optional<int> switchValue) override;
+    void ListChanged() override;
+    void FindFieldChanged() override;
+
+private:
+    void Wire();
+    void Fill();
+    tk::UI_SelectionView* ActiveView() const;
+    // Applies a command's outcome to the view; false when it failed.
+    bool Take(const swatches::Outcome& outcome);
+    // The one place after a handled flyout item or button: controls, popups, recording.
+    void AfterHandled(const RecordedCommand& command, bool ok);
+    void PushToDesignLibrary();
+    void EnterPatternEditing(LMPatternHandle pattern);
+    std::string Title(const RecordedCommand& command) const;
+
+    tk::UI_SelectionView* fGrid = nullptr;
+    tk::UI_SelectionView* fTree = nullptr;
+    tk::UI_FindEditField* fFindField = nullptr;
+    tk::MenuPtr fKindsMenu, fLibrariesMenu;
+    bool fFilling = false;
+    int fPatternEditRequests = 0;
+};
+
+using SwatchesDockedPanel = SwatchesMainPanel<LMUIBasePanel>;
+using SwatchesPopupPanel = SwatchesMainPanel<LMUIBasePopupModalDialog>;
+
+extern template class SwatchesMainPanel<LMUIBasePanel>;
+extern template class SwatchesMainPanel<LMUIBasePopupModalDialog>;
+
+}  // namespace panel
