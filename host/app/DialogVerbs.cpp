@@ -27,6 +27,26 @@ void copyJson(const std::string& json, rapidjson::Document& out)
     out.CopyFrom(d, out.GetAllocator());
 }
 
+// The plug-in's answer is a swatch panel's state: rows, controls and flyout.
+constexpr char kSwatchesPanelStateMessage[] = "Swatches Panel State";
+
+void dumpPanel(const rapidjson::Value& args, ScriptContext& ctx, rapidjson::Document& out)
+{
+    auto panel = args.FindMember("panel");
+    if (panel == args.MemberEnd() || !panel->value.IsString()) throw ScriptError("argument \"panel\" must be a text");
+    auto side = args.FindMember("side");
+    if (side != args.MemberEnd() && (!side->value.IsString() || (std::string(side->value.GetString()) != "fill" &&
+                                                                 std::string(side->value.GetString()) != "stroke")))
+        throw ScriptError("argument \"side\" must be \"fill\" or \"stroke\"");
+    rapidjson::StringBuffer buffer;
+    rapidjson::Writer<rapidjson::StringBuffer> w(buffer);
+    args.Accept(w);
+    auto reply = sendScriptMessage(ctx, kSwatchesPanelStateMessage, buffer.GetString());
+    if (reply.code != 0 || reply.text.empty())
+        throw ScriptError("the plug-in has no swatch panel '" + std::string(panel->value.GetString()) + "'");
+    copyJson(reply.text, out);
+}
+
 void preview(const rapidjson::Value& args, ScriptContext& ctx, rapidjson::Document& out)
 {
     if (!ctx.plugin) throw ScriptError("no plug-in is loaded");
@@ -87,6 +107,7 @@ void addDialogVerbs(ScriptEngine& engine, ui::WindowService& windows)
         if (windows.lastDialog().empty()) throw ScriptError("no modal dialog has run");
         copyJson(windows.lastDialog(), out);
     });
+    engine.addDump("panel", dumpPanel);
     engine.addDump("designlib", [](const rapidjson::Value&, ScriptContext&, rapidjson::Document& out) {
         copyJson(host::designlib::dump(), out);
     });

@@ -1,4 +1,6 @@
 // The "ui.*" and "dialog.answer" script verbs over the window service.
+#include <algorithm>
+#include <any>
 #include <fstream>
 #include <functional>
 #include <optional>
@@ -10,6 +12,7 @@
 #include "toolkit/Dialog.h"
 #include "toolkit/Events.h"
 #include "toolkit/Render.h"
+#include "toolkit/SelectionView.h"
 #include "toolkit/resources/Sheet.h"
 
 namespace lumarch::ui {
@@ -147,7 +150,11 @@ bool WindowService::runVerb(std::string_view verb, const rapidjson::Value& args,
         auto path = text(args, "out");
         win.root->setRect({0, 0, win.width, win.height});
         win.root->relayout();
-        std::string svg = tk::renderSvg(*win.root, resources_);
+        // A plug-in's window names its images from the plug-in's own resources.
+        const tk::ResourceLibrary* images = resources_;
+        if (!images)
+            if (auto* own = std::any_cast<const tk::ResourceLibrary*>(&win.root->userData())) images = *own;
+        std::string svg = tk::renderSvg(*win.root, images);
         std::ofstream file(path, std::ios::binary);
         if (!(file << svg)) throw VerbError("cannot write '" + path + "'");
         rapidjson::StringBuffer buf;
@@ -217,14 +224,30 @@ bool WindowService::runVerb(std::string_view verb, const rapidjson::Value& args,
             else tk::events::chooseFlyoutItem(static_cast<tk::UI_PanelRoot&>(root), item);
         });
     } else if (verb == "ui.select") {
-        auto& rows = member(args, "rows");
-        if (!rows.IsArray()) throw VerbError("\"rows\" must be an array of integers");
-        std::vector<int> list;
-        for (auto& r : rows.GetArray()) {
-            if (!r.IsInt()) throw VerbError("\"rows\" must be an array of integers");
-            list.push_back(r.GetInt());
-        }
         auto id = text(args, "id");
+        std::vector<int> list;
+        if (args.HasMember("names")) {
+            // Rows by the text they show, as a user picks them by eye.
+            auto& names = member(args, "names");
+            if (!names.IsArray()) throw VerbError("\"names\" must be an array of texts");
+            auto* view = dynamic_cast<tk::UI_SelectionView*>(&tk::events::find(rootOf(args), id));
+            if (!view) throw VerbError("node '" + id + "' is not a grid, tree or tile list");
+            for (auto& n : names.GetArray()) {
+                if (!n.IsString()) throw VerbError("\"names\" must be an array of texts");
+                const auto& items = view->items();
+                auto it = std::find_if(items.begin(), items.end(),
+                                       [&](const tk::ListItem& item) { return item.text == n.GetString(); });
+                if (it == items.end()) throw VerbError("no row shows '" + std::string(n.GetString()) + "'");
+                list.push_back(int(it - items.begin()));
+            }
+        } else {
+            auto& rows = member(args, "rows");
+            if (!rows.IsArray()) throw VerbError("\"rows\" must be an array of integers");
+            for (auto& r : rows.GetArray()) {
+                if (!r.IsInt()) throw VerbError("\"rows\" must be an array of integers");
+                list.push_back(r.GetInt());
+            }
+        }
         userEvent(args, [&](tk::UI_Node& root) { tk::events::selectRows(root, id, list); });
     } else if (verb == "ui.dblclick") {
         auto id = text(args, "id");

@@ -1,6 +1,8 @@
 // Start-up, the application-started and application-shut-down phases, and shut-down.
+#include "libraries/SaveLibrary.h"
 #include "lmsdk/LMErrors.h"
 #include "lmsdk/LMNotifierTypes.h"
+#include "panel/PanelServices.h"
 #include "shell/HostSuites.h"
 #include "shell/Localize.h"
 #include "shell/PalettorPlugin.h"
@@ -287,10 +289,35 @@ void PalettorPlugin::SetToolkitContext(bool on)
     lmui::SetContext(context);
 }
 
+void PalettorPlugin::SetPanelServices(bool on)
+{
+    panel::Services s;
+    if (on) {
+        s.artSelection = sArtSelection;
+        s.notifier = sNotifier;
+        s.usageLog = sUsageLog;
+        s.features = sFeatureManager;
+        s.openColorThemes = [this] {
+            if (fColorThemes && !fColorThemes->IsShown()) fColorThemes->ToggleShown();
+        };
+        s.saveLibrary = [this](bool exchange) {
+            if (exchange) SaveSwatchesAsExchange(true);
+            else SaveSwatchesAsDocument(fCatalogue->libraries(), true);
+        };
+        s.openOtherLibrary = [this] { OpenOtherLibrary(fCatalogue->libraries(), true, nullptr); };
+        s.refreshPopups = [this] {
+            for (auto* holder : {fFillPopup.get(), fStrokePopup.get()})
+                if (holder && holder->HasPanel()) holder->Reload();
+        };
+    }
+    panel::SetServices(std::move(s));
+}
+
 LMErr PalettorPlugin::OnApplicationStarted(LMMessage*)
 {
     AcquireOptionalSet(sBasic, OptionalSuites());
     SetToolkitContext(true);
+    SetPanelServices(true);
     if (sControlPanel) {
         fFillPopup = std::make_unique<SwatchPanelHolder>("FillPopup", 20001, 48);
         fStrokePopup = std::make_unique<SwatchPanelHolder>("StrokePopup", 20002, 80);
@@ -334,6 +361,7 @@ void PalettorPlugin::OnApplicationShutdown()
     fPatternOptions.reset();
     fCatalogue->CloseLibraries();
     fSwatchesPanel.reset();
+    SetPanelServices(false);
     fFileFormats.reset();
     if (fDragDrop) fDragDrop->Tell("Stop");
     // The touch colour panel must not keep a panel that is about to go.
@@ -393,6 +421,7 @@ LMErr PalettorPlugin::Reload(LMMessage*)
         sActionManager = static_cast<const LMActionManagerSuite*>(table);
     AcquireOptionalSet(sBasic, OptionalSuites());
     SetToolkitContext(true);
+    SetPanelServices(true);
     fSkinsRegistered = true;
     return kLMNoErr;
 }

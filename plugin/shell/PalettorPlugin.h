@@ -55,6 +55,8 @@ public:
     virtual LMErr MenuCommand(LMMenuItemHandle item);
 
     // Script-message work.
+    // The hooks and services the Swatches panel reaches through; cleared when it goes.
+    void SetPanelServices(bool on);
     virtual void ShowSwatchesPanel();
     struct DragDropAutomation {
         int64_t group = 0;

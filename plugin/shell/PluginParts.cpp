@@ -4,8 +4,10 @@
 #include "lmsdk/LMErrors.h"
 #include "lmsdk/LMFileFormatSuite.h"
 #include "lmsdk/LMMenuSuite.h"
+#include "panel/SwatchesMainPanel.h"
 #include "shell/HostSuites.h"
 #include "shell/Trace.h"
+#include "ui/LMUIContext.h"
 
 namespace lm {
 
@@ -30,32 +32,101 @@ LMErr SwatchPanelHolder::AddWindowMenuItem(LMPluginRef plugin)
                               0xC5000001, &menuItem_);
 }
 
-// Stand-in: records what it is told until the swatch view and the Swatches panel (with
-// its fill and stroke popups) are built on the panel base layer.
+SwatchPanelHolder::~SwatchPanelHolder()
+{
+    if (auto* view = View()) view->WritePreferences(sPreference);
+}
+
 void SwatchPanelHolder::BuildPanel()
 {
     built_ = true;
     told("BuildPanel");
+    const auto flags = static_cast<uint32_t>(flags_);
+    try {
+        if (flags & panel::kPopupView) popup_ = new panel::SwatchesPopupPanel(lmui::GetContext().plugin, flags);
+        else docked_ = new panel::SwatchesDockedPanel(lmui::GetContext().plugin, flags);
+    } catch (const std::exception&) {
+        // Without a window service or resources there is no panel; the holder goes on without.
+    }
+    if (auto* view = View()) view->ReadPreferences(sPreference);
+}
+
+panel::SwatchesDialog* SwatchPanelHolder::View() const
+{
+    if (docked_) return docked_.get();
+    return popup_.get();
+}
+
+std::string SwatchPanelHolder::PanelState() const
+{
+    if (docked_) return docked_->StateJson();
+    if (popup_) return popup_->StateJson();
+    return {};
+}
+
+std::vector<std::string> SwatchPanelHolder::SelectNames(const std::vector<std::string>& names)
+{
+    if (docked_) return docked_->SelectNames(names);
+    if (popup_) return popup_->SelectNames(names);
+    return names;
 }
 
 void SwatchPanelHolder::Show()
 {
     shown_ = true;
     told("Show");
+    if (docked_) docked_->Show();
+    if (popup_) popup_->Show();
 }
 
 void SwatchPanelHolder::Hide()
 {
     shown_ = false;
     told("Hide");
+    if (docked_) docked_->Hide();
+    if (popup_) popup_->Hide();
 }
 
-void SwatchPanelHolder::Reload() { told("Reload"); }
-void SwatchPanelHolder::Repaint() { told("Repaint"); }
-void SwatchPanelHolder::SelectFromCurrentPaint() { told("SelectFromCurrentPaint"); }
-void SwatchPanelHolder::HighlightFill() { told("HighlightFill"); }
-void SwatchPanelHolder::HighlightStroke() { told("HighlightStroke"); }
-void SwatchPanelHolder::UpdateDefinitions() { told("UpdateDefinitions"); }
+void SwatchPanelHolder::Reload()
+{
+    told("Reload");
+    if (docked_) docked_->Reload();
+    if (popup_) popup_->Reload();
+}
+
+void SwatchPanelHolder::Repaint()
+{
+    told("Repaint");
+    if (docked_) docked_->Repaint();
+    if (popup_) popup_->Repaint();
+}
+
+void SwatchPanelHolder::SelectFromCurrentPaint()
+{
+    told("SelectFromCurrentPaint");
+    if (docked_) docked_->SelectFromCurrentPaint();
+}
+
+// A popup's side decides which paint it follows.
+void SwatchPanelHolder::HighlightFill()
+{
+    told("HighlightFill");
+    if (popup_) popup_->SelectFromCurrentPaint();
+}
+
+void SwatchPanelHolder::HighlightStroke()
+{
+    told("HighlightStroke");
+    if (popup_) popup_->SelectFromCurrentPaint();
+}
+
+// Rows carry their definitions' names and colours, so a changed definition reloads them.
+void SwatchPanelHolder::UpdateDefinitions()
+{
+    told("UpdateDefinitions");
+    if (docked_) docked_->Reload();
+    if (popup_) popup_->Reload();
+}
 
 void SwatchPanelHolder::UpdateMenuItem(LMMenuItemHandle item)
 {

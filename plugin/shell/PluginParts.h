@@ -10,6 +10,18 @@
 
 #include <memory>
 #include <string>
+#include <vector>
+
+#include <boost/intrusive_ptr.hpp>
+
+namespace panel {
+class SwatchesDialog;
+template <class Base>
+class SwatchesMainPanel;
+}  // namespace panel
+class LMUIBasePanel;
+class LMUIBasePopupModalDialog;
+class LMUIAdamSheetInterface;
 
 namespace lm {
 
@@ -27,10 +39,13 @@ private:
     std::string name_;
 };
 
-// A holder of one swatch panel: the document Swatches panel or a control-panel popup.
+// A holder of one swatch panel: the document Swatches panel (flags without 0x10) or a
+// control-panel popup. It makes the panel, reads its preferences after making it and
+// writes them when it lets the panel go.
 class SwatchPanelHolder : public PluginPart {
 public:
     SwatchPanelHolder(std::string name, int32_t panelNumber, int32_t flags);
+    ~SwatchPanelHolder() override;
     int32_t panelNumber() const { return panelNumber_; }
     int32_t flags() const { return flags_; }
     virtual LMErr AddWindowMenuItem(LMPluginRef plugin);
@@ -48,7 +63,16 @@ public:
     virtual void UpdateMenuItem(LMMenuItemHandle item);
     LMMenuItemHandle menuItem() const { return menuItem_; }
 
+    // The real view, when it could be made.
+    panel::SwatchesDialog* View() const;
+    // The panel's state as scripts dump it; empty without a panel.
+    std::string PanelState() const;
+    // Selects rows by display name; the names not found.
+    std::vector<std::string> SelectNames(const std::vector<std::string>& names);
+
 protected:
+    boost::intrusive_ptr<panel::SwatchesMainPanel<LMUIBasePanel>> docked_;
+    boost::intrusive_ptr<panel::SwatchesMainPanel<LMUIBasePopupModalDialog>> popup_;
     int32_t panelNumber_;
     int32_t flags_;
     bool built_ = false;

@@ -1,5 +1,5 @@
 // Script messages: "Open Swatches Panel", "Drag Drop Automation", "Library Catalogue", "Save Swatch Library", "Add
-// Library Swatches" and "Library Persistent".
+// Library Swatches", "Library Persistent" and "Swatches Panel State".
 #include "libraries/AddToSwatches.h"
 #include "libraries/SaveLibrary.h"
 #include "lmsdk/LMErrors.h"
@@ -29,6 +29,8 @@ constexpr char kSaveSwatchLibrary[] = "Save Swatch Library";
 constexpr char kAddLibrarySwatches[] = "Add Library Swatches";
 // The Persistent command of a library: {"path": P, "on": bool}; answers {"result": code}.
 constexpr char kLibraryPersistent[] = "Library Persistent";
+// A swatch panel's rows, controls and flyout: {"panel": ID, "side": "fill"|"stroke"}.
+constexpr char kSwatchesPanelState[] = "Swatches Panel State";
 
 void WriteResult(LMMessage* message, LMErr result)
 {
@@ -136,6 +138,24 @@ LMErr PalettorPlugin::ScriptMessage(const char* name, LMMessage* message)
             result = entry ? libraries.SetPersistent(*entry, params["on"].GetBool()) : kLMOutOfMemoryErr;
         }
         WriteResult(message, result);
+    } else if (std::strcmp(name, kSwatchesPanelState) == 0) {
+        rapidjson::Document params;
+        const char* text = message->detail.scriptParameters;
+        params.Parse(text ? text : "{}");
+        if (params.HasParseError() || !params.IsObject()) return kLMBadParameterErr;
+        auto string = [&](const char* key) {
+            auto it = params.FindMember(key);
+            return it != params.MemberEnd() && it->value.IsString() ? std::string(it->value.GetString())
+                                                                    : std::string();
+        };
+        const std::string panel = string("panel"), side = string("side");
+        lm::SwatchPanelHolder* holder = nullptr;
+        if (panel == "CorvaneSwatch_") holder = swatchesPanel();
+        else if (panel == "SwatchesPopupPanel") holder = side == "stroke" ? strokePopup() : fillPopup();
+        std::string state = holder ? holder->PanelState() : std::string();
+        if (state.empty()) return kLMNotFoundErr;
+        if (message->data.scriptResult && lm::sUnicodeString)
+            lm::sUnicodeString->Set(message->data.scriptResult, state.c_str(), state.size());
     } else if (std::strcmp(name, kLibraryCatalogue) == 0) {
         if (message->data.scriptResult && lm::sUnicodeString) {
             std::string text = fCatalogue->libraries().Describe();

@@ -46,6 +46,8 @@ LMUIBaseDockableDialog::LMUIBaseDockableDialog(LMPluginRef plugin, int resourceI
         throw lmui::Error(0, e.what());
     }
     root_->UI_SetNodeID(options_.identifier);
+    // Pictures of the window find the plug-in's images where its layout came from.
+    root_->setUserData(ctx.resources);
     root_->setText(options_.title);
     root_->setImage(options_.iconName);
     root_->setRect({0, 0, options_.width, options_.height});
