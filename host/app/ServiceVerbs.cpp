@@ -209,7 +209,12 @@ void actionPlay(const rapidjson::Value& args, ScriptContext&, rapidjson::Documen
             block.put(code, param(key, m.value, declared));
         }
     }
-    LMErr code = actions.play(name, block);
+    bool showDialog = false;
+    if (auto* d = member(args, "dialog")) {
+        if (!d->IsBool()) throw ScriptError("argument \"dialog\" must be true or false");
+        showDialog = d->GetBool();
+    }
+    LMErr code = actions.play(name, block, showDialog);
     out.AddMember("result", resultCodeJson(code, out.GetAllocator()), out.GetAllocator());
 }
 
@@ -305,6 +310,7 @@ void dumpActions(const rapidjson::Value&, ScriptContext&, rapidjson::Document& o
         rapidjson::Value row(rapidjson::kObjectType);
         row.AddMember("event", text(r.event, a), a);
         row.AddMember("params", paramsJson(r.params, a), a);
+        row.AddMember("dialog", r.dialogState, a);
         recorded.PushBack(row, a);
     }
     out.AddMember("types", types, a);
