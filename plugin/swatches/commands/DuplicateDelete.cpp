@@ -66,7 +66,8 @@ Outcome Duplicate(const ViewState& view)
     if (sources.empty()) return out;
     std::vector<Entry> made;
     bool group = HasGroup(sources);
-    out.error = RunChange(group ? kDuplicateGroupTexts : kNewSwatchTexts, ListChange::Yes, [&] {
+    const UndoTexts& texts = group ? kDuplicateGroupTexts : sources.size() > 1 ? kNewSwatchesTexts : kNewSwatchTexts;
+    out.error = RunChange(texts, ListChange::Yes, [&] {
         for (auto& e : sources) {
             if (e.isGroup()) {
                 LMSwatchGroupHandle copy = nullptr;
@@ -79,8 +80,6 @@ Outcome Duplicate(const ViewState& view)
             LMSwatchGroupHandle where = GroupOf(e.swatch);
             made.push_back(Entry{Copy(e.swatch, where), where});
         }
-        if (!group && made.size() > 1)
-            Check(lm::sUndo->SetUndoRedoText(kNewSwatchesTexts.undo, kNewSwatchesTexts.redo));
     });
     if (out.error) return out;
     out.done = true;

@@ -97,7 +97,31 @@ std::vector<LMColor> NewColors(const std::vector<LMColor>& colors, const std::ve
                                size_t limit)
 {
     KeySet have;
-    for (auto& c : existing) have.insert(KeyOf(c));
+    for (auto& c : existing) {
+        have.insert(KeyOf(c));
+        // A global colour made from a process colour is that colour's swatch.
+        if (c.kind != kLMCustomColor || c.c.c.tint != 0) continue;
+        LMCustomColorDefinition def{};
+        Check(lm::sCustomColor->GetCustomColor(c.c.c.color, &def));
+        if (def.flags & (kLMCustomSpotColor | kLMCustomRegistrationColor)) continue;
+        LMColor process{};
+        if (def.model == kLMCustomThreeColor) {
+            process.kind = kLMThreeColor;
+            process.c.rgb = {def.values[0], def.values[1], def.values[2]};
+        } else if (def.model == kLMCustomFourColor) {
+            process.kind = kLMFourColor;
+            process.c.f = {def.values[0], def.values[1], def.values[2], def.values[3]};
+            if (def.values[0] == 0 && def.values[1] == 0 && def.values[2] == 0) {
+                LMColor gray{};
+                gray.kind = kLMGrayColor;
+                gray.c.g.gray = def.values[3];
+                have.insert(KeyOf(gray));
+            }
+        } else {
+            continue;
+        }
+        have.insert(KeyOf(process));
+    }
     std::vector<LMColor> out;
     for (LMColor c : colors) {
         if (out.size() >= limit) break;

@@ -21,7 +21,6 @@ class CommandServices : public ::testing::Test {
 protected:
     CommandServices()
     {
-        host::registerDocumentServices(host);
         app::addKernelVerbs(engine);
         app::addDocumentVerbs(engine);
         app::addCommandVerbs(engine);
@@ -55,6 +54,7 @@ protected:
     std::vector<LMColor> Listed(LMColor* colors, int32_t count) { return {colors, colors + count}; }
 
     host::Host host;
+    bool registered = (host::registerDocumentServices(host), true);
     app::ScriptContext ctx{host};
     app::ScriptEngine engine;
     Suites s{host};
@@ -80,7 +80,7 @@ TEST_F(CommandServices, ColourWalksListEachColourOnceInPaintOrder)
     auto solid = Listed(colors, count);
     s.paint->DisposeArtColors(colors);
     ASSERT_EQ(solid.size(), 3u) << "two tints and red; no gradient";
-    EXPECT_EQ(solid[1].c.c.tint, 0.25);
+    EXPECT_EQ(solid[2].c.c.tint, 0.25);
 
     ASSERT_EQ(s.paint->GetArtColors(kLMWalkSelectedArt, &colors, &count), 0);
     EXPECT_EQ(count, 0);
@@ -140,7 +140,7 @@ TEST_F(CommandServices, LockedColoursBrushesAndStylesSurviveAFile)
     run(R"(brush.add {"pattern": "Dots"})");
     run(R"(style.add {"fill": {"custom": "Ink"}, "stroke": {"rgb": [0, 0, 1]}})");
     auto& before = m.front()->s;
-    ASSERT_TRUE(before.customs().front().locked);
+    ASSERT_TRUE(before.byName<doc::CustomColor>("Ink")->locked);
     EXPECT_EQ(before.brushes().front().name, "Dots Brush");
     auto path = std::filesystem::temp_directory_path() / ("lumarch-lock-" + std::to_string(::getpid()) + ".lm");
     ASSERT_EQ(doc::saveDocument(*m.front(), path.string()), "");

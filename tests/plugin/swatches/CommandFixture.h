@@ -7,6 +7,7 @@
 #include "doc/Journal.h"
 #include "lmsdk/LMNotifierTypes.h"
 #include "swatches/ServiceSuites.h"
+#include "swatches/SwatchNames.h"
 #include "swatches/commands/SwatchCommands.h"
 
 #include <cstring>

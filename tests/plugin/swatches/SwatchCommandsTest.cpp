@@ -150,6 +150,7 @@ TEST_F(Commands, AFailureInsideTheChangeRollsBackAndSaysSo)
 {
     AddSwatch("Teal", Rgb(0, 0.5, 0.5));
     AddSwatch("Sea", Rgb(0, 0.3, 0.8));
+    NextMessage();
     m.addFault("SwatchList.SetSwatchColor", 2, lmFourCC("BOOM"));
     Outcome out = Duplicate(View({E("Teal"), E("Sea")}));
     EXPECT_EQ(out.error, lmFourCC("BOOM"));
