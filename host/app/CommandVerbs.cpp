@@ -3,6 +3,10 @@
 
 #include "doc/DocJson.h"
 #include "doc/Model.h"
+#include "lmsdk/LMPaintStyleSuite.h"
+
+#include <deque>
+#include <vector>
 
 namespace lumarch::app {
 namespace {
@@ -84,6 +88,28 @@ void dumpProgress(const Value&, ScriptContext&, rapidjson::Document& out)
 }
 
 }  // namespace
+
+void* replaceColorData(const Value* data)
+{
+    const char* wanted = "argument \"data\" must be a list of [old, new] colour pairs";
+    if (!data || !data->IsArray()) throw ScriptError(wanted);
+    auto& d = frontDocument();
+    static std::deque<std::vector<LMColor>> colors;
+    static std::deque<LMReplaceColorPairs> records;
+    std::vector<LMColor> list;
+    for (auto& pair : data->GetArray()) {
+        if (!pair.IsArray() || pair.Size() != 2) throw ScriptError(wanted);
+        for (auto& c : pair.GetArray()) {
+            doc::Paint p;
+            std::string error = doc::paintFromJson(d.s, c, p);
+            if (!error.empty()) throw ScriptError("argument \"data\": " + error);
+            list.push_back(doc::toColor(d, p));
+        }
+    }
+    colors.push_back(std::move(list));
+    records.push_back(LMReplaceColorPairs{int32_t(colors.back().size() / 2), 0, colors.back().data()});
+    return &records.back();
+}
 
 void addCommandVerbs(ScriptEngine& engine)
 {

@@ -1,6 +1,7 @@
 // Script verbs over the host services: notifications, menus, timers,
 // features, preferences, recorded actions, and their dumps.
 #include "app/ServiceVerbs.h"
+#include "app/CommandVerbs.h"
 
 #include "lmsdk/LMActionManagerSuite.h"
 #include "services/HostServices.h"
@@ -61,8 +62,9 @@ void* notifyData(const rapidjson::Value* v)
 void notify(const rapidjson::Value& args, ScriptContext&, rapidjson::Document&)
 {
     std::string type = requireString(args, "type");
-    if (services().broadcast(type, notifyData(member(args, "data"))) < 0)
-        throw ScriptError("notifications nested too deeply");
+    void* data =
+        type == kReplaceColorNotifier ? replaceColorData(member(args, "data")) : notifyData(member(args, "data"));
+    if (services().broadcast(type, data) < 0) throw ScriptError("notifications nested too deeply");
 }
 
 host::Menus::Item& menuItem(const rapidjson::Value& args)

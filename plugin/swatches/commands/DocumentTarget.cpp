@@ -24,7 +24,8 @@ std::vector<Entry> DocumentEntries()
 void DocumentTarget::RunMenuItem(int menuItem, bool showDialog, const AddUsedOptions& addUsed)
 {
     LMDocumentHandle front = nullptr;
-    lm::sDocument->GetDocument(&front);
+    // Without a document the panel's commands are disabled.
+    if (lm::sDocument->GetDocument(&front) != 0 || !front) return;
     if (front != document_) view_.selection.clear(), document_ = front;
     Outcome out;
     switch (menuItem) {
