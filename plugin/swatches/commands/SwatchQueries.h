@@ -68,7 +68,7 @@ public:
     HostColorList(const HostColorList&) = delete;
     HostColorList& operator=(const HostColorList&) = delete;
     const LMColor* begin() const { return colors_; }
-    const LMColor* end() const { return colors_ + count_; }
+    const LMColor* end() const { return colors_ ? colors_ + count_ : colors_; }
     int32_t size() const { return count_; }
 
 private:

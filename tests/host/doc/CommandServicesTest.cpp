@@ -51,7 +51,10 @@ protected:
         }
         return "no error";
     }
-    std::vector<LMColor> Listed(LMColor* colors, int32_t count) { return {colors, colors + count}; }
+    std::vector<LMColor> Listed(LMColor* colors, int32_t count)
+    {
+        return colors ? std::vector<LMColor>(colors, colors + count) : std::vector<LMColor>{};
+    }
 
     host::Host host;
     bool registered = (host::registerDocumentServices(host), true);
