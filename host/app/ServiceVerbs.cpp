@@ -1,6 +1,7 @@
 // Script verbs over the host services: notifications, menus, timers,
 // features, preferences, recorded actions, and their dumps.
 #include "app/ServiceVerbs.h"
+#include "app/CommandVerbs.h"
 
 #include "lmsdk/LMActionManagerSuite.h"
 #include "services/HostServices.h"
@@ -61,8 +62,9 @@ void* notifyData(const rapidjson::Value* v)
 void notify(const rapidjson::Value& args, ScriptContext&, rapidjson::Document&)
 {
     std::string type = requireString(args, "type");
-    if (services().broadcast(type, notifyData(member(args, "data"))) < 0)
-        throw ScriptError("notifications nested too deeply");
+    void* data =
+        type == kReplaceColorNotifier ? replaceColorData(member(args, "data")) : notifyData(member(args, "data"));
+    if (services().broadcast(type, data) < 0) throw ScriptError("notifications nested too deeply");
 }
 
 host::Menus::Item& menuItem(const rapidjson::Value& args)
@@ -209,7 +211,12 @@ void actionPlay(const rapidjson::Value& args, ScriptContext&, rapidjson::Documen
             block.put(code, param(key, m.value, declared));
         }
     }
-    LMErr code = actions.play(name, block);
+    bool showDialog = false;
+    if (auto* d = member(args, "dialog")) {
+        if (!d->IsBool()) throw ScriptError("argument \"dialog\" must be true or false");
+        showDialog = d->GetBool();
+    }
+    LMErr code = actions.play(name, block, showDialog);
     out.AddMember("result", resultCodeJson(code, out.GetAllocator()), out.GetAllocator());
 }
 
@@ -305,6 +312,7 @@ void dumpActions(const rapidjson::Value&, ScriptContext&, rapidjson::Document& o
         rapidjson::Value row(rapidjson::kObjectType);
         row.AddMember("event", text(r.event, a), a);
         row.AddMember("params", paramsJson(r.params, a), a);
+        row.AddMember("dialog", r.dialogState, a);
         recorded.PushBack(row, a);
     }
     out.AddMember("types", types, a);

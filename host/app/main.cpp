@@ -1,5 +1,6 @@
 // lumarch: the reference host, headless.
 #include "app/CloudVerbs.h"
+#include "app/CommandVerbs.h"
 #include "app/DialogVerbs.h"
 #include "app/DocumentVerbs.h"
 #include "app/LibraryVerbs.h"
@@ -51,6 +52,7 @@ int runScript(const std::filesystem::path& folder, const std::string& scriptPath
     app::addServiceVerbs(engine);
     app::addUiVerbs(engine, windows);
     app::addDocumentVerbs(engine);
+    app::addCommandVerbs(engine);
     app::addLibraryVerbs(engine);
     app::addCloudVerbs(engine);
     app::addDialogVerbs(engine, windows);

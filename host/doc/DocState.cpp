@@ -386,6 +386,38 @@ void DocState::removeGroup(Id group, bool keepSwatches)
 
 void DocState::setGroupName(Id group, std::string name) { rename<SwatchGroup>(group, std::move(name)); }
 
+void DocState::reorderSwatches(Id group, const std::vector<Id>& order)
+{
+    auto& now = find<SwatchGroup>(group)->swatches;
+    assert(order.size() == now.size() && std::is_permutation(order.begin(), order.end(), now.begin()));
+    if (order == now) return;
+    std::vector<Id> before = now;
+    change(
+        kSwatchListChange, [group, order](DocState& s) { s.edit<SwatchGroup>(group)->swatches = order; },
+        [group, before](DocState& s) { s.edit<SwatchGroup>(group)->swatches = before; });
+}
+
+void DocState::reorderGroups(const std::vector<Id>& order)
+{
+    std::vector<SwatchGroup> after{groups_.front()};
+    for (Id id : order) after.push_back(*find<SwatchGroup>(id));
+    assert(after.size() == groups_.size());
+    std::vector<Id> was;
+    for (auto& g : groups_) was.push_back(g.id);
+    std::vector<Id> will{groups_.front().id};
+    will.insert(will.end(), order.begin(), order.end());
+    if (was == will) return;
+    // Only the order changes; the groups' contents are taken as they are when applied.
+    auto arrange = [](DocState& s, const std::vector<Id>& ids) {
+        std::vector<SwatchGroup> out;
+        for (Id id : ids) out.push_back(*s.find<SwatchGroup>(id));
+        s.groups_ = std::move(out);
+    };
+    change(
+        kSwatchListChange, [will, arrange](DocState& s) { arrange(s, will); },
+        [was, arrange](DocState& s) { arrange(s, was); });
+}
+
 template <class T>
 void DocState::rename(Id id, std::string name)
 {
@@ -439,6 +471,16 @@ void DocState::setCustomDefinition(Id color, int32_t model, int32_t flags, const
     change(
         kSwatchListChange, [after](DocState& s) { *s.edit<CustomColor>(after.id) = after; },
         [before](DocState& s) { *s.edit<CustomColor>(before.id) = before; });
+}
+
+void DocState::setCustomLocked(Id color, bool locked)
+{
+    CustomColor* c = edit<CustomColor>(color);
+    assert(c);
+    if (c->locked == locked) return;
+    change(
+        kSwatchListChange, [color, locked](DocState& s) { s.edit<CustomColor>(color)->locked = locked; },
+        [color, locked](DocState& s) { s.edit<CustomColor>(color)->locked = !locked; });
 }
 
 void DocState::replaceUses(int32_t kind, Id id, const Paint& with)

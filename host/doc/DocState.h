@@ -103,10 +103,16 @@ public:
     // Removing a group moves its swatches to the end of the main group or drops them.
     void removeGroup(Id group, bool keepSwatches);
     void setGroupName(Id group, std::string name);
+    // `order` holds each swatch of the group exactly once.
+    void reorderSwatches(Id group, const std::vector<Id>& order);
+    // `order` holds each colour group (not the main group) exactly once.
+    void reorderGroups(const std::vector<Id>& order);
 
     // ---- custom colours, gradients, patterns ----
     Id addCustom(CustomColor color);
     void setCustomDefinition(Id color, int32_t model, int32_t flags, const double values[4]);
+    // A locked colour is one used where it cannot be changed (placed files, legacy text).
+    void setCustomLocked(Id color, bool locked);
     // Art, stops and styles painted with it take its process equivalent; its swatches go.
     void removeCustom(Id color);
     // Stops are sorted by ramp point on the way in.

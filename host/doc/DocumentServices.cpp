@@ -354,6 +354,7 @@ void registerDocumentServices(Host& host)
     doc::registerDictionarySuite(host);
     doc::registerDocumentSuite(host);
     doc::registerSelectionServices(host);
+    doc::registerColorServices(host);
     // Every plug-in message is one undo transaction; nested messages join it.
     auto before = host.beforeMessage;
     auto after = host.afterMessage;

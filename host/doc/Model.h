@@ -30,6 +30,14 @@ H handleOf(const Document& doc, Id id)
     return id ? handleOf<H>(doc.serial, id) : nullptr;
 }
 
+// One run of the progress indicator, as the user saw it.
+struct ProgressRun {
+    std::string title;
+    int32_t total = 0;
+    int32_t done = 0;
+    bool stopped = false;
+};
+
 struct AlertRecord {
     std::string kind;
     std::string text;
@@ -83,6 +91,15 @@ public:
     int32_t spotColorMode() const { return spotColorMode_; }
     void setSpotColorMode(int32_t mode) { spotColorMode_ = mode; }
 
+    // Progress indicator: the user stops the next run once `steps` steps are done.
+    void stopNextProgressAfter(int32_t steps) { stopAfter_ = steps; }
+    LMErr beginProgress(const std::string& title, int32_t total);
+    LMErr progressDone(int32_t done);
+    LMErr progressStopped(bool& stopped);
+    LMErr endProgress();
+    // The runs so far, emptied.
+    std::vector<ProgressRun> takeProgressRuns();
+
     void reset();
 
 private:
@@ -95,6 +112,9 @@ private:
     std::deque<int32_t> answers_;
     std::vector<AlertRecord> alerts_;
     std::set<std::string> suppressed_;
+    std::vector<ProgressRun> progress_;
+    bool progressOpen_ = false;
+    int32_t stopAfter_ = -1;
 };
 
 Model& model();

@@ -7,6 +7,7 @@
 
 #include <cstring>
 #include <string>
+#include <vector>
 
 namespace lumarch::doc {
 
@@ -114,5 +115,9 @@ void registerStyleSuites(host::Host& host);
 void registerDictionarySuite(host::Host& host);
 void registerDocumentSuite(host::Host& host);
 void registerSelectionServices(host::Host& host);
+void registerColorServices(host::Host& host);
+
+// A list of colours for a plug-in, given back with free (a null list when empty).
+LMErr handOutArtColors(const Document& d, const std::vector<Paint>& paints, LMColor** colors, int32_t* count);
 
 }  // namespace lumarch::doc

@@ -1,10 +1,13 @@
 // Graphic styles and pattern brushes, path styles and the paint of the selection.
+#include "doc/ArtColors.h"
 #include "doc/Rules.h"
 #include "doc/Services.h"
 
 #include "lmsdk/LMArtSuite.h"
 #include "lmsdk/LMPaintStyleSuite.h"
 #include "lmsdk/LMPathStyleSuite.h"
+
+#include <cstdlib>
 
 namespace lumarch::doc {
 namespace {
@@ -172,6 +175,23 @@ LMErr replaceColor(const LMColor* oldColor, const LMColor* newColor)
     return kLMNoErr;
 }
 
+LMErr getArtColors(int32_t options, LMColor** colors, int32_t* count)
+{
+    LM_HOST_OPERATION("PaintStyle.GetArtColors");
+    auto* d = model().front();
+    if (!d) return kLMNoDocumentErr;
+    if (!colors || !count || (options != kLMWalkAllArt && options != kLMWalkSelectedArt)) return kLMBadParameterErr;
+    auto scope = options == kLMWalkSelectedArt ? ArtScope::Selection : ArtScope::Layers;
+    return handOutArtColors(*d, artColors(d->s, scope, true, false), colors, count);
+}
+
+LMErr disposeArtColors(LMColor* colors)
+{
+    LM_HOST_OPERATION("PaintStyle.DisposeArtColors");
+    std::free(colors);
+    return kLMNoErr;
+}
+
 const LMArtStyleSuite kArtStyle = {
     .CountGraphicStyles = countGraphicStyles,
     .GetGraphicStyleColors = getGraphicStyleColors,
@@ -190,6 +210,8 @@ const LMPaintStyleSuite kPaintStyle = {
     .GetCurrentPaint = getCurrentPaint,
     .ApplyColorToSelection = applyColorToSelection,
     .ReplaceColor = replaceColor,
+    .GetArtColors = getArtColors,
+    .DisposeArtColors = disposeArtColors,
 };
 
 }  // namespace
@@ -199,6 +221,8 @@ void registerStyleSuites(host::Host& host)
     auto& r = host.suites();
     r.add(kLMArtStyleSuite, kLMArtStyleSuiteVersion, &kArtStyle);
     r.add(kLMPathStyleSuite, kLMPathStyleSuiteVersion, &kPathStyle);
+    // Version 5 is the first entries of the same table.
+    r.add(kLMPaintStyleSuite, 5, &kPaintStyle);
     r.add(kLMPaintStyleSuite, kLMPaintStyleSuiteVersion, &kPaintStyle);
 }
 

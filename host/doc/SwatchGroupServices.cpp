@@ -4,6 +4,8 @@
 
 #include "lmsdk/LMSwatchGroupSuite.h"
 
+#include <unordered_set>
+
 namespace lumarch::doc {
 namespace {
 
@@ -108,6 +110,41 @@ LMErr getGroupOfSwatch(LMSwatchHandle swatch, LMSwatchGroupHandle* group)
                             [](auto& r) { return handleOf<LMSwatchGroupHandle>(*r.doc, r.state().groupOf(r->id)); });
 }
 
+LMErr reorderSwatches(LMSwatchGroupHandle group, const LMSwatchHandle* order, int32_t count)
+{
+    LM_HOST_OPERATION("SwatchGroup.ReorderSwatches");
+    auto g = lookup<SwatchGroup>(group);
+    if (!g || count < 0 || (count && !order) || size_t(count) != g->swatches.size()) return kLMBadParameterErr;
+    std::vector<Id> ids;
+    ids.reserve(size_t(count));
+    std::unordered_set<Id> seen;
+    for (int32_t i = 0; i < count; ++i) {
+        auto w = lookup<Swatch>(order[i]);
+        if (!w || w.doc != g.doc || g.state().groupOf(w->id) != g->id || !seen.insert(w->id).second)
+            return kLMBadParameterErr;
+        ids.push_back(w->id);
+    }
+    g.state().reorderSwatches(g->id, ids);
+    return kLMNoErr;
+}
+
+LMErr reorderGroups(LMSwatchListHandle list, const LMSwatchGroupHandle* order, int32_t count)
+{
+    LM_HOST_OPERATION("SwatchGroup.ReorderGroups");
+    auto* d = listDoc(list);
+    if (!d) return kLMNoDocumentErr;
+    if (count < 0 || (count && !order) || size_t(count) + 1 != d->s.groups().size()) return kLMBadParameterErr;
+    std::vector<Id> ids;
+    std::unordered_set<Id> seen;
+    for (int32_t i = 0; i < count; ++i) {
+        auto g = lookup<SwatchGroup>(order[i]);
+        if (!g || g.doc != d || g->id == d->s.mainGroup().id || !seen.insert(g->id).second) return kLMBadParameterErr;
+        ids.push_back(g->id);
+    }
+    d->s.reorderGroups(ids);
+    return kLMNoErr;
+}
+
 const LMSwatchGroupSuite kSwatchGroup = {
     .CountGroups = countGroups,
     .GetNthGroup = getNthGroup,
@@ -120,12 +157,16 @@ const LMSwatchGroupSuite kSwatchGroup = {
     .InsertNthSwatchInGroup = insertNthSwatchInGroup,
     .MoveSwatch = moveSwatch,
     .GetGroupOfSwatch = getGroupOfSwatch,
+    .ReorderSwatches = reorderSwatches,
+    .ReorderGroups = reorderGroups,
 };
 
 }  // namespace
 
 void registerSwatchGroupSuite(host::Host& host)
 {
+    // Version 3 is the first entries of the same table.
+    host.suites().add(kLMSwatchGroupSuite, 3, &kSwatchGroup);
     host.suites().add(kLMSwatchGroupSuite, kLMSwatchGroupSuiteVersion, &kSwatchGroup);
 }
 

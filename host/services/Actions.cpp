@@ -87,18 +87,18 @@ bool ActionManager::disposeBlock(LMActionParamValueRef ref)
     return true;
 }
 
-LMErr ActionManager::record(const char* name, LMActionParamValueRef ref)
+LMErr ActionManager::record(const char* name, LMActionParamValueRef ref, int32_t dialogState)
 {
     if (!name) return kLMBadParameterErr;
     Block* b = nullptr;
     if (ref && !(b = findBlock(ref))) return kLMBadParameterErr;
     if (!event(name)) return kLMNotFoundErr;
     if (!recording) return kLMNoErr;
-    recorded_.push_back(Recorded{name, b ? *b : Block{}});
+    recorded_.push_back(Recorded{name, b ? *b : Block{}, dialogState});
     return kLMNoErr;
 }
 
-LMErr ActionManager::play(const std::string& name, const Block& params)
+LMErr ActionManager::play(const std::string& name, const Block& params, bool showDialog)
 {
     const Event* e = event(name);
     if (!e) return kLMNotFoundErr;
@@ -109,6 +109,8 @@ LMErr ActionManager::play(const std::string& name, const Block& params)
     *block = params;
     LMMessage m = host.newMessage(*plugin);
     m.target.raw = reinterpret_cast<uint64_t>(reinterpret_cast<LMActionParamValueRef>(block));
+    m.detail.raw = 0;
+    m.detail.showDialog = showDialog ? 1 : 0;
     LMErr result = host.send(*plugin, kLMActionCaller, kLMDoActionSelector, m);
     disposeBlock(reinterpret_cast<LMActionParamValueRef>(block));
     return result;
@@ -256,7 +258,18 @@ LMErr hasKey(LMActionParamValueRef block, uint32_t key, LMBool* has)
     return kLMNoErr;
 }
 
-LMErr recordEvent(const char* eventName, LMActionParamValueRef block) { return actions().record(eventName, block); }
+LMErr recordEvent(const char* eventName, LMActionParamValueRef block)
+{
+    LM_HOST_OPERATION("ActionManager.RecordEvent");
+    return actions().record(eventName, block, 0);
+}
+
+LMErr recordEventWithDialog(const char* eventName, int32_t dialogState, LMActionParamValueRef block)
+{
+    LM_HOST_OPERATION("ActionManager.RecordEventWithDialog");
+    if (dialogState < 0 || dialogState > 3) return kLMBadParameterErr;
+    return actions().record(eventName, block, dialogState);
+}
 
 const LMActionManagerSuite kActions = {.NewParamType = newParamType,
                                        .DisposeParamType = disposeParamType,
@@ -274,7 +287,8 @@ const LMActionManagerSuite kActions = {.NewParamType = newParamType,
                                        .GetString = getString,
                                        .GetEnumerated = getEnumerated,
                                        .HasKey = hasKey,
-                                       .RecordEvent = recordEvent};
+                                       .RecordEvent = recordEvent,
+                                       .RecordEventWithDialog = recordEventWithDialog};
 
 }  // namespace
 

@@ -199,6 +199,7 @@ public:
     struct Recorded {
         std::string event;
         Block params;
+        int32_t dialogState = 0;
     };
 
     ParamType* newType();
@@ -210,9 +211,10 @@ public:
     Block* newBlock();
     Block* findBlock(LMActionParamValueRef ref);
     bool disposeBlock(LMActionParamValueRef ref);
-    LMErr record(const char* event, LMActionParamValueRef block);
-    // "Do Action" to the plug-in that registered `event`, with `params` as the parameter block.
-    LMErr play(const std::string& event, const Block& params);
+    LMErr record(const char* event, LMActionParamValueRef block, int32_t dialogState);
+    // "Do Action" to the plug-in that registered `event`, with `params` as the parameter block
+    // and whether the replay may show its dialogs.
+    LMErr play(const std::string& event, const Block& params, bool showDialog = false);
 
     bool recording = false;
     const std::vector<Event>& events() const { return events_; }

@@ -19,23 +19,21 @@
 #include "lmsdk/LMTouchColorPanelSuite.h"
 #include "lmsdk/LMUsageLogSuite.h"
 #include "lmsdk/LMWindowSuite.h"
+// The basic suite (written by the entry point from every message), the notifier and
+// art-selection suites of the required set and the action manager held on its own.
+#include "swatches/ServiceSuites.h"
 
 namespace lm {
-
-// Written by the entry point from every message.
-extern const LMBasicSuite* sBasic;
 
 // Required set.
 extern const LMBlockSuite* sBlock;
 extern const LMSuitesSuite* sSuites;
 extern const LMAppContextSuite* sAppContext;
 extern const LMUnicodeStringSuite* sUnicodeString;
-extern const LMArtSelectionSuite* sArtSelection;
 extern const LMAccessSuite* sAccess;
 extern const LMPluginsSuite* sPlugins;
 extern const LMInterfaceSuite* sInterface;
 extern const LMMenuSuite* sMenu;
-extern const LMNotifierSuite* sNotifier;
 extern const LMTimerSuite* sTimer;
 extern const LMPreferenceSuite* sPreference;
 extern const LMFileFormatSuite* sFileFormat;
@@ -51,8 +49,5 @@ extern const void* sAppearance;  // "LM Appearance Palette Suite"
 extern const LMTouchColorPanelSuite* sTouchColorPanel;
 extern const LMPanelWindowSuite* sWindows;
 extern const LMUsageLogSuite* sUsageLog;
-
-// Held on its own.
-extern const LMActionManagerSuite* sActionManager;
 
 }  // namespace lm

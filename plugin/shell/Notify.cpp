@@ -1,11 +1,13 @@
 // The reaction to host notifications: which parts are told, in which order.
 #include "lmsdk/LMErrors.h"
 #include "lmsdk/LMNotifierTypes.h"
+#include "lmsdk/LMPaintStyleSuite.h"
 #include "shell/DialogMessages.h"
 #include "shell/HostSuites.h"
 #include "shell/PalettorPlugin.h"
 #include "shell/SuiteSets.h"
 #include "shell/Trace.h"
+#include "swatches/commands/SwatchCommands.h"
 #include "themes/panel/TintaraColorThemePanel.h"
 
 #include <cstring>
@@ -139,8 +141,9 @@ LMErr PalettorPlugin::Notify(LMMessage* message)
         fSkinsRegistered = true;
         OnApplicationStarted(message);
     } else if (Is(type, kReplaceColor)) {
-        // Stand-in until the swatch commands apply each colour pair to the swatches.
         Trace::add("ReplaceColors");
+        if (auto* pairs = static_cast<const LMReplaceColorPairs*>(data))
+            swatches::ReplaceColors(pairs->pairs, pairs->count);
     } else if (isAny({kArtSelectionChanged, kArtPropertiesChanged, kPaintStyleChanged})) {
         SelectionReaction(type, data);
     } else if (isAny({kCustomColorChanged, kGradientChanged, kPatternChanged})) {

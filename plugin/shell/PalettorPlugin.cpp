@@ -5,6 +5,7 @@
 #include "shell/Trace.h"
 #include "swatches/ColorRecord.h"
 #include "swatches/DocumentSuites.h"
+#include "swatches/commands/DocumentTarget.h"
 #include "themes/panel/TintaraColorThemePanel.h"
 
 #include <cmath>
@@ -57,7 +58,14 @@ LMErr PalettorPlugin::CreateControlGroup(LMMessage* message)
 }
 
 // Stand-in until recorded swatch actions are replayed by the swatch commands.
-LMErr PalettorPlugin::DoAction(LMMessage*) { return kLMNoErr; }
+LMErr PalettorPlugin::DoAction(LMMessage* message)
+{
+    if (!message) return kLMBadParameterErr;
+    // Until the Swatches panel replays steps itself, they run over the front document.
+    if (!fActionTarget) fActionTarget = std::make_unique<swatches::DocumentTarget>();
+    auto params = reinterpret_cast<LMActionParamValueRef>(message->target.raw);
+    return swatches::ReplayAction(params, message->detail.showDialog != 0, *fActionTarget);
+}
 bool PalettorPlugin::HasFileFormatHandler() const { return fFileFormats != nullptr; }
 LMErr PalettorPlugin::FileFormatMessage(const char* selector, LMMessage* message)
 {

@@ -12,6 +12,9 @@
 #include <string>
 
 class TintaraColorThemePanel;
+namespace swatches {
+class ActionTarget;
+}
 
 class PalettorPlugin {
 public:
@@ -159,6 +162,7 @@ protected:
     int32_t fAutomation = 0;
     LMAccessRef fSelfAccess = nullptr;
     bool fSkinsRegistered = false;
+    std::unique_ptr<swatches::ActionTarget> fActionTarget;
 };
 
 // The one plug-in object, refreshed by the entry point from every message.

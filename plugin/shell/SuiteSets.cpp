@@ -10,12 +10,10 @@
 
 namespace lm {
 
-const LMBasicSuite* sBasic = nullptr;
 const LMBlockSuite* sBlock = nullptr;
 const LMSuitesSuite* sSuites = nullptr;
 const LMAppContextSuite* sAppContext = nullptr;
 const LMUnicodeStringSuite* sUnicodeString = nullptr;
-const LMArtSelectionSuite* sArtSelection = nullptr;
 const LMControlPanelSuite* sControlPanel = nullptr;
 const LMPerspectiveTransformSuite* sPerspective = nullptr;
 const LMChartSuite* sChart = nullptr;
@@ -23,7 +21,6 @@ const LMAccessSuite* sAccess = nullptr;
 const LMPluginsSuite* sPlugins = nullptr;
 const LMInterfaceSuite* sInterface = nullptr;
 const LMMenuSuite* sMenu = nullptr;
-const LMNotifierSuite* sNotifier = nullptr;
 const LMTimerSuite* sTimer = nullptr;
 const LMPreferenceSuite* sPreference = nullptr;
 const LMFileFormatSuite* sFileFormat = nullptr;
@@ -34,7 +31,6 @@ const void* sAppearance = nullptr;
 const LMTouchColorPanelSuite* sTouchColorPanel = nullptr;
 const LMPanelWindowSuite* sWindows = nullptr;
 const LMUsageLogSuite* sUsageLog = nullptr;
-const LMActionManagerSuite* sActionManager = nullptr;
 
 namespace {
 

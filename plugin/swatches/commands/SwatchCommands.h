@@ -47,6 +47,9 @@ struct Outcome {
     std::optional<int> showKind;  // the visible kind to switch to
 };
 
+// Visible kinds New Swatch may switch a view to.
+inline constexpr int kShowColorSwatches = 1, kShowGradientSwatches = 2, kShowPatternSwatches = 3;
+
 Outcome NewSwatch(const ViewState& view, bool showDialog, bool makeSpot, bool makeGlobal);
 Outcome NewColorGroup(const ViewState& view, bool showDialog);
 Outcome Duplicate(const ViewState& view);
@@ -72,7 +75,11 @@ Outcome Sort(const ViewState& view, SortOrder order);
 Outcome ApplySwatch(LMSwatchHandle swatch, std::optional<int32_t> side);
 
 // Applies (old, new) colour pairs in order throughout the document's art; stops at the first failure.
+// `pairs` holds 2 * pairCount colours; at most kMaxReplacePairs pairs.
+inline constexpr int32_t kMaxReplacePairs = 32767;
 LMErr ReplaceColors(const LMColor* pairs, int32_t pairCount);
+// True while ReplaceColors runs.
+bool ReplacingColors();
 
 // Questions the views ask to enable their menus and buttons.
 bool MayDelete(const std::vector<Entry>& selection);

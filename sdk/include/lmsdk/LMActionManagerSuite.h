@@ -44,6 +44,9 @@ typedef struct LMActionManagerSuite {
     LMErr (*GetEnumerated)(LMActionParamValueRef block, uint32_t key, int32_t* value);
     LMErr (*HasKey)(LMActionParamValueRef block, uint32_t key, LMBool* has);
     LMErr (*RecordEvent)(const char* eventName, LMActionParamValueRef block);
+    /* RecordEvent with the dialog state the action palette keeps for the step
+       (0 no dialog, 1 dialog shown on replay, 3 dialog optional). */
+    LMErr (*RecordEventWithDialog)(const char* eventName, int32_t dialogState, LMActionParamValueRef block);
 } LMActionManagerSuite;
 
 #ifdef __cplusplus

@@ -25,6 +25,7 @@ typedef union LMMessageDetail {
     const char* notifierType; /* notifier calls */
     uint32_t fileFormatOptions; /* file-format calls */
     const char* scriptParameters; /* script messages: the keyed record as JSON text */
+    int32_t showDialog; /* "Do Action": the replay may show its dialogs */
     uint64_t raw;
 } LMMessageDetail;
 

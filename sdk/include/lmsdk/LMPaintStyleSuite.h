@@ -10,9 +10,21 @@ extern "C" {
 #endif
 
 #define kLMPaintStyleSuite "LM Paint Style Suite"
-#define kLMPaintStyleSuiteVersion 5
+/* Version 6 adds the walk of the art's colours; version 5 is the same table without it. */
+#define kLMPaintStyleSuiteVersion 6
 
 enum { kLMFillSide = 0, kLMStrokeSide = 1 };
+
+/* Which art GetArtColors walks. */
+enum { kLMWalkAllArt = 0x108, kLMWalkSelectedArt = 0x109 };
+
+/* The notify data of "LM Swatch Replace Color Notifier": count pairs of (old, new) colours,
+   pairs[2 * i] replaced by pairs[2 * i + 1]. */
+typedef struct LMReplaceColorPairs {
+    int32_t count;
+    int32_t reserved;
+    const LMColor* pairs;
+} LMReplaceColorPairs;
 
 typedef struct LMPaintStyleSuite {
     LMErr (*GetActiveSide)(int32_t* side);
@@ -24,6 +36,11 @@ typedef struct LMPaintStyleSuite {
     LMErr (*ApplyColorToSelection)(int32_t side, const LMColor* color);
     /* Replaces one colour by another throughout the document's art. */
     LMErr (*ReplaceColor)(const LMColor* oldColor, const LMColor* newColor);
+    /* The solid colours (gray, CMYK, RGB, custom colours with their tints) that the fill and
+       stroke of the walked paths paint with, each once, in paint order. The list is the host's;
+       give it back with DisposeArtColors (a null list when count is 0). */
+    LMErr (*GetArtColors)(int32_t options, LMColor** colors, int32_t* count);
+    LMErr (*DisposeArtColors)(LMColor* colors);
 } LMPaintStyleSuite;
 
 #ifdef __cplusplus

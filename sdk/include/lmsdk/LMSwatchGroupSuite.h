@@ -9,7 +9,8 @@ extern "C" {
 #endif
 
 #define kLMSwatchGroupSuite "LM Swatch Group Suite"
-#define kLMSwatchGroupSuiteVersion 3
+/* Version 4 adds the two reorderings; version 3 is the same table without them. */
+#define kLMSwatchGroupSuiteVersion 4
 
 typedef struct LMSwatchGroupSuite {
     LMErr (*CountGroups)(LMSwatchListHandle list, int32_t* count);
@@ -28,6 +29,10 @@ typedef struct LMSwatchGroupSuite {
     /* Moves an existing swatch of the same list to index n of the group. */
     LMErr (*MoveSwatch)(LMSwatchHandle swatch, LMSwatchGroupHandle group, int32_t n);
     LMErr (*GetGroupOfSwatch)(LMSwatchHandle swatch, LMSwatchGroupHandle* group);
+    /* Puts the group's swatches in the given order; order holds each of them exactly once. */
+    LMErr (*ReorderSwatches)(LMSwatchGroupHandle group, const LMSwatchHandle* order, int32_t count);
+    /* Puts the colour groups (not the main group) in the given order, each exactly once. */
+    LMErr (*ReorderGroups)(LMSwatchListHandle list, const LMSwatchGroupHandle* order, int32_t count);
 } LMSwatchGroupSuite;
 
 #ifdef __cplusplus

@@ -1,0 +1,10 @@
+#include "swatches/ServiceSuites.h"
+
+namespace lm {
+
+const LMBasicSuite* sBasic = nullptr;
+const LMNotifierSuite* sNotifier = nullptr;
+const LMArtSelectionSuite* sArtSelection = nullptr;
+const LMActionManagerSuite* sActionManager = nullptr;
+
+}  // namespace lm

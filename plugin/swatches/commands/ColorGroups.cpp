@@ -1,0 +1,153 @@
+// New Color Group (from the selected swatches or the selected art's colours) and Ungroup.
+#include "dialogs/ColorGroupOptionsDlg.h"
+#include "lmsdk/LMErrors.h"
+#include "shell/Error.h"
+#include "swatches/DocumentSuites.h"
+#include "swatches/commands/CommandFrame.h"
+#include "swatches/commands/SwatchQueries.h"
+#include "swatches/commands/UsedColors.h"
+
+#include <algorithm>
+
+namespace swatches {
+
+using lm::Check;
+
+namespace {
+
+constexpr const char* kNoNesting =
+    "$$$/Palettor/Str/Err/CGNoNesting=Color groups cannot contain other color groups. To combine color groups, move "
+    "the colors from one into the other, and then delete the empty group.";
+constexpr const char* kInvalidSwatch =
+    "$$$/Palettor/Str/Err/CGInvalidSwatch=Color groups cannot contain patterns, gradients, the None color or the "
+    "Registration color.";
+constexpr const char* kNoPatternOrGradient =
+    "$$$/Palettor/Str/Err/CGNoPatOrGrd=Color groups cannot contain pattern or gradient swatches.";
+constexpr const char* kNoSpecialColors =
+    "$$$/Palettor/Str/Err/CGNoSpecialColors=Color groups cannot contain the None color or the Registration color.";
+constexpr const char* kInvalidNotMoved =
+    "$$$/Palettor/Str/Err/CGInvalidNotMoved=Color groups cannot contain patterns, gradients, the None color or the "
+    "Registration color. The disallowed swatches were not moved to the new group.";
+
+constexpr size_t kMaxArtColors = 250;
+
+struct Survey {
+    bool groupSelected = false, patternOrGradient = false, special = false;
+    std::vector<LMSwatchHandle> movable;  // in list order
+};
+
+Survey Examine(const std::vector<Entry>& selection)
+{
+    Survey s;
+    std::vector<LMSwatchGroupHandle> groups;
+    for (auto& e : selection)
+        if (e.isGroup()) groups.push_back(e.group), s.groupSelected = true;
+    for (auto& e : selection) {
+        if (e.isGroup()) continue;
+        switch (KindOf(SwatchColor(e.swatch))) {
+        case SwatchKind::Pattern:
+        case SwatchKind::Gradient: s.patternOrGradient = true; break;
+        case SwatchKind::None:
+        case SwatchKind::Registration: s.special = true; break;
+        default:
+            // A swatch of a selected group goes with its group, not into the new one.
+            if (!e.group || std::find(groups.begin(), groups.end(), e.group) == groups.end())
+                s.movable.push_back(e.swatch);
+        }
+    }
+    return s;
+}
+
+Outcome Failed(LMErr code)
+{
+    lm::sUser->ErrorAlert(kUnknownError);
+    Outcome out;
+    out.error = code;
+    return out;
+}
+
+}  // namespace
+
+Outcome NewColorGroup(const ViewState& view, bool showDialog)
+{
+    Outcome out;
+    Survey survey;
+    bool art = false, artMode = false, makeGlobal = false, tints = true;
+    std::string name;
+    try {
+        art = ArtSelected();
+        if (!art && std::any_of(view.selection.begin(), view.selection.end(), [](auto& e) { return e.isGroup(); })) {
+            lm::sUser->ErrorAlert(kNoNesting);
+            return out;
+        }
+        survey = Examine(view.selection);
+        if (survey.movable.empty() && !art && (survey.patternOrGradient || survey.special)) {
+            lm::sUser->ErrorAlert(survey.patternOrGradient && survey.special ? kInvalidSwatch
+                                  : survey.patternOrGradient                 ? kNoPatternOrGradient
+                                                                             : kNoSpecialColors);
+            return out;
+        }
+        name = NewGroupName();
+        artMode = art && view.selection.size() < 2 && survey.movable.size() < 2;
+        if (showDialog) {
+            using Dlg = ColorGroupOptionsDlg;
+            boost::intrusive_ptr<Dlg> dialog =
+                new Dlg(Dlg::Mode::NewGroup, name,
+                        artMode ? Dlg::CreateFrom::SelectedArtwork : Dlg::CreateFrom::SelectedSwatches, art);
+            if (dialog->RunModal() != LMUIBaseDialog::Result::OK) return out;
+            name = dialog->Name();
+            artMode = art && dialog->From() == Dlg::CreateFrom::SelectedArtwork;
+            makeGlobal = dialog->MakeGlobal();
+            tints = dialog->IncludeTints();
+            if (!artMode && survey.groupSelected) {
+                lm::sUser->ErrorAlert(kNoNesting);
+                return out;
+            }
+        }
+    } catch (const lm::Error& e) {
+        return Failed(e.code());
+    } catch (const std::exception&) {
+        return Failed(kLMCantHappenErr);
+    }
+    LMSwatchGroupHandle group = nullptr;
+    out.error = RunChange(kNewGroupTexts, ListChange::Yes, [&] {
+        Check(lm::sSwatchGroup->NewGroup(nullptr, &group));
+        Check(lm::sSwatchGroup->SetGroupName(group, name.c_str()));
+        if (artMode) {
+            MakeColorSwatches(NewColors(WalkArtColors(true), {}, tints, kMaxArtColors), group, makeGlobal);
+        } else {
+            for (auto w : survey.movable) Check(lm::sSwatchGroup->MoveSwatch(w, group, -1));
+        }
+    });
+    if (out.error) return out;
+    out.done = true;
+    out.select = std::vector<Entry>{Entry{nullptr, group}};
+    if (!artMode && (survey.patternOrGradient || survey.special)) lm::sUser->WarningAlert(kInvalidNotMoved);
+    return out;
+}
+
+Outcome Ungroup(const ViewState& view)
+{
+    Outcome out;
+    std::vector<LMSwatchGroupHandle> groups;
+    for (auto& e : view.selection)
+        if (e.isGroup()) groups.push_back(e.group);
+    if (groups.empty()) return out;
+    LMSwatchGroupHandle main = nullptr;
+    size_t before = 0;
+    std::vector<LMSwatchHandle> after;
+    out.error = RunChange(kUngroupTexts, ListChange::Yes, [&] {
+        main = MainGroup();
+        before = SwatchesIn(main).size();
+        for (auto g : groups) Check(lm::sSwatchGroup->RemoveGroup(nullptr, g, true));
+        after = SwatchesIn(main);
+    });
+    if (out.error) return out;
+    out.done = true;
+    std::vector<Entry> released;
+    for (size_t i = before; i < after.size(); ++i) released.push_back(Entry{after[i], nullptr});
+    out.select = released;
+    return out;
+}
+
+}  // namespace swatches

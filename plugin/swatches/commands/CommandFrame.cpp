@@ -1,0 +1,48 @@
+#include "swatches/commands/CommandFrame.h"
+
+#include "lmsdk/LMErrors.h"
+#include "lmsdk/LMNotifierTypes.h"
+#include "shell/Error.h"
+#include "swatches/DocumentSuites.h"
+#include "swatches/ServiceSuites.h"
+
+#include <cstring>
+#include <new>
+
+namespace swatches {
+
+LMErr RunChange(const UndoTexts& texts, ListChange list, const std::function<void()>& change)
+{
+    LMErr result = kLMNoErr;
+    try {
+        change();
+        lm::Check(lm::sUndo->SetUndoRedoText(texts.undo, texts.redo));
+    } catch (const lm::Error& e) {
+        result = e.code();
+    } catch (const std::bad_alloc&) {
+        result = kLMOutOfMemoryErr;
+    }
+    if (result != kLMNoErr) {
+        if (result != kLMUserCanceledErr) lm::sUser->ErrorAlert(kUnknownError);
+        lm::sUndo->UndoChanges();
+        return result;
+    }
+    if (list == ListChange::Yes && lm::sNotifier) lm::sNotifier->Notify(lm::notifier::kSwatchListChanged, nullptr);
+    return kLMNoErr;
+}
+
+void Beep() { lm::sUser->Beep(); }
+
+void RefuseLocked(bool quiet)
+{
+    if (quiet) Beep();
+    else lm::sUser->WarningAlert(kLockedWarning);
+}
+
+std::string Localized(const char* key)
+{
+    const char* eq = std::strchr(key, '=');
+    return eq ? std::string(eq + 1) : std::string(key);
+}
+
+}  // namespace swatches

@@ -1,0 +1,54 @@
+#include "swatches/commands/DocumentTarget.h"
+
+#include "shell/Error.h"
+#include "swatches/DocumentSuites.h"
+#include "swatches/commands/SwatchQueries.h"
+
+namespace swatches {
+
+std::vector<Entry> DocumentEntries()
+{
+    std::vector<Entry> out;
+    try {
+        for (auto w : SwatchesIn(MainGroup())) out.push_back(Entry{w, nullptr});
+        for (auto g : ColorGroups()) {
+            out.push_back(Entry{nullptr, g});
+            for (auto w : SwatchesIn(g)) out.push_back(Entry{w, g});
+        }
+    } catch (const lm::Error&) {
+        out.clear();
+    }
+    return out;
+}
+
+void DocumentTarget::RunMenuItem(int menuItem, bool showDialog, const AddUsedOptions& addUsed)
+{
+    LMDocumentHandle front = nullptr;
+    // Without a document the panel's commands are disabled.
+    if (lm::sDocument->GetDocument(&front) != 0 || !front) return;
+    if (front != document_) view_.selection.clear(), document_ = front;
+    Outcome out;
+    switch (menuItem) {
+    case kMenuNewSwatch: out = NewSwatch(view_, showDialog, false, false); break;
+    case kMenuNewColorGroup: out = NewColorGroup(view_, showDialog); break;
+    case kMenuDuplicate: out = Duplicate(view_); break;
+    case kMenuMerge: out = Merge(view_); break;
+    case kMenuDelete: out = Delete(view_, showDialog, !showDialog); break;
+    case kMenuUngroup: out = Ungroup(view_); break;
+    case kMenuSelectAllUnused: out = SelectAllUnused(DocumentEntries()); break;
+    case kMenuAddUsedColors: out = AddUsedColors(view_, addUsed); break;
+    case kMenuSortByName: out = Sort(view_, SortOrder::ByName); break;
+    case kMenuSortByKind: out = Sort(view_, SortOrder::ByKind); break;
+    default: return;  // view styles need a view
+    }
+    if (out.select) view_.selection = *out.select;
+}
+
+LMSwatchHandle DocumentTarget::FindSwatch(const std::string& name)
+{
+    LMSwatchHandle w = nullptr;
+    if (lm::sSwatchList->GetSwatchByName(nullptr, name.c_str(), &w) != 0) return nullptr;
+    return w;
+}
+
+}  // namespace swatches

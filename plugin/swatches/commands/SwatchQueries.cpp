@@ -1,0 +1,212 @@
+#include "swatches/commands/SwatchQueries.h"
+
+#include "shell/Error.h"
+#include "swatches/DocumentSuites.h"
+#include "swatches/commands/CommandFrame.h"
+
+#include <bit>
+
+namespace swatches {
+
+using lm::Check;
+
+namespace {
+constexpr size_t kNameBuffer = 1024;
+}
+
+std::string SwatchName(LMSwatchHandle swatch)
+{
+    char name[kNameBuffer];
+    Check(lm::sSwatchList->GetSwatchName(swatch, name, sizeof name));
+    return name;
+}
+
+LMColor SwatchColor(LMSwatchHandle swatch)
+{
+    LMColor c{};
+    Check(lm::sSwatchList->GetSwatchColor(swatch, &c));
+    return c;
+}
+
+SwatchInfo Describe(LMSwatchHandle swatch)
+{
+    SwatchInfo info;
+    info.handle = swatch;
+    info.group = GroupOf(swatch);
+    info.name = SwatchName(swatch);
+    info.color = SwatchColor(swatch);
+    info.kind = KindOf(info.color);
+    return info;
+}
+
+std::string GroupName(LMSwatchGroupHandle group)
+{
+    char name[kNameBuffer];
+    Check(lm::sSwatchGroup->GetGroupName(group, name, sizeof name));
+    return name;
+}
+
+LMSwatchGroupHandle MainGroup()
+{
+    LMSwatchGroupHandle main = nullptr;
+    Check(lm::sSwatchGroup->GetNthGroup(nullptr, 0, &main));
+    return main;
+}
+
+std::vector<LMSwatchGroupHandle> ColorGroups()
+{
+    int32_t count = 0;
+    Check(lm::sSwatchGroup->CountGroups(nullptr, &count));
+    std::vector<LMSwatchGroupHandle> out;
+    for (int32_t i = 1; i < count; ++i) {
+        LMSwatchGroupHandle g = nullptr;
+        Check(lm::sSwatchGroup->GetNthGroup(nullptr, i, &g));
+        out.push_back(g);
+    }
+    return out;
+}
+
+std::vector<LMSwatchHandle> SwatchesIn(LMSwatchGroupHandle group)
+{
+    int32_t count = 0;
+    Check(lm::sSwatchGroup->CountSwatchesInGroup(group, &count));
+    std::vector<LMSwatchHandle> out(size_t(count > 0 ? count : 0));
+    for (int32_t i = 0; i < count; ++i) Check(lm::sSwatchGroup->GetNthSwatchInGroup(group, i, &out[size_t(i)]));
+    return out;
+}
+
+std::vector<LMSwatchHandle> AllSwatches()
+{
+    int32_t count = 0;
+    Check(lm::sSwatchList->CountSwatches(nullptr, &count));
+    std::vector<LMSwatchHandle> out(size_t(count > 0 ? count : 0));
+    for (int32_t i = 0; i < count; ++i) Check(lm::sSwatchList->GetNthSwatch(nullptr, i, &out[size_t(i)]));
+    return out;
+}
+
+LMSwatchGroupHandle GroupOf(LMSwatchHandle swatch)
+{
+    LMSwatchGroupHandle g = nullptr;
+    Check(lm::sSwatchGroup->GetGroupOfSwatch(swatch, &g));
+    return g == MainGroup() ? nullptr : g;
+}
+
+bool ArtSelected()
+{
+    LMArtHandle* art = nullptr;
+    int32_t count = 0;
+    Check(lm::sArt->GetSelectedArt(&art, &count));
+    if (art) lm::sArt->DisposeArtList(art);
+    return count > 0;
+}
+
+int32_t SideFor(std::optional<int32_t> side)
+{
+    if (side) return *side;
+    int32_t active = kLMFillSide;
+    Check(lm::sPaintStyle->GetActiveSide(&active));
+    return active;
+}
+
+bool IsLocked(const LMColor& color)
+{
+    if (color.kind != kLMCustomColor) return false;
+    LMBool locked = 0;
+    Check(lm::sCustomColor->IsCustomColorLocked(color.c.c.color, &locked));
+    return locked != 0;
+}
+
+bool IsSolid(const LMColor& color)
+{
+    return color.kind == kLMGrayColor || color.kind == kLMFourColor || color.kind == kLMThreeColor ||
+           color.kind == kLMCustomColor;
+}
+
+bool IsPureBlackOrWhite(const LMColor& c)
+{
+    switch (c.kind) {
+    case kLMGrayColor: return c.c.g.gray == 0 || c.c.g.gray == 1;
+    case kLMThreeColor: {
+        auto& v = c.c.rgb;
+        return (v.red == 0 && v.green == 0 && v.blue == 0) || (v.red == 1 && v.green == 1 && v.blue == 1);
+    }
+    case kLMFourColor: {
+        auto& v = c.c.f;
+        return v.cyan == 0 && v.magenta == 0 && v.yellow == 0 && (v.black == 0 || v.black == 1);
+    }
+    default: return false;
+    }
+}
+
+size_t ColorKeyHash::operator()(const ColorKey& k) const
+{
+    uint64_t h = uint64_t(uint32_t(k.kind)) * 0x9E3779B97F4A7C15ull;
+    auto mix = [&h](uint64_t v) { h = (h ^ v) * 0x100000001B3ull + (h >> 29); };
+    for (double v : k.v) mix(std::bit_cast<uint64_t>(v + 0.0));
+    mix(reinterpret_cast<uintptr_t>(k.ref));
+    mix(std::bit_cast<uint64_t>(k.tint + 0.0));
+    return size_t(h);
+}
+
+ColorKey KeyOf(const LMColor& c, bool tintAsBase)
+{
+    ColorKey k;
+    k.kind = c.kind;
+    switch (c.kind) {
+    case kLMGrayColor: k.v[0] = c.c.g.gray; break;
+    case kLMFourColor: k.v[0] = c.c.f.cyan, k.v[1] = c.c.f.magenta, k.v[2] = c.c.f.yellow, k.v[3] = c.c.f.black; break;
+    case kLMThreeColor: k.v[0] = c.c.rgb.red, k.v[1] = c.c.rgb.green, k.v[2] = c.c.rgb.blue; break;
+    case kLMCustomColor:
+        k.ref = c.c.c.color;
+        k.tint = tintAsBase ? 0 : c.c.c.tint;
+        break;
+    case kLMPatternColor: k.ref = c.c.p.pattern; break;
+    case kLMGradientColor: k.ref = c.c.b.gradient; break;
+    default: break;
+    }
+    return k;
+}
+
+std::vector<LMColor> WalkArtColors(bool selectedArt)
+{
+    LMColor* colors = nullptr;
+    int32_t count = 0;
+    Check(lm::sPaintStyle->GetArtColors(selectedArt ? kLMWalkSelectedArt : kLMWalkAllArt, &colors, &count));
+    HostColorList list(colors, count, lm::sPaintStyle->DisposeArtColors);
+    return {list.begin(), list.end()};
+}
+
+namespace {
+LMBool GroupNamed(const char* name, void*)
+{
+    try {
+        for (auto g : ColorGroups())
+            if (GroupName(g) == name) return 1;
+    } catch (const lm::Error&) {}
+    return 0;
+}
+
+}  // namespace
+
+std::string UniqueGroupName(const std::string& base, bool numbered)
+{
+    char name[1024];
+    int32_t number = 1;
+    Check(lm::sUniqueName->MakeUniqueName(base.c_str(), int32_t(kMaxSwatchNameLength), numbered, &number, GroupNamed,
+                                          nullptr, name, sizeof name));
+    return name;
+}
+
+std::string NewGroupName() { return UniqueGroupName(Localized("$$$/Palettor/Str/ColorGroup=Color Group"), false); }
+
+LMSwatchHandle InsertSwatch(LMSwatchGroupHandle group, int32_t at, const std::string& name, const LMColor& color)
+{
+    LMSwatchHandle w = nullptr;
+    if (group) Check(lm::sSwatchGroup->InsertNthSwatchInGroup(group, at, &w));
+    else Check(lm::sSwatchList->InsertNthSwatch(nullptr, at, &w));
+    Check(lm::sSwatchList->SetSwatchName(w, name.c_str()));
+    Check(lm::sSwatchList->SetSwatchColor(w, &color));
+    return w;
+}
+
+}  // namespace swatches
