@@ -1,5 +1,6 @@
 // lumarch: the reference host, headless.
 #include "app/CloudVerbs.h"
+#include "app/ControlPanel.h"
 #include "app/DialogVerbs.h"
 #include "app/DocumentVerbs.h"
 #include "app/LibraryVerbs.h"
@@ -37,6 +38,8 @@ int runScript(const std::filesystem::path& folder, const std::string& scriptPath
     host::registerDocumentServices(host);
     app::installModelNotifications(host);
     app::installUiMessages(host, windows);
+    app::installPaintStylePlugin(host);
+    app::ControlPanel controlPanel(host, windows);
     for (auto& module : app::pluginModules(folder)) {
         try {
             host.loadPlugin(module);
@@ -54,6 +57,7 @@ int runScript(const std::filesystem::path& folder, const std::string& scriptPath
     app::addLibraryVerbs(engine);
     app::addCloudVerbs(engine);
     app::addDialogVerbs(engine, windows);
+    app::addControlPanelVerbs(engine, controlPanel);
 
     if (!bare) app::startApplication(host, std::cerr);
     int status = engine.run(script, ctx, std::cout, std::cerr);

@@ -1,10 +1,13 @@
 // Graphic styles and pattern brushes, path styles and the paint of the selection.
+#include "doc/DocumentServices.h"
 #include "doc/Rules.h"
 #include "doc/Services.h"
 
 #include "lmsdk/LMArtSuite.h"
 #include "lmsdk/LMPaintStyleSuite.h"
 #include "lmsdk/LMPathStyleSuite.h"
+
+#include <cmath>
 
 namespace lumarch::doc {
 namespace {
@@ -171,6 +174,17 @@ LMErr replaceColor(const LMColor* oldColor, const LMColor* newColor)
     d->s.replacePaint(from, to);
     return kLMNoErr;
 }
+
+}  // namespace
+
+LMErr applyStrokeWeight(double weight)
+{
+    LM_HOST_OPERATION("PaintStyle.SetStrokeWidth");
+    bool refused = !std::isfinite(weight) || weight < 0;
+    return changeFront(refused ? "strokeWeight" : nullptr, [weight](auto& s) { s.applyStrokeWeight(weight); });
+}
+
+namespace {
 
 const LMArtStyleSuite kArtStyle = {
     .CountGraphicStyles = countGraphicStyles,

@@ -34,6 +34,7 @@ const void* sAppearance = nullptr;
 const LMTouchColorPanelSuite* sTouchColorPanel = nullptr;
 const LMPanelWindowSuite* sWindows = nullptr;
 const LMUsageLogSuite* sUsageLog = nullptr;
+const LMColorPaletteSuite* sColorPalette = nullptr;
 const LMActionManagerSuite* sActionManager = nullptr;
 
 namespace {
@@ -64,6 +65,7 @@ const std::array kOptional = {
     SuiteSlot{kLMUsageLogSuite, kLMUsageLogSuiteVersion, SlotOf(sUsageLog)},
     SuiteSlot{kLMPanelWindowSuite, kLMPanelWindowSuiteVersion, SlotOf(sWindows)},
     SuiteSlot{kLMFeatureManagerSuite, kLMFeatureManagerSuiteVersion, SlotOf(sFeatureManager)},
+    SuiteSlot{kLMColorPaletteSuite, kLMColorPaletteSuiteVersion, SlotOf(sColorPalette)},
 };
 
 }  // namespace
