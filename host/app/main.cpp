@@ -12,6 +12,7 @@
 #include "app/Validate.h"
 #include "host/ui/WindowService.h"
 #include "services/HostServices.h"
+#include "toolkit/resources/ResourceLibrary.h"
 
 #include "doc/DocumentServices.h"
 
@@ -34,6 +35,10 @@ int runScript(const std::filesystem::path& folder, const std::string& scriptPath
     host::Host host;
     host::registerHostServices(host);
     ui::WindowService windows;
+    tk::ResourceLibrary pictures;
+    pictures.addFolder(LUMARCH_PICTURE_RESOURCES);
+    pictures.addFolder(tk::ResourceLibrary::toolkitFolder());
+    windows.setResources(&pictures);
     host.suites().add(ui::WindowService::kSuiteName, ui::WindowService::kSuiteVersion, windows.suiteTable());
     host::registerDocumentServices(host);
     app::installModelNotifications(host);

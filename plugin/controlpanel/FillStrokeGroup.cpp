@@ -95,8 +95,11 @@ void FillStrokeGroup::Refresh()
     fill_.mixed = paint->fillMixed;
     stroke_.color = paint->stroke;
     stroke_.mixed = paint->strokeMixed;
-    for (const char* id : {kFillButton, kStrokeButton})
-        if (auto* b = GetRoot()->find(id)) b->invalidate();
+    for (auto [id, look] : {std::pair{kFillButton, &fill_}, std::pair{kStrokeButton, &stroke_}})
+        if (auto* b = GetRoot()->find(id)) {
+            b->setText(SwatchLabel(*look));
+            b->invalidate();
+        }
     ReadStrokeUnits();
     if (paint->strokeWeight) ShowStrokeWeight(*paint->strokeWeight);
     else ClearStrokeWeight();

@@ -5,6 +5,7 @@
 #include "toolkit/Skin.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace lm::controlpanel {
 
@@ -65,6 +66,29 @@ std::optional<tk::Color> ScreenColor(const LMColor& color)
         return Tinted(base, color.c.c.tint);
     }
     default: return std::nullopt;
+    }
+}
+
+std::string SwatchLabel(const SwatchLook& look)
+{
+    if (look.mixed) return "Mixed";
+    auto percent = [](double v) { return std::to_string(int(std::lround(std::clamp(v, 0.0, 1.0) * 100))); };
+    auto byte = [](double v) { return std::to_string(int(std::lround(std::clamp(v, 0.0, 1.0) * 255))); };
+    const LMColor& c = look.color;
+    switch (c.kind) {
+    case kLMGrayColor: return "Gray " + percent(c.c.g.gray) + "%";
+    case kLMThreeColor: return "RGB " + byte(c.c.rgb.red) + " " + byte(c.c.rgb.green) + " " + byte(c.c.rgb.blue);
+    case kLMFourColor:
+        return "CMYK " + percent(c.c.f.cyan) + " " + percent(c.c.f.magenta) + " " + percent(c.c.f.yellow) + " " +
+               percent(c.c.f.black);
+    case kLMCustomColor: {
+        char name[256] = {};
+        if (sCustomColor && sCustomColor->GetCustomColorName(c.c.c.color, name, sizeof name) == 0) return name;
+        return "Custom";
+    }
+    case kLMGradientColor: return "Gradient";
+    case kLMPatternColor: return "Pattern";
+    default: return "None";
     }
 }
 

@@ -6,6 +6,7 @@
 #include "toolkit/Drawbot.h"
 
 #include <optional>
+#include <string>
 
 namespace lm::controlpanel {
 
@@ -17,6 +18,10 @@ struct SwatchLook {
     bool mixed = false;
     bool stroke = false;  // a stroke shows as a thick square ring
 };
+
+// What the swatch shows in words, for the tree and assistive reading: "None", "Mixed",
+// "Gray 40%", "RGB 255 0 0", "CMYK 0 100 100 0", a custom colour's name, "Gradient", "Pattern".
+std::string SwatchLabel(const SwatchLook& look);
 
 void DrawSwatch(tk::Drawbot& d, const tk::Rect& r, const SwatchLook& look);
 
