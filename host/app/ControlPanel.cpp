@@ -202,9 +202,9 @@ void installPaintStylePlugin(host::Host& host)
     auto& plugins = host::Services::instance().plugins;
     LMPluginRef self = nullptr;
     if (plugins.find(host::kPaintStylePluginName, &self) != kLMNoErr) return;
-    const void* table = nullptr;
-    if (host.suites().acquire(kLMPaintStyleSuite, kLMPaintStyleSuiteVersion, &table) != kLMNoErr) return;
-    host.suites().release(kLMPaintStyleSuite, kLMPaintStyleSuiteVersion);
+    // The same table as the host's own paint-style suite, offered by the paint-style plug-in.
+    const void* table = host.suites().table(kLMPaintStyleSuite, kLMPaintStyleSuiteVersion);
+    if (!table) return;
     host.suites().publish(self, kLMPaintStyleSuite, kLMPaintStyleProviderVersion, 1, table);
     plugins.standInHandler = [](const std::string& name, const char* selector, LMMessage& message) -> LMErr {
         if (name != host::kPaintStylePluginName || std::string_view(selector) != kLMPaintStyleSetStrokeWidthSelector)
