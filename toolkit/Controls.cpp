@@ -1,4 +1,5 @@
 #include "toolkit/Controls.h"
+#include "toolkit/Units.h"
 
 #include <algorithm>
 #include <cmath>
@@ -140,13 +141,18 @@ void UI_InlineTextEdit::finish(bool committed)
 void UI_NumberEdit::onType(std::string_view text)
 {
     std::string s(text);
-    // Units may follow the number ("12 pt").
+    // Units may follow the number ("12 pt"); another length unit is converted to the field's.
     char* end = nullptr;
     double d = std::strtod(s.c_str(), &end);
     if (end == s.c_str()) throw EventError("'" + s + "' is not a number");
     while (*end == ' ') ++end;
-    if (*end && std::string_view(end) != units)
-        throw EventError("'" + s + "' is not a number in " + (units.empty() ? "plain numbers" : units));
+    std::string_view typed(end);
+    while (!typed.empty() && typed.back() == ' ') typed.remove_suffix(1);
+    if (!typed.empty() && typed != units) {
+        auto converted = convertLength(d, typed, units);
+        if (!converted) throw EventError("'" + s + "' is not a number in " + (units.empty() ? "plain numbers" : units));
+        d = *converted;
+    }
     userSetValue(d);
 }
 

@@ -77,6 +77,8 @@ void writeNode(Writer& w, const UI_Node& n)
             w.Key("mixed");
             w.Bool(true);
         }
+        if (auto number = dynamic_cast<const UI_NumberEdit*>(&n); number && !number->units.empty())
+            writeString(w, "units", number->units);
     }
     if (auto p = dynamic_cast<const UI_Popup*>(&n)) {
         w.Key("items");
@@ -168,6 +170,8 @@ void writeNode(Writer& w, const UI_Node& n)
         w.EndArray();
         w.Key("scroll");
         w.Double(v->scrollOffset());
+        w.Key("itemSize");
+        w.Double(v->itemSize());
     }
     if (auto b = dynamic_cast<const UI_Button*>(&n); b && b->popupMenu()) {
         w.Key("menu");

@@ -4,6 +4,7 @@
 #include "app/CommandVerbs.h"
 
 #include "lmsdk/LMActionManagerSuite.h"
+#include "lmsdk/LMNotifierTypes.h"
 #include "services/HostServices.h"
 
 #include <rapidjson/stringbuffer.h>
@@ -111,6 +112,8 @@ void prefsSet(const rapidjson::Value& args, ScriptContext&, rapidjson::Document&
     else if (v && v->IsNumber()) prefs.put(key, v->GetDouble());
     else if (v && v->IsString()) prefs.put(key, std::string(v->GetString()));
     else throw ScriptError("argument \"value\" must be a boolean, a number or a string");
+    // The application's preferences changed as the user would change them: subscribers hear it.
+    services().broadcast(lm::notifier::kPreferenceChanged);
 }
 
 void actionsRecord(const rapidjson::Value& args, ScriptContext&, rapidjson::Document&)
@@ -390,6 +393,19 @@ void dumpServices(const rapidjson::Value&, ScriptContext&, rapidjson::Document& 
     out.AddMember("usage", usage, a);
 }
 
+void dumpTransient(const rapidjson::Value&, ScriptContext&, rapidjson::Document& out)
+{
+    auto& a = out.GetAllocator();
+    auto& t = services().plugins.transient;
+    if (t.count == 0) {
+        out.AddMember("transient", rapidjson::Value(rapidjson::kNullType), a);
+        return;
+    }
+    out.AddMember("transient", text(host::shownText(t.text), a), a);
+    out.AddMember("window", text(t.window, a), a);
+    out.AddMember("count", t.count, a);
+}
+
 }  // namespace
 
 void addServiceVerbs(ScriptEngine& engine)
@@ -409,6 +425,7 @@ void addServiceVerbs(ScriptEngine& engine)
     engine.addDump("timers", dumpTimers);
     engine.addDump("formats", dumpFormats);
     engine.addDump("services", dumpServices);
+    engine.addDump("transient", dumpTransient);
 }
 
 }  // namespace lumarch::app

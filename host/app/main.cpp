@@ -1,6 +1,7 @@
 // lumarch: the reference host, headless.
 #include "app/CloudVerbs.h"
 #include "app/CommandVerbs.h"
+#include "app/ControlPanel.h"
 #include "app/DialogVerbs.h"
 #include "app/DocumentVerbs.h"
 #include "app/LibraryVerbs.h"
@@ -12,6 +13,7 @@
 #include "app/Validate.h"
 #include "host/ui/WindowService.h"
 #include "services/HostServices.h"
+#include "toolkit/resources/ResourceLibrary.h"
 
 #include "doc/DocumentServices.h"
 
@@ -34,10 +36,16 @@ int runScript(const std::filesystem::path& folder, const std::string& scriptPath
     host::Host host;
     host::registerHostServices(host);
     ui::WindowService windows;
+    tk::ResourceLibrary pictures;
+    pictures.addFolder(LUMARCH_PICTURE_RESOURCES);
+    pictures.addFolder(tk::ResourceLibrary::toolkitFolder());
+    windows.setResources(&pictures);
     host.suites().add(ui::WindowService::kSuiteName, ui::WindowService::kSuiteVersion, windows.suiteTable());
     host::registerDocumentServices(host);
     app::installModelNotifications(host);
     app::installUiMessages(host, windows);
+    app::installPaintStylePlugin(host);
+    app::ControlPanel controlPanel(host, windows);
     for (auto& module : app::pluginModules(folder)) {
         try {
             host.loadPlugin(module);
@@ -56,6 +64,7 @@ int runScript(const std::filesystem::path& folder, const std::string& scriptPath
     app::addLibraryVerbs(engine);
     app::addCloudVerbs(engine);
     app::addDialogVerbs(engine, windows);
+    app::addControlPanelVerbs(engine, controlPanel);
 
     if (!bare) app::startApplication(host, std::cerr);
     int status = engine.run(script, ctx, std::cout, std::cerr);

@@ -842,6 +842,17 @@ void DocState::applyPaint(int32_t side, const Paint& paint)
     setNewArtStyle(painted(newArt_));
 }
 
+void DocState::applyStrokeWeight(double weight)
+{
+    auto weighted = [weight](PathStyle style) {
+        style.strokeWeight = weight;
+        return style;
+    };
+    assert(!checkPathStyle(weighted(newArt_)));
+    for (Id id : selectedPaths()) setPathStyle(id, weighted(art_.at(id).style));
+    setNewArtStyle(weighted(newArt_));
+}
+
 void DocState::replacePaint(const Paint& from, const Paint& to)
 {
     for (Id id : allArt()) {

@@ -151,6 +151,8 @@ public:
     void addBrush(PatternBrush brush);
     // One side of the selected paths and of the style for new art.
     void applyPaint(int32_t side, const Paint& paint);
+    // The stroke weight of the selected paths and of the style for new art.
+    void applyStrokeWeight(double weight);
     // Painted sides equal to `from` take `to`.
     void replacePaint(const Paint& from, const Paint& to);
 

@@ -28,6 +28,10 @@ std::string firstFreeName(const std::string& base, const std::function<bool(cons
 // A two-stop gray gradient from gray `from` at ramp 0 to `to` at 100.
 Gradient grayGradient(const std::string& name, double from, double to);
 
+// What the host's paint-style plug-in does when asked to set the stroke weight: the
+// selected paths and the style for new art take it. "PARM" for a weight a path cannot have.
+LMErr applyStrokeWeight(double weight);
+
 // Colour conversion between the colour-record spaces (1 gray, 2 RGB, 3 CMYK, 4 Lab).
 LMErr convertColor(int32_t fromSpace, const double* from, int32_t toSpace, double* to);
 

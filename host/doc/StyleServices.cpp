@@ -1,5 +1,6 @@
 // Graphic styles and pattern brushes, path styles and the paint of the selection.
 #include "doc/ArtColors.h"
+#include "doc/DocumentServices.h"
 #include "doc/Rules.h"
 #include "doc/Services.h"
 
@@ -8,6 +9,7 @@
 #include "lmsdk/LMPathStyleSuite.h"
 
 #include <cstdlib>
+#include <cmath>
 
 namespace lumarch::doc {
 namespace {
@@ -191,6 +193,16 @@ LMErr disposeArtColors(LMColor* colors)
     std::free(colors);
     return kLMNoErr;
 }
+}  // namespace
+
+LMErr applyStrokeWeight(double weight)
+{
+    LM_HOST_OPERATION("PaintStyle.SetStrokeWidth");
+    bool refused = !std::isfinite(weight) || weight < 0;
+    return changeFront(refused ? "strokeWeight" : nullptr, [weight](auto& s) { s.applyStrokeWeight(weight); });
+}
+
+namespace {
 
 const LMArtStyleSuite kArtStyle = {
     .CountGraphicStyles = countGraphicStyles,

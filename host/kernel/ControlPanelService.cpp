@@ -1,41 +1,64 @@
 // The control-panel service: groups a plug-in adds to the host's control panel.
+#include "kernel/ControlGroups.h"
 #include "kernel/Host.h"
 #include "kernel/OperationFaults.h"
 
 #include "lmsdk/LMControlPanelSuite.h"
 #include "lmsdk/LMErrors.h"
 
-#include <deque>
-#include <string>
-
 namespace lumarch::host {
+
+std::deque<ControlGroup>& controlGroups()
+{
+    static std::deque<ControlGroup> groups;
+    return groups;
+}
+
+ControlGroup* controlGroup(LMControlGroupHandle handle)
+{
+    auto n = reinterpret_cast<uintptr_t>(handle);
+    auto& groups = controlGroups();
+    return n >= 1 && n <= groups.size() ? &groups[n - 1] : nullptr;
+}
+
+LMControlGroupHandle controlGroupHandle(size_t index)
+{
+    return reinterpret_cast<LMControlGroupHandle>(static_cast<uintptr_t>(index + 1));
+}
+
 namespace {
 
-// A group's handle is its place in this list, counted from 1.
-std::deque<std::string>& groupNames()
-{
-    static std::deque<std::string> names;
-    return names;
-}
-
-LMErr getGroupData(LMControlGroupHandle group, void** data)
+LMErr getGroupData(LMControlGroupHandle handle, void** data)
 {
     LM_HOST_OPERATION("ControlPanel.GetGroupData");
-    if (!group || !data) return kLMBadParameterErr;
+    if (!data) return kLMBadParameterErr;
     *data = nullptr;
+    auto* group = controlGroup(handle);
+    if (!group) return kLMBadParameterErr;
+    *data = group->data;
     return kLMNoErr;
 }
 
-LMErr addControlGroup(LMPluginRef, const char* name, const char*, LMControlGroupHandle* group)
+LMErr addControlGroup(LMPluginRef plugin, const char* name, const char* title, LMControlGroupHandle* handle)
 {
     LM_HOST_OPERATION("ControlPanel.AddControlGroup");
-    if (!name || !group) return kLMBadParameterErr;
-    groupNames().push_back(name);
-    *group = reinterpret_cast<LMControlGroupHandle>(static_cast<uintptr_t>(groupNames().size()));
+    if (!name || !*name || !handle) return kLMBadParameterErr;
+    auto& groups = controlGroups();
+    for (auto& g : groups)
+        if (g.name == name) return kLMNameInUseErr;
+    groups.push_back({plugin, name, title ? title : "", nullptr, false});
+    *handle = controlGroupHandle(groups.size() - 1);
     return kLMNoErr;
 }
 
-LMErr setGroupData(LMControlGroupHandle group, void*) { return group ? kLMNoErr : kLMBadParameterErr; }
+LMErr setGroupData(LMControlGroupHandle handle, void* data)
+{
+    LM_HOST_OPERATION("ControlPanel.SetGroupData");
+    auto* group = controlGroup(handle);
+    if (!group) return kLMBadParameterErr;
+    group->data = data;
+    return kLMNoErr;
+}
 
 const LMControlPanelSuite kControlPanel = {
     .GetGroupData = getGroupData,
@@ -47,6 +70,7 @@ const LMControlPanelSuite kControlPanel = {
 
 void registerControlPanelService(Host& host)
 {
+    controlGroups().clear();
     host.suites().add(kLMControlPanelSuite, kLMControlPanelSuiteVersion, &kControlPanel);
 }
 

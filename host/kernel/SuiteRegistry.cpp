@@ -102,4 +102,10 @@ std::vector<SuiteRegistry::Usage> SuiteRegistry::unbalanced() const
     return out;
 }
 
+const void* SuiteRegistry::table(const std::string& name, int32_t version) const
+{
+    auto it = entries_.find({name, version});
+    return it == entries_.end() ? nullptr : it->second.table;
+}
+
 }  // namespace lumarch::host

@@ -38,6 +38,8 @@ public:
     LMErr release(const std::string& name, int32_t version);
     LMPluginRef provider(const std::string& name, int32_t version) const;
     bool has(const std::string& name, int32_t version) const;
+    // The table offered under a name and version, without counting a use; null when none.
+    const void* table(const std::string& name, int32_t version) const;
 
     // Fault injection: acquisitions of a named suite fail until cleared.
     void failAcquisition(const std::string& name) { failing_.insert(name); }

@@ -12,6 +12,7 @@
 #include <cstdint>
 #include <deque>
 #include <filesystem>
+#include <functional>
 #include <map>
 #include <memory>
 #include <optional>
@@ -321,8 +322,16 @@ public:
     std::deque<UIRegistration> uiRegistrations;
     int uiRegistrationsHeld() const;
     int uiRegistrationsMade = 0;
+    // The last transient message a plug-in showed, and the window it was shown over.
+    struct Transient {
+        std::string text, window;
+        int count = 0;
+    };
+    Transient transient;
 
     std::deque<std::string> standIns;
+    // How the host's own plug-ins act on a message sent to them (by name); absent: they ignore it.
+    std::function<LMErr(const std::string& name, const char* selector, LMMessage& message)> standInHandler;
 };
 
 class Features {
@@ -342,6 +351,8 @@ struct OptionalServices {
     };
     std::vector<AppearanceControl> appearanceControls;
     std::map<int32_t, void*> touchPanels;  // by kind; absent when taken back
+    // The touch colour panel opened for the fill (1) or the stroke (2); told to whoever shows it.
+    std::function<void(int32_t which)> openTouchColorPanel;
     struct UsageEvent {
         std::string feature, context, action;
     };

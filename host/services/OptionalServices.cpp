@@ -46,6 +46,14 @@ LMErr setSwatchPanel(void* panel, int32_t kind)
     return kLMNoErr;
 }
 
+LMErr openTouchColorPanel(int32_t which)
+{
+    LM_HOST_OPERATION("TouchColorPanel.OpenColorPanel");
+    if (which != 1 && which != 2) return kLMBadParameterErr;
+    if (optional().openTouchColorPanel) optional().openTouchColorPanel(which);
+    return kLMNoErr;
+}
+
 LMErr usageEvent(const char* feature, const char* context, const char* action)
 {
     LM_HOST_OPERATION("UsageLog.UsageEvent");
@@ -56,7 +64,7 @@ LMErr usageEvent(const char* feature, const char* context, const char* action)
 
 const LMAppearancePaletteSuite kAppearance = {.RegisterInlineEditControl = registerControl,
                                               .UnregisterInlineEditControl = unregisterControl};
-const LMTouchColorPanelSuite kTouch = {.SetSwatchPanel = setSwatchPanel};
+const LMTouchColorPanelSuite kTouch = {.SetSwatchPanel = setSwatchPanel, .OpenColorPanel = openTouchColorPanel};
 const LMUsageLogSuite kUsage = {.Event = usageEvent};
 
 }  // namespace

@@ -135,8 +135,10 @@ LMErr sendMessage(LMPluginRef plugin, const char* caller, const char* selector, 
     auto& host = Host::instance();
     auto* target = host.pluginByRef(plugin);
     if (!target) {
-        // The host's own plug-ins take every message and have nothing to say.
-        return plugins().isStandIn(plugin) ? kLMNoErr : kLMBadParameterErr;
+        // The host's own plug-ins take every message; some act on it.
+        if (!plugins().isStandIn(plugin)) return kLMBadParameterErr;
+        auto& handler = plugins().standInHandler;
+        return handler ? handler(*reinterpret_cast<const std::string*>(plugin), selector, *message) : kLMNoErr;
     }
     message->globals = target->globals;
     return host.send(*target, caller, selector, *message);
@@ -166,6 +168,17 @@ LMErr unregisterUI(LMUIRegistration registration)
     return kLMBadParameterErr;
 }
 
+LMErr showTransientMessage(const char* text, const char* identifier)
+{
+    LM_HOST_OPERATION("UIUtility.ShowTransientMessage");
+    if (!text) return kLMBadParameterErr;
+    auto& t = plugins().transient;
+    t.text = text;
+    t.window = identifier ? identifier : "";
+    ++t.count;
+    return kLMNoErr;
+}
+
 LMErr isFeatureEnabled(const char* feature, LMBool* enabled)
 {
     LM_HOST_OPERATION("FeatureManager.IsFeatureEnabled");
@@ -178,7 +191,8 @@ const LMAccessSuite kAccess = {.AcquirePlugin = acquirePlugin, .ReleasePlugin = 
 const LMPluginsSuite kPlugins = {
     .FindPlugin = findPlugin, .SetPluginName = setPluginName, .GetPluginName = getPluginName};
 const LMInterfaceSuite kInterface = {.SendMessage = sendMessage};
-const LMUIUtilitySuite kUIUtility = {.Register = registerUI, .Unregister = unregisterUI};
+const LMUIUtilitySuite kUIUtility = {
+    .Register = registerUI, .Unregister = unregisterUI, .ShowTransientMessage = showTransientMessage};
 const LMFeatureManagerSuite kFeatures = {.IsFeatureEnabled = isFeatureEnabled};
 
 }  // namespace

@@ -171,7 +171,20 @@ LMErr WindowService::registerWindow(LMPluginRef plugin, const LMWindowInfo* info
 
 LMErr WindowService::unregisterWindow(LMWindowRef ref)
 {
-    return windows_.erase(reinterpret_cast<uintptr_t>(ref)) ? kLMNoErr : kLMBadParameterErr;
+    auto it = windows_.find(reinterpret_cast<uintptr_t>(ref));
+    if (it == windows_.end()) return kLMBadParameterErr;
+    Window gone = std::move(it->second);
+    windows_.erase(it);
+    for (auto& fn : unregisterListeners_) fn(gone);
+    return kLMNoErr;
+}
+
+LMErr WindowService::setOwner(std::string_view identifier, LMPluginRef plugin)
+{
+    auto w = lookup(identifier);
+    if (!w) return kLMBadParameterErr;
+    w->plugin = plugin;
+    return kLMNoErr;
 }
 
 LMErr WindowService::setShown(LMWindowRef ref, bool shown)

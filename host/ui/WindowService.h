@@ -90,6 +90,12 @@ public:
     using EventRunner = std::function<std::string(LMPluginRef plugin, const std::function<void()>& event)>;
     void setEventRunner(EventRunner runner) { runner_ = std::move(runner); }
 
+    // The plug-in whose messages a window's user events are: the host's own windows that
+    // hold a plug-in's controls take that plug-in.
+    LMErr setOwner(std::string_view identifier, LMPluginRef plugin);
+    // Told of every window as it is unregistered, so a host window holding its nodes lets go.
+    void onUnregister(std::function<void(const Window&)> fn) { unregisterListeners_.push_back(std::move(fn)); }
+
     static bool isUiVerb(std::string_view verb);
     // Runs one verb; on success fills jsonOut with one JSON object, else fills error.
     bool handleUiVerb(std::string_view verb, const rapidjson::Value& args, std::string& jsonOut, std::string& error);
@@ -124,6 +130,7 @@ private:
     const tk::ResourceLibrary* resources_ = nullptr;
     WindowService* previous_ = nullptr;
     EventRunner runner_;
+    std::vector<std::function<void(const Window&)>> unregisterListeners_;
 };
 
 }  // namespace lumarch::ui

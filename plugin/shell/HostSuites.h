@@ -6,6 +6,7 @@
 #include "lmsdk/LMArtSelectionSuite.h"
 #include "lmsdk/LMArtServicesOptional.h"
 #include "lmsdk/LMBasicSuite.h"
+#include "lmsdk/LMColorPaletteSuite.h"
 #include "lmsdk/LMContextSuite.h"
 #include "lmsdk/LMControlPanelSuite.h"
 #include "lmsdk/LMFileFormatSuite.h"
@@ -49,5 +50,6 @@ extern const void* sAppearance;  // "LM Appearance Palette Suite"
 extern const LMTouchColorPanelSuite* sTouchColorPanel;
 extern const LMPanelWindowSuite* sWindows;
 extern const LMUsageLogSuite* sUsageLog;
+extern const LMColorPaletteSuite* sColorPalette;
 
 }  // namespace lm

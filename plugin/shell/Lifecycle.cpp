@@ -335,16 +335,24 @@ LMErr PalettorPlugin::OnApplicationStarted(LMMessage*)
     if (NativeColorThemesEnabled()) fColorThemes = std::make_unique<TintaraColorThemePanel>(fPluginRef, fProgressTimer);
     if (sControlPanel) {
         const std::string title = Localize("$$$/Palettor/Str/FillStrokeControlGroupName=Fill and Stroke");
+        // The host knows each group by its handle and hands the group's data back with it.
         if (!fFillStrokeGroup) {
-            fFillStrokeGroup = std::make_unique<ControlGroupPart>("FillStrokeGroup");
-            sControlPanel->AddControlGroup(fPluginRef, "FillStroke", title.c_str(), &fFillStrokeGroupHandle);
+            fFillStrokeGroup = std::make_unique<FillStrokeGroupPart>(fPluginRef, fFillPopup.get(), fStrokePopup.get());
+            sControlPanel->AddControlGroup(fPluginRef, controlpanel::FillStrokeControlGroup::kGroupName, title.c_str(),
+                                           &fFillStrokeGroupHandle);
+            fFillStrokeGroup->SetHandle(fFillStrokeGroupHandle);
+            if (fFillStrokeGroupHandle) sControlPanel->SetGroupData(fFillStrokeGroupHandle, fFillStrokeGroup.get());
         }
         if (!fTouchFillGroup) {
-            fTouchFillGroup = std::make_unique<ControlGroupPart>("TouchFillGroup");
-            sControlPanel->AddControlGroup(fPluginRef, "TouchFill", title.c_str(), &fTouchFillGroupHandle);
+            fTouchFillGroup = std::make_unique<TouchFillGroupPart>(fPluginRef);
+            sControlPanel->AddControlGroup(fPluginRef, controlpanel::TouchFillStrokeControlGroup::kGroupName,
+                                           title.c_str(), &fTouchFillGroupHandle);
+            fTouchFillGroup->SetHandle(fTouchFillGroupHandle);
+            if (fTouchFillGroupHandle) sControlPanel->SetGroupData(fTouchFillGroupHandle, fTouchFillGroup.get());
         }
     }
-    if (sAppearance) fAppearanceLink = std::make_unique<SimplePart>("AppearanceLink");
+    if (sAppearance)
+        fAppearanceLink = std::make_unique<AppearanceLink>(fPluginRef, fFillPopup.get(), fStrokePopup.get());
     return result;
 }
 

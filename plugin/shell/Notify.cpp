@@ -26,21 +26,21 @@ bool PalettorPlugin::IsFrontDocumentCurrent()
 
 void PalettorPlugin::RefreshControlGroups()
 {
-    if (fFillStrokeGroup) fFillStrokeGroup->Tell("Refresh");
-    if (fTouchFillGroup) fTouchFillGroup->Tell("Refresh");
-    if (fAppearanceLink) fAppearanceLink->Tell("Refresh");
+    if (fFillStrokeGroup) fFillStrokeGroup->Refresh();
+    if (fTouchFillGroup) fTouchFillGroup->Refresh();
+    if (fAppearanceLink) fAppearanceLink->Refresh();
 }
 
 void PalettorPlugin::UpdateStrokeWeight()
 {
     double weight = 0;
     if (CurrentStrokeWeight(&weight)) {
-        if (fFillStrokeGroup) fFillStrokeGroup->Tell("ShowStrokeWeight");
-        if (fAppearanceLink) fAppearanceLink->Tell("ShowStrokeWeight");
+        if (fFillStrokeGroup) fFillStrokeGroup->ShowStrokeWeight(weight);
+        if (fAppearanceLink) fAppearanceLink->ShowStrokeWeight(weight);
         fStrokeWeightCleared = 0;
     } else if (!fStrokeWeightCleared) {
-        if (fFillStrokeGroup) fFillStrokeGroup->Tell("ClearStrokeWeight");
-        if (fAppearanceLink) fAppearanceLink->Tell("ClearStrokeWeight");
+        if (fFillStrokeGroup) fFillStrokeGroup->ClearStrokeWeight();
+        if (fAppearanceLink) fAppearanceLink->ClearStrokeWeight();
         fStrokeWeightCleared = 1;
     }
 }
@@ -68,8 +68,8 @@ void PalettorPlugin::DocumentReaction(const char* type)
     RefreshControlGroups();
     UpdateStrokeWeight();
     fPatternEditor->Refresh();
-    if (fTouchPanel) fTouchPanel->Tell("ReloadList");
-    if (fMinimisedTouchPanel) fMinimisedTouchPanel->Tell("ReloadList");
+    if (fTouchPanel) fTouchPanel->ReloadList();
+    if (fMinimisedTouchPanel) fMinimisedTouchPanel->ReloadList();
 }
 
 void PalettorPlugin::SelectionReaction(const char* type, void* data)
@@ -79,8 +79,8 @@ void PalettorPlugin::SelectionReaction(const char* type, void* data)
         fSwatchesPanel->SelectFromCurrentPaint();
         if (fFillPopup && fFillPopup->HasPanel()) fFillPopup->HighlightFill();
         if (fStrokePopup && fStrokePopup->HasPanel()) fStrokePopup->HighlightStroke();
-        if (fTouchPanel) fTouchPanel->Tell("HighlightActivePaint");
-        if (fMinimisedTouchPanel) fMinimisedTouchPanel->Tell("HighlightActivePaint");
+        if (fTouchPanel) fTouchPanel->HighlightActivePaint();
+        if (fMinimisedTouchPanel) fMinimisedTouchPanel->HighlightActivePaint();
         RefreshControlGroups();
         fPatternEditor->Refresh();
         fLastSelectionDatum = data;
@@ -123,12 +123,14 @@ LMErr PalettorPlugin::Notify(LMMessage* message)
     if (Is(type, kColorPaletteAvailable)) {
         fColorPalette = true;
     } else if (Is(type, kTouchColorPanelAvailable)) {
-        fTouchPanel = std::make_shared<SimplePart>("TouchPanel");
-        fMinimisedTouchPanel = std::make_shared<SimplePart>("MinimisedTouchPanel");
-        if (sTouchColorPanel) {
-            sTouchColorPanel->SetSwatchPanel(fTouchPanel.get(), kTouchPanelKind);
-            sTouchColorPanel->SetSwatchPanel(fMinimisedTouchPanel.get(), kTouchPanelKind);
-        }
+        // The old panels go first: the new ones take their window identifiers.
+        fTouchPanel.reset();
+        fMinimisedTouchPanel.reset();
+        fTouchPanel = std::make_shared<TouchPanelPart>("TouchPanel", fPluginRef, false);
+        fMinimisedTouchPanel = std::make_shared<TouchPanelPart>("MinimisedTouchPanel", fPluginRef, true);
+        if (sTouchColorPanel)
+            for (auto* part : {fTouchPanel.get(), fMinimisedTouchPanel.get()})
+                if (void* panel = part->LentPanel()) sTouchColorPanel->SetSwatchPanel(panel, kTouchPanelKind);
     } else if (Is(type, kSwatchListChangedInternally)) {
         if (fSwatchesPanel) fSwatchesPanel->Repaint();
         if (fFillPopup) fFillPopup->Repaint();
@@ -175,8 +177,8 @@ LMErr PalettorPlugin::Notify(LMMessage* message)
             fSwatchesPanel->Reload();
         }
     } else if (Is(type, kPreferenceChanged)) {
-        if (fFillStrokeGroup) fFillStrokeGroup->Tell("ReadStrokeUnits");
-        if (fAppearanceLink) fAppearanceLink->Tell("ReadStrokeUnits");
+        if (fFillStrokeGroup) fFillStrokeGroup->ReadStrokeUnits();
+        if (fAppearanceLink) fAppearanceLink->ReadStrokeUnits();
     } else if (isAny({kIsolationModeChanged, kBeforeIsolationModeChanged})) {
         fPatternEditor->IsolationChanged(Is(type, kBeforeIsolationModeChanged));
     } else if (Is(type, kApplicationShutdown)) {

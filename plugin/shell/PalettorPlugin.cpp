@@ -117,9 +117,11 @@ LMErr PalettorPlugin::GetFrontDocument(LMDocumentHandle* document)
 
 bool PalettorPlugin::CurrentStrokeWeight(double* weight)
 {
-    LMPathStyle style{};
-    if (!lm::sPathStyle || lm::sPathStyle->GetCurrentPathStyle(&style) != kLMNoErr) return false;
-    if (!style.strokePaint || !std::isfinite(style.strokeWidth) || style.strokeWidth < 0) return false;
-    *weight = style.strokeWidth;
+    // The selection's stroke (the style for new art without one): shown only when painted
+    // and of one weight.
+    auto paint = lm::controlpanel::FillStrokeController().ReadPaint();
+    if (!paint || !paint->strokeWeight || paint->strokeMixed || paint->stroke.kind == kLMNoneColor) return false;
+    if (!std::isfinite(*paint->strokeWeight) || *paint->strokeWeight < 0) return false;
+    *weight = *paint->strokeWeight;
     return true;
 }

@@ -89,6 +89,9 @@ public:
     lm::SwatchPanelHolder* strokePopup() const { return fStrokePopup.get(); }
     lm::ControlGroupPart* fillStrokeGroup() const { return fFillStrokeGroup.get(); }
     lm::ControlGroupPart* touchFillGroup() const { return fTouchFillGroup.get(); }
+    lm::AppearanceLink* appearanceLink() const { return fAppearanceLink.get(); }
+    lm::TouchPanelPart* touchPanel() const { return fTouchPanel.get(); }
+    lm::TouchPanelPart* minimisedTouchPanel() const { return fMinimisedTouchPanel.get(); }
     TintaraColorThemePanel* colorThemesPanel() const { return fColorThemes.get(); }
     lm::LibraryCatalogue* catalogue() const { return fCatalogue.get(); }
     bool libraryMenusReady() const { return fLibraryMenusReady; }
@@ -132,7 +135,7 @@ protected:
     std::unique_ptr<lm::SwatchPanelHolder> fSwatchesPanel;
     std::unique_ptr<lm::ControlGroupPart> fFillStrokeGroup;
     std::unique_ptr<lm::ControlGroupPart> fTouchFillGroup;
-    std::unique_ptr<lm::SimplePart> fAppearanceLink;
+    std::unique_ptr<lm::AppearanceLink> fAppearanceLink;
     LMControlGroupHandle fFillStrokeGroupHandle = nullptr;
     LMControlGroupHandle fTouchFillGroupHandle = nullptr;
     int32_t fStrokeWeightCleared = 0;
@@ -156,8 +159,8 @@ protected:
     LMTimerHandle fProgressTimer = nullptr;
     LMMenuItemHandle fColorThemesItem = nullptr;
     LMPluginRef fPaintStylePlugin = nullptr;
-    std::shared_ptr<lm::SimplePart> fTouchPanel;
-    std::shared_ptr<lm::SimplePart> fMinimisedTouchPanel;
+    std::shared_ptr<lm::TouchPanelPart> fTouchPanel;
+    std::shared_ptr<lm::TouchPanelPart> fMinimisedTouchPanel;
     std::shared_ptr<lm::SimplePart> fDesignLibraryFollower;
     int32_t fAutomation = 0;
     LMAccessRef fSelfAccess = nullptr;

@@ -216,12 +216,6 @@ void LibrariesSuiteProvider::Shutdown()
     suite_.reset();
 }
 
-LMErr ControlGroupPart::CreateControlGroup(LMMessage*)
-{
-    told("CreateControlGroup");
-    return kLMNoErr;
-}
-
 // Stand-in: records what it is told, and publishes nothing, until pattern editing mode
 // (its suite, plug-in group, annotator and tool) is built.
 PatternEditor::PatternEditor() : PluginPart("PatternEditor") {}

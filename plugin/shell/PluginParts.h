@@ -3,12 +3,18 @@
 // exist, are created and are told things at the points the lifecycle fixes.
 #pragma once
 
+#include "controlpanel/FillStrokeController.h"
+#include "controlpanel/FillStrokeGroup.h"
+#include "controlpanel/SwatchPopupOpener.h"
+#include "controlpanel/TouchFillStrokeControlGroup.h"
+#include "controlpanel/TouchSwatchPanel.h"
 #include "libraries/Catalogue.h"
 #include "libraries/LibrariesSuite.h"
 #include "libraries/LibraryFormats.h"
 #include "lmsdk/LMMessage.h"
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -155,20 +161,122 @@ private:
 };
 
 // The remaining parts are told only simple things. Stand-in for drag and drop, the Pattern
-// Options panel, the Color Themes panel, the appearance link, the touch panels and the
-// design-library follower: each becomes its own class when its panel or service is built.
+// Options panel, the Color Themes panel and the design-library follower: each becomes its
+// own class when its panel or service is built.
 class SimplePart : public PluginPart {
 public:
     using PluginPart::PluginPart;
     void Tell(const std::string& what) const { told(what); }
 };
 
-// A group of the host's control panel. Stand-in: records the request and succeeds until
-// the fill/stroke control group builds its controls.
-class ControlGroupPart : public SimplePart {
+// A group of the host's control panel: added when the application starts, it builds its
+// controls when the host asks for them (a request whose target is its handle) and follows
+// the selection from then on. Without controls (no window service) it only keeps count.
+class ControlGroupPart : public PluginPart {
 public:
-    using SimplePart::SimplePart;
+    using PluginPart::PluginPart;
+    LMControlGroupHandle handle() const { return handle_; }
+    void SetHandle(LMControlGroupHandle handle) { handle_ = handle; }
     virtual LMErr CreateControlGroup(LMMessage* message);
+    virtual bool HasControls() const = 0;
+    virtual void Refresh();
+    virtual void ShowStrokeWeight(double points);
+    virtual void ClearStrokeWeight();
+    virtual void ReadStrokeUnits();
+
+protected:
+    // Builds the group's window; throws lmui::Error when it cannot.
+    virtual void Build() = 0;
+    LMControlGroupHandle handle_ = nullptr;
+};
+
+// Opens the Swatches panel's fill and stroke popups through their holders.
+class HolderPopupOpener : public controlpanel::SwatchPopupOpener {
+public:
+    HolderPopupOpener(SwatchPanelHolder* fill, SwatchPanelHolder* stroke) : fill_(fill), stroke_(stroke) {}
+    void OpenFillPopup(tk::UI_Node* button) override;
+    void OpenStrokePopup(tk::UI_Node* button) override;
+
+private:
+    SwatchPanelHolder* fill_;
+    SwatchPanelHolder* stroke_;
+};
+
+class FillStrokeGroupPart : public ControlGroupPart {
+public:
+    FillStrokeGroupPart(LMPluginRef plugin, SwatchPanelHolder* fillPopup, SwatchPanelHolder* strokePopup);
+    ~FillStrokeGroupPart() override;
+    bool HasControls() const override { return group_ != nullptr; }
+    void Refresh() override;
+    void ShowStrokeWeight(double points) override;
+    void ClearStrokeWeight() override;
+    void ReadStrokeUnits() override;
+    controlpanel::FillStrokeGroup* group() const { return group_.get(); }
+    controlpanel::FillStrokeController& controller() { return controller_; }
+
+protected:
+    void Build() override;
+
+private:
+    LMPluginRef plugin_;
+    HolderPopupOpener popups_;
+    controlpanel::FillStrokeController controller_;
+    std::unique_ptr<controlpanel::FillStrokeGroup> group_;
+};
+
+class TouchFillGroupPart : public ControlGroupPart {
+public:
+    explicit TouchFillGroupPart(LMPluginRef plugin);
+    ~TouchFillGroupPart() override;
+    bool HasControls() const override { return group_ != nullptr; }
+    void Refresh() override;
+
+protected:
+    void Build() override;
+
+private:
+    LMPluginRef plugin_;
+    controlpanel::FillStrokeController controller_;
+    std::unique_ptr<controlpanel::TouchFillStrokeControlGroup> group_;
+};
+
+// The fill/stroke controls lent to the host's Appearance panel: registered under their
+// names while the link lives; the host reaches the link through the fill registration.
+class AppearanceLink : public PluginPart {
+public:
+    AppearanceLink(LMPluginRef plugin, SwatchPanelHolder* fillPopup, SwatchPanelHolder* strokePopup);
+    ~AppearanceLink() override;
+    void Refresh();
+    void ShowStrokeWeight(double points);
+    void ClearStrokeWeight();
+    void ReadStrokeUnits();
+    std::optional<double> ShownWeight() const { return shown_; }
+    // What the host asks for behind a control: the popups or the Stroke panel.
+    LMErr Open(int32_t kind);
+
+private:
+    LMPluginRef plugin_;
+    HolderPopupOpener popups_;
+    std::optional<double> shown_;
+    int32_t units_ = -1;
+    bool registered_ = false;
+};
+
+// A touch swatch panel as the plug-in keeps it: the panel's window when one can be made.
+class TouchPanelPart : public PluginPart {
+public:
+    TouchPanelPart(std::string name, LMPluginRef plugin, bool minimized);
+    ~TouchPanelPart() override;
+    void ReloadList();
+    void HighlightActivePaint();
+    controlpanel::TouchSwatchPanel* panel() const { return panel_.get(); }
+    // What the touch colour panel is lent: the panel's toolkit root, or null.
+    void* LentPanel() const;
+
+private:
+    controlpanel::TouchSwatchSource source_;
+    controlpanel::TouchSwatchCommands commands_;
+    std::unique_ptr<controlpanel::TouchSwatchPanel> panel_;
 };
 
 }  // namespace lm

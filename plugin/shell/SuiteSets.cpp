@@ -31,6 +31,7 @@ const void* sAppearance = nullptr;
 const LMTouchColorPanelSuite* sTouchColorPanel = nullptr;
 const LMPanelWindowSuite* sWindows = nullptr;
 const LMUsageLogSuite* sUsageLog = nullptr;
+const LMColorPaletteSuite* sColorPalette = nullptr;
 
 namespace {
 
@@ -60,6 +61,7 @@ const std::array kOptional = {
     SuiteSlot{kLMUsageLogSuite, kLMUsageLogSuiteVersion, SlotOf(sUsageLog)},
     SuiteSlot{kLMPanelWindowSuite, kLMPanelWindowSuiteVersion, SlotOf(sWindows)},
     SuiteSlot{kLMFeatureManagerSuite, kLMFeatureManagerSuiteVersion, SlotOf(sFeatureManager)},
+    SuiteSlot{kLMColorPaletteSuite, kLMColorPaletteSuiteVersion, SlotOf(sColorPalette)},
 };
 
 }  // namespace

@@ -88,7 +88,16 @@ TEST(ValueControls, PopupsAndNumberEditsCheckWhatTheyTake)
     struct Case {
         const char* typed;
         double value;
-    } cases[] = {{"12.34", 12.3}, {"12 pt", 12}, {"-4", 0}, {"1e9", 100}};
+    } cases[] = {{"12.34", 12.3},
+                 {"12 pt", 12},
+                 {"-4", 0},
+                 {"1e9", 100},
+                 // Other length units land in the field's own.
+                 {"1 in", 72},
+                 {"2mm", 5.7},
+                 {"1 cm", 28.3},
+                 {"3 pc ", 36},
+                 {"2 in", 100}};
     for (auto& c : cases) {
         tk::events::typeText(*root, "n", c.typed);
         EXPECT_EQ(number->value(), Value(c.value)) << c.typed;

@@ -33,6 +33,7 @@ typedef union LMMessageDetail {
 typedef union LMMessageData {
     void* notifyData; /* notifier calls */
     LMHostString scriptResult; /* script messages: written through the string suite */
+    const double* strokeWidth; /* "LM Paint Style Set Stroke Width Selector": the weight in points */
     uint64_t raw;
 } LMMessageData;
 

@@ -25,6 +25,11 @@ typedef struct LMReplaceColorPairs {
     int32_t reserved;
     const LMColor* pairs;
 } LMReplaceColorPairs;
+/* The plug-in that provides this suite at kLMPaintStyleProviderVersion applies a stroke
+   weight to the selection (and to the style for new art) when sent this selector; the
+   weight travels in the message's data field (`strokeWidth`). */
+#define kLMPaintStyleProviderVersion 10
+#define kLMPaintStyleSetStrokeWidthSelector "LM Paint Style Set Stroke Width Selector"
 
 typedef struct LMPaintStyleSuite {
     LMErr (*GetActiveSide)(int32_t* side);

@@ -41,6 +41,8 @@ typedef struct LMOpaqueUIRegistration* LMUIRegistration;
 typedef struct LMUIUtilitySuite {
     LMErr (*Register)(LMPluginRef plugin, LMUIRegistration* registration);
     LMErr (*Unregister)(LMUIRegistration registration);
+    /* A short message shown for a moment over the window `identifier` (null: the application). */
+    LMErr (*ShowTransientMessage)(const char* text, const char* identifier);
 } LMUIUtilitySuite;
 
 #define kLMFeatureManagerSuite "LM Feature Manager Suite"

@@ -11,6 +11,10 @@ extern "C" {
 #define kLMPreferenceSuite "LM Preference Suite"
 #define kLMPreferenceSuiteVersion 3
 
+/* Values of the application preference "strokeUnits" (no prefix): the unit stroke
+   weights are shown in. Other values show points. */
+enum { kLMUnitsInches = 0, kLMUnitsMillimeters = 1, kLMUnitsPoints = 2, kLMUnitsPicas = 3, kLMUnitsCentimeters = 4 };
+
 /* A getter leaves `value` unchanged (the caller's default) when the key is absent. */
 typedef struct LMPreferenceSuite {
     LMErr (*GetBoolean)(const char* prefix, const char* suffix, LMBool* value);

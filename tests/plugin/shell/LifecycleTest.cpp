@@ -450,9 +450,14 @@ TEST_F(Lifecycle, ShellServicesAreReachedThroughTheirSuites)
     ASSERT_EQ(host.startPlugin(*module), kLMNoErr);
     host.sendNotification(*module, nt::kApplicationStarted);
 
-    // The touch colour panel is lent the touch panels and given them back at shut-down.
+    // The touch panels are made; without a window service they have no window to lend the
+    // touch colour panel (the touch-panels script shows the lending).
     notify(nt::kTouchColorPanelAvailable);
-    ASSERT_EQ(s.optional.touchPanels.count(PalettorPlugin::kTouchPanelKind), 1u);
+    auto* started = static_cast<PalettorPlugin*>(module->globals);
+    ASSERT_NE(started->touchPanel(), nullptr);
+    ASSERT_NE(started->minimisedTouchPanel(), nullptr);
+    EXPECT_EQ(started->touchPanel()->LentPanel(), nullptr);
+    EXPECT_EQ(s.optional.touchPanels.count(PalettorPlugin::kTouchPanelKind), 0u);
 
     // Usage goes to the usage-logging service.
     auto* make = s.menus.byName("Corvane Make Pattern");

@@ -1,0 +1,100 @@
+#include "controlpanel/FillStrokeController.h"
+
+#include "lmsdk/LMArtSelectionSuite.h"
+#include "lmsdk/LMErrors.h"
+#include "lmsdk/LMPaintStyleSuite.h"
+#include "shell/HostSuites.h"
+#include "swatches/DocumentSuites.h"
+
+#include <cmath>
+#include <vector>
+
+namespace lm::controlpanel {
+
+namespace {
+
+constexpr char kUndoApply[] = "$$$/Palettor/Str/16812=Undo Apply Swatch";
+constexpr char kRedoApply[] = "$$$/Palettor/Str/16813=Redo Apply Swatch";
+// The caller the paint-style plug-in hears the stroke weight from.
+constexpr char kStrokeWidthCaller[] = "Swatch Libraries";
+
+std::vector<LMArtHandle> SelectedPaths()
+{
+    std::vector<LMArtHandle> out;
+    if (!sArtSelection) return out;
+    const LMMatchingArtSpec spec{kLMPathArt, kLMArtSelected, kLMArtSelected};
+    LMArtHandle* matches = nullptr;
+    int32_t count = 0;
+    if (sArtSelection->GetMatchingArt(&spec, 1, &matches, &count) != kLMNoErr || !matches) return out;
+    out.assign(matches, matches + count);
+    sArtSelection->DisposeMatchingArt(matches);
+    return out;
+}
+
+}  // namespace
+
+std::optional<PaintState> FillStrokeController::ReadPaint() const
+{
+    if (!sPaintStyle || !sPathStyle) return std::nullopt;
+    PaintState state;
+    LMBool fillMixed = false, strokeMixed = false;
+    if (sPaintStyle->GetCurrentPaint(kLMFillSide, &state.fill, &fillMixed) != kLMNoErr) return std::nullopt;
+    if (sPaintStyle->GetCurrentPaint(kLMStrokeSide, &state.stroke, &strokeMixed) != kLMNoErr) return std::nullopt;
+    state.fillMixed = fillMixed != 0;
+    state.strokeMixed = strokeMixed != 0;
+
+    auto paths = SelectedPaths();
+    if (paths.empty()) {
+        LMPathStyle style{};
+        if (sPathStyle->GetCurrentPathStyle(&style) != kLMNoErr) return std::nullopt;
+        state.strokeWeight = style.strokeWidth;
+    } else {
+        std::optional<double> weight;
+        for (LMArtHandle art : paths) {
+            LMPathStyle style{};
+            if (sPathStyle->GetPathStyle(art, &style) != kLMNoErr) return std::nullopt;
+            if (!weight) weight = style.strokeWidth;
+            else if (*weight != style.strokeWidth) {
+                weight.reset();
+                break;
+            }
+        }
+        state.strokeWeight = weight;
+    }
+    last_ = state;
+    return state;
+}
+
+LMErr FillStrokeController::ApplySwatch(int32_t side, LMSwatchHandle swatch)
+{
+    if (!sSwatchList || !swatch) return kLMBadParameterErr;
+    LMColor color{};
+    if (LMErr e = sSwatchList->GetSwatchColor(swatch, &color)) return e;
+    return ApplyColor(side, color);
+}
+
+LMErr FillStrokeController::ApplyColor(int32_t side, const LMColor& color)
+{
+    if (side != kLMFillSide && side != kLMStrokeSide) return kLMBadParameterErr;
+    if (!sPaintStyle || !sUndo) return kLMCantHappenErr;
+    if (LMErr e = sPaintStyle->ApplyColorToSelection(side, &color)) return e;
+    if (LMErr e = sUndo->SetUndoRedoText(kUndoApply, kRedoApply)) return e;
+    (side == kLMFillSide ? last_.fill : last_.stroke) = color;
+    (side == kLMFillSide ? last_.fillMixed : last_.strokeMixed) = false;
+    return kLMNoErr;
+}
+
+bool FillStrokeController::SendStrokeWeight(double points, LMErr* result) const
+{
+    if (!sSuites || !sInterface) return false;
+    LMPluginRef provider = nullptr;
+    if (sSuites->GetSuiteProvider(kLMPaintStyleSuite, kLMPaintStyleProviderVersion, &provider) != kLMNoErr || !provider)
+        return false;
+    LMMessage message{};
+    message.data.strokeWidth = &points;
+    LMErr e = sInterface->SendMessage(provider, kStrokeWidthCaller, kLMPaintStyleSetStrokeWidthSelector, &message);
+    if (result) *result = e;
+    return true;
+}
+
+}  // namespace lm::controlpanel

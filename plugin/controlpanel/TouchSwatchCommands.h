@@ -1,0 +1,18 @@
+// The swatch commands the touch panels run: the document's own by default.
+#pragma once
+
+#include "swatches/commands/SwatchCommands.h"
+
+namespace lm::controlpanel {
+
+class TouchSwatchCommands {
+public:
+    virtual ~TouchSwatchCommands() = default;
+    virtual swatches::Outcome NewSwatch(const swatches::ViewState& view)
+    {
+        return swatches::NewSwatch(view, true, false, false);
+    }
+    virtual swatches::Outcome Delete(const swatches::ViewState& view) { return swatches::Delete(view, true, false); }
+};
+
+}  // namespace lm::controlpanel

@@ -1,0 +1,190 @@
+// The control-panel groups, the appearance link and the touch panels as the plug-in
+// object keeps them.
+#include "controlpanel/StrokeUnits.h"
+#include "lmsdk/LMAppearanceSuite.h"
+#include "lmsdk/LMColorPaletteSuite.h"
+#include "lmsdk/LMErrors.h"
+#include "shell/HostSuites.h"
+#include "shell/PluginParts.h"
+#include "ui/LMUIContext.h"
+
+namespace lm {
+
+namespace {
+
+const LMAppearancePaletteSuite* Appearance() { return static_cast<const LMAppearancePaletteSuite*>(sAppearance); }
+
+struct AppearanceControl {
+    const char* name;
+    int32_t kind;
+};
+constexpr AppearanceControl kAppearanceControls[] = {
+    {"$$$/Palettor/Str/FillColorInlineEditControlName=Fill Color", kLMAppearanceFill},
+    {"$$$/Palettor/Str/StrokeLabelInlineEditControlName=Stroke", kLMAppearanceStrokeLabel},
+    {"$$$/Palettor/Str/StrokeColorInlineEditControlName=Stroke Color", kLMAppearanceStroke},
+    {"$$$/Palettor/Str/StrokeWidthInlineEditControlName=Stroke Width", kLMAppearanceStrokeWeight},
+};
+
+LMErr AppearanceProc(void* link, int32_t kind)
+{
+    return link ? static_cast<AppearanceLink*>(link)->Open(kind) : kLMBadParameterErr;
+}
+
+}  // namespace
+
+LMErr ControlGroupPart::CreateControlGroup(LMMessage* message)
+{
+    told("CreateControlGroup");
+    if (!message || !handle_ || message->target.controlGroup != handle_ || HasControls()) return kLMNoErr;
+    try {
+        Build();
+    } catch (const lmui::Error& e) {
+        // No window service or a broken resource: the group stays without controls.
+        return e.code() ? e.code() : kLMCantHappenErr;
+    }
+    return kLMNoErr;
+}
+
+void ControlGroupPart::Refresh() { told("Refresh"); }
+void ControlGroupPart::ShowStrokeWeight(double) { told("ShowStrokeWeight"); }
+void ControlGroupPart::ClearStrokeWeight() { told("ClearStrokeWeight"); }
+void ControlGroupPart::ReadStrokeUnits() { told("ReadStrokeUnits"); }
+
+void HolderPopupOpener::OpenFillPopup(tk::UI_Node*)
+{
+    if (!fill_) return;
+    fill_->HighlightFill();
+    fill_->Show();
+}
+
+void HolderPopupOpener::OpenStrokePopup(tk::UI_Node*)
+{
+    if (!stroke_) return;
+    stroke_->HighlightStroke();
+    stroke_->Show();
+}
+
+FillStrokeGroupPart::FillStrokeGroupPart(LMPluginRef plugin, SwatchPanelHolder* fillPopup,
+                                         SwatchPanelHolder* strokePopup)
+    : ControlGroupPart("FillStrokeGroup"), plugin_(plugin), popups_(fillPopup, strokePopup)
+{}
+FillStrokeGroupPart::~FillStrokeGroupPart() = default;
+
+void FillStrokeGroupPart::Build()
+{
+    group_ = std::make_unique<controlpanel::FillStrokeControlGroup>(plugin_, popups_, controller_);
+}
+
+void FillStrokeGroupPart::Refresh()
+{
+    ControlGroupPart::Refresh();
+    if (group_) group_->Refresh();
+}
+void FillStrokeGroupPart::ShowStrokeWeight(double points)
+{
+    ControlGroupPart::ShowStrokeWeight(points);
+    if (group_) group_->ShowStrokeWeight(points);
+}
+void FillStrokeGroupPart::ClearStrokeWeight()
+{
+    ControlGroupPart::ClearStrokeWeight();
+    if (group_) group_->ClearStrokeWeight();
+}
+void FillStrokeGroupPart::ReadStrokeUnits()
+{
+    ControlGroupPart::ReadStrokeUnits();
+    if (group_) group_->ReadStrokeUnits();
+}
+
+TouchFillGroupPart::TouchFillGroupPart(LMPluginRef plugin) : ControlGroupPart("TouchFillGroup"), plugin_(plugin) {}
+TouchFillGroupPart::~TouchFillGroupPart() = default;
+
+void TouchFillGroupPart::Build()
+{
+    group_ = std::make_unique<controlpanel::TouchFillStrokeControlGroup>(plugin_, controller_);
+}
+
+void TouchFillGroupPart::Refresh()
+{
+    ControlGroupPart::Refresh();
+    if (group_) group_->Refresh();
+}
+
+AppearanceLink::AppearanceLink(LMPluginRef plugin, SwatchPanelHolder* fillPopup, SwatchPanelHolder* strokePopup)
+    : PluginPart("AppearanceLink"), plugin_(plugin), popups_(fillPopup, strokePopup)
+{
+    auto* appearance = Appearance();
+    if (!appearance) return;
+    registered_ = true;
+    for (auto& c : kAppearanceControls) {
+        bool fill = c.kind == kLMAppearanceFill;
+        appearance->RegisterInlineEditControl(plugin_, c.name, c.kind, fill ? &AppearanceProc : nullptr,
+                                              fill ? this : nullptr);
+    }
+}
+
+AppearanceLink::~AppearanceLink()
+{
+    auto* appearance = Appearance();
+    if (!registered_ || !appearance) return;
+    for (auto& c : kAppearanceControls) appearance->UnregisterInlineEditControl(plugin_, c.kind);
+}
+
+void AppearanceLink::Refresh() { told("Refresh"); }
+
+void AppearanceLink::ShowStrokeWeight(double points)
+{
+    told("ShowStrokeWeight");
+    shown_ = points;
+}
+
+void AppearanceLink::ClearStrokeWeight()
+{
+    told("ClearStrokeWeight");
+    shown_.reset();
+}
+
+void AppearanceLink::ReadStrokeUnits()
+{
+    told("ReadStrokeUnits");
+    units_ = controlpanel::ReadStrokeUnits();
+}
+
+LMErr AppearanceLink::Open(int32_t kind)
+{
+    switch (kind) {
+    case kLMAppearanceFill: popups_.OpenFillPopup(nullptr); return kLMNoErr;
+    case kLMAppearanceStroke: popups_.OpenStrokePopup(nullptr); return kLMNoErr;
+    case kLMAppearanceStrokeLabel:
+    case kLMAppearanceStrokeWeight: return sColorPalette ? sColorPalette->OpenStrokePanel() : kLMNoErr;
+    default: return kLMBadParameterErr;
+    }
+}
+
+TouchPanelPart::TouchPanelPart(std::string name, LMPluginRef plugin, bool minimized) : PluginPart(std::move(name))
+{
+    try {
+        if (minimized) panel_ = std::make_unique<controlpanel::MinimizedTouchSwatchPanel>(plugin, source_, commands_);
+        else panel_ = std::make_unique<controlpanel::TouchSwatchPanel>(plugin, source_, commands_);
+    } catch (const lmui::Error&) {
+        // Without the window service the part keeps its place and shows nothing.
+    }
+}
+
+TouchPanelPart::~TouchPanelPart() = default;
+
+void TouchPanelPart::ReloadList()
+{
+    told("ReloadList");
+    if (panel_) panel_->ReloadList();
+}
+
+void TouchPanelPart::HighlightActivePaint()
+{
+    told("HighlightActivePaint");
+    if (panel_) panel_->HighlightActivePaint();
+}
+
+void* TouchPanelPart::LentPanel() const { return panel_ ? static_cast<tk::UI_Node*>(panel_->GetRoot()) : nullptr; }
+
+}  // namespace lm
