@@ -1,0 +1,70 @@
+// Laying out the preview of a pattern tile of 1,000 objects with 7 x 7 copies,
+// beside placing the tile's objects once: the copies' share of the work.
+#include <benchmark/benchmark.h>
+
+#include <vector>
+
+#include "pattern/TileGeometry.h"
+
+namespace {
+
+// 1,000 small rectangles in a 100 x 100 tile, 40 by 25.
+const std::vector<LMRect>& TileObjects()
+{
+    static const std::vector<LMRect> objects = [] {
+        std::vector<LMRect> v;
+        for (int i = 0; i < 1000; ++i) {
+            double x = (i % 40) * 2.5, y = (i / 40) * 4.0;
+            v.push_back(LMRect{x, y + 3, x + 2, y});
+        }
+        return v;
+    }();
+    return objects;
+}
+
+lm::PatternEditSettings Settings(int32_t type)
+{
+    lm::PatternEditSettings s;
+    s.fTileType = type;
+    s.fBrickOffset = 1.0 / 3;
+    s.fPreviewRows = s.fPreviewCols = 7;
+    return s;
+}
+
+void BM_PlaceTileOnce(benchmark::State& state)
+{
+    const auto& objects = TileObjects();
+    std::vector<LMRect> placed;
+    for (auto _ : state) {
+        placed.clear();
+        placed.reserve(objects.size());
+        for (const LMRect& r : objects) placed.push_back(LMRect{r.left + 1, r.top + 1, r.right + 1, r.bottom + 1});
+        benchmark::DoNotOptimize(placed.data());
+    }
+    state.SetItemsProcessed(int64_t(state.iterations()) * int64_t(objects.size()));
+}
+BENCHMARK(BM_PlaceTileOnce)->Unit(benchmark::kMicrosecond);
+
+// Every object of every copy placed, in painting order: what a redraw of the preview walks.
+void BM_LayoutPreview7x7(benchmark::State& state)
+{
+    const auto& objects = TileObjects();
+    const lm::PatternEditSettings s = Settings(int32_t(state.range(0)));
+    const LMRect art{0, 99, 99.5, 0};
+    std::vector<LMRect> placed;
+    for (auto _ : state) {
+        lm::TileSteps steps = lm::ComputeSteps(s, art);
+        auto copies =
+            lm::LayoutCopies(steps, lm::CountCopies(s.fPreviewRows, s.fPreviewCols, s.fEditableCopyLoc), true, true);
+        placed.clear();
+        placed.reserve(copies.size() * objects.size());
+        for (const lm::TileCopy& c : copies)
+            for (const LMRect& r : objects)
+                placed.push_back(LMRect{r.left + c.dx, r.top + c.dy, r.right + c.dx, r.bottom + c.dy});
+        benchmark::DoNotOptimize(placed.data());
+    }
+    state.SetItemsProcessed(int64_t(state.iterations()) * int64_t(placed.size()));
+}
+BENCHMARK(BM_LayoutPreview7x7)->DenseRange(0, 4)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
