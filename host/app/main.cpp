@@ -4,6 +4,7 @@
 #include "app/DocumentVerbs.h"
 #include "app/LibraryVerbs.h"
 #include "app/ModelNotifications.h"
+#include "app/PluginArtVerbs.h"
 #include "app/Script.h"
 #include "app/ServiceVerbs.h"
 #include "app/Session.h"
@@ -51,6 +52,7 @@ int runScript(const std::filesystem::path& folder, const std::string& scriptPath
     app::addServiceVerbs(engine);
     app::addUiVerbs(engine, windows);
     app::addDocumentVerbs(engine);
+    app::addPluginArtVerbs(engine);
     app::addLibraryVerbs(engine);
     app::addCloudVerbs(engine);
     app::addDialogVerbs(engine, windows);

@@ -24,7 +24,21 @@ struct Paint {
     bool operator==(const Paint&) const = default;
 };
 
-using DictValue = std::variant<bool, int32_t, double, std::string>;
+// Entries naming an art object or a pattern of the same document.
+struct ArtRef {
+    Id art = 0;
+    bool operator==(const ArtRef&) const = default;
+};
+struct PatternRef {
+    Id pattern = 0;
+    bool operator==(const PatternRef&) const = default;
+};
+// An entry that holds nothing but its presence.
+struct Marker {
+    bool operator==(const Marker&) const = default;
+};
+
+using DictValue = std::variant<bool, int32_t, double, std::string, ArtRef, PatternRef, Marker>;
 using Dictionary = std::map<std::string, DictValue>;
 
 struct Swatch {

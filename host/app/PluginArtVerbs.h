@@ -1,0 +1,10 @@
+// Script verbs over art dictionaries, plug-in groups and isolation mode.
+#pragma once
+
+#include "app/Script.h"
+
+namespace lumarch::app {
+
+void addPluginArtVerbs(ScriptEngine& engine);
+
+}  // namespace lumarch::app
