@@ -6,5 +6,7 @@
 namespace lumarch::app {
 
 void addPluginArtVerbs(ScriptEngine& engine);
+// Entering and leaving isolation mode are broadcast to the plug-ins.
+void installIsolationNotifications();
 
 }  // namespace lumarch::app

@@ -37,6 +37,7 @@ int runScript(const std::filesystem::path& folder, const std::string& scriptPath
     host.suites().add(ui::WindowService::kSuiteName, ui::WindowService::kSuiteVersion, windows.suiteTable());
     host::registerDocumentServices(host);
     app::installModelNotifications(host);
+    app::installIsolationNotifications();
     app::installUiMessages(host, windows);
     for (auto& module : app::pluginModules(folder)) {
         try {

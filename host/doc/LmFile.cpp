@@ -226,10 +226,20 @@ void readArt(Reader& r, const rapidjson::Value& root, DocState& s)
         a.perspective = r.optionalBoolean(v, "perspective", false, where);
         a.paintEditable = r.optionalBoolean(v, "paintEditable", true, where);
         a.acceptsPaint = r.optionalBoolean(v, "acceptsPaint", false, where);
+        if (v.HasMember("pluginClass")) {
+            a.pluginClass = r.string(v, "pluginClass", where);
+            if (a.type != kPluginGroupArt || a.pluginClass.empty())
+                throw FormatError(where + ": \"pluginClass\" holds a value a document cannot have");
+        }
+        if (v.HasMember("opacity")) {
+            a.opacity = r.number(v, "opacity", where);
+            if (!(a.opacity >= 0 && a.opacity <= 1)) refuse("opacity", where);
+        }
         a.dict = r.dict(r.get(v, "dictionary", where), where);
         if (a.parent) {
             const Art* parent = s.find<Art>(a.parent);
-            if (!parent || parent->type != kGroupArt) throw FormatError(where + " has no group before it");
+            bool part = parent && hasParts(*parent) && a.type == kGroupArt && parent->children.size() < 2;
+            if (!parent || (parent->type != kGroupArt && !part)) throw FormatError(where + " has no group before it");
         }
         s.addArt(std::move(a));
     }
@@ -372,6 +382,8 @@ rapidjson::Value storedArt(const DocState& s, const Art& o, JsonAllocator& a)
     if (o.type == kPluginGroupArt) v.AddMember("perspective", o.perspective, a);
     if (o.type == kPluginGroupArt) v.AddMember("paintEditable", o.paintEditable, a);
     if (o.type == kChartArt) v.AddMember("acceptsPaint", o.acceptsPaint, a);
+    if (hasParts(o)) v.AddMember("pluginClass", str(o.pluginClass, a), a);
+    if (o.opacity != 1) v.AddMember("opacity", o.opacity, a);
     v.AddMember("dictionary", dictToJson(s, o.dict, a), a);
     return v;
 }

@@ -110,9 +110,17 @@ struct Art {
     bool perspective = false, paintEditable = true;
     // A chart that takes paint.
     bool acceptsPaint = false;
+    // A plug-in group of a registered class: its children are its edit art and
+    // its result art, two groups, in that order.
+    std::string pluginClass;
+    double opacity = 1;
     Dictionary dict;
     bool operator==(const Art&) const = default;
 };
+
+inline bool hasParts(const Art& a) { return a.type == kPluginGroupArt && !a.pluginClass.empty(); }
+// Art that may hold other art.
+inline bool isContainer(const Art& a) { return a.type == kGroupArt || hasParts(a); }
 
 struct Layer {
     Id id = 0;
