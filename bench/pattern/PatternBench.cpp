@@ -1,10 +1,18 @@
-// Laying out the preview of a pattern tile of 1,000 objects with 7 x 7 copies,
-// beside placing the tile's objects once: the copies' share of the work.
+// The preview of a pattern tile of 1,000 objects with 7 x 7 copies: its layout
+// beside placing the tile's objects once, then the preview built through the
+// host and one redraw of the document.
 #include <benchmark/benchmark.h>
 
 #include <vector>
 
+#include "app/DocumentSvg.h"
+#include "doc/DocumentServices.h"
+#include "kernel/Host.h"
+#include "lmsdk/LMArtSelectionSuite.h"
+#include "pattern/PatternSuites.h"
+#include "pattern/PreviewBuilder.h"
 #include "pattern/TileGeometry.h"
+#include "swatches/DocumentSuites.h"
 
 namespace {
 
@@ -66,5 +74,58 @@ void BM_LayoutPreview7x7(benchmark::State& state)
     state.SetItemsProcessed(int64_t(state.iterations()) * int64_t(placed.size()));
 }
 BENCHMARK(BM_LayoutPreview7x7)->DenseRange(0, 4)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
+
+// The same preview built through the reference host's suites, then drawn once as SVG.
+namespace {
+
+struct HostPreview {
+    HostPreview()
+    {
+        lumarch::host::registerDocumentServices(host);
+        for (auto& slot : lm::DocumentSuites()) host.suites().acquire(slot.name, slot.version, slot.table);
+        for (auto& slot : lm::PatternSuites()) host.suites().acquire(slot.name, slot.version, slot.table);
+        lumarch::doc::model().newDocument("Bench", 1);
+        lm::sPluginGroup->AddPluginGroup(nullptr, "Bench Tiles", "", 0, &cls);
+        lm::sPluginGroup->NewPluginArt(cls, nullptr, &group);
+        lm::sPluginGroup->GetPluginArtEditArt(group, &edit);
+        for (const LMRect& r : TileObjects()) {
+            LMArtHandle a = nullptr;
+            lm::sArt->NewArt(kLMArtPathType, edit, &a);
+            lm::sArt->SetPathShape(a, kLMRectangleShape, &r);
+        }
+    }
+    lumarch::host::Host host;
+    LMPluginGroupHandle cls = nullptr;
+    LMArtHandle group = nullptr, edit = nullptr;
+};
+
+HostPreview& Preview()
+{
+    static HostPreview preview;
+    return preview;
+}
+
+void BM_BuildPreview7x7InHost(benchmark::State& state)
+{
+    auto& p = Preview();
+    lm::PatternEditSettings s = Settings(0);
+    for (auto _ : state) {
+        // Each build is one message's work: one undo transaction.
+        lumarch::doc::model().beginTransaction();
+        benchmark::DoNotOptimize(lm::BuildPreview(p.group, s));
+        lumarch::doc::model().endTransaction();
+    }
+}
+BENCHMARK(BM_BuildPreview7x7InHost)->Unit(benchmark::kMillisecond);
+
+void BM_RedrawPreview7x7Svg(benchmark::State& state)
+{
+    auto& p = Preview();
+    lm::BuildPreview(p.group, Settings(0));
+    for (auto _ : state) benchmark::DoNotOptimize(lumarch::app::documentSvg(*lumarch::doc::model().front()));
+}
+BENCHMARK(BM_RedrawPreview7x7Svg)->Unit(benchmark::kMillisecond);
 
 }  // namespace
