@@ -2,6 +2,7 @@
 // the registration of every document service.
 #include "doc/DocumentServices.h"
 #include "doc/Isolation.h"
+#include "doc/PatternEditMode.h"
 #include "doc/PluginGroups.h"
 #include "doc/Rules.h"
 #include "doc/Services.h"
@@ -348,6 +349,7 @@ void registerDocumentServices(Host& host)
     doc::model().reset();
     doc::pluginGroups().clear();
     doc::isolation().reset();
+    doc::resetPatternEditMode();
     doc::isolation().setObserver(nullptr);
     doc::registerSwatchListSuite(host);
     doc::registerSwatchGroupSuite(host);

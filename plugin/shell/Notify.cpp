@@ -175,7 +175,8 @@ LMErr PalettorPlugin::Notify(LMMessage* message)
         if (fFillStrokeGroup) fFillStrokeGroup->Tell("ReadStrokeUnits");
         if (fAppearanceLink) fAppearanceLink->Tell("ReadStrokeUnits");
     } else if (isAny({kIsolationModeChanged, kBeforeIsolationModeChanged})) {
-        fPatternEditor->IsolationChanged(Is(type, kBeforeIsolationModeChanged));
+        fPatternEditor->IsolationChanged(Is(type, kBeforeIsolationModeChanged), data);
+        fEditedPattern = fPatternEditor->EditedPattern();
     } else if (Is(type, kApplicationShutdown)) {
         OnApplicationShutdown();
     } else if (Is(type, kAppearanceBeforeUpdate)) {
