@@ -43,6 +43,7 @@ void Isolation::exit(bool cancelled)
     LMIsolationChange change{handleOf<LMArtHandle>(*d, art_), 0, cancelled};
     tell(lm::notifier::kBeforeIsolationModeChanged, &change);
     tell(lm::notifier::kIsolationModeChanged, &change);
+    if (holder_ && document() && holder_(art_)) return;
     reset();
 }
 

@@ -20,6 +20,10 @@ public:
     // Told before and after each change, with the notifier type and its data.
     using Observer = std::function<void(const char* type, LMIsolationChange* change)>;
     void setObserver(Observer observer) { observer_ = std::move(observer); }
+    // Asked once leaving has been announced: true keeps the art isolated (an edit
+    // that should have ended with the mode did not).
+    using Holder = std::function<bool(Id art)>;
+    void setHolder(Holder holder) { holder_ = std::move(holder); }
 
     // The isolated document and art; none once that art is gone.
     Document* document() const;
@@ -36,6 +40,7 @@ private:
     uint32_t serial_ = 0;
     Id art_ = 0;
     Observer observer_;
+    Holder holder_;
 };
 
 Isolation& isolation();

@@ -104,6 +104,11 @@ LMErr endPatternEditMode(LMPatternHandle pattern, LMBool keep)
     return kLMNoErr;
 }
 
-void resetPatternEditMode() { mode() = EditMode{}; }
+void resetPatternEditMode()
+{
+    mode() = EditMode{};
+    // A pattern edit the plug-in did not end (its commit failed) keeps the mode.
+    isolation().setHolder([](Id art) { return mode().group == art; });
+}
 
 }  // namespace lumarch::doc

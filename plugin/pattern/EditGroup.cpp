@@ -297,4 +297,18 @@ LMErr CommitEditGroup(LMArtHandle group, LMPatternHandle pattern, const PatternD
     return kLMNoErr;
 }
 
+LMErr UnlinkPattern(LMPatternHandle pattern)
+{
+    LMArtHandle art = nullptr;
+    LMDictionaryRef dict = nullptr;
+    if (!pattern) return kLMBadParameterErr;
+    if (LMErr e = sPattern->GetArt(pattern, &art)) return e;
+    if (LMErr e = DictOf(art, &dict)) return e;
+    for (const char* key : {kEditingPatternForPDM, kEditingGroupForPDM, kForMakeNew}) {
+        LMErr e = sDictionary->DeleteEntry(dict, key);
+        if (e && e != kLMNotFoundErr) return e;
+    }
+    return kLMNoErr;
+}
+
 }  // namespace lm

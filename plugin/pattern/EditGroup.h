@@ -30,4 +30,7 @@ LMErr ApplyEditSettings(LMArtHandle editGroup, const PatternEditSettings& settin
 // options copied to the pattern's art.
 LMErr CommitEditGroup(LMArtHandle editGroup, LMPatternHandle pattern, const PatternDefaults& defaults);
 
+// Removes what an edit left in the pattern's art: the marks of being edited.
+LMErr UnlinkPattern(LMPatternHandle pattern);
+
 }  // namespace lm

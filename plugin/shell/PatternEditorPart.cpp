@@ -204,6 +204,7 @@ LMErr PatternEditor::MakePattern()
     if (!e) e = NameNewPattern(pattern);
     if (!e) e = AddPatternSwatch(pattern);
     if (e) {
+        sUndo->UndoChanges();
         ShowPatternError(e);
         return e;
     }
@@ -216,6 +217,8 @@ LMErr PatternEditor::MakePattern()
         if (sIsolationMode->CanIsolate(nullptr, &can) || !can) return kLMNoErr;
         LMErr entered = EnterForNewPattern(pattern);
         if (entered && entered != kAlreadyIsolated) {
+            sUndo->UndoChanges();
+            edited_ = nullptr;
             ShowPatternError(entered);
             return entered;
         }
@@ -269,10 +272,13 @@ void PatternEditor::IsolationChanged(bool before, const void* data)
     }
     LMPatternHandle pattern = edited_;
     if (LMErr e = sPattern->EndEditMode(pattern, keep)) {
+        // The edit stays as it was, and with it the mode.
+        sUndo->UndoChanges();
         ShowPatternError(e);
         return;
     }
     edited_ = nullptr;
+    if (!discard) UnlinkPattern(pattern);
     if (discard) {
         sPattern->DeletePattern(pattern);
         sNotifier->Notify(notifier::kSwatchListChanged, nullptr);

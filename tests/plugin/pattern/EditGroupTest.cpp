@@ -100,6 +100,9 @@ TEST_F(EditGroup, CommittedOptionsComeBackInTheNextEdit)
     EXPECT_EQ(Children(ResultArt(group)).size(), 9u);
 
     ASSERT_EQ(lm::sArt->DisposeArt(group), 0);
+    ASSERT_EQ(lm::UnlinkPattern(pattern), 0);
+    EXPECT_FALSE(Known(art, kEditingPatternForPDM));
+    EXPECT_TRUE(Known(art, kRepetitionType));
     LMArtHandle again = nullptr;
     ASSERT_EQ(lm::MakeEditGroup(cls, pattern, defaults, &again), 0);
     lm::PatternEditSettings r;
