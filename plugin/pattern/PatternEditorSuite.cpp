@@ -207,7 +207,13 @@ LMErr SetPatternPreview(LMPatternHandle p, const LMPatternPreviewOptions* o)
 LMErr Commit(LMArtHandle art, LMPatternHandle pattern)
 {
     if (!IsOurs(art)) return kLMBadParameterErr;
-    return CommitEditGroup(art, pattern, Defaults());
+    if (LMErr e = CommitEditGroup(art, pattern, Defaults())) return e;
+    // This edit's dimming is where the next one starts.
+    PatternEditSettings s;
+    if (LMErr e = ReadEditSettings(art, Defaults(), &s)) return e;
+    if (const auto* prefs = PatternEditorState().preferences)
+        return WriteDimDefaults(prefs, s.fDimCopies != 0, s.fDimPercent);
+    return kLMNoErr;
 }
 
 // A new pattern with the edit group's art, committed into it; the edit stays on its own pattern.
