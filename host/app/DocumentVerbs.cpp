@@ -424,6 +424,7 @@ void dumpArt(const Value&, ScriptContext&, rapidjson::Document& out)
         Value row(rapidjson::kObjectType);
         row.AddMember("id", o.id, a);
         const char* kind = o.type == doc::kGroupArt         ? "group"
+                           : doc::hasParts(o)               ? "plugin group"
                            : o.type == doc::kPluginGroupArt ? "perspective"
                            : o.type == doc::kChartArt       ? "chart"
                            : o.shape == doc::kRectShape     ? "rect"
@@ -437,6 +438,20 @@ void dumpArt(const Value&, ScriptContext&, rapidjson::Document& out)
         row.AddMember("stroke", doc::paintToJson(d.s, o.style.strokePaint ? o.style.stroke : doc::Paint{}, a), a);
         row.AddMember("strokeWeight", o.style.strokeWeight, a);
         row.AddMember("selected", (o.attrs & kLMArtIsSelected) != 0, a);
+        if (o.opacity != 1) row.AddMember("opacity", o.opacity, a);
+        if (doc::hasParts(o)) {
+            row.AddMember("class", str(o.pluginClass, a), a);
+            row.AddMember("edit", o.children[0], a);
+            row.AddMember("result", o.children[1], a);
+        }
+        // Art inside a plug-in group names the group and the part it is in.
+        for (doc::Id up = o.parent, below = o.id; up; below = up, up = d.s.find<doc::Art>(up)->parent) {
+            const doc::Art& g = *d.s.find<doc::Art>(up);
+            if (!doc::hasParts(g)) continue;
+            row.AddMember("in", g.id, a);
+            row.AddMember("part", rapidjson::StringRef(below == g.children[0] ? "edit" : "result"), a);
+            break;
+        }
         list.PushBack(row, a);
     }
     out.AddMember("art", list, a);

@@ -6,6 +6,7 @@
 #include "app/DocumentVerbs.h"
 #include "app/LibraryVerbs.h"
 #include "app/ModelNotifications.h"
+#include "app/PluginArtVerbs.h"
 #include "app/Script.h"
 #include "app/ServiceVerbs.h"
 #include "app/Session.h"
@@ -43,6 +44,7 @@ int runScript(const std::filesystem::path& folder, const std::string& scriptPath
     host.suites().add(ui::WindowService::kSuiteName, ui::WindowService::kSuiteVersion, windows.suiteTable());
     host::registerDocumentServices(host);
     app::installModelNotifications(host);
+    app::installIsolationNotifications();
     app::installUiMessages(host, windows);
     app::installPaintStylePlugin(host);
     app::ControlPanel controlPanel(host, windows);
@@ -61,6 +63,7 @@ int runScript(const std::filesystem::path& folder, const std::string& scriptPath
     app::addUiVerbs(engine, windows);
     app::addDocumentVerbs(engine);
     app::addCommandVerbs(engine);
+    app::addPluginArtVerbs(engine);
     app::addLibraryVerbs(engine);
     app::addCloudVerbs(engine);
     app::addDialogVerbs(engine, windows);

@@ -38,6 +38,9 @@ LMErr disposeArt(LMArtHandle art)
     LM_HOST_OPERATION("Art.DisposeArt");
     auto r = lookup<Art>(art);
     if (!r || r.state().isRoot(r->id)) return kLMBadParameterErr;
+    // The parts of a plug-in group go only with it.
+    const Art* parent = r.state().find<Art>(r->parent);
+    if (parent && hasParts(*parent)) return kLMBadParameterErr;
     r.state().removeArt(r->id);
     return kLMNoErr;
 }
@@ -91,7 +94,7 @@ bool boundsOf(const DocState& s, Id id, double out[4])
 {
     const Art* a = s.find<Art>(id);
     if (!a) return false;
-    if (a->type != kGroupArt) {
+    if (!isContainer(*a)) {
         std::copy(a->bounds, a->bounds + 4, out);
         return true;
     }
@@ -102,8 +105,9 @@ bool boundsOf(const DocState& s, Id id, double out[4])
         if (!any) {
             std::copy(b, b + 4, out);
         } else {
-            out[0] = std::min(out[0], b[0]), out[1] = std::min(out[1], b[1]);
-            out[2] = std::max(out[2], b[2]), out[3] = std::max(out[3], b[3]);
+            // Artboard y grows upwards: the top is the larger.
+            out[0] = std::min(out[0], b[0]), out[1] = std::max(out[1], b[1]);
+            out[2] = std::max(out[2], b[2]), out[3] = std::min(out[3], b[3]);
         }
         any = true;
     }
@@ -212,6 +216,28 @@ LMErr selectAllArt(LMBool select)
     return changeFront(nullptr, [select](auto& s) { s.selectAll(select != 0); });
 }
 
+LMErr getArtOpacity(LMArtHandle art, double* opacity)
+{
+    LM_HOST_OPERATION("Art.GetArtOpacity");
+    return readItem<Art>(art, opacity, [](auto& r) { return r->opacity; });
+}
+
+LMErr setArtOpacity(LMArtHandle art, double opacity)
+{
+    LM_HOST_OPERATION("Art.SetArtOpacity");
+    bool ok = opacity >= 0 && opacity <= 1;
+    return changeItem<Art>(art, ok ? nullptr : "opacity", [=](auto& s, Id id) { s.setOpacity(id, opacity); });
+}
+
+LMErr transformArt(LMArtHandle art, const LMArtMatrix* m)
+{
+    LM_HOST_OPERATION("Art.TransformArt");
+    if (!m) return kLMBadParameterErr;
+    const double v[6] = {m->a, m->b, m->c, m->d, m->tx, m->ty};
+    bool ok = m->b == 0 && m->c == 0 && !checkBounds(v) && !checkBounds(v + 2);
+    return changeItem<Art>(art, ok ? nullptr : "matrix", [&](auto& s, Id id) { s.transformArt(id, v); });
+}
+
 const LMArtSuite kArt = {
     .NewArt = newArt,
     .DisposeArt = disposeArt,
@@ -233,6 +259,9 @@ const LMArtSuite kArt = {
     .GetSelectedArt = getSelectedArt,
     .DisposeArtList = disposeArtList,
     .SelectAllArt = selectAllArt,
+    .GetArtOpacity = getArtOpacity,
+    .SetArtOpacity = setArtOpacity,
+    .TransformArt = transformArt,
 };
 
 }  // namespace

@@ -27,6 +27,14 @@ DictRef dictOf(LMDictionaryRef ref)
     return DictRef{d, id, a ? &a->dict : &d->s.dict()};
 }
 
+// An entry naming art or a pattern that is gone counts as absent.
+bool live(const DictRef& r, const DictValue& v)
+{
+    if (auto* a = std::get_if<ArtRef>(&v)) return r.doc->s.find<Art>(a->art) != nullptr;
+    if (auto* p = std::get_if<PatternRef>(&v)) return r.doc->s.find<Pattern>(p->pattern) != nullptr;
+    return true;
+}
+
 template <class T>
 LMErr getEntry(LMDictionaryRef ref, const char* key, T* value)
 {
@@ -53,7 +61,8 @@ LMErr isKnown(LMDictionaryRef ref, const char* key, LMBool* known)
     LM_HOST_OPERATION("Dictionary.IsKnown");
     auto r = dictOf(ref);
     if (!r.dict || !key || !known) return kLMBadParameterErr;
-    *known = r.dict->count(key) != 0;
+    auto it = r.dict->find(key);
+    *known = it != r.dict->end() && live(r, it->second);
     return kLMNoErr;
 }
 
@@ -129,6 +138,65 @@ LMErr countEntries(LMDictionaryRef ref, int32_t* count)
     return kLMNoErr;
 }
 
+LMErr getEntryType(LMDictionaryRef ref, const char* key, int32_t* type)
+{
+    LM_HOST_OPERATION("Dictionary.GetEntryType");
+    auto r = dictOf(ref);
+    if (!r.dict || !key || !type) return kLMBadParameterErr;
+    auto it = r.dict->find(key);
+    if (it == r.dict->end() || !live(r, it->second)) return kLMNotFoundErr;
+    static constexpr int32_t kTypes[] = {kLMBooleanEntry, kLMIntegerEntry, kLMRealEntry,  kLMStringEntry,
+                                         kLMArtEntry,     kLMPatternEntry, kLMMarkerEntry};
+    *type = kTypes[it->second.index()];
+    return kLMNoErr;
+}
+
+LMErr getArtEntry(LMDictionaryRef ref, const char* key, LMArtHandle* art)
+{
+    LM_HOST_OPERATION("Dictionary.GetArtEntry");
+    if (!art) return kLMBadParameterErr;
+    ArtRef v;
+    if (LMErr e = getEntry(ref, key, &v)) return e;
+    auto r = dictOf(ref);
+    if (!r.doc->s.find<Art>(v.art)) return kLMNotFoundErr;
+    *art = handleOf<LMArtHandle>(*r.doc, v.art);
+    return kLMNoErr;
+}
+
+LMErr setArtEntry(LMDictionaryRef ref, const char* key, LMArtHandle art)
+{
+    LM_HOST_OPERATION("Dictionary.SetArtEntry");
+    auto a = lookup<Art>(art);
+    if (!a || a.doc != dictOf(ref).doc) return kLMBadParameterErr;
+    return setEntry(ref, key, ArtRef{a->id});
+}
+
+LMErr getPatternEntry(LMDictionaryRef ref, const char* key, LMPatternHandle* pattern)
+{
+    LM_HOST_OPERATION("Dictionary.GetPatternEntry");
+    if (!pattern) return kLMBadParameterErr;
+    PatternRef v;
+    if (LMErr e = getEntry(ref, key, &v)) return e;
+    auto r = dictOf(ref);
+    if (!r.doc->s.find<Pattern>(v.pattern)) return kLMNotFoundErr;
+    *pattern = handleOf<LMPatternHandle>(*r.doc, v.pattern);
+    return kLMNoErr;
+}
+
+LMErr setPatternEntry(LMDictionaryRef ref, const char* key, LMPatternHandle pattern)
+{
+    LM_HOST_OPERATION("Dictionary.SetPatternEntry");
+    auto p = lookup<Pattern>(pattern);
+    if (!p || p.doc != dictOf(ref).doc) return kLMBadParameterErr;
+    return setEntry(ref, key, PatternRef{p->id});
+}
+
+LMErr setMarkerEntry(LMDictionaryRef ref, const char* key)
+{
+    LM_HOST_OPERATION("Dictionary.SetMarkerEntry");
+    return setEntry(ref, key, Marker{});
+}
+
 const LMDictionarySuite kDictionary = {
     .IsKnown = isKnown,
     .GetBooleanEntry = getBoolean,
@@ -141,6 +209,12 @@ const LMDictionarySuite kDictionary = {
     .SetStringEntry = setString,
     .DeleteEntry = deleteEntry,
     .CountEntries = countEntries,
+    .GetEntryType = getEntryType,
+    .GetArtEntry = getArtEntry,
+    .SetArtEntry = setArtEntry,
+    .GetPatternEntry = getPatternEntry,
+    .SetPatternEntry = setPatternEntry,
+    .SetMarkerEntry = setMarkerEntry,
 };
 
 }  // namespace

@@ -130,4 +130,28 @@ std::string displayName(const Swatch& w)
     return w.name + " " + std::to_string(int(100.5 - w.color.tint * 100)) + "%";
 }
 
+// Entries naming art or a pattern that is gone are left out: they read as absent.
+rapidjson::Value dictToJson(const DocState& s, const Dictionary& d, JsonAllocator& a)
+{
+    rapidjson::Value v(rapidjson::kObjectType);
+    for (auto& [key, value] : d) {
+        rapidjson::Value e(rapidjson::kObjectType);
+        if (auto* b = std::get_if<bool>(&value)) e.AddMember("bool", *b, a);
+        else if (auto* i = std::get_if<int32_t>(&value)) e.AddMember("int", *i, a);
+        else if (auto* r = std::get_if<double>(&value)) e.AddMember("real", *r, a);
+        else if (auto* t = std::get_if<std::string>(&value)) e.AddMember("string", str(*t, a), a);
+        else if (auto* art = std::get_if<ArtRef>(&value)) {
+            if (!s.find<Art>(art->art)) continue;
+            e.AddMember("art", art->art, a);
+        } else if (auto* p = std::get_if<PatternRef>(&value)) {
+            if (!s.find<Pattern>(p->pattern)) continue;
+            e.AddMember("pattern", p->pattern, a);
+        } else {
+            e.AddMember("marker", true, a);
+        }
+        v.AddMember(str(key, a), e, a);
+    }
+    return v;
+}
+
 }  // namespace lumarch::doc

@@ -24,6 +24,9 @@ std::string displayName(const Swatch& w);
 // JSON pieces the .lm file shares.
 rapidjson::Value numbers(const double* v, int n, JsonAllocator& a);
 rapidjson::Value str(const std::string& s, JsonAllocator& a);
+// A dictionary as .lm files and dumps hold it: each entry an object of one member
+// ("bool", "int", "real", "string", "art", "pattern" or "marker").
+rapidjson::Value dictToJson(const DocState& s, const Dictionary& d, JsonAllocator& a);
 // n finite numbers.
 bool readNumbers(const rapidjson::Value& v, int n, double* out);
 

@@ -689,7 +689,9 @@ void DocState::removePattern(Id pattern)
 Id DocState::addArt(Art art)
 {
     assert(art.children.empty() && !checkPathStyle(art.style));
-    assert(!art.parent || (art_.count(art.parent) && art_.at(art.parent).type == kGroupArt));
+    assert(!art.parent || (art_.count(art.parent) && (art_.at(art.parent).type == kGroupArt ||
+                                                      (hasParts(art_.at(art.parent)) && art.type == kGroupArt &&
+                                                       art_.at(art.parent).children.size() < 2))));
     assert(!art.id || !art_.count(art.id));
     art.id = take(art.id);
     uint8_t changes = (art.attrs & kLMArtIsSelected) ? kSelectionChange : kOtherChange;
@@ -726,6 +728,46 @@ void DocState::removeArt(Id root)
             for (auto& a : gone) s.art_.emplace(a.id, a);
             insertAt(parent ? s.art_.at(parent).children : s.roots_, pos, gone.front().id);
         });
+}
+
+Id DocState::addPluginGroup(Id parent, const std::string& pluginClass)
+{
+    assert(!pluginClass.empty());
+    Art group;
+    group.type = kPluginGroupArt;
+    group.pluginClass = pluginClass;
+    group.parent = parent;
+    Id id = addArt(group);
+    Art part;
+    part.type = kGroupArt;
+    part.parent = id;
+    addArt(part);
+    addArt(part);
+    return id;
+}
+
+void DocState::setOpacity(Id art, double opacity)
+{
+    assert(opacity >= 0 && opacity <= 1);
+    double before = art_.at(art).opacity;
+    if (before == opacity) return;
+    change(
+        kOtherChange, [art, opacity](DocState& s) { s.art_.at(art).opacity = opacity; },
+        [art, before](DocState& s) { s.art_.at(art).opacity = before; });
+}
+
+void DocState::transformArt(Id root, const double m[6])
+{
+    assert(m[1] == 0 && m[2] == 0);
+    for (Id id : subtree(root)) {
+        const Art& a = art_.at(id);
+        if (a.type != kPathArt) continue;
+        double x0 = m[0] * a.bounds[0] + m[4], x1 = m[0] * a.bounds[2] + m[4];
+        double y0 = m[3] * a.bounds[1] + m[5], y1 = m[3] * a.bounds[3] + m[5];
+        // Artboard bounds keep y upwards: top is the larger.
+        double b[4] = {std::min(x0, x1), std::max(y0, y1), std::max(x0, x1), std::min(y0, y1)};
+        setShape(id, a.shape, b);
+    }
 }
 
 Id DocState::copyArt(Id root, Id newParent)
@@ -893,7 +935,14 @@ bool DocState::checkInvariants() const
     ok = ok && reached.size() == art_.size();
     for (Id id : reached) {
         const Art& a = art_.at(id);
-        ok = ok && a.id < nextId_ && !checkPathStyle(a.style) && (a.type == kGroupArt || a.children.empty());
+        ok = ok && a.id < nextId_ && !checkPathStyle(a.style) &&
+             (a.type == kGroupArt || a.children.empty() || hasParts(a));
+        // A plug-in group has its two parts; the parts themselves are groups.
+        if (hasParts(a)) {
+            ok = ok && a.children.size() == 2;
+            for (Id c : a.children) ok = ok && art_.at(c).type == kGroupArt;
+        }
+        ok = ok && a.opacity >= 0 && a.opacity <= 1;
         for (Id c : a.children) ok = ok && art_.at(c).parent == id;
     }
     for (Id root : roots_) ok = ok && art_.at(root).parent == 0 && art_.at(root).type == kGroupArt;

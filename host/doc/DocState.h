@@ -138,6 +138,11 @@ public:
     // Put on top of its parent's children (a group), or a root when parent is 0.
     Id addArt(Art art);
     void removeArt(Id root);
+    // A plug-in group of the class with its empty edit and result groups, on top of `parent`.
+    Id addPluginGroup(Id parent, const std::string& pluginClass);
+    void setOpacity(Id art, double opacity);
+    // An axis-aligned matrix [a b c d tx ty] (b and c 0) applied to every path inside root.
+    void transformArt(Id root, const double matrix[6]);
     // Copies start unselected; returns the copy of root.
     Id copyArt(Id root, Id newParent);
     void setShape(Id art, int32_t shape, const double bounds[4]);

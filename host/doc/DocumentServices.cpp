@@ -1,6 +1,9 @@
 // The document suite, undo, alerts, unique names and colour conversion, and
 // the registration of every document service.
 #include "doc/DocumentServices.h"
+#include "doc/Isolation.h"
+#include "doc/PatternEditMode.h"
+#include "doc/PluginGroups.h"
 #include "doc/Rules.h"
 #include "doc/Services.h"
 
@@ -344,6 +347,10 @@ namespace lumarch::host {
 void registerDocumentServices(Host& host)
 {
     doc::model().reset();
+    doc::pluginGroups().clear();
+    doc::isolation().reset();
+    doc::resetPatternEditMode();
+    doc::isolation().setObserver(nullptr);
     doc::registerSwatchListSuite(host);
     doc::registerSwatchGroupSuite(host);
     doc::registerCustomColorSuite(host);
@@ -355,6 +362,8 @@ void registerDocumentServices(Host& host)
     doc::registerDocumentSuite(host);
     doc::registerSelectionServices(host);
     doc::registerColorServices(host);
+    doc::registerPluginGroupSuite(host);
+    doc::registerIsolationSuite(host);
     // Every plug-in message is one undo transaction; nested messages join it.
     auto before = host.beforeMessage;
     auto after = host.afterMessage;

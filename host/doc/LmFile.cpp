@@ -29,20 +29,6 @@ rapidjson::Value storedPaint(const Paint& p, JsonAllocator& a)
     return v;
 }
 
-rapidjson::Value storedDict(const Dictionary& d, JsonAllocator& a)
-{
-    rapidjson::Value v(rapidjson::kObjectType);
-    for (auto& [key, value] : d) {
-        rapidjson::Value e(rapidjson::kObjectType);
-        if (auto* b = std::get_if<bool>(&value)) e.AddMember("bool", *b, a);
-        else if (auto* i = std::get_if<int32_t>(&value)) e.AddMember("int", *i, a);
-        else if (auto* r = std::get_if<double>(&value)) e.AddMember("real", *r, a);
-        else e.AddMember("string", str(std::get<std::string>(value), a), a);
-        v.AddMember(str(key, a), e, a);
-    }
-    return v;
-}
-
 struct FormatError : std::runtime_error {
     using std::runtime_error::runtime_error;
 };
@@ -147,6 +133,13 @@ public:
             else if (e.HasMember("int")) d[key] = integer(e, "int", where);
             else if (e.HasMember("real")) d[key] = number(e, "real", where);
             else if (e.HasMember("string")) d[key] = string(e, "string", where);
+            else if (e.HasMember("art")) {
+                d[key] = ArtRef{id(e, "art", where)};
+                entryRefs.push_back({key, where});
+            } else if (e.HasMember("pattern")) {
+                d[key] = PatternRef{id(e, "pattern", where)};
+                entryRefs.push_back({key, where});
+            } else if (e.HasMember("marker") && boolean(e, "marker", where)) d[key] = Marker{};
             else throw FormatError(where + ": entry \"" + key + "\" is malformed");
         }
         return d;
@@ -159,6 +152,8 @@ public:
 
     std::set<Id> ids;
     std::vector<std::pair<Paint, std::string>> refs;
+    // Entries naming art or patterns, checked once everything is read.
+    std::vector<std::pair<std::string, std::string>> entryRefs;
 };
 
 int32_t modelNumber(const std::string& name)
@@ -231,10 +226,20 @@ void readArt(Reader& r, const rapidjson::Value& root, DocState& s)
         a.perspective = r.optionalBoolean(v, "perspective", false, where);
         a.paintEditable = r.optionalBoolean(v, "paintEditable", true, where);
         a.acceptsPaint = r.optionalBoolean(v, "acceptsPaint", false, where);
+        if (v.HasMember("pluginClass")) {
+            a.pluginClass = r.string(v, "pluginClass", where);
+            if (a.type != kPluginGroupArt || a.pluginClass.empty())
+                throw FormatError(where + ": \"pluginClass\" holds a value a document cannot have");
+        }
+        if (v.HasMember("opacity")) {
+            a.opacity = r.number(v, "opacity", where);
+            if (!(a.opacity >= 0 && a.opacity <= 1)) refuse("opacity", where);
+        }
         a.dict = r.dict(r.get(v, "dictionary", where), where);
         if (a.parent) {
             const Art* parent = s.find<Art>(a.parent);
-            if (!parent || parent->type != kGroupArt) throw FormatError(where + " has no group before it");
+            bool part = parent && hasParts(*parent) && a.type == kGroupArt && parent->children.size() < 2;
+            if (!parent || (parent->type != kGroupArt && !part)) throw FormatError(where + " has no group before it");
         }
         s.addArt(std::move(a));
     }
@@ -349,10 +354,23 @@ void parseState(const rapidjson::Value& root, Document& doc)
         else if (p.kind == kLMPatternColor) ok = s.find<Pattern>(p.ref) != nullptr;
         if (!ok) throw FormatError(where + ": the colour names a definition that is not there");
     }
+    // Every art or pattern entry must name an object of this document.
+    auto checkEntries = [&](const Dictionary& d) {
+        for (auto& [key, value] : d) {
+            bool ok = true;
+            if (auto* art = std::get_if<ArtRef>(&value)) ok = s.find<Art>(art->art) != nullptr;
+            else if (auto* p = std::get_if<PatternRef>(&value)) ok = s.find<Pattern>(p->pattern) != nullptr;
+            if (!ok) throw FormatError("entry \"" + key + "\" names nothing in the document");
+        }
+    };
+    if (!r.entryRefs.empty()) {
+        checkEntries(s.dict());
+        for (Id id : s.allArt()) checkEntries(s.find<Art>(id)->dict);
+    }
     if (!s.checkInvariants()) throw FormatError("the document breaks the rules between its parts");
 }
 
-rapidjson::Value storedArt(const Art& o, JsonAllocator& a)
+rapidjson::Value storedArt(const DocState& s, const Art& o, JsonAllocator& a)
 {
     rapidjson::Value v(rapidjson::kObjectType);
     v.AddMember("id", o.id, a).AddMember("type", o.type, a).AddMember("shape", o.shape, a);
@@ -364,7 +382,9 @@ rapidjson::Value storedArt(const Art& o, JsonAllocator& a)
     if (o.type == kPluginGroupArt) v.AddMember("perspective", o.perspective, a);
     if (o.type == kPluginGroupArt) v.AddMember("paintEditable", o.paintEditable, a);
     if (o.type == kChartArt) v.AddMember("acceptsPaint", o.acceptsPaint, a);
-    v.AddMember("dictionary", storedDict(o.dict, a), a);
+    if (hasParts(o)) v.AddMember("pluginClass", str(o.pluginClass, a), a);
+    if (o.opacity != 1) v.AddMember("opacity", o.opacity, a);
+    v.AddMember("dictionary", dictToJson(s, o.dict, a), a);
     return v;
 }
 
@@ -382,7 +402,7 @@ std::string saveDocument(const Document& doc, const std::filesystem::path& path)
     root.AddMember("spotMode", s.spotMode(), a);
     root.AddMember("activeSide", s.activeSide(), a);
     root.AddMember("nextId", s.nextId(), a);
-    root.AddMember("dictionary", storedDict(s.dict(), a), a);
+    root.AddMember("dictionary", dictToJson(s, s.dict(), a), a);
     rapidjson::Value customs(rapidjson::kArrayType), gradients(rapidjson::kArrayType), patterns(rapidjson::kArrayType),
         groups(rapidjson::kArrayType), art(rapidjson::kArrayType), layers(rapidjson::kArrayType),
         styles(rapidjson::kArrayType), brushes(rapidjson::kArrayType);
@@ -423,7 +443,7 @@ std::string saveDocument(const Document& doc, const std::filesystem::path& path)
         v.AddMember("swatches", list, a);
         groups.PushBack(v, a);
     }
-    for (Id id : s.allArt()) art.PushBack(storedArt(*s.find<Art>(id), a), a);
+    for (Id id : s.allArt()) art.PushBack(storedArt(s, *s.find<Art>(id), a), a);
     for (auto& l : s.layers()) {
         rapidjson::Value v(rapidjson::kObjectType);
         v.AddMember("id", l.id, a).AddMember("name", str(l.name, a), a).AddMember("group", l.group, a);

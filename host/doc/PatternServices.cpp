@@ -1,5 +1,6 @@
 // The pattern suite: patterns and their tiles.
 #include "doc/Definitions.h"
+#include "doc/PatternEditMode.h"
 
 #include "lmsdk/LMPatternSuite.h"
 
@@ -83,6 +84,9 @@ const LMPatternSuite kPattern = {
     .CountPatterns = countPatterns,
     .GetNthPattern = getNthPattern,
     .GetPatternByName = getPatternByName,
+    .EnterEditMode = enterPatternEditMode,
+    .GetEditMode = getPatternEditMode,
+    .EndEditMode = endPatternEditMode,
 };
 
 }  // namespace

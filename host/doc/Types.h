@@ -24,7 +24,21 @@ struct Paint {
     bool operator==(const Paint&) const = default;
 };
 
-using DictValue = std::variant<bool, int32_t, double, std::string>;
+// Entries naming an art object or a pattern of the same document.
+struct ArtRef {
+    Id art = 0;
+    bool operator==(const ArtRef&) const = default;
+};
+struct PatternRef {
+    Id pattern = 0;
+    bool operator==(const PatternRef&) const = default;
+};
+// An entry that holds nothing but its presence.
+struct Marker {
+    bool operator==(const Marker&) const = default;
+};
+
+using DictValue = std::variant<bool, int32_t, double, std::string, ArtRef, PatternRef, Marker>;
 using Dictionary = std::map<std::string, DictValue>;
 
 struct Swatch {
@@ -96,9 +110,17 @@ struct Art {
     bool perspective = false, paintEditable = true;
     // A chart that takes paint.
     bool acceptsPaint = false;
+    // A plug-in group of a registered class: its children are its edit art and
+    // its result art, two groups, in that order.
+    std::string pluginClass;
+    double opacity = 1;
     Dictionary dict;
     bool operator==(const Art&) const = default;
 };
+
+inline bool hasParts(const Art& a) { return a.type == kPluginGroupArt && !a.pluginClass.empty(); }
+// Art that may hold other art.
+inline bool isContainer(const Art& a) { return a.type == kGroupArt || hasParts(a); }
 
 struct Layer {
     Id id = 0;

@@ -184,6 +184,7 @@ LMErr PalettorPlugin::SubscribeNotifiers()
         return sNotifier->AddNotifier(fPluginRef, "Tintara Color Themes Changed", notifier::kColorThemesChanged,
                                       &fThemesChangedNotifier);
     });
+    fPatternEditor->SetIsolationNotifiers(fBeforeIsolationChangedNotifier, fIsolationChangedNotifier);
     // Our own broadcast (the Swatch Options dialog's): without a subscription its repaint never runs.
     stored.run([&] {
         LMNotifierHandle ignored = nullptr;

@@ -50,6 +50,8 @@ LMErr PalettorPlugin::MenuCommand(LMMenuItemHandle item)
             LogUsage("Enter", "Make in Object Pattern Menu");
         }
         fPatternEditor->Tell("Make");
+        fPatternEditor->MakePattern();
+        fEditedPattern = fPatternEditor->EditedPattern();
     } else if (item == fEditPatternItem) {
         if (InPatternEditingMode()) {
             LogUsage(kPatternMenu,

@@ -180,7 +180,8 @@ LMErr PalettorPlugin::Notify(LMMessage* message)
         if (fFillStrokeGroup) fFillStrokeGroup->ReadStrokeUnits();
         if (fAppearanceLink) fAppearanceLink->ReadStrokeUnits();
     } else if (isAny({kIsolationModeChanged, kBeforeIsolationModeChanged})) {
-        fPatternEditor->IsolationChanged(Is(type, kBeforeIsolationModeChanged));
+        fPatternEditor->IsolationChanged(Is(type, kBeforeIsolationModeChanged), data);
+        fEditedPattern = fPatternEditor->EditedPattern();
     } else if (Is(type, kApplicationShutdown)) {
         OnApplicationShutdown();
     } else if (Is(type, kAppearanceBeforeUpdate)) {

@@ -216,32 +216,4 @@ void LibrariesSuiteProvider::Shutdown()
     suite_.reset();
 }
 
-// Stand-in: records what it is told, and publishes nothing, until pattern editing mode
-// (its suite, plug-in group, annotator and tool) is built.
-PatternEditor::PatternEditor() : PluginPart("PatternEditor") {}
-LMErr PatternEditor::Publish(LMPluginRef)
-{
-    told("Publish");
-    return kLMNoErr;
-}
-void PatternEditor::Refresh() { told("Refresh"); }
-void PatternEditor::RefreshEditState() { told("RefreshEditState"); }
-void PatternEditor::IsolationChanged(bool before) { told(before ? "BeforeIsolationChanged" : "IsolationChanged"); }
-void PatternEditor::Shutdown() { told("Shutdown"); }
-LMErr PatternEditor::PluginGroup(const char* selector, LMMessage*)
-{
-    told(selector);
-    return kLMNoErr;
-}
-LMErr PatternEditor::Annotation(const char* selector, LMMessage*)
-{
-    told(selector);
-    return kLMNoErr;
-}
-LMErr PatternEditor::Tool(const char* selector, LMMessage*)
-{
-    told(selector);
-    return kLMNoErr;
-}
-
 }  // namespace lm

@@ -142,6 +142,7 @@ private:
     std::unique_ptr<LibrariesSuite> suite_;
 };
 
+// Pattern editing mode: the edit group class, "LM Pattern Editor Suite" and the pattern commands.
 class PatternEditor : public PluginPart {
 public:
     PatternEditor();
@@ -149,15 +150,30 @@ public:
     bool Published() const { return published_; }
     void Refresh();
     void RefreshEditState();
-    void IsolationChanged(bool before);
+    // The isolation-mode notifications, with the change the host sent.
+    void IsolationChanged(bool before, const void* change);
     void Shutdown();
     void Tell(const std::string& what) const { told(what); }
     LMErr PluginGroup(const char* selector, LMMessage* message);
     LMErr Annotation(const char* selector, LMMessage* message);
     LMErr Tool(const char* selector, LMMessage* message);
+    // Make Pattern from the selection, or Save a Copy while editing.
+    LMErr MakePattern();
+    // Edit Pattern for a pattern: enters the mode for it.
+    LMErr EditPattern(LMPatternHandle pattern);
+    LMPatternHandle EditedPattern() const { return edited_; }
+    void SetIsolationNotifiers(LMNotifierHandle before, LMNotifierHandle after)
+    {
+        beforeNotifier_ = before;
+        afterNotifier_ = after;
+    }
 
 private:
+    LMErr EnterForNewPattern(LMPatternHandle pattern);
     bool published_ = false;
+    LMPluginRef plugin_ = nullptr;
+    LMPatternHandle edited_ = nullptr;
+    LMNotifierHandle beforeNotifier_ = nullptr, afterNotifier_ = nullptr;
 };
 
 // The remaining parts are told only simple things. Stand-in for drag and drop, the Pattern

@@ -2,6 +2,7 @@
 
 #include "libraries/LibrarySuites.h"
 #include "lmsdk/LMErrors.h"
+#include "pattern/PatternSuites.h"
 #include "shell/HostSuites.h"
 #include "swatches/DocumentSuites.h"
 
@@ -75,6 +76,8 @@ std::span<const SuiteSlot> RequiredSuites()
         v.insert(v.end(), doc.begin(), doc.end());
         auto libraries = LibrarySuites();
         v.insert(v.end(), libraries.begin(), libraries.end());
+        auto pattern = PatternSuites();
+        v.insert(v.end(), pattern.begin(), pattern.end());
         return v;
     }();
     return all;

@@ -1,5 +1,6 @@
-/* The art of the front document: layers, groups and paths. Art types are those
-   of LMArtSelectionSuite.h (group 1, path 2). */
+/* The art of the front document: layers, groups, paths and plug-in groups. Art
+   types are those of LMArtSelectionSuite.h (group 1, path 2, plug-in group 10).
+   Bounds are in artboard coordinates, y growing upwards: top above bottom. */
 #ifndef LMSDK_LMARTSUITE_H
 #define LMSDK_LMARTSUITE_H
 
@@ -23,6 +24,11 @@ enum { kLMArtGroupType = 1, kLMArtPathType = 2 };
 enum { kLMRectangleShape = 1, kLMEllipseShape = 2 };
 /* User attributes. */
 enum { kLMArtIsSelected = 1, kLMArtIsLocked = 2, kLMArtIsHidden = 4 };
+
+/* [a b c d tx ty]: x' = a x + c y + tx, y' = b x + d y + ty. */
+typedef struct LMArtMatrix {
+    double a, b, c, d, tx, ty;
+} LMArtMatrix;
 
 typedef struct LMArtSuite {
     /* New art on top of a group (a null parent: the current layer). */
@@ -51,6 +57,11 @@ typedef struct LMArtSuite {
     LMErr (*GetSelectedArt)(LMArtHandle** art, int32_t* count);
     LMErr (*DisposeArtList)(LMArtHandle* art);
     LMErr (*SelectAllArt)(LMBool select);
+    /* 0 (transparent) to 1 (opaque). */
+    LMErr (*GetArtOpacity)(LMArtHandle art, double* opacity);
+    LMErr (*SetArtOpacity)(LMArtHandle art, double opacity);
+    /* Moves and scales the art and everything inside it; "PARM" for a rotation or skew. */
+    LMErr (*TransformArt)(LMArtHandle art, const LMArtMatrix* matrix);
 } LMArtSuite;
 
 /* Graphic styles and pattern brushes, as far as swatch commands ask about them. */

@@ -25,6 +25,14 @@ typedef struct LMPatternSuite {
     LMErr (*CountPatterns)(int32_t* count);
     LMErr (*GetNthPattern)(int32_t n, LMPatternHandle* pattern);
     LMErr (*GetPatternByName)(const char* name, LMPatternHandle* pattern);
+    /* Pattern editing mode: the host places the pattern's art as an edit group
+       through "LM Pattern Editor Suite" and isolates it; "!Iso" when already isolating. */
+    LMErr (*EnterEditMode)(LMPatternHandle pattern);
+    /* Whether the mode is active, with the pattern and its edit group (null when not). */
+    LMErr (*GetEditMode)(LMPatternHandle* pattern, LMArtHandle* editGroup, LMBool* active);
+    /* Ends the edit of the pattern: commits the edit group when `keep`, then removes it.
+       A failed commit leaves the edit group and the mode as they were. */
+    LMErr (*EndEditMode)(LMPatternHandle pattern, LMBool keep);
 } LMPatternSuite;
 
 #ifdef __cplusplus

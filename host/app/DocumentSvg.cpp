@@ -1,0 +1,166 @@
+#include "app/DocumentSvg.h"
+
+#include "doc/DocumentServices.h"
+#include "doc/Isolation.h"
+#include "lmsdk/LMColorConversionSuite.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <sstream>
+
+namespace lumarch::app {
+namespace {
+
+using doc::Art;
+using doc::Id;
+
+// "#rrggbb" of a paint; patterns and gradients show as their mid-tone.
+std::string rgbOf(const doc::DocState& s, const doc::Paint& p)
+{
+    double rgb[3] = {0.5, 0.5, 0.5};
+    auto convert = [&](int32_t space, const double* v) { doc::convertColor(space, v, kLMSpaceRGB, rgb); };
+    switch (p.kind) {
+    case kLMGrayColor: convert(kLMSpaceGray, p.v); break;
+    case kLMFourColor: convert(kLMSpaceCMYK, p.v); break;
+    case kLMThreeColor: std::copy(p.v, p.v + 3, rgb); break;
+    case kLMCustomColor:
+        if (auto* c = s.find<doc::CustomColor>(p.ref)) {
+            convert(c->model == kLMCustomFourColor    ? kLMSpaceCMYK
+                    : c->model == kLMCustomThreeColor ? kLMSpaceRGB
+                                                      : kLMSpaceLab,
+                    c->values);
+            // A tint is the colour thinned towards paper white.
+            for (double& v : rgb) v = 1 - (1 - v) * (1 - p.tint);
+        }
+        break;
+    case kLMGradientColor:
+        if (auto* g = s.find<doc::Gradient>(p.ref); g && !g->stops.empty())
+            return rgbOf(s, g->stops[g->stops.size() / 2].color);
+        break;
+    default: break;
+    }
+    char text[8];
+    auto byte = [](double v) { return int(std::lround(std::clamp(v, 0.0, 1.0) * 255)); };
+    std::snprintf(text, sizeof text, "#%02x%02x%02x", byte(rgb[0]), byte(rgb[1]), byte(rgb[2]));
+    return text;
+}
+
+class Writer {
+public:
+    Writer(const doc::DocState& s, double top) : s_(s), top_(top) {}
+
+    void art(Id id, std::ostringstream& out, int depth)
+    {
+        const Art& a = *s_.find<Art>(id);
+        const std::string indent(size_t(depth) * 2, ' ');
+        std::string opacity;
+        if (a.opacity != 1) opacity = " opacity=\"" + number(a.opacity) + "\"";
+        if (doc::hasParts(a)) {
+            // The document shows a plug-in group's result; while it is isolated, its edit art on top.
+            out << indent << "<g data-art=\"" << id << "\" data-class=\"" << escaped(a.pluginClass) << "\"" << opacity
+                << ">\n";
+            art(a.children[1], out, depth + 1);
+            if (doc::isolation().art() == id) art(a.children[0], out, depth + 1);
+            out << indent << "</g>\n";
+            return;
+        }
+        if (a.type == doc::kGroupArt) {
+            out << indent << "<g data-art=\"" << id << "\"" << opacity << ">\n";
+            for (Id c : a.children) art(c, out, depth + 1);
+            out << indent << "</g>\n";
+            return;
+        }
+        if (a.type != doc::kPathArt || a.shape == doc::kNoShape) return;
+        const double l = std::min(a.bounds[0], a.bounds[2]), r = std::max(a.bounds[0], a.bounds[2]);
+        const double t = std::max(a.bounds[1], a.bounds[3]), b = std::min(a.bounds[1], a.bounds[3]);
+        std::string paint = " fill=\"" + (a.style.fillPaint ? rgbOf(s_, a.style.fill) : std::string("none")) + "\"";
+        if (a.style.strokePaint && a.style.strokeWeight > 0)
+            paint +=
+                " stroke=\"" + rgbOf(s_, a.style.stroke) + "\" stroke-width=\"" + number(a.style.strokeWeight) + "\"";
+        out << indent;
+        if (a.shape == doc::kRectShape)
+            out << "<rect x=\"" << number(l) << "\" y=\"" << number(top_ - t) << "\" width=\"" << number(r - l)
+                << "\" height=\"" << number(t - b) << "\"";
+        else
+            out << "<ellipse cx=\"" << number((l + r) / 2) << "\" cy=\"" << number(top_ - (t + b) / 2) << "\" rx=\""
+                << number((r - l) / 2) << "\" ry=\"" << number((t - b) / 2) << "\"";
+        out << " data-art=\"" << id << "\"" << paint << opacity << "/>\n";
+    }
+
+    static std::string number(double v)
+    {
+        char text[32];
+        std::snprintf(text, sizeof text, "%.4g", std::fabs(v) < 1e-9 ? 0.0 : v);
+        return text;
+    }
+
+private:
+    static std::string escaped(const std::string& text)
+    {
+        std::string out;
+        for (char c : text) {
+            if (c == '&') out += "&amp;";
+            else if (c == '<') out += "&lt;";
+            else if (c == '"') out += "&quot;";
+            else out += c;
+        }
+        return out;
+    }
+
+    const doc::DocState& s_;
+    double top_;
+};
+
+// The extent of every path of the layers, y upwards.
+bool extent(const doc::DocState& s, double box[4])
+{
+    bool any = false;
+    for (auto& layer : s.layers())
+        for (Id id : s.subtree(layer.group)) {
+            const Art& a = *s.find<Art>(id);
+            if (a.type != doc::kPathArt) continue;
+            const double l = std::min(a.bounds[0], a.bounds[2]), r = std::max(a.bounds[0], a.bounds[2]);
+            const double t = std::max(a.bounds[1], a.bounds[3]), b = std::min(a.bounds[1], a.bounds[3]);
+            const double w = a.style.strokePaint ? a.style.strokeWeight / 2 : 0;
+            if (!any) box[0] = l - w, box[1] = t + w, box[2] = r + w, box[3] = b - w;
+            box[0] = std::min(box[0], l - w), box[1] = std::max(box[1], t + w);
+            box[2] = std::max(box[2], r + w), box[3] = std::min(box[3], b - w);
+            any = true;
+        }
+    return any;
+}
+
+}  // namespace
+
+std::string documentSvg(const doc::Document& d)
+{
+    double box[4] = {0, 100, 100, 0};
+    extent(d.s, box);
+    const double margin = 10;
+    const double left = box[0] - margin, top = box[1] + margin;
+    const double width = box[2] - box[0] + 2 * margin, height = box[1] - box[3] + 2 * margin;
+    Writer w(d.s, top);
+    std::ostringstream out;
+    out << "<svg xmlns=\"http://www.w3.org/2000/svg\" viewBox=\"" << Writer::number(left) << " 0 "
+        << Writer::number(width) << " " << Writer::number(height) << "\" width=\"" << Writer::number(width)
+        << "\" height=\"" << Writer::number(height) << "\">\n";
+    out << "  <rect x=\"" << Writer::number(left) << "\" y=\"0\" width=\"" << Writer::number(width) << "\" height=\""
+        << Writer::number(height) << "\" fill=\"#ffffff\"/>\n";
+    const bool isolating = doc::isolation().document() == &d;
+    for (auto& layer : d.s.layers()) {
+        for (Id id : d.s.children(layer.group)) {
+            // Isolation mode sets back everything but the isolated art.
+            bool back = isolating && id != doc::isolation().art() &&
+                        d.s.subtree(id).end() ==
+                            std::find(d.s.subtree(id).begin(), d.s.subtree(id).end(), doc::isolation().art());
+            if (back) out << "  <g opacity=\"0.5\">\n";
+            w.art(id, out, back ? 2 : 1);
+            if (back) out << "  </g>\n";
+        }
+    }
+    out << "</svg>\n";
+    return out.str();
+}
+
+}  // namespace lumarch::app

@@ -1,0 +1,45 @@
+// The classes of plug-in groups the plug-ins register, for the life of the host.
+#pragma once
+
+#include "lmsdk/LMTypes.h"
+
+#include <cstdint>
+#include <deque>
+#include <string>
+
+namespace lumarch::host {
+class Host;
+}
+
+namespace lumarch::doc {
+
+struct PluginGroupClass {
+    std::string name;
+    std::string objectType;
+    LMPluginRef plugin = nullptr;
+    int32_t options = 0;
+};
+
+class PluginGroupRegistry {
+public:
+    // Null when the name is taken.
+    const PluginGroupClass* add(PluginGroupClass c);
+    const PluginGroupClass* byName(const std::string& name) const;
+    // Handles are 1-based positions, stable while the host runs.
+    const PluginGroupClass* byHandle(const void* handle) const;
+    const void* handleOf(const PluginGroupClass* c) const;
+    // Redraws the host owes since the last look.
+    int changes() const { return changes_; }
+    void markChanged() { ++changes_; }
+    void clear();
+
+private:
+    std::deque<PluginGroupClass> classes_;  // never moves what it holds
+    int changes_ = 0;
+};
+
+PluginGroupRegistry& pluginGroups();
+
+void registerPluginGroupSuite(host::Host& host);
+
+}  // namespace lumarch::doc

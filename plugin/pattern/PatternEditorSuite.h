@@ -1,0 +1,20 @@
+// The table of "LM Pattern Editor Suite" version 1 over the edit group operations.
+#pragma once
+
+#include "lmsdk/LMPatternEditorSuite.h"
+#include "lmsdk/LMPluginGroupSuite.h"
+#include "lmsdk/LMPreferenceSuite.h"
+
+namespace lm {
+
+// What the suite's operations need: the edit group class and where new edits take their defaults.
+struct PatternEditorContext {
+    LMPluginGroupHandle groupClass = nullptr;
+    const LMPreferenceSuite* preferences = nullptr;
+};
+
+PatternEditorContext& PatternEditorState();
+
+const LMPatternEditorSuite& PatternEditorTable();
+
+}  // namespace lm

@@ -1,0 +1,308 @@
+// The pattern editor part of the plug-in object: what it registers and
+// publishes, the pattern commands and the reaction to isolation mode.
+#include "shell/PluginParts.h"
+
+#include "lmsdk/LMErrors.h"
+#include "lmsdk/LMIsolationModeSuite.h"
+#include "lmsdk/LMNotifierTypes.h"
+#include "pattern/EditGroup.h"
+#include "pattern/PatternEditorSuite.h"
+#include "pattern/PatternKeys.h"
+#include "pattern/PatternSuites.h"
+#include "shell/HostSuites.h"
+#include "shell/Localize.h"
+#include "swatches/DocumentSuites.h"
+
+#include <string>
+#include <vector>
+
+namespace lm {
+namespace {
+
+constexpr char kGroupClassName[] = "Corvane Pattern Editor Plugin Group";
+constexpr char kObjectType[] = "$$$/Palettor/PluginGroup/ObjectType=Pattern Editor Object";
+constexpr char kNewPatternName[] = "$$$/Palettor/Str/16806=New Pattern";
+constexpr LMErr kAlreadyIsolated = lmFourCC("!Iso");
+
+// Host codes of defining a pattern and what the user is told.
+const char* PatternErrorText(LMErr code)
+{
+    switch (code) {
+    case 51: return "$$$/Palettor/Str/16401=Can't define a new pattern from the selection.";
+    case 104: return "$$$/Palettor/Str/16402=Patterns cannot contain guides.";
+    case 105:
+        return "$$$/Palettor/Str/16403=The backmost selected object must be a rectangle defining the tile boundary. "
+               "This rectangle must not be filled or stroked.";
+    case 106: return "$$$/Palettor/Str/16404=Can't redefine the selected pattern.";
+    case 107: return "$$$/Palettor/Str/16405=Patterns cannot contain anything painted with a pattern.";
+    case 108: return "$$$/Palettor/Str/16406=Can't delete the selected pattern or patterns.";
+    case 109: return "$$$/Palettor/Str/16407=Can't rename the selected pattern.";
+    case 111:
+        return "$$$/STR/257/111/Mac=Patterns cannot contain linked object(s). Please embed the object(s) and try "
+               "again.";
+    case 112: return "$$$/Palettor/Str/16409=Patterns cannot contain masked objects.";
+    case 114: return "$$$/Palettor/Str/16410=Patterns and designs cannot contain graphs.";
+    case 408: return "$$$/Palettor/Str/16411=Patterns cannot contain images or effects that create images.";
+    case 450:
+        return "$$$/Palettor/Str/16417=Patterns cannot contain opacity masks or effects that create opacity masks.";
+    case 479: return "$$$/Palettor/Str/noChartsErr=Patterns and designs cannot contain charts.";
+    default: return "$$$/Palettor/Str/16412=Unknown swatch error!";
+    }
+}
+
+void ShowPatternError(LMErr code)
+{
+    if (code == kLMNoErr || code == kLMUserCanceledErr || !sUser) return;
+    sUser->ErrorAlert(PatternErrorText(code));
+}
+
+LMBool NameTaken(const char* name, void*)
+{
+    LMPatternHandle p = nullptr;
+    return sPattern->GetPatternByName(name, &p) == kLMNoErr && p;
+}
+
+// "New Pattern", numbered by the host when taken.
+LMErr NameNewPattern(LMPatternHandle pattern)
+{
+    std::string base = kNewPatternName;
+    base = base.substr(base.find('=') + 1);
+    if (!NameTaken(base.c_str(), nullptr)) return sPattern->SetName(pattern, base.c_str());
+    char name[64];
+    int32_t number = 2;
+    if (LMErr e = sUniqueName->MakeUniqueName(base.c_str(), 31, false, &number, NameTaken, nullptr, name, sizeof name))
+        return e;
+    return sPattern->SetName(pattern, name);
+}
+
+LMErr AddPatternSwatch(LMPatternHandle pattern)
+{
+    char name[64];
+    if (LMErr e = sPattern->GetName(pattern, name, sizeof name)) return e;
+    LMSwatchHandle swatch = nullptr;
+    if (LMErr e = sSwatchList->InsertNthSwatch(nullptr, -1, &swatch)) return e;
+    if (LMErr e = sSwatchList->SetSwatchName(swatch, name)) return e;
+    LMColor color{};
+    color.kind = kLMPatternColor;
+    color.c.p.pattern = pattern;
+    return sSwatchList->SetSwatchColor(swatch, &color);
+}
+
+// A new pattern whose tile is a copy of the selected art.
+LMErr PatternFromSelection(LMPatternHandle* out)
+{
+    LMArtHandle* selected = nullptr;
+    int32_t count = 0;
+    if (LMErr e = sArt->GetSelectedArt(&selected, &count)) return e;
+    std::vector<LMArtHandle> art(selected, selected + count);
+    sArt->DisposeArtList(selected);
+    if (art.empty()) return 51;
+    LMArtHandle tile = nullptr;
+    if (LMErr e = sArt->NewArt(kLMArtGroupType, nullptr, &tile)) return e;
+    for (LMArtHandle a : art) {
+        LMArtHandle copy = nullptr;
+        if (LMErr e = sArt->DuplicateArt(a, tile, &copy)) return e;
+    }
+    // Pattern space has y downwards.
+    const LMArtMatrix flip{1, 0, 0, -1, 0, 0};
+    if (LMErr e = sArt->TransformArt(tile, &flip)) return e;
+    LMPatternHandle pattern = nullptr;
+    if (LMErr e = sPattern->NewPattern(&pattern)) return e;
+    if (LMErr e = sPattern->SetArt(pattern, tile)) return e;
+    if (LMErr e = sArt->DisposeArt(tile)) return e;
+    *out = pattern;
+    return kLMNoErr;
+}
+
+LMErr SetFlag(LMArtHandle art, const char* key)
+{
+    LMDictionaryRef dict = nullptr;
+    if (LMErr e = sArt->GetDictionary(art, &dict)) return e;
+    return sDictionary->SetBooleanEntry(dict, key, true);
+}
+
+bool HasFlag(LMArtHandle art, const char* key)
+{
+    LMDictionaryRef dict = nullptr;
+    LMBool value = 0;
+    return sArt->GetDictionary(art, &dict) == kLMNoErr && sDictionary->GetBooleanEntry(dict, key, &value) == kLMNoErr &&
+           value;
+}
+
+bool PatternExists(LMPatternHandle pattern)
+{
+    int32_t count = 0;
+    if (!pattern || sPattern->CountPatterns(&count)) return false;
+    for (int32_t i = 0; i < count; ++i) {
+        LMPatternHandle p = nullptr;
+        if (sPattern->GetNthPattern(i, &p) == kLMNoErr && p == pattern) return true;
+    }
+    return false;
+}
+
+}  // namespace
+
+PatternEditor::PatternEditor() : PluginPart("PatternEditor") {}
+
+LMErr PatternEditor::Publish(LMPluginRef plugin)
+{
+    told("Publish");
+    plugin_ = plugin;
+    LMPluginGroupHandle groupClass = nullptr;
+    if (LMErr e = sPluginGroup->AddPluginGroup(plugin, kGroupClassName, kObjectType, 0, &groupClass)) return e;
+    PatternEditorState() = PatternEditorContext{groupClass, sPreference};
+    if (LMErr e =
+            sSuites->AddSuite(plugin, kLMPatternEditorSuite, kLMPatternEditorSuiteVersion, 1, &PatternEditorTable()))
+        return e;
+    published_ = true;
+    return kLMNoErr;
+}
+
+void PatternEditor::Shutdown()
+{
+    told("Shutdown");
+    if (published_) sSuites->RemoveSuite(kLMPatternEditorSuite, kLMPatternEditorSuiteVersion);
+    published_ = false;
+    edited_ = nullptr;
+    PatternEditorState() = PatternEditorContext{};
+}
+
+void PatternEditor::Refresh() { told("Refresh"); }
+void PatternEditor::RefreshEditState() { told("RefreshEditState"); }
+
+LMErr PatternEditor::EnterForNewPattern(LMPatternHandle pattern)
+{
+    // Our own entry is not news to us.
+    if (beforeNotifier_) sNotifier->SetActive(beforeNotifier_, false);
+    if (afterNotifier_) sNotifier->SetActive(afterNotifier_, false);
+    LMArtHandle art = nullptr;
+    LMErr e = sPattern->GetArt(pattern, &art);
+    if (!e) e = SetFlag(art, patternkey::kForMakeNew);
+    if (!e) e = sPattern->EnterEditMode(pattern);
+    if (!e) {
+        edited_ = pattern;
+        LMPatternHandle editing = nullptr;
+        LMArtHandle group = nullptr;
+        LMBool active = 0;
+        e = sPattern->GetEditMode(&editing, &group, &active);
+        if (!e && group) e = SetFlag(group, patternkey::kForMakeNew);
+    }
+    if (beforeNotifier_) sNotifier->SetActive(beforeNotifier_, true);
+    if (afterNotifier_) sNotifier->SetActive(afterNotifier_, true);
+    return e;
+}
+
+LMErr PatternEditor::MakePattern()
+{
+    LMPatternHandle editing = nullptr;
+    LMArtHandle group = nullptr;
+    LMBool saveCopy = 0;
+    if (LMErr e = sPattern->GetEditMode(&editing, &group, &saveCopy)) return e;
+
+    LMPatternHandle pattern = nullptr;
+    LMErr e = saveCopy ? PatternEditorTable().SaveACopy(group, &pattern) : PatternFromSelection(&pattern);
+    if (!e) e = NameNewPattern(pattern);
+    if (!e) e = AddPatternSwatch(pattern);
+    if (e) {
+        sUndo->UndoChanges();
+        ShowPatternError(e);
+        return e;
+    }
+    sUndo->SetUndoRedoText("$$$/Palettor/Undo/MakePattern=Undo Make Pattern",
+                           "$$$/Palettor/Redo/MakePattern=Redo Make Pattern");
+    sNotifier->Notify(notifier::kSwatchListChanged, nullptr);
+
+    if (!saveCopy) {
+        LMBool can = 0;
+        if (sIsolationMode->CanIsolate(nullptr, &can) || !can) return kLMNoErr;
+        LMErr entered = EnterForNewPattern(pattern);
+        if (entered && entered != kAlreadyIsolated) {
+            sUndo->UndoChanges();
+            edited_ = nullptr;
+            ShowPatternError(entered);
+            return entered;
+        }
+    }
+    std::string text =
+        Localize("$$$/Palettor/Str/NewPatternLine1=The new pattern has been added to the Swatches panel.");
+    text += "\n\n";
+    text += Localize(saveCopy ? "$$$/Palettor/Str/CopyPatternLine2=Any additional changes made while in Pattern "
+                                "Editing Mode will be applied to original pattern, not to the copy."
+                              : "$$$/Palettor/Str/NewPatternLine2=Any changes made while in Pattern Editing Mode will "
+                                "be applied to the swatch upon exit.");
+    sUser->WarningAlertWithDontShow(text.c_str(), saveCopy ? "Swatches/PDM_CopyPattern" : "Swatches/PDM_NewPattern");
+    return kLMNoErr;
+}
+
+LMErr PatternEditor::EditPattern(LMPatternHandle pattern)
+{
+    LMBool can = 0;
+    if (!pattern) return kLMBadParameterErr;
+    if (LMErr e = sIsolationMode->CanIsolate(nullptr, &can)) return e;
+    if (!can) return kLMNoErr;
+    if (LMErr e = sPattern->EnterEditMode(pattern)) return e;
+    edited_ = pattern;
+    return kLMNoErr;
+}
+
+void PatternEditor::IsolationChanged(bool before, const void* data)
+{
+    told(before ? "BeforeIsolationChanged" : "IsolationChanged");
+    LMPatternHandle editing = nullptr;
+    LMArtHandle group = nullptr;
+    LMBool active = 0;
+    if (before) {
+        edited_ = nullptr;
+        if (sPattern->GetEditMode(&editing, &group, &active) == kLMNoErr && active) edited_ = editing;
+        return;
+    }
+    if (!PatternExists(edited_)) edited_ = nullptr;
+    const auto* change = static_cast<const LMIsolationChange*>(data);
+    if (!edited_ || !change || change->entering) return;
+    if (sPattern->GetEditMode(&editing, &group, &active) || !active || editing != edited_) return;
+
+    // An edit begun by Make Pattern that ends with nothing in it takes its pattern away.
+    bool keep = !change->cancelled, discard = false;
+    LMArtHandle edit = nullptr, first = nullptr;
+    if (HasFlag(group, patternkey::kForMakeNew) && sPluginGroup->GetPluginArtEditArt(group, &edit) == kLMNoErr &&
+        sArt->GetArtFirstChild(edit, &first) == kLMNoErr) {
+        // Only the backing tile left.
+        LMArtHandle next = nullptr;
+        if (!first || (sArt->GetArtSibling(first, &next) == kLMNoErr && !next)) keep = false, discard = true;
+    }
+    LMPatternHandle pattern = edited_;
+    if (LMErr e = sPattern->EndEditMode(pattern, keep)) {
+        // The edit stays as it was, and with it the mode.
+        sUndo->UndoChanges();
+        ShowPatternError(e);
+        return;
+    }
+    edited_ = nullptr;
+    if (!discard) UnlinkPattern(pattern);
+    if (discard) {
+        sPattern->DeletePattern(pattern);
+        sNotifier->Notify(notifier::kSwatchListChanged, nullptr);
+    }
+}
+
+LMErr PatternEditor::PluginGroup(const char* selector, LMMessage*)
+{
+    told(selector);
+    return kLMNoErr;
+}
+
+// Stand-in until the bounds annotator draws the tile.
+LMErr PatternEditor::Annotation(const char* selector, LMMessage*)
+{
+    told(selector);
+    return kLMNoErr;
+}
+
+// Stand-in until the Pattern Tile tool takes mouse messages.
+LMErr PatternEditor::Tool(const char* selector, LMMessage*)
+{
+    told(selector);
+    return kLMNoErr;
+}
+
+}  // namespace lm

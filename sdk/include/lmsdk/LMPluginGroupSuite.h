@@ -1,0 +1,37 @@
+/* Plug-in groups: art a plug-in owns, made of its edit art (what the user edits)
+   and its result art (what the plug-in builds from it and the document shows). */
+#ifndef LMSDK_LMPLUGINGROUPSUITE_H
+#define LMSDK_LMPLUGINGROUPSUITE_H
+
+#include "LMArtSuite.h"
+#include "LMTypes.h"
+
+#ifdef __cplusplus
+extern "C" {
+#endif
+
+#define kLMPluginGroupSuite "LM Plugin Group Suite"
+#define kLMPluginGroupSuiteVersion 1
+
+typedef struct LMOpaquePluginGroupClass* LMPluginGroupHandle;
+
+typedef struct LMPluginGroupSuite {
+    /* A class the plug-in's groups belong to; "PARM" when the name is taken. */
+    LMErr (*AddPluginGroup)(LMPluginRef plugin, const char* name, const char* objectType, int32_t options,
+                            LMPluginGroupHandle* group);
+    LMErr (*GetPluginGroupName)(LMPluginGroupHandle group, char* name, size_t size);
+    /* A new plug-in group with empty edit and result art, on top of a group (null: the current layer). */
+    LMErr (*NewPluginArt)(LMPluginGroupHandle group, LMArtHandle parent, LMArtHandle* art);
+    /* "PARM" for art that is not a plug-in group of a class. */
+    LMErr (*GetPluginArtClass)(LMArtHandle art, LMPluginGroupHandle* group);
+    LMErr (*GetPluginArtEditArt)(LMArtHandle art, LMArtHandle* edit);
+    LMErr (*GetPluginArtResultArt)(LMArtHandle art, LMArtHandle* result);
+    /* The result art changed: the host redraws the group. */
+    LMErr (*MarkPluginArtChanged)(LMArtHandle art);
+} LMPluginGroupSuite;
+
+#ifdef __cplusplus
+}
+#endif
+
+#endif
