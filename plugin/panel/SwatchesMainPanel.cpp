@@ -1,5 +1,7 @@
 #include "panel/SwatchesMainPanel.h"
 
+#include "swatches/commands/SwatchActions.h"
+
 #include "dialogs/ColorGroupOptionsDlg.h"
 #include "dialogs/SpotColorOptionsDialog.h"
 #include "dialogs/SwatchOptionsDialog.h"
@@ -148,8 +150,10 @@ void SwatchesMainPanel<Base>::Wire()
     });
     press("DeleteButton", [this](int mods) {
         bool quiet = mods & tk::kModControl;
+        RecordedCommand c = Command(3, quiet ? 3 : 1);
+        c.title = Title(c);
         auto outcome = swatches::Delete(CurrentViewState(), !quiet, false);
-        AfterHandled(Command(3, quiet ? 3 : 1), Take(outcome));
+        AfterHandled(c, Take(outcome));
     });
     press("NewGroupButton", [this](int) {
         auto outcome = swatches::NewColorGroup(CurrentViewState(), true);
@@ -449,21 +453,17 @@ void SwatchesMainPanel<Base>::SwatchOptions()
 template <class Base>
 std::string SwatchesMainPanel<Base>::Title(const RecordedCommand& c) const
 {
+    // The replacement titles name what was selected when the command ran.
     const bool group = GetList()->WholeGroupsSelected();
-    if (c.code == 3)
+    const bool several = GetList()->SelectedCount() > 1;
+    if (c.code == 3 && (group || several))
         return group ? "$$$/Palettor/Actions/DelCG=Delete Color Group" : "$$$/Palettor/Actions/DelSw=Delete Swatches";
-    if (c.code == 2)
+    if (c.code == 2 && (group || several))
         return group ? "$$$/Palettor/Actions/DupCG=Duplicate Color Group"
                      : "$$$/Palettor/Actions/DupSw=Duplicate Swatches";
-    if (c.code == 9 && c.allUsed && !*c.allUsed) return "$$$/Palettor/Actions/AddSel=Add Selected Colors";
-    static const std::map<int32_t, const char*> titles = {
-        {1, "New Swatch"},           {4, "Large List View"},       {5, "Small List View"}, {6, "Small Thumbnail View"},
-        {7, "Large Thumbnail View"}, {8, "Medium Thumbnail View"}, {9, "Add Used Colors"}, {10, "Spot Color Options"},
-        {11, "Select All Unused"},   {13, "Sort By Kind"},         {14, "Sort By Name"},   {16, "Merge Swatches"},
-        {17, "New Color Group"},     {18, "Ungroup Colors"}};
-    auto it = titles.find(c.code);
-    if (it == titles.end()) return {};
-    return "$$$/Palettor/Actions/" + std::to_string(17000 + c.code) + "=" + it->second;
+    if (c.code == 9 && ArtSelected()) return "$$$/Palettor/Actions/AddSel=Add Selected Colors";
+    const char* title = swatches::ActionTitle(c.code);
+    return title ? title : std::string();
 }
 
 template <class Base>
@@ -476,7 +476,7 @@ void SwatchesMainPanel<Base>::AfterHandled(const RecordedCommand& command, bool 
     }
     if (!ok || command.code == 0 || !GetServices().record) return;
     RecordedCommand c = command;
-    c.title = Title(command);
+    if (c.title.empty()) c.title = Title(command);
     GetServices().record(c);
 }
 
@@ -484,17 +484,42 @@ template <class Base>
 void SwatchesMainPanel<Base>::HandleFlyoutItem(int id)
 {
     RecordedCommand c = Command(ActionCode(id), 0);
+    c.title = Title(c);  // before the command changes the selection
+    std::optional<bool> ok = RunItem(id, true, nullptr, c);
+    if (ok) AfterHandled(c, *ok);
+}
+
+template <class Base>
+void SwatchesMainPanel<Base>::RunMenuItem(int menuItem, bool showDialog, const swatches::AddUsedOptions& addUsed)
+{
+    // A replayed step records itself again; only the controls and popups follow here.
+    RecordedCommand c;
+    if (RunItem(menuItem, showDialog, &addUsed, c)) AfterHandled(c, false);
+}
+
+template <class Base>
+LMSwatchHandle SwatchesMainPanel<Base>::FindSwatch(const std::string& name) const
+{
+    for (auto& row : GetList()->Rows())
+        if (!row.isHeader() && row.name == name) return row.entry.swatch;
+    return nullptr;
+}
+
+template <class Base>
+std::optional<bool> SwatchesMainPanel<Base>::RunItem(int id, bool showDialog, const swatches::AddUsedOptions* addUsed,
+                                                     RecordedCommand& c)
+{
     bool ok = true;
     switch (id) {
     case kNewSwatchItem:
-        ok = NewSwatch(true, false, false) == 0;
+        ok = NewSwatch(showDialog, false, false) == 0;
         c.dialogState = 3;
         break;
-    case kNewColorGroupItem: ok = Take(swatches::NewColorGroup(CurrentViewState(), true)); break;
+    case kNewColorGroupItem: ok = Take(swatches::NewColorGroup(CurrentViewState(), showDialog)); break;
     case kDuplicateItem: ok = Take(swatches::Duplicate(CurrentViewState())); break;
     case kMergeItem: ok = Take(swatches::Merge(CurrentViewState())); break;
     case kDeleteItem:
-        ok = Take(swatches::Delete(CurrentViewState(), true, false));
+        ok = Take(swatches::Delete(CurrentViewState(), showDialog, false));
         c.dialogState = 1;
         break;
     case kUngroupItem: ok = Take(swatches::Ungroup(CurrentViewState())); break;
@@ -503,8 +528,9 @@ void SwatchesMainPanel<Base>::HandleFlyoutItem(int id)
         swatches::AddUsedOptions o;
         o.selectedOnly = art;
         o.allUsed = !art;
+        if (addUsed) o = *addUsed;
         ok = Take(swatches::AddUsedColors(CurrentViewState(), o));
-        c.allUsed = !art;
+        c.allUsed = o.allUsed;
         break;
     }
     case kSwatchOptionsItem: SwatchOptions(); break;
@@ -533,10 +559,10 @@ void SwatchesMainPanel<Base>::HandleFlyoutItem(int id)
         if (id >= kFirstLibraryCommand) {
             if (GetServices().openLibrary) GetServices().openLibrary(id);
         } else if (!HandleSharedItem(id)) {
-            return;
+            return std::nullopt;
         }
     }
-    AfterHandled(c, ok);
+    return ok;
 }
 
 template <class Base>

@@ -54,6 +54,11 @@ public:
     std::vector<std::string> SelectNames(const std::vector<std::string>& names);
     SelectionFacts Facts() const;
 
+    // A recorded step replayed on this panel: the menu item's command, asking as told.
+    void RunMenuItem(int menuItem, bool showDialog, const swatches::AddUsedOptions& addUsed);
+    // The swatch of that name in the list, or null.
+    LMSwatchHandle FindSwatch(const std::string& name) const;
+
     // Stand-in until pattern editing mode is built: counts the requests to enter it.
     int PatternEditRequests() const { return fPatternEditRequests; }
 
@@ -72,6 +77,9 @@ private:
     bool Take(const swatches::Outcome& outcome);
     // The one place after a handled flyout item or button: controls, popups, recording.
     void AfterHandled(const RecordedCommand& command, bool ok);
+    // Runs a flyout item's command; none when the panel does not handle the item.
+    std::optional<bool> RunItem(int id, bool showDialog, const swatches::AddUsedOptions* addUsed,
+                                RecordedCommand& command);
     void PushToDesignLibrary();
     void EnterPatternEditing(LMPatternHandle pattern);
     std::string Title(const RecordedCommand& command) const;

@@ -8,6 +8,7 @@
 #include "shell/PalettorPlugin.h"
 #include "shell/SuiteSets.h"
 #include "shell/Trace.h"
+#include "swatches/commands/SwatchActions.h"
 #include "themes/panel/TintaraColorThemePanel.h"
 #include "ui/LMUIContext.h"
 #include "ui/LMUIResources.h"
@@ -306,6 +307,10 @@ void PalettorPlugin::SetPanelServices(bool on)
             else SaveSwatchesAsDocument(fCatalogue->libraries(), true);
         };
         s.openOtherLibrary = [this] { OpenOtherLibrary(fCatalogue->libraries(), true, nullptr); };
+        s.record = [](const panel::RecordedCommand& c) {
+            if (c.swatchName) swatches::RecordSwatchApplied(*c.swatchName);
+            else swatches::RecordCommand(c.code, c.title.c_str(), c.dialogState, c.allUsed, c.lab);
+        };
         s.refreshPopups = [this] {
             for (auto* holder : {fFillPopup.get(), fStrokePopup.get()})
                 if (holder && holder->HasPanel()) holder->Reload();

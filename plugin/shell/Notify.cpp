@@ -2,6 +2,7 @@
 #include "lmsdk/LMErrors.h"
 #include "lmsdk/LMNotifierTypes.h"
 #include "lmsdk/LMPaintStyleSuite.h"
+#include "panel/SwatchesDialog.h"
 #include "shell/DialogMessages.h"
 #include "shell/HostSuites.h"
 #include "shell/PalettorPlugin.h"
@@ -143,7 +144,6 @@ LMErr PalettorPlugin::Notify(LMMessage* message)
         fSkinsRegistered = true;
         OnApplicationStarted(message);
     } else if (Is(type, kReplaceColor)) {
-        Trace::add("ReplaceColors");
         if (auto* pairs = static_cast<const LMReplaceColorPairs*>(data))
             swatches::ReplaceColors(pairs->pairs, pairs->count);
     } else if (isAny({kArtSelectionChanged, kArtPropertiesChanged, kPaintStyleChanged})) {
@@ -167,13 +167,7 @@ LMErr PalettorPlugin::Notify(LMMessage* message)
         fChangedDuringImport = 0;
     } else if (isAny({kCreateNewSwatch, kCreateNewSwatchDefault})) {
         if (fSwatchesPanel && fSwatchesPanel->HasPanel()) {
-            // New Swatch without its dialog is a stand-in until the swatch commands exist.
-            if (Is(type, kCreateNewSwatch)) {
-                std::string result;
-                RunSwatchDialogMessage(R"({"dialog": "NewSwatch"})", result);
-            } else {
-                Trace::add("NewSwatch default");
-            }
+            if (auto* view = fSwatchesPanel->View()) view->NewSwatch(Is(type, kCreateNewSwatch), false, false);
             fSwatchesPanel->Reload();
         }
     } else if (Is(type, kPreferenceChanged)) {

@@ -1,6 +1,7 @@
 #include "shell/PalettorPlugin.h"
 
 #include "lmsdk/LMErrors.h"
+#include "panel/SwatchesMainPanel.h"
 #include "shell/HostSuites.h"
 #include "shell/Trace.h"
 #include "swatches/ColorRecord.h"
@@ -57,14 +58,42 @@ LMErr PalettorPlugin::CreateControlGroup(LMMessage* message)
     return result;
 }
 
-// Stand-in until recorded swatch actions are replayed by the swatch commands.
+namespace {
+
+// Replays on the document's Swatches panel, so a step acts on the panel's selection and the
+// panel follows; without the panel, over the document alone.
+class SwatchesPanelTarget : public swatches::ActionTarget {
+public:
+    SwatchesPanelTarget(panel::SwatchesMainPanel<LMUIBasePanel>* panel, swatches::ActionTarget& fallback)
+        : panel_(panel), fallback_(fallback)
+    {}
+    void RunMenuItem(int menuItem, bool showDialog, const swatches::AddUsedOptions& addUsed) override
+    {
+        if (panel_) panel_->RunMenuItem(menuItem, showDialog, addUsed);
+        else fallback_.RunMenuItem(menuItem, showDialog, addUsed);
+    }
+    LMSwatchHandle FindSwatch(const std::string& name) override
+    {
+        return panel_ ? panel_->FindSwatch(name) : fallback_.FindSwatch(name);
+    }
+    std::optional<int32_t> ApplySide() override { return std::nullopt; }
+    // Library panels do not exist yet: nothing else can apply a name.
+    bool ApplyFromLibraries(const std::string&) override { return false; }
+
+private:
+    panel::SwatchesMainPanel<LMUIBasePanel>* panel_;
+    swatches::ActionTarget& fallback_;
+};
+
+}  // namespace
+
 LMErr PalettorPlugin::DoAction(LMMessage* message)
 {
     if (!message) return kLMBadParameterErr;
-    // Until the Swatches panel replays steps itself, they run over the front document.
     if (!fActionTarget) fActionTarget = std::make_unique<swatches::DocumentTarget>();
+    SwatchesPanelTarget target(fSwatchesPanel ? fSwatchesPanel->Docked() : nullptr, *fActionTarget);
     auto params = reinterpret_cast<LMActionParamValueRef>(message->target.raw);
-    return swatches::ReplayAction(params, message->detail.showDialog != 0, *fActionTarget);
+    return swatches::ReplayAction(params, message->detail.showDialog != 0, target);
 }
 bool PalettorPlugin::HasFileFormatHandler() const { return fFileFormats != nullptr; }
 LMErr PalettorPlugin::FileFormatMessage(const char* selector, LMMessage* message)

@@ -71,6 +71,8 @@ public:
 
     // The real view, when it could be made.
     panel::SwatchesDialog* View() const;
+    // The docked Swatches panel, when this holder made one.
+    panel::SwatchesMainPanel<LMUIBasePanel>* Docked() const { return docked_.get(); }
     // The panel's state as scripts dump it; empty without a panel.
     std::string PanelState() const;
     // Selects rows by display name; the names not found.

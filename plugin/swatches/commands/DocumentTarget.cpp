@@ -33,7 +33,7 @@ void DocumentTarget::RunMenuItem(int menuItem, bool showDialog, const AddUsedOpt
     case kMenuNewColorGroup: out = NewColorGroup(view_, showDialog); break;
     case kMenuDuplicate: out = Duplicate(view_); break;
     case kMenuMerge: out = Merge(view_); break;
-    case kMenuDelete: out = Delete(view_, showDialog, !showDialog); break;
+    case kMenuDelete: out = Delete(view_, showDialog, false); break;
     case kMenuUngroup: out = Ungroup(view_); break;
     case kMenuSelectAllUnused: out = SelectAllUnused(DocumentEntries()); break;
     case kMenuAddUsedColors: out = AddUsedColors(view_, addUsed); break;

@@ -94,18 +94,36 @@ const char* ActionTitle(int actionCode)
     return nullptr;
 }
 
-void RecordMenuCommand(int menuItem, const RecordFacts& facts)
+void RecordCommand(int actionCode, const char* title, int32_t dialogState, std::optional<bool> allUsed,
+                   std::optional<bool> useLab)
 {
-    int code = ActionCodeOf(menuItem);
-    if (!code || !Recording()) return;
+    if (!actionCode || !title || !Recording()) return;
     auto* am = lm::sActionManager;
     LMActionParamValueRef block = nullptr;
     if (am->NewParameterBlock(&block) != kLMNoErr || !block) return;
-    LMErr e = am->PutEnumerated(block, kMenuKey, Localized(RecordedTitle(menuItem, facts)).c_str(), code);
-    if (!e && menuItem == kMenuAddUsedColors) e = am->PutBoolean(block, kAllUsedKey, !facts.artSelected);
-    if (!e && menuItem == kMenuSpotColors) e = am->PutBoolean(block, kLabKey, facts.useLab);
+    LMErr e = am->PutEnumerated(block, kMenuKey, Localized(title).c_str(), actionCode);
+    if (!e && allUsed) e = am->PutBoolean(block, kAllUsedKey, *allUsed);
+    if (!e && useLab) e = am->PutBoolean(block, kLabKey, *useLab);
+    if (!e) am->RecordEventWithDialog(kActionEvent, dialogState, block);
+    am->DisposeParameterBlock(block);
+}
+
+void RecordMenuCommand(int menuItem, const RecordFacts& facts)
+{
+    std::optional<bool> allUsed, useLab;
+    if (menuItem == kMenuAddUsedColors) allUsed = !facts.artSelected;
+    if (menuItem == kMenuSpotColors) useLab = facts.useLab;
     int32_t dialog = menuItem == kMenuNewSwatch ? 3 : menuItem == kMenuDelete ? 1 : 0;
-    if (!e) am->RecordEventWithDialog(kActionEvent, dialog, block);
+    RecordCommand(ActionCodeOf(menuItem), RecordedTitle(menuItem, facts), dialog, allUsed, useLab);
+}
+
+void RecordSwatchApplied(const std::string& name)
+{
+    if (!Recording()) return;
+    auto* am = lm::sActionManager;
+    LMActionParamValueRef block = nullptr;
+    if (am->NewParameterBlock(&block) != kLMNoErr || !block) return;
+    if (am->PutString(block, kSwatchKey, name.c_str()) == kLMNoErr) am->RecordEvent(kActionEvent, block);
     am->DisposeParameterBlock(block);
 }
 

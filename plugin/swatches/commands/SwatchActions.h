@@ -51,6 +51,13 @@ struct RecordFacts {
 // records actions. Nothing happens without the action manager.
 void RecordMenuCommand(int menuItem, const RecordFacts& facts);
 
+// Records a command by its action code with the title and dialog state the caller chose
+// (buttons record other dialog states than the menu); 'allu' and 'labs' when given.
+void RecordCommand(int actionCode, const char* title, int32_t dialogState, std::optional<bool> allUsed = {},
+                   std::optional<bool> useLab = {});
+// Records a swatch applied by a click: its name, no dialog state.
+void RecordSwatchApplied(const std::string& name);
+
 // What replay needs of the document's Swatches panel and the library panels.
 class ActionTarget {
 public:
