@@ -8,8 +8,8 @@
 #include "lmsdk/LMPaintStyleSuite.h"
 #include "lmsdk/LMPathStyleSuite.h"
 
-#include <cstdlib>
 #include <cmath>
+#include <cstdlib>
 
 namespace lumarch::doc {
 namespace {

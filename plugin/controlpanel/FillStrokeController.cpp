@@ -22,10 +22,10 @@ std::vector<LMArtHandle> SelectedPaths()
 {
     std::vector<LMArtHandle> out;
     if (!sArtSelection) return out;
-    const LMMatchingArtSpec spec{kLMPathArt, kLMArtSelected, kLMArtSelected};
+    const LMMatchingArtSpec wanted{kLMPathArt, kLMArtSelected, kLMArtSelected};
     LMArtHandle* matches = nullptr;
     int32_t count = 0;
-    if (sArtSelection->GetMatchingArt(&spec, 1, &matches, &count) != kLMNoErr || !matches) return out;
+    if (sArtSelection->GetMatchingArt(&wanted, 1, &matches, &count) != kLMNoErr || !matches) return out;
     out.assign(matches, matches + count);
     sArtSelection->DisposeMatchingArt(matches);
     return out;
