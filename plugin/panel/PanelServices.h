@@ -7,10 +7,12 @@
 #include "lmsdk/LMNotifierSuite.h"
 #include "lmsdk/LMPluginSuites.h"
 #include "lmsdk/LMUsageLogSuite.h"
+#include "toolkit/Menu.h"
 
 #include <functional>
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace panel {
 
@@ -37,6 +39,8 @@ struct Services {
     std::function<void(bool exchange)> saveLibrary;
     std::function<void()> openOtherLibrary;
     std::function<void(int id)> openLibrary;
+    // The catalogue's libraries as menu items (ids from 30000), in catalogue order.
+    std::function<std::vector<tk::MenuItem>()> libraryMenuItems;
     // The other popup's list is refreshed after a popup's command.
     std::function<void()> refreshPopups;
 };

@@ -76,6 +76,20 @@ tk::MenuItem MenuEntry(int id, const char* text)
     return item;
 }
 
+// The libraries of the catalogue, then Other Library.
+std::vector<tk::MenuItem> LibraryItems()
+{
+    std::vector<tk::MenuItem> items;
+    if (GetServices().libraryMenuItems) items = GetServices().libraryMenuItems();
+    if (!items.empty()) {
+        tk::MenuItem line;
+        line.separator = true;
+        items.push_back(line);
+    }
+    items.push_back(MenuEntry(kOtherLibraryItem, "$$$/Palettor/Mnu/16500/OtherLibrary=&Other Library..."));
+    return items;
+}
+
 void Error(const char* text)
 {
     if (lm::sUser) lm::sUser->ErrorAlert(text);
@@ -182,13 +196,15 @@ void SwatchesMainPanel<Base>::Wire()
     };
     if (auto* b = root->template findAs<tk::UI_Button>("SwatchTypesButton")) b->setPopupMenu(fKindsMenu);
 
-    // The Swatch Libraries menu ends with Other Library; the catalogue's libraries come with it.
+    // The Swatch Libraries menu: the catalogue's libraries as it is when the menu opens,
+    // then Other Library.
     fLibrariesMenu = new tk::Menu;
     fLibrariesMenu->name = "SwatchLibraries";
-    fLibrariesMenu->items.push_back(
-        MenuEntry(kOtherLibraryItem, "$$$/Palettor/Mnu/16500/OtherLibrary=&Other Library..."));
-    fLibrariesMenu->chosen = [](int) {
-        if (GetServices().openOtherLibrary) GetServices().openOtherLibrary();
+    fLibrariesMenu->aboutToOpen = [](tk::Menu& menu) { menu.items = LibraryItems(); };
+    fLibrariesMenu->items = LibraryItems();
+    fLibrariesMenu->chosen = [](int id) {
+        if (id == kOtherLibraryItem && GetServices().openOtherLibrary) GetServices().openOtherLibrary();
+        else if (id >= kFirstLibraryCommand && GetServices().openLibrary) GetServices().openLibrary(id);
     };
     if (auto* b = root->template findAs<tk::UI_Button>("LibMenuButton")) b->setPopupMenu(fLibrariesMenu);
 }
@@ -361,6 +377,7 @@ template <class Base>
 void SwatchesMainPanel<Base>::UpdateFlyoutMenu(tk::Menu& menu)
 {
     UpdateFlyout(menu, Facts());
+    if (auto* open = menu.findItem(kOpenLibraryItem)) open->submenu = LibraryItems();
 }
 
 template <class Base>

@@ -307,6 +307,19 @@ void PalettorPlugin::SetPanelServices(bool on)
             else SaveSwatchesAsDocument(fCatalogue->libraries(), true);
         };
         s.openOtherLibrary = [this] { OpenOtherLibrary(fCatalogue->libraries(), true, nullptr); };
+        s.libraryMenuItems = [this] {
+            std::vector<tk::MenuItem> items;
+            for (CLMLibrary* library : fCatalogue->libraries().Libraries()) {
+                tk::MenuItem item;
+                item.id = library->id();
+                item.text = library->name();
+                items.push_back(std::move(item));
+            }
+            return items;
+        };
+        s.openLibrary = [this](int id) {
+            if (CLMLibrary* library = fCatalogue->libraries().ByMenuId(id)) fCatalogue->libraries().Open(*library);
+        };
         s.record = [](const panel::RecordedCommand& c) {
             if (c.swatchName) swatches::RecordSwatchApplied(*c.swatchName);
             else swatches::RecordCommand(c.code, c.title.c_str(), c.dialogState, c.allUsed, c.lab);
