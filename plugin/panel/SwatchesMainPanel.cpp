@@ -718,6 +718,20 @@ std::string SwatchesMainPanel<Base>::StateJson()
             w.Bool(item.enabled);
             w.Key("checked");
             w.Bool(item.checked);
+            if (!item.submenu.empty()) {
+                w.Key("submenu");
+                w.StartArray();
+                for (auto& sub : item.submenu) {
+                    if (sub.separator) continue;
+                    w.StartObject();
+                    w.Key("id");
+                    w.Int(sub.id);
+                    w.Key("text");
+                    w.String(tk::stripMnemonic(tk::displayText(sub.text)).c_str());
+                    w.EndObject();
+                }
+                w.EndArray();
+            }
             w.EndObject();
         }
     }

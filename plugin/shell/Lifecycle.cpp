@@ -310,9 +310,11 @@ void PalettorPlugin::SetPanelServices(bool on)
         s.libraryMenuItems = [this] {
             std::vector<tk::MenuItem> items;
             for (CLMLibrary* library : fCatalogue->libraries().Libraries()) {
+                if (library->hidden) continue;
                 tk::MenuItem item;
                 item.id = library->id();
-                item.text = library->name();
+                // An ampersand in a file name is text, not a mnemonic.
+                for (char c : library->name()) item.text += c == '&' ? std::string("&&") : std::string(1, c);
                 items.push_back(std::move(item));
             }
             return items;
