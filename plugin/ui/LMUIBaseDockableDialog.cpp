@@ -129,8 +129,9 @@ LMErr LMUIBaseDockableDialog::HandleEvent(void* refcon, LMWindowRef, int32_t eve
     return kLMNoErr;
 }
 
-LMUIBasePanel::LMUIBasePanel(LMPluginRef plugin, int resourceId, const PanelCreationOptions& options)
-    : LMUIBaseDockableDialog(plugin, resourceId, kLMWindowPanel, options), flags_(options.creationFlags)
+LMUIFlyoutWindow::LMUIFlyoutWindow(LMPluginRef plugin, int resourceId, int32_t windowKind,
+                                   const PanelCreationOptions& options)
+    : LMUIBaseDockableDialog(plugin, resourceId, windowKind, options), flags_(options.creationFlags)
 {
     InstallFlyoutMenu([this](tk::Menu& m) { UpdateFlyoutMenu(m); }, [this](int id) { HandleFlyoutItem(id); });
 }
@@ -151,7 +152,7 @@ void LMUIBaseDockableDialog::InstallFlyoutMenu(std::function<void(tk::Menu&)> ab
     GetRoot()->setFlyoutMenu(menu);
 }
 
-LMUIBasePanel::~LMUIBasePanel()
+LMUIFlyoutWindow::~LMUIFlyoutWindow()
 {
     // The host may hold the tree a little longer; the menu must not call back into a dead panel.
     if (auto menu = GetFlyoutMenu()) menu->aboutToOpen = nullptr, menu->chosen = nullptr;

@@ -49,11 +49,12 @@ private:
     LMWindowRef window_ = nullptr;
 };
 
-// A dockable panel with title, icon, flyout menu and property sheet.
-class LMUIBasePanel : public LMUIBaseDockableDialog {
+// A window with a flyout menu from its resource and the creation flags it was made with:
+// the shared base of dockable panels and popup modal dialogs.
+class LMUIFlyoutWindow : public LMUIBaseDockableDialog {
 public:
-    LMUIBasePanel(LMPluginRef plugin, int resourceId, const PanelCreationOptions& options);
-    ~LMUIBasePanel() override;
+    LMUIFlyoutWindow(LMPluginRef plugin, int resourceId, int32_t windowKind, const PanelCreationOptions& options);
+    ~LMUIFlyoutWindow() override;
 
     tk::Menu* GetFlyoutMenu() const { return GetRoot()->flyoutMenu(); }
     uint32_t GetCreationFlags() const { return flags_; }
@@ -66,6 +67,14 @@ protected:
 
 private:
     uint32_t flags_;
+};
+
+// A dockable panel with title, icon, flyout menu and property sheet.
+class LMUIBasePanel : public LMUIFlyoutWindow {
+public:
+    LMUIBasePanel(LMPluginRef plugin, int resourceId, const PanelCreationOptions& options)
+        : LMUIFlyoutWindow(plugin, resourceId, kLMWindowPanel, options)
+    {}
 };
 
 // Other dockable kinds the plug-in's own panels do not use.

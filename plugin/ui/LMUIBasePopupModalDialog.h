@@ -4,20 +4,11 @@
 
 #include "ui/LMUIBaseDockableDialog.h"
 
-class LMUIBasePopupModalDialog : public LMUIBaseDockableDialog {
+class LMUIBasePopupModalDialog : public LMUIFlyoutWindow {
 public:
     static constexpr float kMaximumSize = 30000;
 
-    LMUIBasePopupModalDialog(LMPluginRef plugin, int resourceId, const PanelCreationOptions& options);
-    ~LMUIBasePopupModalDialog() override;
-
-    tk::Menu* GetFlyoutMenu() const { return GetRoot()->flyoutMenu(); }
-    uint32_t GetCreationFlags() const { return flags_; }
-
-protected:
-    virtual void UpdateFlyoutMenu(tk::Menu&) {}
-    virtual void HandleFlyoutItem(int) {}
-
-private:
-    uint32_t flags_;
+    LMUIBasePopupModalDialog(LMPluginRef plugin, int resourceId, const PanelCreationOptions& options)
+        : LMUIFlyoutWindow(plugin, resourceId, kLMWindowPopupModal, options)
+    {}
 };
