@@ -14,7 +14,9 @@
 #include "toolkit/Controls.h"
 #include "toolkit/Dialog.h"
 
+#include <algorithm>
 #include <cstdio>
+#include <string>
 
 namespace lumarch::app {
 namespace {
@@ -59,9 +61,15 @@ ControlPanel::ControlPanel(host::Host& host, ui::WindowService& windows) : host_
     addWindow(kColorPanel, "Color", 230, 60, panelOf({text("ColorTarget", ""), text("ColorMode", "")}));
     addWindow(kStrokePanel, "Stroke", 230, 60, panelOf({text(nullptr, "Weight:"), text("StrokeWeight", "")}));
     addWindow(kTouchColorPanel, "Color", 230, 60, panelOf({text("TouchTarget", ""), text("TouchSwatchPanel", "")}));
+    appearance_ = panelOf({});
+    addWindow(kAppearancePanel, "Appearance", 260, 120, appearance_);
     host_.suites().add(kLMColorPaletteSuite, kLMColorPaletteSuiteVersion, &kColorPalette);
-    if (host::Services::exists())
-        host::Services::instance().optional.openTouchColorPanel = [this](int32_t which) { openTouchColorPanel(which); };
+    if (host::Services::exists()) {
+        auto& optional = host::Services::instance().optional;
+        optional.openTouchColorPanel = [this](int32_t which) { openTouchColorPanel(which); };
+        optional.appearanceChanged = [this] { showAppearanceControls(); };
+        showAppearanceControls();
+    }
     // A group window that goes must not stay in the bar: its nodes belong to the plug-in.
     windows_.onUnregister([this, alive = alive_](const ui::WindowService::Window& w) {
         if (!*alive) return;
@@ -79,7 +87,11 @@ ControlPanel::~ControlPanel()
     *alive_ = false;
     host::removeLoopHandler(loopHandler_);
     bar_->removeAllChildren();
-    if (host::Services::exists()) host::Services::instance().optional.openTouchColorPanel = nullptr;
+    appearance_->removeAllChildren();
+    if (host::Services::exists()) {
+        host::Services::instance().optional.openTouchColorPanel = nullptr;
+        host::Services::instance().optional.appearanceChanged = nullptr;
+    }
     gPanel = previous_;
 }
 
@@ -195,6 +207,35 @@ void ControlPanel::showStrokeWeight()
         shown = buf;
     }
     setText(kStrokePanel, "StrokeWeight", shown);
+}
+
+void ControlPanel::showAppearanceControls()
+{
+    appearance_->removeAllChildren();
+    auto controls = host::Services::instance().optional.appearanceControls;
+    std::stable_sort(controls.begin(), controls.end(), [](auto& a, auto& b) { return a.kind < b.kind; });
+    for (auto& c : controls) {
+        tk::NodePtr row(new tk::UI_Node(tk::NodeKind::Container));
+        row->UI_SetNodeID("AppearanceRow" + std::to_string(c.kind));
+        row->setFlow(tk::Flow::Row);
+        // The name opens what the plug-in keeps behind the control, through the callback
+        // its registrations passed.
+        tk::NodePtr name(new tk::UI_Button);
+        name->UI_SetNodeID("AppearanceName" + std::to_string(c.kind));
+        name->setText(c.name);
+        static_cast<tk::UI_Button&>(*name).onPress([plugin = c.plugin, kind = c.kind](tk::UI_Button&, int) {
+            for (auto& other : host::Services::instance().optional.appearanceControls)
+                if (other.plugin == plugin && other.proc) {
+                    other.proc(other.group, kind);
+                    return;
+                }
+        });
+        row->addChild(name);
+        if (c.control) row->addChild(static_cast<tk::UI_Node*>(c.control));
+        appearance_->addChild(row);
+    }
+    // Events on the lent controls are the lending plug-in's, as in the control bar.
+    windows_.setOwner(kAppearancePanel, controls.empty() ? nullptr : controls.front().plugin);
 }
 
 void installPaintStylePlugin(host::Host& host)

@@ -1,6 +1,7 @@
 // The host's control panel and the panels it opens: the "ControlBar" window that shows
 // the control groups plug-ins add, the colour panel ("Color"), the Stroke panel ("Stroke"),
-// the touch workspace and its touch colour panel ("TouchColorPanel"); and the host's own
+// the Appearance panel ("Appearance") that shows the inline controls plug-ins lend it, the
+// touch workspace and its touch colour panel ("TouchColorPanel"); and the host's own
 // paint-style plug-in, which sets stroke weights for the groups.
 #pragma once
 
@@ -19,6 +20,7 @@ public:
     static constexpr const char* kColorPanel = "Color";
     static constexpr const char* kStrokePanel = "Stroke";
     static constexpr const char* kTouchColorPanel = "TouchColorPanel";
+    static constexpr const char* kAppearancePanel = "Appearance";
     // The group the touch workspace shows; every other group shows outside it.
     static constexpr const char* kTouchGroup = "TouchFill";
 
@@ -49,10 +51,12 @@ private:
     LMWindowRef addWindow(const char* identifier, const char* title, float width, float height, tk::NodePtr root);
     void setText(const char* window, const char* node, const std::string& text);
     void showStrokeWeight();
+    // One row per inline control a plug-in lends: its name, then the control itself.
+    void showAppearanceControls();
 
     host::Host& host_;
     ui::WindowService& windows_;
-    tk::NodePtr bar_;
+    tk::NodePtr bar_, appearance_;
     bool touch_ = false;
     std::string colorSide_, touchSide_;
     bool colorPopup_ = false;

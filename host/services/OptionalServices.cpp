@@ -15,14 +15,21 @@ namespace {
 
 OptionalServices& optional() { return Services::instance().optional; }
 
-LMErr registerControl(LMPluginRef plugin, const char* name, int32_t kind, LMAppearanceControlProc proc, void* group)
+void appearanceChanged()
+{
+    if (optional().appearanceChanged) optional().appearanceChanged();
+}
+
+LMErr registerControl(LMPluginRef plugin, const char* name, int32_t kind, void* control, LMAppearanceControlProc proc,
+                      void* group)
 {
     LM_HOST_OPERATION("AppearancePalette.RegisterControl");
     if (!name || !Host::instance().pluginByRef(plugin)) return kLMBadParameterErr;
     auto& controls = optional().appearanceControls;
     for (auto& c : controls)
         if (c.plugin == plugin && c.kind == kind) return kLMNameInUseErr;
-    controls.push_back({plugin, name, kind, proc != nullptr, group});
+    controls.push_back({plugin, name, kind, control, proc, group});
+    appearanceChanged();
     return kLMNoErr;
 }
 
@@ -34,6 +41,7 @@ LMErr unregisterControl(LMPluginRef plugin, int32_t kind)
         std::find_if(controls.begin(), controls.end(), [&](auto& c) { return c.plugin == plugin && c.kind == kind; });
     if (it == controls.end()) return kLMBadParameterErr;
     controls.erase(it);
+    appearanceChanged();
     return kLMNoErr;
 }
 

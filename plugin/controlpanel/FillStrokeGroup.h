@@ -3,17 +3,11 @@
 // selection's paint.
 #pragma once
 
-#include "controlpanel/FillStrokeController.h"
-#include "controlpanel/SwatchPopupOpener.h"
-#include "controlpanel/SwatchTile.h"
+#include "controlpanel/FillStrokeControls.h"
 #include "ui/LMUIBaseDockableDialog.h"
 
 #include <optional>
 #include <string>
-
-namespace tk {
-class UI_NumberEdit;
-}
 
 namespace lm::controlpanel {
 
@@ -25,29 +19,18 @@ public:
     FillStrokeGroup(LMPluginRef plugin, int resourceId, std::string identifier, SwatchPopupOpener& popups,
                     FillStrokeController& controller);
 
-    // Rereads the selection's paint; a failing query leaves the controls as they are.
-    void Refresh();
-    void ShowStrokeWeight(double points);
-    void ClearStrokeWeight();
-    // Takes the "strokeUnits" preference when it differs from the unit the field has.
-    void ReadStrokeUnits();
+    void Refresh() { controls_.Refresh(); }
+    void ShowStrokeWeight(double points) { controls_.ShowStrokeWeight(points); }
+    void ClearStrokeWeight() { controls_.ClearStrokeWeight(); }
+    void ReadStrokeUnits() { controls_.ReadStrokeUnits(); }
 
-    std::optional<double> ShownWeight() const { return shown_; }
-    int32_t Units() const { return units_; }
-    const SwatchLook& FillLook() const { return fill_; }
-    const SwatchLook& StrokeLook() const { return stroke_; }
+    std::optional<double> ShownWeight() const { return controls_.ShownWeight(); }
+    int32_t Units() const { return controls_.Units(); }
+    const SwatchLook& FillLook() const { return controls_.FillLook(); }
+    const SwatchLook& StrokeLook() const { return controls_.StrokeLook(); }
 
 private:
-    void SwatchClicked(int32_t side, tk::UI_Node& button, int modifiers);
-    void WeightEntered();
-    void Display();
-    tk::UI_NumberEdit* Field() const;
-
-    SwatchPopupOpener& popups_;
-    FillStrokeController& controller_;
-    SwatchLook fill_, stroke_{{}, false, true};
-    std::optional<double> shown_;  // points
-    int32_t units_ = -1;
+    FillStrokeControls controls_;
 };
 
 // The group from its layout (resource 12100), under the group name "FillStroke".

@@ -17,12 +17,15 @@ const LMAppearancePaletteSuite* Appearance() { return static_cast<const LMAppear
 struct AppearanceControl {
     const char* name;
     int32_t kind;
+    const char* control;
 };
 constexpr AppearanceControl kAppearanceControls[] = {
-    {"$$$/Palettor/Str/FillColorInlineEditControlName=Fill Color", kLMAppearanceFill},
-    {"$$$/Palettor/Str/StrokeLabelInlineEditControlName=Stroke", kLMAppearanceStrokeLabel},
-    {"$$$/Palettor/Str/StrokeColorInlineEditControlName=Stroke Color", kLMAppearanceStroke},
-    {"$$$/Palettor/Str/StrokeWidthInlineEditControlName=Stroke Width", kLMAppearanceStrokeWeight},
+    {"$$$/Palettor/Str/FillColorInlineEditControlName=Fill Color", kLMAppearanceFill, controlpanel::kFillButton},
+    {"$$$/Palettor/Str/StrokeLabelInlineEditControlName=Stroke", kLMAppearanceStrokeLabel, controlpanel::kStrokeLink},
+    {"$$$/Palettor/Str/StrokeColorInlineEditControlName=Stroke Color", kLMAppearanceStroke,
+     controlpanel::kStrokeButton},
+    {"$$$/Palettor/Str/StrokeWidthInlineEditControlName=Stroke Width", kLMAppearanceStrokeWeight,
+     controlpanel::kWeightField},
 };
 
 LMErr AppearanceProc(void* link, int32_t kind)
@@ -111,14 +114,22 @@ void TouchFillGroupPart::Refresh()
 }
 
 AppearanceLink::AppearanceLink(LMPluginRef plugin, SwatchPanelHolder* fillPopup, SwatchPanelHolder* strokePopup)
-    : PluginPart("AppearanceLink"), plugin_(plugin), popups_(fillPopup, strokePopup)
+    : PluginPart("AppearanceLink"),
+      plugin_(plugin),
+      popups_(fillPopup, strokePopup),
+      row_(controlpanel::BuildFillStrokeControls()),
+      controls_(*row_, popups_, controller_)
 {
     auto* appearance = Appearance();
     if (!appearance) return;
     registered_ = true;
-    for (auto& c : kAppearanceControls) {
+    // The controls are found before any moves into the host's panel.
+    std::vector<tk::UI_Node*> nodes;
+    for (auto& c : kAppearanceControls) nodes.push_back(row_->find(c.control));
+    for (size_t i = 0; i < std::size(kAppearanceControls); ++i) {
+        auto& c = kAppearanceControls[i];
         bool fill = c.kind == kLMAppearanceFill;
-        appearance->RegisterInlineEditControl(plugin_, c.name, c.kind, fill ? &AppearanceProc : nullptr,
+        appearance->RegisterInlineEditControl(plugin_, c.name, c.kind, nodes[i], fill ? &AppearanceProc : nullptr,
                                               fill ? this : nullptr);
     }
 }
@@ -128,26 +139,6 @@ AppearanceLink::~AppearanceLink()
     auto* appearance = Appearance();
     if (!registered_ || !appearance) return;
     for (auto& c : kAppearanceControls) appearance->UnregisterInlineEditControl(plugin_, c.kind);
-}
-
-void AppearanceLink::Refresh() { told("Refresh"); }
-
-void AppearanceLink::ShowStrokeWeight(double points)
-{
-    told("ShowStrokeWeight");
-    shown_ = points;
-}
-
-void AppearanceLink::ClearStrokeWeight()
-{
-    told("ClearStrokeWeight");
-    shown_.reset();
-}
-
-void AppearanceLink::ReadStrokeUnits()
-{
-    told("ReadStrokeUnits");
-    units_ = controlpanel::ReadStrokeUnits();
 }
 
 LMErr AppearanceLink::Open(int32_t kind)

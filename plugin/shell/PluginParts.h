@@ -258,25 +258,28 @@ private:
     std::unique_ptr<controlpanel::TouchFillStrokeControlGroup> group_;
 };
 
-// The fill/stroke controls lent to the host's Appearance panel: registered under their
-// names while the link lives; the host reaches the link through the fill registration.
+// The fill/stroke controls lent to the host's Appearance panel: built in code, registered
+// under their names while the link lives; the host reaches the link through the fill
+// registration.
 class AppearanceLink : public PluginPart {
 public:
     AppearanceLink(LMPluginRef plugin, SwatchPanelHolder* fillPopup, SwatchPanelHolder* strokePopup);
     ~AppearanceLink() override;
-    void Refresh();
-    void ShowStrokeWeight(double points);
-    void ClearStrokeWeight();
-    void ReadStrokeUnits();
-    std::optional<double> ShownWeight() const { return shown_; }
+    void Refresh() { controls_.Refresh(); }
+    void ShowStrokeWeight(double points) { controls_.ShowStrokeWeight(points); }
+    void ClearStrokeWeight() { controls_.ClearStrokeWeight(); }
+    void ReadStrokeUnits() { controls_.ReadStrokeUnits(); }
+    std::optional<double> ShownWeight() const { return controls_.ShownWeight(); }
+    const controlpanel::FillStrokeControls& controls() const { return controls_; }
     // What the host asks for behind a control: the popups or the Stroke panel.
     LMErr Open(int32_t kind);
 
 private:
     LMPluginRef plugin_;
     HolderPopupOpener popups_;
-    std::optional<double> shown_;
-    int32_t units_ = -1;
+    controlpanel::FillStrokeController controller_;
+    tk::NodePtr row_;
+    controlpanel::FillStrokeControls controls_;
     bool registered_ = false;
 };
 

@@ -18,9 +18,10 @@ enum { kLMAppearanceFill = 1, kLMAppearanceStrokeLabel = 2, kLMAppearanceStroke 
 typedef LMErr (*LMAppearanceControlProc)(void* group, int32_t kind);
 
 typedef struct LMAppearancePaletteSuite {
-    /* `name` is a localisable key; `proc` and `group` may be null. */
-    LMErr (*RegisterInlineEditControl)(LMPluginRef plugin, const char* name, int32_t kind, LMAppearanceControlProc proc,
-                                       void* group);
+    /* `name` is a localisable key; `control` is the toolkit node the panel shows (it stays the
+       plug-in's; the host lets go of it when it is unregistered); any of the last three may be null. */
+    LMErr (*RegisterInlineEditControl)(LMPluginRef plugin, const char* name, int32_t kind, void* control,
+                                       LMAppearanceControlProc proc, void* group);
     LMErr (*UnregisterInlineEditControl)(LMPluginRef plugin, int32_t kind);
 } LMAppearancePaletteSuite;
 

@@ -115,9 +115,10 @@ TEST_F(PluginServices, OptionalSuitesArePresentUntilSwitchedOff)
     auto* appearance = suite<LMAppearancePaletteSuite>(kLMAppearancePaletteSuite, kLMAppearancePaletteSuiteVersion);
     auto* touch = suite<LMTouchColorPanelSuite>(kLMTouchColorPanelSuite, kLMTouchColorPanelSuiteVersion);
     auto* usage = suite<LMUsageLogSuite>(kLMUsageLogSuite, kLMUsageLogSuiteVersion);
-    EXPECT_EQ(appearance->RegisterInlineEditControl(a.ref(), "$$$/F=Fill", kLMAppearanceFill, nullptr, nullptr),
-              kLMNoErr);
-    EXPECT_EQ(appearance->RegisterInlineEditControl(a.ref(), "again", kLMAppearanceFill, nullptr, nullptr),
+    EXPECT_EQ(
+        appearance->RegisterInlineEditControl(a.ref(), "$$$/F=Fill", kLMAppearanceFill, nullptr, nullptr, nullptr),
+        kLMNoErr);
+    EXPECT_EQ(appearance->RegisterInlineEditControl(a.ref(), "again", kLMAppearanceFill, nullptr, nullptr, nullptr),
               kLMNameInUseErr);
     int panel = 0;
     EXPECT_EQ(touch->SetSwatchPanel(&panel, 1), kLMNoErr);

@@ -1,6 +1,7 @@
 // The fill/stroke group: its buttons, the stroke-weight field with units, mixed states.
 #include "controlpanel/FillStrokeGroup.h"
 #include "ControlPanelFixture.h"
+#include "controlpanel/FillStrokeControls.h"
 #include "toolkit/Controls.h"
 #include "toolkit/Events.h"
 
@@ -135,4 +136,34 @@ TEST_F(FillStrokeGroupTest, AChosenSwatchPaintsOnlyItsSide)
     EXPECT_EQ(style.fill.v[2], 1);
     EXPECT_EQ(style.stroke.kind, kLMGrayColor) << "the stroke keeps its paint";
     EXPECT_EQ(style.strokeWeight, 2);
+}
+
+TEST_F(FillStrokeGroupTest, ControlsBuiltInCodeKeepWorkingWhenLentToAnotherTree)
+{
+    Select({AddPath(2)});
+    auto row = lm::controlpanel::BuildFillStrokeControls();
+    auto controls = std::make_unique<lm::controlpanel::FillStrokeControls>(*row, popups, controller);
+    auto* field = row->findAs<tk::UI_NumberEdit>("StrokeWidth");
+    ASSERT_NE(field, nullptr);
+    EXPECT_EQ(field->minimum, 0);
+    EXPECT_EQ(field->maximum, 1000);
+    EXPECT_EQ(field->decimals, 3);
+
+    // Another tree takes every control, then drops them: the controls stay the plug-in's.
+    {
+        tk::NodePtr other(new tk::UI_Node(tk::NodeKind::Container));
+        for (const char* id : {"FillSwatch", "StrokePanel", "StrokeSwatch", "StrokeWidth"}) {
+            tk::NodePtr node = row->find(id);
+            ASSERT_NE(node, nullptr) << id;
+            other->addChild(node);
+        }
+        tk::events::click(*other, "StrokePanel", 0);
+        EXPECT_EQ(HostCalls::get().opened.back(), "stroke panel");
+        tk::events::typeText(*other, "StrokeWidth", "3");
+    }
+    EXPECT_EQ(HostCalls::get().weightsSent, std::vector<double>{3});
+    Select({AddPath(5)});
+    controls->Refresh();
+    EXPECT_EQ(controls->ShownWeight(), 5);
+    EXPECT_EQ(tk::toNumber(field->value()), 5);
 }
