@@ -1,8 +1,10 @@
 #include "controlpanel/TouchSwatchPanel.h"
 
-#include "controlpanel/SwatchTile.h"
 #include "lmsdk/LMErrors.h"
+#include "panel/SwatchItems.h"
+#include "panel/ViewStyles.h"
 #include "shell/HostSuites.h"
+#include "swatches/DocumentSuites.h"
 #include "toolkit/Controls.h"
 #include "toolkit/SelectionView.h"
 
@@ -18,9 +20,6 @@ constexpr char kGrid[] = "gridView";
 constexpr char kStrip[] = "tileStrip";
 constexpr char kViewSwitch[] = "DisplayViewSwitch";
 constexpr char kThemesView[] = "DisplayModeTintara";
-constexpr double kTouchListRow = 31;
-constexpr double kLargeTile = 29;
-constexpr double kStripTile = 25;
 
 BasePanelCreationOptions Options(const char* identifier, bool minimized)
 {
@@ -31,18 +30,6 @@ BasePanelCreationOptions Options(const char* identifier, bool minimized)
     o.width = 230;
     o.height = minimized ? 40 : 220;
     return o;
-}
-
-// Whether the visible kind lists a colour of this kind (groups are not listed here).
-bool Shows(int32_t visibleKind, int32_t colorKind)
-{
-    switch (visibleKind) {
-    case 1: return colorKind != kLMGradientColor && colorKind != kLMPatternColor;
-    case 2: return colorKind == kLMGradientColor;
-    case 3: return colorKind == kLMPatternColor;
-    case 4: return false;
-    default: return true;
-    }
 }
 
 }  // namespace
@@ -56,13 +43,13 @@ bool TouchColorThemesEnabled()
     return end != value && *end == '\0' && n != 0;
 }
 
-TouchSwatchPanel::TouchSwatchPanel(LMPluginRef plugin, TouchSwatchSource& source, TouchSwatchCommands& commands)
-    : TouchSwatchPanel(plugin, source, commands, kIdentifier, false)
+TouchSwatchPanel::TouchSwatchPanel(LMPluginRef plugin, TouchSwatchCommands& commands)
+    : TouchSwatchPanel(plugin, commands, kIdentifier, false)
 {}
 
-TouchSwatchPanel::TouchSwatchPanel(LMPluginRef plugin, TouchSwatchSource& source, TouchSwatchCommands& commands,
-                                   const char* identifier, bool minimized)
-    : LMUITouchBasePanel(plugin, kResource, Options(identifier, minimized)), source_(source), commands_(commands)
+TouchSwatchPanel::TouchSwatchPanel(LMPluginRef plugin, TouchSwatchCommands& commands, const char* identifier,
+                                   bool minimized)
+    : LMUITouchBasePanel(plugin, kResource, Options(identifier, minimized)), commands_(commands)
 {
     if (minimized) {
         SetCellBool("isMinimized", true);
@@ -120,68 +107,53 @@ void TouchSwatchPanel::SetViewStyle(int32_t style)
         if (auto* sw = GetRoot()->findAs<tk::UI_ControlView>(kViewSwitch))
             sw->setValue(style == kTouchList ? 0.0 : 1.0);
     }
-    if (auto* tree = GetRoot()->findAs<tk::UI_SelectionView>(kList)) {
-        tree->setItemSize(kTouchListRow);
-        tree->setColumnWidths({0, 30, 20});
-    }
-    if (auto* grid = GetRoot()->findAs<tk::UI_SelectionView>(kGrid)) grid->setItemSize(kLargeTile);
-    if (auto* strip = GetRoot()->findAs<tk::UI_SelectionView>(kStrip)) strip->setItemSize(kStripTile);
+    list_.SetViewStyle(style);
+    if (auto* tree = GetRoot()->findAs<tk::UI_SelectionView>(kList)) tree->setColumnWidths({0, 30, 20});
     ReloadList();
 }
 
 void TouchSwatchPanel::SetVisibleKind(int32_t kind)
 {
-    kind_ = std::clamp(kind, 0, 4);
+    kind_ = std::clamp(kind, 0, panel::kVisibleKindCount - 1);
     SetCellNumber("SwatchType", kind_);
+    list_.SetFilter(panel::Kind(kind_).filter);
     ReloadList();
 }
 
 void TouchSwatchPanel::ReloadList()
 {
+    Selection();
+    list_.Refresh();
+    Fill();
+}
+
+void TouchSwatchPanel::Fill()
+{
     auto* view = CurrentView();
-    std::vector<LMSwatchHandle> selected;
-    if (view)
-        for (int i : view->selection())
-            if (size_t(i) < entries_.size()) selected.push_back(entries_[size_t(i)].swatch);
-    entries_.clear();
-    for (auto& s : source_.Swatches())
-        if (Shows(kind_, s.color.kind)) entries_.push_back(s);
     if (!view) return;
-    view->removeAllItems();
-    for (auto& e : entries_) {
-        tk::ListItem item;
-        item.text = e.name;
-        item.color = ScreenColor(e.color);
-        if (e.color.kind == kLMGradientColor) item.gradient = {{0, {1, 1, 1, 1}}, {1, {0, 0, 0, 1}}};
-        item.data = e.swatch;
-        view->addItem(std::move(item));
-    }
-    for (size_t i = 0; i < entries_.size(); ++i)
-        if (std::find(selected.begin(), selected.end(), entries_[i].swatch) != selected.end())
-            view->select(int(i), true);
+    panel::FillView(*view, list_, style_, false);
     GetRoot()->relayout();
 }
 
 void TouchSwatchPanel::HighlightActivePaint()
 {
-    auto* view = CurrentView();
-    if (!view) return;
-    LMSwatchHandle active = source_.ActivePaintSwatch();
-    view->clearSelection();
-    for (size_t i = 0; i < entries_.size(); ++i)
-        if (active && entries_[i].swatch == active) {
-            view->select(int(i));
-            view->scrollIntoView(int(i));
-        }
+    // The swatch painted like the host's active side, else nothing.
+    int32_t side = kLMFillSide;
+    LMColor color{};
+    LMBool mixed = false;
+    if (!sPaintStyle || sPaintStyle->GetActiveSide(&side) != kLMNoErr ||
+        sPaintStyle->GetCurrentPaint(side, &color, &mixed) != kLMNoErr || mixed || !list_.SelectColor(color))
+        list_.ClearSelection();
+    Fill();
+    if (auto* view = CurrentView(); view && !list_.SelectedRows().empty())
+        view->scrollIntoView(list_.SelectedRows().front());
 }
 
-std::vector<swatches::Entry> TouchSwatchPanel::Selection() const
+std::vector<swatches::Entry> TouchSwatchPanel::Selection()
 {
-    std::vector<swatches::Entry> out;
-    if (auto* view = CurrentView())
-        for (int i : view->selection())
-            if (size_t(i) < entries_.size()) out.push_back({entries_[size_t(i)].swatch, nullptr});
-    return out;
+    // A control still showing another list's rows (after a view switch) says nothing.
+    if (auto* view = CurrentView(); view && view->items().size() == list_.Count()) list_.SelectRows(view->selection());
+    return list_.SelectedEntries();
 }
 
 LMErr TouchSwatchPanel::NewSwatch()

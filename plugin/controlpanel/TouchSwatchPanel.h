@@ -3,7 +3,7 @@
 #pragma once
 
 #include "controlpanel/TouchSwatchCommands.h"
-#include "controlpanel/TouchSwatchSource.h"
+#include "panel/SwatchList.h"
 #include "ui/LMUIBaseDockableDialog.h"
 
 #include <vector>
@@ -29,7 +29,7 @@ public:
     static constexpr const char* kIdentifier = "TouchSwatchPanel";
 
     // Throws lmui::Error when the window cannot be made.
-    TouchSwatchPanel(LMPluginRef plugin, TouchSwatchSource& source, TouchSwatchCommands& commands);
+    TouchSwatchPanel(LMPluginRef plugin, TouchSwatchCommands& commands);
 
     // Rereads the document's swatches, keeping the selection where it can.
     void ReloadList();
@@ -44,21 +44,22 @@ public:
     // The visible kind of the swatch kinds (0 all, 1 colours, 2 gradients, 3 patterns, 4 groups).
     void SetVisibleKind(int32_t kind);
     bool HasColorThemesView() const;
-    const std::vector<TouchSwatch>& Entries() const { return entries_; }
+    // The front document's swatches and colour groups as the panel lists them.
+    const panel::SwatchList& List() const { return list_; }
 
 protected:
-    TouchSwatchPanel(LMPluginRef plugin, TouchSwatchSource& source, TouchSwatchCommands& commands,
-                     const char* identifier, bool minimized);
+    TouchSwatchPanel(LMPluginRef plugin, TouchSwatchCommands& commands, const char* identifier, bool minimized);
 
 private:
     void Wire();
     void BuildColorThemesView();
     tk::UI_SelectionView* CurrentView() const;
-    std::vector<swatches::Entry> Selection() const;
+    // Takes the control's selection into the list and returns its entries.
+    std::vector<swatches::Entry> Selection();
+    void Fill();
 
-    TouchSwatchSource& source_;
     TouchSwatchCommands& commands_;
-    std::vector<TouchSwatch> entries_;  // as listed, after the kind filter
+    panel::SwatchList list_;
     int32_t style_ = kLargeThumbnails;
     int32_t kind_ = 0;
 };
@@ -66,8 +67,8 @@ private:
 class MinimizedTouchSwatchPanel : public TouchSwatchPanel {
 public:
     static constexpr const char* kIdentifier = "MinimizedTouchSwatchPanel";
-    MinimizedTouchSwatchPanel(LMPluginRef plugin, TouchSwatchSource& source, TouchSwatchCommands& commands)
-        : TouchSwatchPanel(plugin, source, commands, kIdentifier, true)
+    MinimizedTouchSwatchPanel(LMPluginRef plugin, TouchSwatchCommands& commands)
+        : TouchSwatchPanel(plugin, commands, kIdentifier, true)
     {}
 };
 

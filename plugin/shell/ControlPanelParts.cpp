@@ -155,8 +155,8 @@ LMErr AppearanceLink::Open(int32_t kind)
 TouchPanelPart::TouchPanelPart(std::string name, LMPluginRef plugin, bool minimized) : PluginPart(std::move(name))
 {
     try {
-        if (minimized) panel_ = std::make_unique<controlpanel::MinimizedTouchSwatchPanel>(plugin, source_, commands_);
-        else panel_ = std::make_unique<controlpanel::TouchSwatchPanel>(plugin, source_, commands_);
+        if (minimized) panel_ = std::make_unique<controlpanel::MinimizedTouchSwatchPanel>(plugin, commands_);
+        else panel_ = std::make_unique<controlpanel::TouchSwatchPanel>(plugin, commands_);
     } catch (const lmui::Error&) {
         // Without the window service the part keeps its place and shows nothing.
     }

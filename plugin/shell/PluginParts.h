@@ -295,7 +295,6 @@ public:
     void* LentPanel() const;
 
 private:
-    controlpanel::TouchSwatchSource source_;
     controlpanel::TouchSwatchCommands commands_;
     std::unique_ptr<controlpanel::TouchSwatchPanel> panel_;
 };

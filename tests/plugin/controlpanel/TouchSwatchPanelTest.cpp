@@ -2,6 +2,7 @@
 // view behind its environment variable.
 #include "controlpanel/TouchSwatchPanel.h"
 #include "ControlPanelFixture.h"
+#include "panel/ViewStyles.h"
 #include "toolkit/Events.h"
 #include "toolkit/SelectionView.h"
 
@@ -15,9 +16,11 @@ namespace {
 struct ScriptedCommands : lm::controlpanel::TouchSwatchCommands {
     swatches::Outcome next;
     std::vector<size_t> deleted;  // selection sizes
+    std::vector<swatches::Entry> lastSelection;
     swatches::Outcome Delete(const swatches::ViewState& view) override
     {
         deleted.push_back(view.selection.size());
+        lastSelection = view.selection;
         return next;
     }
 };
@@ -35,7 +38,6 @@ protected:
         }
     }
     ~TouchPanelTest() override { unsetenv("ENABLETINTARA_INTWS"); }
-    lm::controlpanel::TouchSwatchSource source;
     ScriptedCommands commands;
 };
 
@@ -43,7 +45,7 @@ protected:
 
 TEST_F(TouchPanelTest, TheViewSwitchGivesTheTouchListOrLargeThumbnails)
 {
-    TouchSwatchPanel panel(nullptr, source, commands);
+    TouchSwatchPanel panel(nullptr, commands);
     auto& root = *panel.GetRoot();
     EXPECT_EQ(panel.ViewStyle(), lm::controlpanel::kLargeThumbnails) << "thumbnails first";
     tk::events::setValue(root, "DisplayViewSwitch", 0.0);
@@ -59,14 +61,14 @@ TEST_F(TouchPanelTest, TheViewSwitchGivesTheTouchListOrLargeThumbnails)
     EXPECT_FALSE(tree->isShown());
     EXPECT_EQ(grid->itemSize(), 29);
 
-    lm::controlpanel::MinimizedTouchSwatchPanel strip(nullptr, source, commands);
+    lm::controlpanel::MinimizedTouchSwatchPanel strip(nullptr, commands);
     EXPECT_EQ(strip.ViewStyle(), lm::controlpanel::kTileStrip);
     EXPECT_EQ(strip.GetRoot()->findAs<tk::UI_SelectionView>("tileStrip")->itemSize(), 25);
 }
 
 TEST_F(TouchPanelTest, DeleteShowsItsTransientMessageOnlyWhenSomethingWentAway)
 {
-    TouchSwatchPanel panel(nullptr, source, commands);
+    TouchSwatchPanel panel(nullptr, commands);
     auto& root = *panel.GetRoot();
     tk::events::click(root, "DeleteSwatch", 0);
     EXPECT_TRUE(commands.deleted.empty()) << "nothing selected, nothing to delete";
@@ -90,8 +92,39 @@ TEST_F(TouchPanelTest, TheColourThemesViewNeedsANonZeroNumberInItsVariable)
          {std::pair<const char*, bool>{nullptr, false}, {"0", false}, {"yes", false}, {"1", true}, {"7", true}}) {
         if (value) setenv("ENABLETINTARA_INTWS", value, 1);
         else unsetenv("ENABLETINTARA_INTWS");
-        TouchSwatchPanel panel(nullptr, source, commands);
+        TouchSwatchPanel panel(nullptr, commands);
         EXPECT_EQ(panel.HasColorThemesView(), built) << (value ? value : "unset");
         EXPECT_EQ(panel.GetCellNumber("isSwatchView"), 1);
     }
+}
+
+TEST_F(TouchPanelTest, TheTouchListShowsColourGroupsWithTheirSwatchesAndDeletesAWholeGroup)
+{
+    LMSwatchGroupHandle group = nullptr;
+    ASSERT_EQ(lm::sSwatchGroup->NewGroup(nullptr, &group), 0);
+    ASSERT_EQ(lm::sSwatchGroup->SetGroupName(group, "Brights"), 0);
+    LMSwatchHandle inside = nullptr;
+    ASSERT_EQ(lm::sSwatchGroup->InsertNthSwatchInGroup(group, -1, &inside), 0);
+    ASSERT_EQ(lm::sSwatchList->SetSwatchName(inside, "Lime"), 0);
+
+    TouchSwatchPanel panel(nullptr, commands);
+    auto& root = *panel.GetRoot();
+    tk::events::setValue(root, "DisplayViewSwitch", 0.0);
+    auto& items = root.findAs<tk::UI_SelectionView>("multicolumntree")->items();
+    ASSERT_EQ(items.size(), 6u) << "[None], [Registration], Red, Green, the group and its swatch";
+    EXPECT_TRUE(items[4].isGroup);
+    EXPECT_EQ(items[4].text, "Brights");
+    EXPECT_EQ(items[5].text, "Lime");
+    EXPECT_EQ(items[5].parent, 4);
+
+    // Only colour groups: the group and what it holds.
+    panel.SetVisibleKind(panel::kShowGroups);
+    EXPECT_EQ(panel.List().Count(), 2u);
+
+    panel.SetVisibleKind(panel::kShowAll);
+    tk::events::selectRows(root, "multicolumntree", {4});
+    commands.next.done = true;
+    tk::events::click(root, "DeleteSwatch", 0);
+    ASSERT_EQ(commands.deleted, std::vector<size_t>{1});
+    EXPECT_EQ(commands.lastSelection.front().group, group) << "the header stands for its group";
 }
