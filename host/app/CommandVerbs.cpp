@@ -1,4 +1,5 @@
 #include "app/CommandVerbs.h"
+#include "app/FrontDocument.h"
 #include "app/ModelNotifications.h"
 
 #include "doc/DocJson.h"
@@ -12,13 +13,6 @@ namespace lumarch::app {
 namespace {
 
 using rapidjson::Value;
-
-doc::Document& frontDocument()
-{
-    auto* d = doc::model().front();
-    if (!d) throw ScriptError("no document is open");
-    return *d;
-}
 
 doc::Paint paintArg(const doc::DocState& s, const Value& args, const char* key)
 {

@@ -1,4 +1,5 @@
 #include "app/DocumentVerbs.h"
+#include "app/FrontDocument.h"
 #include "app/ModelNotifications.h"
 
 #include "doc/DocJson.h"
@@ -18,13 +19,6 @@ namespace {
 
 using rapidjson::Value;
 using Alloc = rapidjson::Document::AllocatorType;
-
-doc::Document& frontDocument()
-{
-    auto* d = doc::model().front();
-    if (!d) throw ScriptError("no document is open");
-    return *d;
-}
 
 bool optionalBool(const Value& args, const char* key)
 {

@@ -1,4 +1,5 @@
 #include "app/PluginArtVerbs.h"
+#include "app/FrontDocument.h"
 
 #include "app/DocumentSvg.h"
 #include "app/ModelNotifications.h"
@@ -13,13 +14,6 @@ namespace lumarch::app {
 namespace {
 
 using rapidjson::Value;
-
-doc::Document& frontDocument()
-{
-    auto* d = doc::model().front();
-    if (!d) throw ScriptError("no document is open");
-    return *d;
-}
 
 // The dictionary of one art object, or of the document without "art".
 void dumpDictionary(const Value& args, ScriptContext&, rapidjson::Document& out)

@@ -54,13 +54,44 @@ LMErr readItem(H handle, Out* out, Get get)
     return kLMNoErr;
 }
 
+// Over the document a list handle names (a null list: the front document).
 template <class Out, class Get>
-LMErr readFront(Out* out, Get get)
+LMErr readList(LMSwatchListHandle list, Out* out, Get get)
 {
-    auto* d = model().front();
+    auto* d = listDoc(list);
     if (!d) return kLMNoDocumentErr;
     if (!out) return kLMBadParameterErr;
     *out = get(*d);
+    return kLMNoErr;
+}
+
+template <class Out, class Get>
+LMErr readFront(Out* out, Get get)
+{
+    return readList(nullptr, out, get);
+}
+
+// The handle of the nth of `count(state)` objects, `idAt(state, n)` naming each.
+template <class Out, class Count, class IdAt>
+LMErr nthOfList(LMSwatchListHandle list, int32_t n, Out* out, Count count, IdAt idAt)
+{
+    auto* d = listDoc(list);
+    if (!d) return kLMNoDocumentErr;
+    if (!out || n < 0 || size_t(n) >= count(d->s)) return kLMBadParameterErr;
+    *out = handleOf<Out>(*d, idAt(d->s, size_t(n)));
+    return kLMNoErr;
+}
+
+// A change to an object of the list's document; an object of another document, or one
+// `refuse` refuses, is a bad parameter.
+template <class T, class H, class Refuse, class Change>
+LMErr changeInList(LMSwatchListHandle list, H handle, Refuse refuse, Change change)
+{
+    auto* d = listDoc(list);
+    if (!d) return kLMNoDocumentErr;
+    auto r = lookup<T>(handle);
+    if (!r || r.doc != d || refuse(d->s, *r.item)) return kLMBadParameterErr;
+    change(d->s, r->id);
     return kLMNoErr;
 }
 

@@ -14,42 +14,28 @@ size_t position(int32_t n) { return n < 0 ? kAtEnd : size_t(n); }
 LMErr countGroups(LMSwatchListHandle list, int32_t* count)
 {
     LM_HOST_OPERATION("SwatchGroup.CountGroups");
-    auto* d = listDoc(list);
-    if (!d) return kLMNoDocumentErr;
-    if (!count) return kLMBadParameterErr;
-    *count = int32_t(d->s.groups().size());
-    return kLMNoErr;
+    return readList(list, count, [](auto& d) { return int32_t(d.s.groups().size()); });
 }
 
 LMErr getNthGroup(LMSwatchListHandle list, int32_t n, LMSwatchGroupHandle* group)
 {
     LM_HOST_OPERATION("SwatchGroup.GetNthGroup");
-    auto* d = listDoc(list);
-    if (!d) return kLMNoDocumentErr;
-    if (!group || n < 0 || size_t(n) >= d->s.groups().size()) return kLMBadParameterErr;
-    *group = handleOf<LMSwatchGroupHandle>(*d, d->s.groups()[size_t(n)].id);
-    return kLMNoErr;
+    return nthOfList(
+        list, n, group, [](auto& s) { return s.groups().size(); }, [](auto& s, size_t i) { return s.groups()[i].id; });
 }
 
 LMErr newGroup(LMSwatchListHandle list, LMSwatchGroupHandle* group)
 {
     LM_HOST_OPERATION("SwatchGroup.NewGroup");
-    auto* d = listDoc(list);
-    if (!d) return kLMNoDocumentErr;
-    if (!group) return kLMBadParameterErr;
-    *group = handleOf<LMSwatchGroupHandle>(*d, d->s.addGroup(""));
-    return kLMNoErr;
+    return readList(list, group, [](auto& d) { return handleOf<LMSwatchGroupHandle>(d, d.s.addGroup("")); });
 }
 
 LMErr removeGroup(LMSwatchListHandle list, LMSwatchGroupHandle group, LMBool keepSwatches)
 {
     LM_HOST_OPERATION("SwatchGroup.RemoveGroup");
-    auto* d = listDoc(list);
-    if (!d) return kLMNoDocumentErr;
-    auto r = lookup<SwatchGroup>(group);
-    if (!r || r.doc != d || r->id == d->s.mainGroup().id) return kLMBadParameterErr;
-    d->s.removeGroup(r->id, keepSwatches);
-    return kLMNoErr;
+    return changeInList<SwatchGroup>(
+        list, group, [](auto& s, auto& g) { return g.id == s.mainGroup().id; },
+        [keepSwatches](auto& s, Id id) { s.removeGroup(id, keepSwatches); });
 }
 
 LMErr getGroupName(LMSwatchGroupHandle group, char* name, size_t size)
@@ -87,10 +73,9 @@ LMErr getNthSwatchInGroup(LMSwatchGroupHandle group, int32_t n, LMSwatchHandle* 
 LMErr insertNthSwatchInGroup(LMSwatchGroupHandle group, int32_t n, LMSwatchHandle* swatch)
 {
     LM_HOST_OPERATION("SwatchGroup.InsertNthSwatchInGroup");
-    auto r = lookup<SwatchGroup>(group);
-    if (!r || !swatch) return kLMBadParameterErr;
-    *swatch = handleOf<LMSwatchHandle>(*r.doc, r.state().insertSwatch(r->id, position(n), "", {}));
-    return kLMNoErr;
+    return readItem<SwatchGroup>(group, swatch, [n](auto& r) {
+        return handleOf<LMSwatchHandle>(*r.doc, r.state().insertSwatch(r->id, position(n), "", {}));
+    });
 }
 
 LMErr moveSwatch(LMSwatchHandle swatch, LMSwatchGroupHandle group, int32_t n)

@@ -10,21 +10,14 @@ namespace {
 LMErr countSwatches(LMSwatchListHandle list, int32_t* count)
 {
     LM_HOST_OPERATION("SwatchList.CountSwatches");
-    auto* d = listDoc(list);
-    if (!d) return kLMNoDocumentErr;
-    if (!count) return kLMBadParameterErr;
-    *count = int32_t(d->s.swatchCount());
-    return kLMNoErr;
+    return readList(list, count, [](auto& d) { return int32_t(d.s.swatchCount()); });
 }
 
 LMErr getNthSwatch(LMSwatchListHandle list, int32_t n, LMSwatchHandle* swatch)
 {
     LM_HOST_OPERATION("SwatchList.GetNthSwatch");
-    auto* d = listDoc(list);
-    if (!d) return kLMNoDocumentErr;
-    if (!swatch || n < 0 || size_t(n) >= d->s.swatchCount()) return kLMBadParameterErr;
-    *swatch = handleOf<LMSwatchHandle>(*d, d->s.nthSwatch(size_t(n)));
-    return kLMNoErr;
+    return nthOfList(
+        list, n, swatch, [](auto& s) { return s.swatchCount(); }, [](auto& s, size_t i) { return s.nthSwatch(i); });
 }
 
 // The first swatch that `matches`, or null.
@@ -60,22 +53,16 @@ LMErr getSwatchByColor(LMSwatchListHandle list, const LMColor* color, LMSwatchHa
 LMErr insertNthSwatch(LMSwatchListHandle list, int32_t n, LMSwatchHandle* swatch)
 {
     LM_HOST_OPERATION("SwatchList.InsertNthSwatch");
-    auto* d = listDoc(list);
-    if (!d) return kLMNoDocumentErr;
-    if (!swatch) return kLMBadParameterErr;
-    *swatch = handleOf<LMSwatchHandle>(*d, d->s.insertSwatch(d->s.mainGroup().id, n < 0 ? kAtEnd : size_t(n), "", {}));
-    return kLMNoErr;
+    return readList(list, swatch, [n](auto& d) {
+        return handleOf<LMSwatchHandle>(d, d.s.insertSwatch(d.s.mainGroup().id, n < 0 ? kAtEnd : size_t(n), "", {}));
+    });
 }
 
 LMErr removeSwatch(LMSwatchListHandle list, LMSwatchHandle swatch)
 {
     LM_HOST_OPERATION("SwatchList.RemoveSwatch");
-    auto* d = listDoc(list);
-    if (!d) return kLMNoDocumentErr;
-    auto r = lookup<Swatch>(swatch);
-    if (!r || r.doc != d) return kLMBadParameterErr;
-    d->s.removeSwatch(r->id);
-    return kLMNoErr;
+    return changeInList<Swatch>(
+        list, swatch, [](auto&, auto&) { return false; }, [](auto& s, Id id) { s.removeSwatch(id); });
 }
 
 LMErr getSwatchName(LMSwatchHandle swatch, char* name, size_t size)
