@@ -6,6 +6,7 @@
 #include "doc/PluginGroups.h"
 #include "doc/Rules.h"
 #include "doc/Services.h"
+#include "kernel/HandOut.h"
 
 #include "lmsdk/LMColorConversionSuite.h"
 #include "lmsdk/LMDocumentSuite.h"
@@ -40,9 +41,7 @@ LMErr getDocument(LMDocumentHandle* document)
 LMErr countDocuments(int32_t* count)
 {
     LM_HOST_OPERATION("Document.CountDocuments");
-    if (!count) return kLMBadParameterErr;
-    *count = int32_t(model().docs().size());
-    return kLMNoErr;
+    return lumarch::host::handOut(count, [&] { return int32_t(model().docs().size()); });
 }
 
 LMErr getNthDocument(int32_t n, LMDocumentHandle* document)
@@ -98,9 +97,7 @@ LMErr getDocumentSwatchList(LMDocumentHandle document, LMSwatchListHandle* list)
 LMErr getSpotColorMode(int32_t* mode)
 {
     LM_HOST_OPERATION("Document.GetSpotColorMode");
-    if (!mode) return kLMBadParameterErr;
-    *mode = model().spotColorMode();
-    return kLMNoErr;
+    return lumarch::host::handOut(mode, [&] { return model().spotColorMode(); });
 }
 
 LMErr setSpotColorMode(int32_t mode)

@@ -1,6 +1,7 @@
 // The pattern suite: patterns and their tiles.
 #include "doc/Definitions.h"
 #include "doc/PatternEditMode.h"
+#include "kernel/HandOut.h"
 
 #include "lmsdk/LMPatternSuite.h"
 
@@ -14,9 +15,7 @@ LMErr newPattern(LMPatternHandle* pattern)
     LM_HOST_OPERATION("Pattern.NewPattern");
     auto* d = model().front();
     if (!d) return kLMNoDocumentErr;
-    if (!pattern) return kLMBadParameterErr;
-    *pattern = handleOf<LMPatternHandle>(*d, d->s.addPattern(""));
-    return kLMNoErr;
+    return lumarch::host::handOut(pattern, [&] { return handleOf<LMPatternHandle>(*d, d->s.addPattern("")); });
 }
 
 LMErr deletePattern(LMPatternHandle pattern)

@@ -1,5 +1,6 @@
 // The action manager: parameter types, recordable events, the recording of
 // events with their parameters and their replay as "Do Action".
+#include "kernel/HandOut.h"
 #include "kernel/OperationFaults.h"
 #include "services/HostServices.h"
 
@@ -123,9 +124,7 @@ ActionManager& actions() { return Services::instance().actions; }
 LMErr newParamType(LMActionParamTypeRef* type)
 {
     LM_HOST_OPERATION("ActionManager.NewParamType");
-    if (!type) return kLMBadParameterErr;
-    *type = reinterpret_cast<LMActionParamTypeRef>(actions().newType());
-    return kLMNoErr;
+    return handOut(type, [&] { return reinterpret_cast<LMActionParamTypeRef>(actions().newType()); });
 }
 
 LMErr disposeParamType(LMActionParamTypeRef type)
@@ -154,17 +153,13 @@ LMErr registerActionEvent(const char* eventName, const char* title, int32_t vers
 LMErr inRecordMode(LMBool* recording)
 {
     LM_HOST_OPERATION("ActionManager.InRecordMode");
-    if (!recording) return kLMBadParameterErr;
-    *recording = actions().recording ? 1 : 0;
-    return kLMNoErr;
+    return handOut(recording, [&] { return actions().recording ? 1 : 0; });
 }
 
 LMErr newParameterBlock(LMActionParamValueRef* block)
 {
     LM_HOST_OPERATION("ActionManager.NewParameterBlock");
-    if (!block) return kLMBadParameterErr;
-    *block = reinterpret_cast<LMActionParamValueRef>(actions().newBlock());
-    return kLMNoErr;
+    return handOut(block, [&] { return reinterpret_cast<LMActionParamValueRef>(actions().newBlock()); });
 }
 
 LMErr disposeParameterBlock(LMActionParamValueRef block)

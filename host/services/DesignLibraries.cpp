@@ -1,4 +1,5 @@
 #include "services/DesignLibraries.h"
+#include "kernel/HandOut.h"
 
 #include "common/fileio/AtomicFile.h"
 #include "kernel/Host.h"
@@ -75,9 +76,7 @@ LMErr save(const rapidjson::Document& d)
 LMErr getLibraries(int32_t* count)
 {
     LM_HOST_OPERATION("DesignLibrary.GetLibraries");
-    if (!count) return kLMBadParameterErr;
-    *count = int32_t(load()["libraries"].Size());
-    return kLMNoErr;
+    return handOut(count, [&] { return int32_t(load()["libraries"].Size()); });
 }
 
 LMErr getLibrary(int32_t n, char* name, size_t size, LMBool* readOnly)
@@ -96,9 +95,7 @@ LMErr getLibrary(int32_t n, char* name, size_t size, LMBool* readOnly)
 LMErr getCurrentLibrary(int32_t* n)
 {
     LM_HOST_OPERATION("DesignLibrary.GetCurrentLibrary");
-    if (!n) return kLMBadParameterErr;
-    *n = load()["current"].GetInt();
-    return kLMNoErr;
+    return handOut(n, [&] { return load()["current"].GetInt(); });
 }
 
 LMErr setCurrentLibrary(int32_t n)
