@@ -440,15 +440,11 @@ template <class Base>
 std::string SwatchesMainPanel<Base>::Title(const RecordedCommand& c) const
 {
     // The replacement titles name what was selected when the command ran.
-    const bool group = GetList()->WholeGroupsSelected();
-    const bool several = GetList()->SelectedCount() > 1;
-    if (c.code == 3 && (group || several))
-        return group ? "$$$/Palettor/Actions/DelCG=Delete Color Group" : "$$$/Palettor/Actions/DelSw=Delete Swatches";
-    if (c.code == 2 && (group || several))
-        return group ? "$$$/Palettor/Actions/DupCG=Duplicate Color Group"
-                     : "$$$/Palettor/Actions/DupSw=Duplicate Swatches";
-    if (c.code == 9 && ArtSelected()) return "$$$/Palettor/Actions/AddSel=Add Selected Colors";
-    const char* title = swatches::ActionTitle(c.code);
+    swatches::RecordFacts facts;
+    facts.selectedCount = GetList()->SelectedCount();
+    facts.groupSelected = GetList()->WholeGroupsSelected();
+    facts.artSelected = c.code == swatches::ActionCodeOf(swatches::kMenuAddUsedColors) && ArtSelected();
+    const char* title = swatches::RecordedTitle(c.code, facts);
     return title ? title : std::string();
 }
 

@@ -41,16 +41,6 @@ constexpr uint32_t kTintKey = uint32_t(lmFourCC("tint"));
 constexpr uint32_t kLabKey = uint32_t(lmFourCC("labs"));
 constexpr uint32_t kAllUsedKey = uint32_t(lmFourCC("allu"));
 
-const char* RecordedTitle(int menuItem, const RecordFacts& f)
-{
-    if (menuItem == kMenuDelete && f.groupSelected) return "$$$/Palettor/Actions/DelCG=Delete Color Group";
-    if (menuItem == kMenuDelete && f.selectedCount > 1) return "$$$/Palettor/Actions/DelSw=Delete Swatches";
-    if (menuItem == kMenuDuplicate && f.groupSelected) return "$$$/Palettor/Actions/DupCG=Duplicate Color Group";
-    if (menuItem == kMenuDuplicate && f.selectedCount > 1) return "$$$/Palettor/Actions/DupSw=Duplicate Swatches";
-    if (menuItem == kMenuAddUsedColors && f.artSelected) return "$$$/Palettor/Actions/AddSel=Add Selected Colors";
-    return ActionTitle(ActionCodeOf(menuItem));
-}
-
 bool Recording()
 {
     LMBool on = 0;
@@ -94,6 +84,17 @@ const char* ActionTitle(int actionCode)
     return nullptr;
 }
 
+const char* RecordedTitle(int actionCode, const RecordFacts& f)
+{
+    const int menuItem = MenuItemOf(actionCode);
+    if (menuItem == kMenuDelete && f.groupSelected) return "$$$/Palettor/Actions/DelCG=Delete Color Group";
+    if (menuItem == kMenuDelete && f.selectedCount > 1) return "$$$/Palettor/Actions/DelSw=Delete Swatches";
+    if (menuItem == kMenuDuplicate && f.groupSelected) return "$$$/Palettor/Actions/DupCG=Duplicate Color Group";
+    if (menuItem == kMenuDuplicate && f.selectedCount > 1) return "$$$/Palettor/Actions/DupSw=Duplicate Swatches";
+    if (menuItem == kMenuAddUsedColors && f.artSelected) return "$$$/Palettor/Actions/AddSel=Add Selected Colors";
+    return ActionTitle(actionCode);
+}
+
 void RecordCommand(int actionCode, const char* title, int32_t dialogState, std::optional<bool> allUsed,
                    std::optional<bool> useLab)
 {
@@ -114,7 +115,7 @@ void RecordMenuCommand(int menuItem, const RecordFacts& facts)
     if (menuItem == kMenuAddUsedColors) allUsed = !facts.artSelected;
     if (menuItem == kMenuSpotColors) useLab = facts.useLab;
     int32_t dialog = menuItem == kMenuNewSwatch ? 3 : menuItem == kMenuDelete ? 1 : 0;
-    RecordCommand(ActionCodeOf(menuItem), RecordedTitle(menuItem, facts), dialog, allUsed, useLab);
+    RecordCommand(ActionCodeOf(menuItem), RecordedTitle(ActionCodeOf(menuItem), facts), dialog, allUsed, useLab);
 }
 
 void RecordSwatchApplied(const std::string& name)

@@ -47,6 +47,10 @@ struct RecordFacts {
     bool useLab = false;  // the Spot Color Options choice
 };
 
+// The title a command records under: the action palette's, or a replacement naming what
+// was selected (several swatches, a colour group, selected art). Null for an unknown code.
+const char* RecordedTitle(int actionCode, const RecordFacts& facts);
+
 // After a command chosen in a panel's menu that did not fail: records it while the host
 // records actions. Nothing happens without the action manager.
 void RecordMenuCommand(int menuItem, const RecordFacts& facts);
