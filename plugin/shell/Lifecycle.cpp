@@ -5,6 +5,7 @@
 #include "panel/PanelServices.h"
 #include "shell/HostSuites.h"
 #include "shell/Localize.h"
+#include "shell/MenuOptions.h"
 #include "shell/PalettorPlugin.h"
 #include "shell/SuiteSets.h"
 #include "shell/Trace.h"
@@ -89,19 +90,22 @@ LMErr PalettorPlugin::AddMenus()
     Chain chain;
     chain.run([&] {
         return sMenu->AddMenuItem(fPluginRef, "Corvane New Swatch Shortcut Menu", "Hidden Other Palette",
-                                  "$$$/Palettor/ShortcutString/NewSwatch=New Swatch", 0xF1000000, &fNewSwatchShortcut);
+                                  "$$$/Palettor/ShortcutString/NewSwatch=New Swatch", menuoptions::kNewSwatchShortcut,
+                                  &fNewSwatchShortcut);
     });
     chain.run([&] {
         return sMenu->AddMenuItem(fPluginRef, "Corvane Swatch Libraries Submenu", "Window Libraries",
-                                  "$$$/Palettor/Str/16504=Swatch Libraries", 0xC4000001, &fSwatchLibrariesItem);
+                                  "$$$/Palettor/Str/16504=Swatch Libraries", menuoptions::kSwatchLibrariesItem,
+                                  &fSwatchLibrariesItem);
     });
     chain.run([&] {
-        return sMenu->AddGroupAsSubmenu("Window/Swatch Libraries", 1, fSwatchLibrariesItem, &fLibrariesMenuGroup);
+        return sMenu->AddGroupAsSubmenu("Window/Swatch Libraries", menuoptions::kSwatchLibrariesSubmenu,
+                                        fSwatchLibrariesItem, &fLibrariesMenuGroup);
     });
     chain.run([&] {
         return sMenu->AddMenuItem(fPluginRef, "Corvane Lumarch Tintara Panel", "Tool Palettes",
-                                  "$$$/Palettor/TintaraPanel/TintaraWindowsMenuEntry/Str=Color Themes", 1,
-                                  &fColorThemesItem);
+                                  "$$$/Palettor/TintaraPanel/TintaraWindowsMenuEntry/Str=Color Themes",
+                                  menuoptions::kColorThemesItem, &fColorThemesItem);
     });
     return chain.failure();
 }
@@ -110,30 +114,41 @@ LMErr PalettorPlugin::AddPatternMenus()
 {
     // Row 5's result is ignored; each later row needs the one before it.
     sMenu->AddMenuItem(fPluginRef, "Corvane Pattern Panel Toggle", "Tool Palettes",
-                       "$$$/Palettor/Str/PatternPanel=Pattern Options", 0xD7000001, &fPatternOptionsItem);
+                       "$$$/Palettor/Str/PatternPanel=Pattern Options", menuoptions::kPatternOptionsItem,
+                       &fPatternOptionsItem);
     Chain rows;
     LMMenuItemHandle patternMenu = nullptr;
     LMMenuGroupHandle patternGroup = nullptr;
     LMMenuItemHandle separator = nullptr;
     rows.run([&] {
         return sMenu->AddMenuItem(fPluginRef, "Pattern Menu Group", "Objects Paths",
-                                  "$$$/Palettor/Str/PatternMenu=Patt&ern", 0x7B000002, &patternMenu);
+                                  "$$$/Palettor/Str/PatternMenu=Patt&ern", menuoptions::kPatternMenuItem, &patternMenu);
     });
-    rows.run([&] { return sMenu->AddGroupAsSubmenu("Pattern Menu Group", 0, patternMenu, &patternGroup); });
+    rows.run([&] {
+        return sMenu->AddGroupAsSubmenu("Pattern Menu Group", menuoptions::kPatternSubmenu, patternMenu, &patternGroup);
+    });
     rows.run([&] {
         return sMenu->AddMenuItem(fPluginRef, "Corvane Make Pattern", "Pattern Menu Group",
-                                  "$$$/Palettor/Str/Make=&Make", 1, &fMakePatternItem);
+                                  "$$$/Palettor/Str/Make=&Make", menuoptions::kMakePatternItem, &fMakePatternItem);
     });
-    rows.run([&] { return sMenu->AddMenuItem(fPluginRef, nullptr, "Pattern Menu Group", nullptr, 4, &separator); });
+    rows.run([&] {
+        return sMenu->AddMenuItem(fPluginRef, nullptr, "Pattern Menu Group", nullptr, menuoptions::kSeparator,
+                                  &separator);
+    });
     rows.run([&] {
         return sMenu->AddMenuItem(fPluginRef, "Corvane Edit Pattern", "Pattern Menu Group",
-                                  "$$$/Palettor/Str/EditPattern=Edit &Pattern", 1, &fEditPatternItem);
+                                  "$$$/Palettor/Str/EditPattern=Edit &Pattern", menuoptions::kEditPatternItem,
+                                  &fEditPatternItem);
     });
     rows.run([&] {
         return sMenu->AddMenuItem(fPluginRef, "Corvane Pattern Tile Color", "Pattern Menu Group",
-                                  "$$$/Palettor/Str/TileColorCmd=&Tile Edge Color...", 2, &fTileColorItem);
+                                  "$$$/Palettor/Str/TileColorCmd=&Tile Edge Color...", menuoptions::kTileEdgeColorItem,
+                                  &fTileColorItem);
     });
-    rows.run([&] { return sMenu->UpdateMenuItemAutomatically(fEditPatternItem, 8, 0x300); });
+    rows.run([&] {
+        return sMenu->UpdateMenuItemAutomatically(fEditPatternItem, menuoptions::kEditPatternUpdateAction,
+                                                  menuoptions::kEditPatternUpdateCriteria);
+    });
     return rows.failure();
 }
 

@@ -1,4 +1,5 @@
 #include "shell/PluginParts.h"
+#include "shell/MenuOptions.h"
 
 #include "libraries/SaveLibrary.h"
 #include "lmsdk/LMErrors.h"
@@ -29,7 +30,7 @@ LMErr SwatchPanelHolder::AddWindowMenuItem(LMPluginRef plugin)
 {
     if (!sMenu) return kLMCantHappenErr;
     return sMenu->AddMenuItem(plugin, "Corvane Swatches Menu Item", "Tool Palettes", "$$$/Palettor/Str/16508=Swatc&hes",
-                              0xC5000001, &menuItem_);
+                              menuoptions::kSwatchesItem, &menuItem_);
 }
 
 SwatchPanelHolder::~SwatchPanelHolder()
