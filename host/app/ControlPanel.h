@@ -6,8 +6,8 @@
 #pragma once
 
 #include "app/Script.h"
-#include "host/ui/WindowService.h"
 #include "kernel/Host.h"
+#include "ui/WindowService.h"
 
 #include <memory>
 #include <string>

@@ -3,11 +3,11 @@
 #include "app/ScriptMessages.h"
 
 #include "fileio/AtomicFile.h"
-#include "host/ui/WindowService.h"
 #include "kernel/Host.h"
 #include "lmsdk/LMCallers.h"
 #include "lmsdk/LMErrors.h"
 #include "services/DesignLibraries.h"
+#include "ui/WindowService.h"
 
 #include <rapidjson/stringbuffer.h>
 #include <rapidjson/writer.h>

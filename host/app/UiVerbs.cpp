@@ -1,10 +1,10 @@
 #include "app/UiVerbs.h"
 
 #include "doc/Model.h"
-#include "host/ui/WindowService.h"
 #include "kernel/Host.h"
 #include "lmsdk/LMErrors.h"
 #include "toolkit/Events.h"
+#include "ui/WindowService.h"
 
 #include <exception>
 

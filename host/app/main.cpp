@@ -12,9 +12,9 @@
 #include "app/Session.h"
 #include "app/UiVerbs.h"
 #include "app/Validate.h"
-#include "host/ui/WindowService.h"
 #include "services/HostServices.h"
 #include "toolkit/resources/ResourceLibrary.h"
+#include "ui/WindowService.h"
 
 #include "doc/DocumentServices.h"
 

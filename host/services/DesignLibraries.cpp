@@ -1,7 +1,7 @@
 #include "services/DesignLibraries.h"
 #include "kernel/HandOut.h"
 
-#include "common/fileio/AtomicFile.h"
+#include "fileio/AtomicFile.h"
 #include "kernel/Host.h"
 #include "kernel/OperationFaults.h"
 #include "lmsdk/LMDesignLibrarySuite.h"

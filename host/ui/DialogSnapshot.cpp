@@ -1,4 +1,4 @@
-#include "host/ui/DialogSnapshot.h"
+#include "ui/DialogSnapshot.h"
 
 #include <rapidjson/document.h>
 #include <rapidjson/stringbuffer.h>

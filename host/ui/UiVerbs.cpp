@@ -8,12 +8,12 @@
 #include <rapidjson/stringbuffer.h>
 #include <rapidjson/writer.h>
 
-#include "host/ui/WindowService.h"
 #include "toolkit/Dialog.h"
 #include "toolkit/Events.h"
 #include "toolkit/Render.h"
 #include "toolkit/SelectionView.h"
 #include "toolkit/resources/Sheet.h"
+#include "ui/WindowService.h"
 
 namespace lumarch::ui {
 

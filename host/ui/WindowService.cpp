@@ -1,6 +1,6 @@
-#include "host/ui/WindowService.h"
+#include "ui/WindowService.h"
 
-#include "host/ui/DialogSnapshot.h"
+#include "ui/DialogSnapshot.h"
 
 #include <algorithm>
 

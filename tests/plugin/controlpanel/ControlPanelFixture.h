@@ -4,11 +4,11 @@
 #pragma once
 
 #include "SwatchFixture.h"
-#include "host/ui/WindowService.h"
 #include "kernel/OperationFaults.h"
 #include "lmsdk/LMArtSelectionSuite.h"
 #include "shell/HostSuites.h"
 #include "ui/LMUIContext.h"
+#include "ui/WindowService.h"
 
 #include <string>
 #include <vector>

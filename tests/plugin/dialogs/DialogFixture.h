@@ -4,10 +4,10 @@
 
 #include "SwatchFixture.h"
 #include "dialogs/DialogServices.h"
-#include "host/ui/WindowService.h"
 #include "toolkit/Events.h"
 #include "toolkit/Render.h"
 #include "ui/LMUIContext.h"
+#include "ui/WindowService.h"
 
 #include <fstream>
 #include <map>

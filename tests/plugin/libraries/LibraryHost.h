@@ -9,8 +9,8 @@
 #include "app/ServiceVerbs.h"
 #include "app/Session.h"
 #include "doc/DocumentServices.h"
-#include "host/ui/WindowService.h"
 #include "services/HostServices.h"
+#include "ui/WindowService.h"
 
 #include <gtest/gtest.h>
 #include <rapidjson/document.h>

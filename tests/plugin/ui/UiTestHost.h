@@ -4,11 +4,11 @@
 
 #include <gtest/gtest.h>
 
-#include "host/ui/WindowService.h"
 #include "toolkit/Controls.h"
 #include "toolkit/SelectionView.h"
 #include "ui/LMUIBaseDialog.h"
 #include "ui/LMUIContext.h"
+#include "ui/WindowService.h"
 
 inline constexpr int kTestPanelId = 900;
 inline constexpr int kTestDialogId = 901;

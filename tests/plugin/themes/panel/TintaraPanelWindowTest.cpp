@@ -2,11 +2,11 @@
 // machine, and the state shows in the window.
 #include "FakeThemesHost.h"
 
-#include "host/ui/WindowService.h"
 #include "lmsdk/LMCloudSyncSuite.h"
 #include "themes/panel/TintaraPanelWindow.h"
 #include "toolkit/SelectionView.h"
 #include "ui/LMUIContext.h"
+#include "ui/WindowService.h"
 
 #include <gtest/gtest.h>
 #include <rapidjson/document.h>
