@@ -317,6 +317,8 @@ std::string SwatchesLibraryDialog::StateJson()
     w.Bool(library_->persistent);
     w.Key("shown");
     w.Bool(IsShown());
+    w.Key("spotMode");
+    w.Int(spotMode_);
     w.Key("rows");
     w.StartArray();
     for (const auto& r : GetList()->Rows()) {

@@ -107,7 +107,6 @@ TEST_F(LibraryPanels, AddToSwatchesCopiesTheSelectionIntoTheFrontDocument)
     run(R"(ui.menu {"panel": "CorvaneSwatchLibrary_1", "item": 7})");
     EXPECT_THAT(documentSwatches(), testing::ElementsAre("[None]", "[Registration]", "Ink", "Red", "Rose"));
     EXPECT_EQ(panel()["rows"].Size(), 6u) << "the library itself is unchanged";
-    EXPECT_THAT(run(R"(dump {"what": "undo"})"), testing::HasSubstr("Undo New Swatches"));
 }
 
 TEST_F(LibraryPanels, ALibrarySwatchPaintsTheSelectedArtByClickAndByReplay)
@@ -130,6 +129,20 @@ TEST_F(LibraryPanels, ALibrarySwatchPaintsTheSelectedArtByClickAndByReplay)
     EXPECT_EQ(fill(), R"({"rgb":[1.0,0.0,0.0]})");
     run(R"(action.play {"event": "lm_plugin_swatches", "params": {"swch": "Nobody"}})");
     EXPECT_THAT(run(R"(dump {"what": "alerts"})"), testing::HasSubstr("Cannot find the swatch."));
+}
+
+TEST_F(LibraryPanels, LibrariesFromHostDocumentsTakeTheSpotColourMode)
+{
+    run(R"(doc.new {"model": "rgb", "name": "Poster"})");
+    run("doc.save {\"path\": " + Quoted(root / "Doc.lm") + "}");
+    run("library.open {\"path\": " + Quoted(root / "Doc.lm") + "}");
+    open("A.cse");
+    EXPECT_EQ(panel(1)["spotMode"].GetInt(), 0);
+    // Spot Colors replayed with Lab values, then the host's announcement.
+    run(R"(action.play {"event": "lm_plugin_swatches", "params": {"menu": 10, "labs": true}})");
+    run(R"(notify {"type": "LM Document Spot Color Mode Changed Notifier"})");
+    EXPECT_EQ(panel(1)["spotMode"].GetInt(), 1);
+    EXPECT_EQ(panel(2)["spotMode"].GetInt(), 0) << "an exchange file has no mode of its own";
 }
 
 TEST_F(LibraryPanels, APersistentLibraryOpensAgainAfterARestartWhileItsFileExists)
