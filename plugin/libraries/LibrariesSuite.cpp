@@ -253,7 +253,7 @@ struct SuiteCalls {
     {
         if (!S()) return false;
         Guard g(S()->plugin_);
-        if (index == 0) return S()->panel_ != nullptr;
+        if (index == 0) return S()->panel_ && (!requireVisible || S()->panel_->IsVisible());
         CLMLibrary* entry = Library(index);
         LibraryPanelPort* panels = S()->libraryPanels_;
         return entry && panels && panels->HasPanel(*entry, requireVisible != 0);

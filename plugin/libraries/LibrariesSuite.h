@@ -22,6 +22,8 @@ public:
     // Whether rows of the group of `swatch` are left out of the top level.
     virtual bool SkipsGroupOf(LMSwatchHandle swatch) const = 0;
     virtual LMSwatchListHandle SwatchList() const = 0;
+    // Whether the panel's window is shown.
+    virtual bool IsVisible() const = 0;
 };
 
 class CLMLibrary;

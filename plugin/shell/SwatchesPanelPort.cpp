@@ -64,6 +64,18 @@ bool SwatchesPanelPort::SkipsGroupOf(LMSwatchHandle swatch) const
     return false;
 }
 
+bool SwatchesPanelPort::IsVisible() const
+{
+    auto* docked = holder_.Docked();
+    if (!docked) return holder_.IsShown();
+    // The window knows best: the host may show or hide it without a menu command.
+    try {
+        return docked->IsShown();
+    } catch (const std::exception&) {
+        return false;
+    }
+}
+
 LMSwatchListHandle SwatchesPanelPort::SwatchList() const
 {
     LMDocumentHandle doc = nullptr;

@@ -18,6 +18,7 @@ public:
     // The top level leaves out the swatches of colour groups.
     bool SkipsGroupOf(LMSwatchHandle swatch) const override;
     LMSwatchListHandle SwatchList() const override;
+    bool IsVisible() const override;
 
 private:
     SwatchPanelHolder& holder_;

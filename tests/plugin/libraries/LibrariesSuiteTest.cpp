@@ -65,6 +65,8 @@ TEST_F(LibrariesSuite, CatalogueSlots)
     EXPECT_EQ(call("OpenLibrary", R"({"index": 2})"), R"({"result":"FMT?","list":null})") << "no format reads it";
     EXPECT_EQ(call("OpenLibrary", R"({"index": 0})"), R"({"result":0,"list":"Poster"})") << "the Swatches panel's";
     EXPECT_EQ(call("IsLibraryOpen", R"({"index": 0})"), R"({"result":true})");
+    EXPECT_EQ(call("IsLibraryOpen", R"({"index": 0, "requireVisible": true})"), R"({"result":false})")
+        << "the Swatches panel is not shown";
     // Brights.vcb carries 30000; an unknown number gives no list and no error.
     EXPECT_EQ(call("GetLibrarySwatchListByMenuID", R"({"menuId": 30000})"), R"({"result":0,"list":"Brights.vcb"})");
     EXPECT_EQ(call("IsLibraryOpen", R"({"index": 1})"), R"({"result":false})") << "loaded without a panel";
