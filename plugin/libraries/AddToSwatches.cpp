@@ -11,10 +11,7 @@
 
 namespace lm {
 
-namespace {
-
-// The document's own custom colour for a library's one: found by name, or made from its definition.
-LMCustomColorHandle CopyCustom(LMCustomColorHandle from)
+LMCustomColorHandle JoinCustomColor(LMCustomColorHandle from)
 {
     LMCustomColorDefinition def{};
     char name[256];
@@ -25,8 +22,6 @@ LMCustomColorHandle CopyCustom(LMCustomColorHandle from)
     if (e && e != kLMNameInUseErr) throw Error(e);
     return own;
 }
-
-}  // namespace
 
 LMErr AddLibrarySwatches(CLMLibrary& library, const std::vector<std::string>& names)
 {
@@ -54,7 +49,7 @@ LMErr AddLibrarySwatches(CLMLibrary& library, const std::vector<std::string>& na
                 LMCustomColorDefinition def{};
                 Check(sCustomColor->GetCustomColor(color.c.c.color, &def));
                 if (def.flags & kLMCustomRegistrationColor) continue;
-                color.c.c.color = CopyCustom(color.c.c.color);
+                color.c.c.color = JoinCustomColor(color.c.c.color);
             }
             LMSwatchHandle copy = nullptr;
             Check(sSwatchList->InsertNthSwatch(to, -1, &copy));

@@ -15,4 +15,8 @@ class CLMLibrary;
 // document's colour of the same name. Returns "DOC?" without a document or an open library.
 LMErr AddLibrarySwatches(CLMLibrary& library, const std::vector<std::string>& names);
 
+// The front document's own custom colour for another document's one: found by name, or made
+// from its definition. Throws lm::Error on a failing host call.
+LMCustomColorHandle JoinCustomColor(LMCustomColorHandle from);
+
 }  // namespace lm

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <functional>
+#include <map>
 
 #include <rapidjson/stringbuffer.h>
 #include <rapidjson/writer.h>
@@ -95,6 +96,8 @@ LMErr Catalogue::AddFolder(int32_t folderType, Root kind)
     CLMLibrary* root = RootOf(kind, true);
     if (!root) return kLMOutOfMemoryErr;
     folders_.push_back(folder);
+    if (kind == Root::User) userFolders_.push_back(folderType);
+    ++version_;
     FolderScanner scanner(Rules(), nextId_);
     scanner.Scan(folder, *root);
     problems_.insert(problems_.end(), scanner.problems().begin(), scanner.problems().end());
@@ -124,9 +127,27 @@ LMErr Catalogue::AddItems(CLMLibrary& parent, const std::string& group)
     return kLMNoErr;
 }
 
+void Catalogue::RemoveMenus()
+{
+    std::function<void(CLMLibrary*)> remove = [&](CLMLibrary* e) {
+        if (!e) return;
+        if (e->menuItem) sMenu->RemoveMenuItem(e->menuItem);
+        e->menuItem = nullptr;
+        e->submenu = nullptr;
+        for (auto& [name, child] : e->children) remove(child.get());
+    };
+    for (auto* root : {application_.get(), user_.get(), third_.get()}) remove(root);
+    for (auto* item : {&otherItem_, &emptyItem_}) {
+        if (*item) sMenu->RemoveMenuItem(*item);
+        *item = nullptr;
+    }
+}
+
 LMErr Catalogue::BuildMenus(LMMenuGroupHandle group, const char* groupName)
 {
     if (!sMenu || !group || !groupName) return kLMNoErr;
+    // Items go at the end of their group: to keep name order, the menu is made anew.
+    if (otherItem_) RemoveMenus();
     const std::string g = groupName;
     if (application_)
         if (LMErr e = AddItems(*application_, g)) return e;
@@ -209,7 +230,59 @@ CLMLibrary* Catalogue::AddOutside(const std::string& path)
     if (third_->children.count(key)) key = path;
     auto entry = std::make_unique<Swatches>(path, fs::path(path).filename().string(), false, nextId_++);
     auto [at, inserted] = third_->children.try_emplace(key, std::move(entry));
+    ++version_;
     return at->second.get();
+}
+
+void Catalogue::RescanUser(const std::vector<CLMLibrary*>& keep)
+{
+    // The libraries known so far, by path, so that an open library stays the same object.
+    std::map<std::string, std::unique_ptr<CLMLibrary>> known;
+    std::function<void(CLMLibrary&)> take = [&](CLMLibrary& folder) {
+        for (auto& [name, child] : folder.children) {
+            if (child->menuItem && sMenu) sMenu->RemoveMenuItem(child->menuItem);
+            child->menuItem = nullptr;
+            child->submenu = nullptr;
+            if (child->isFolder()) take(*child);
+            else known.emplace(child->path(), std::move(child));
+        }
+    };
+    if (user_) {
+        if (user_->menuItem && sMenu) sMenu->RemoveMenuItem(user_->menuItem);
+        take(*user_);
+    }
+    user_.reset();
+    for (int32_t type : std::vector<int32_t>(userFolders_)) {
+        const std::string folder = FindFolder(type, false);
+        std::error_code ec;
+        if (folder.empty() || !fs::exists(folder, ec)) continue;
+        FolderScanner scanner(Rules(), nextId_);
+        scanner.Scan(folder, *RootOf(Root::User, true));
+        problems_.insert(problems_.end(), scanner.problems().begin(), scanner.problems().end());
+    }
+    std::function<void(CLMLibrary&)> give = [&](CLMLibrary& folder) {
+        for (auto& [name, child] : folder.children) {
+            if (child->isFolder()) {
+                give(*child);
+                continue;
+            }
+            auto old = known.find(child->path());
+            if (old == known.end()) continue;
+            old->second->hidden = child->hidden;
+            child = std::move(old->second);
+            known.erase(old);
+        }
+    };
+    if (user_) give(*user_);
+    for (auto& [path, entry] : known) {
+        const bool kept = entry->document || std::find(keep.begin(), keep.end(), entry.get()) != keep.end();
+        if (!kept) continue;
+        if (!third_) third_ = std::make_unique<Swatches>("", "", true, -3);
+        std::string key = entry->name();
+        if (third_->children.count(key)) key = path;
+        third_->children.try_emplace(key, std::move(entry));
+    }
+    ++version_;
 }
 
 LMErr Catalogue::Open(CLMLibrary& entry)

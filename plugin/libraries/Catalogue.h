@@ -28,8 +28,18 @@ public:
 
     // Scans host folder `folderType` into the root of `kind`; a folder the host cannot locate is left out.
     LMErr AddFolder(int32_t folderType, Root kind);
-    // Builds the Swatch Libraries submenu under `parent` (the Window menu's item and its group).
+    // Builds the Swatch Libraries submenu under `parent` (the Window menu's item and its group);
+    // built again, it takes the items it made before away first, so it lists the catalogue as it is.
     LMErr BuildMenus(LMMenuGroupHandle group, const char* groupName);
+    // Scans the user's library folders again. A library no longer found leaves the menus; when it
+    // is open or in `keep` (a panel shows it) it moves to the third root, so it stays reachable.
+    void RescanUser(const std::vector<CLMLibrary*>& keep);
+    // Changes whenever an entry comes or goes.
+    int32_t Version() const { return version_; }
+
+    // The roots the menus list: the application's libraries, and "User Defined" (null until made).
+    const CLMLibrary* ApplicationRoot() const { return application_.get(); }
+    const CLMLibrary* UserRoot() const { return user_.get(); }
 
     // Libraries in catalogue order (folders are not libraries).
     std::vector<CLMLibrary*> Libraries() const;
@@ -68,7 +78,9 @@ private:
     std::unique_ptr<CLMLibrary> application_;
     std::unique_ptr<CLMLibrary> user_;
     std::unique_ptr<CLMLibrary> third_;
+    void RemoveMenus();
     std::vector<std::string> folders_;
+    std::vector<int32_t> userFolders_;
     std::vector<ScanProblem> problems_;
     std::vector<std::string> persistent_;
     int32_t nextId_ = 30000;
@@ -76,6 +88,7 @@ private:
     int32_t groupCounter_ = 0;
     LMMenuItemHandle otherItem_ = nullptr;
     LMMenuItemHandle emptyItem_ = nullptr;
+    int32_t version_ = 0;
 };
 
 }  // namespace lm

@@ -241,7 +241,11 @@ struct SuiteCalls {
         }
         CLMLibrary* entry = Library(index);
         if (!entry) return kLMBadParameterErr;
-        if (LMErr e = S()->catalogue_.Open(*entry)) return e;
+        LibraryPanelPort* panels = S()->libraryPanels_;
+        if (!(panels && panels->HasPanel(*entry, true))) {
+            LMErr e = panels ? panels->OpenInPanel(*entry) : S()->catalogue_.Open(*entry);
+            if (e) return e;
+        }
         return ListOf(*entry, list);
     }
 
@@ -249,10 +253,10 @@ struct SuiteCalls {
     {
         if (!S()) return false;
         Guard g(S()->plugin_);
-        if (index == 0) return S()->panel_ != nullptr;
+        if (index == 0) return S()->panel_ && (!requireVisible || S()->panel_->IsVisible());
         CLMLibrary* entry = Library(index);
-        // Libraries have no panels of their own yet: an open library is never visible.
-        return entry && entry->document && !requireVisible;
+        LibraryPanelPort* panels = S()->libraryPanels_;
+        return entry && panels && panels->HasPanel(*entry, requireVisible != 0);
     }
 
     static LMBool RowMatchesFindText(int32_t, LMBool) { return false; }
@@ -276,7 +280,10 @@ struct SuiteCalls {
         if (menuId == 0) return kLMNoErr;
         CLMLibrary* entry = S()->catalogue_.ByMenuId(menuId);
         if (!entry || entry->isFolder()) return kLMNoErr;
-        if (LMErr e = S()->catalogue_.Open(*entry)) return e;
+        if (!entry->document) {
+            if (LMErr e = S()->catalogue_.Open(*entry)) return e;
+            if (S()->libraryPanels_) S()->libraryPanels_->RefreshHidden(*entry);
+        }
         return ListOf(*entry, list);
     }
 

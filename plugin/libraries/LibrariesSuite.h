@@ -22,6 +22,22 @@ public:
     // Whether rows of the group of `swatch` are left out of the top level.
     virtual bool SkipsGroupOf(LMSwatchHandle swatch) const = 0;
     virtual LMSwatchListHandle SwatchList() const = 0;
+    // Whether the panel's window is shown.
+    virtual bool IsVisible() const = 0;
+};
+
+class CLMLibrary;
+
+// What the suite needs of the library panels.
+class LibraryPanelPort {
+public:
+    virtual ~LibraryPanelPort() = default;
+    // Opens the library and shows it in its panel.
+    virtual LMErr OpenInPanel(CLMLibrary& library) = 0;
+    // Whether a panel shows the library, and, when asked, is shown itself.
+    virtual bool HasPanel(const CLMLibrary& library, bool visible) const = 0;
+    // Reads the library's swatches again into its panel when that panel is hidden.
+    virtual void RefreshHidden(const CLMLibrary& library) = 0;
 };
 
 class LibrariesSuite {
@@ -34,6 +50,10 @@ public:
     void Withdraw();
     // The Swatches panel, when there is one (null: none).
     void SetPanel(SwatchPanelPort* panel) { panel_ = panel; }
+    // The library panels, when there are any (null: none).
+    void SetLibraryPanels(LibraryPanelPort* panels) { libraryPanels_ = panels; }
+    // Forgets the document swatches listed last: a document change makes them stale.
+    void DropCache() { documentSwatches_.clear(); }
 
     static void Fill(LMSwatchLibrariesSuite& table);
 
@@ -42,6 +62,7 @@ private:
     Catalogue& catalogue_;
     LMPluginRef plugin_;
     SwatchPanelPort* panel_ = nullptr;
+    LibraryPanelPort* libraryPanels_ = nullptr;
     void* version7_ = nullptr;
     void* version6_ = nullptr;
     std::vector<LMSwatchHandle> documentSwatches_;

@@ -131,7 +131,8 @@ LMErr SaveSwatchesAsDocument(Catalogue& catalogue, bool fromMenu)
     return kLMNoErr;
 }
 
-LMErr OpenOtherLibrary(Catalogue& catalogue, bool fromMenu, LMSwatchListHandle* list)
+LMErr OpenOtherLibrary(Catalogue& catalogue, bool fromMenu, LMSwatchListHandle* list,
+                       const std::function<LMErr(CLMLibrary&)>& open)
 {
     if (list) *list = nullptr;
     const std::string folder = InitialFolder(fromMenu, kLMFolderDocuments, false);
@@ -142,7 +143,7 @@ LMErr OpenOtherLibrary(Catalogue& catalogue, bool fromMenu, LMSwatchListHandle* 
         return e;
     CLMLibrary* entry = catalogue.AddOutside(chosen);
     if (!entry) return kLMOutOfMemoryErr;
-    if (LMErr e = catalogue.Open(*entry)) return e;
+    if (LMErr e = open ? open(*entry) : catalogue.Open(*entry)) return e;
     if (list && sDocument) sDocument->GetSwatchList(entry->document, list);
     return kLMNoErr;
 }

@@ -5,13 +5,18 @@
 
 #include "lmsdk/LMTypes.h"
 
+#include <functional>
+
 namespace lm {
 
 class Catalogue;
+class CLMLibrary;
 
 LMErr SaveSwatchesAsExchange(bool fromMenu);
 LMErr SaveSwatchesAsDocument(Catalogue& catalogue, bool fromMenu);
-// Asks for a file and opens it as a library; `list` (may be null) gets its swatch list.
-LMErr OpenOtherLibrary(Catalogue& catalogue, bool fromMenu, LMSwatchListHandle* list);
+// Asks for a file and opens it as a library, through `open` when given (a panel shows it);
+// `list` (may be null) gets its swatch list.
+LMErr OpenOtherLibrary(Catalogue& catalogue, bool fromMenu, LMSwatchListHandle* list,
+                       const std::function<LMErr(CLMLibrary&)>& open = {});
 
 }  // namespace lm

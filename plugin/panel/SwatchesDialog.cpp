@@ -123,7 +123,8 @@ void SwatchesDialog::ReadPreferences(const LMPreferenceSuite* prefs)
     LMBool find = IsFindFieldShown();
     prefs->GetBoolean(p, "ShowFindField", &find);
     ShowFindField(find != 0);
-    int32_t current = kSmallThumbnailView;
+    // Without a preference the view keeps the style it was made with.
+    int32_t current = fCurrentStyle;
     prefs->GetInteger(p, "CurrentListStyle", &current);
     if (!IsValidStyle(current)) current = kSmallThumbnailView;
     if (!(fFlags & kNoKindPreferences)) {

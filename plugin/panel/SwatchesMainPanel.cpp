@@ -683,20 +683,23 @@ std::string SwatchesMainPanel<Base>::StateJson()
             w.Bool(item.enabled);
             w.Key("checked");
             w.Bool(item.checked);
-            if (!item.submenu.empty()) {
+            // Library folders nest their own submenus.
+            std::function<void(const std::vector<tk::MenuItem>&)> submenu = [&](const auto& items) {
                 w.Key("submenu");
                 w.StartArray();
-                for (auto& sub : item.submenu) {
+                for (auto& sub : items) {
                     if (sub.separator) continue;
                     w.StartObject();
                     w.Key("id");
                     w.Int(sub.id);
                     w.Key("text");
                     w.String(tk::stripMnemonic(tk::displayText(sub.text)).c_str());
+                    if (!sub.submenu.empty()) submenu(sub.submenu);
                     w.EndObject();
                 }
                 w.EndArray();
-            }
+            };
+            if (!item.submenu.empty()) submenu(item.submenu);
             w.EndObject();
         }
     }

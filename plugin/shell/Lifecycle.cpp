@@ -8,6 +8,7 @@
 #include "shell/MenuOptions.h"
 #include "shell/PalettorPlugin.h"
 #include "shell/SuiteSets.h"
+#include "shell/SwatchesPanelPort.h"
 #include "shell/Trace.h"
 #include "swatches/commands/SwatchActions.h"
 #include "themes/panel/TintaraColorThemePanel.h"
@@ -321,21 +322,14 @@ void PalettorPlugin::SetPanelServices(bool on)
             if (exchange) SaveSwatchesAsExchange(true);
             else SaveSwatchesAsDocument(fCatalogue->libraries(), true);
         };
-        s.openOtherLibrary = [this] { OpenOtherLibrary(fCatalogue->libraries(), true, nullptr); };
-        s.libraryMenuItems = [this] {
-            std::vector<tk::MenuItem> items;
-            for (CLMLibrary* library : fCatalogue->libraries().Libraries()) {
-                if (library->hidden) continue;
-                tk::MenuItem item;
-                item.id = library->id();
-                // An ampersand in a file name is text, not a mnemonic.
-                for (char c : library->name()) item.text += c == '&' ? std::string("&&") : std::string(1, c);
-                items.push_back(std::move(item));
-            }
-            return items;
+        s.openOtherLibrary = [this] {
+            OpenOtherLibrary(fCatalogue->libraries(), true, nullptr,
+                             [this](CLMLibrary& e) { return fCatalogue->OpenLibrary(e); });
         };
+        s.libraryMenuItems = [this] { return CatalogueMenuItems(fCatalogue->libraries()); };
         s.openLibrary = [this](int id) {
-            if (CLMLibrary* library = fCatalogue->libraries().ByMenuId(id)) fCatalogue->libraries().Open(*library);
+            CLMLibrary* library = fCatalogue->libraries().ByMenuId(id);
+            if (library && !library->isFolder()) fCatalogue->OpenLibrary(*library);
         };
         s.record = [](const panel::RecordedCommand& c) {
             if (c.swatchName) swatches::RecordSwatchApplied(*c.swatchName);
@@ -358,8 +352,20 @@ LMErr PalettorPlugin::OnApplicationStarted(LMMessage*)
         fFillPopup = std::make_unique<SwatchPanelHolder>("FillPopup", 20001, 48);
         fStrokePopup = std::make_unique<SwatchPanelHolder>("StrokePopup", 20002, 80);
     }
+    LibraryPanels::Commands commands;
+    commands.otherLibrary = [this] {
+        OpenOtherLibrary(fCatalogue->libraries(), true, nullptr,
+                         [this](CLMLibrary& e) { return fCatalogue->OpenLibrary(e); });
+    };
+    commands.saveAsDocument = [this] { SaveSwatchesAsDocument(fCatalogue->libraries(), true); };
+    fCatalogue->SetPanelCommands(std::move(commands));
     fCatalogue->BuildLibraryPanels();
-    if (fSwatchesPanel) fSwatchesPanel->BuildPanel();
+    fLibrariesSuite->SetLibraryPanels(fCatalogue->panels());
+    if (fSwatchesPanel) {
+        fSwatchesPanel->BuildPanel();
+        fSwatchesPort = std::make_unique<SwatchesPanelPort>(*fSwatchesPanel);
+        fLibrariesSuite->SetPanel(fSwatchesPort.get());
+    }
     if (fFillPopup) fFillPopup->BuildPanel();
     if (fStrokePopup) fStrokePopup->BuildPanel();
     fCatalogue->FinishStart();
@@ -403,6 +409,9 @@ void PalettorPlugin::OnApplicationShutdown()
     fStrokePopup.reset();
     fColorThemes.reset();
     fPatternOptions.reset();
+    fLibrariesSuite->SetLibraryPanels(nullptr);
+    fLibrariesSuite->SetPanel(nullptr);
+    fSwatchesPort.reset();
     fCatalogue->CloseLibraries();
     fSwatchesPanel.reset();
     SetPanelServices(false);

@@ -64,8 +64,9 @@ namespace {
 // panel follows; without the panel, over the document alone.
 class SwatchesPanelTarget : public swatches::ActionTarget {
 public:
-    SwatchesPanelTarget(panel::SwatchesMainPanel<LMUIBasePanel>* panel, swatches::ActionTarget& fallback)
-        : panel_(panel), fallback_(fallback)
+    SwatchesPanelTarget(panel::SwatchesMainPanel<LMUIBasePanel>* panel, lm::LibraryPanels* libraries,
+                        swatches::ActionTarget& fallback)
+        : panel_(panel), libraries_(libraries), fallback_(fallback)
     {}
     void RunMenuItem(int menuItem, bool showDialog, const swatches::AddUsedOptions& addUsed) override
     {
@@ -77,11 +78,14 @@ public:
         return panel_ ? panel_->FindSwatch(name) : fallback_.FindSwatch(name);
     }
     std::optional<int32_t> ApplySide() override { return std::nullopt; }
-    // Library panels do not exist yet: nothing else can apply a name.
-    bool ApplyFromLibraries(const std::string&) override { return false; }
+    bool ApplyFromLibraries(const std::string& name) override
+    {
+        return libraries_ && libraries_->ApplyNamed(name, ApplySide());
+    }
 
 private:
     panel::SwatchesMainPanel<LMUIBasePanel>* panel_;
+    lm::LibraryPanels* libraries_;
     swatches::ActionTarget& fallback_;
 };
 
@@ -91,7 +95,8 @@ LMErr PalettorPlugin::DoAction(LMMessage* message)
 {
     if (!message) return kLMBadParameterErr;
     if (!fActionTarget) fActionTarget = std::make_unique<swatches::DocumentTarget>();
-    SwatchesPanelTarget target(fSwatchesPanel ? fSwatchesPanel->Docked() : nullptr, *fActionTarget);
+    SwatchesPanelTarget target(fSwatchesPanel ? fSwatchesPanel->Docked() : nullptr, fCatalogue->panels(),
+                               *fActionTarget);
     auto params = reinterpret_cast<LMActionParamValueRef>(message->target.raw);
     return swatches::ReplayAction(params, message->detail.showDialog != 0, target);
 }
@@ -102,9 +107,8 @@ LMErr PalettorPlugin::FileFormatMessage(const char* selector, LMMessage* message
 }
 LMErr PalettorPlugin::OpenLibraryAtPath(const std::string& path)
 {
-    auto& libraries = fCatalogue->libraries();
-    lm::CLMLibrary* entry = libraries.AddOutside(path);
-    return entry ? libraries.Open(*entry) : kLMOutOfMemoryErr;
+    lm::CLMLibrary* entry = fCatalogue->libraries().AddOutside(path);
+    return entry ? fCatalogue->OpenLibrary(*entry) : kLMOutOfMemoryErr;
 }
 bool PalettorPlugin::PatternEditorPublished() const { return fPatternEditor && fPatternEditor->Published(); }
 LMErr PalettorPlugin::PluginGroupMessage(const char* selector, LMMessage* message)

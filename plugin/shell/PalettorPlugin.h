@@ -133,6 +133,8 @@ protected:
     std::unique_ptr<lm::SwatchPanelHolder> fFillPopup;
     std::unique_ptr<lm::SwatchPanelHolder> fStrokePopup;
     std::unique_ptr<lm::SwatchPanelHolder> fSwatchesPanel;
+    // How the libraries suite reaches the Swatches panel.
+    std::unique_ptr<lm::SwatchPanelPort> fSwatchesPort;
     std::unique_ptr<lm::ControlGroupPart> fFillStrokeGroup;
     std::unique_ptr<lm::ControlGroupPart> fTouchFillGroup;
     std::unique_ptr<lm::AppearanceLink> fAppearanceLink;

@@ -2,6 +2,7 @@
 #include "shell/MenuOptions.h"
 
 #include "libraries/SaveLibrary.h"
+#include "libraries/panels/SwatchesLibraryDialog.h"
 #include "lmsdk/LMErrors.h"
 #include "lmsdk/LMFileFormatSuite.h"
 #include "lmsdk/LMMenuSuite.h"
@@ -144,12 +145,12 @@ LMErr FileFormatHandler::Message(const char* selector, LMMessage* message)
     return formats_.Message(selector, message);
 }
 
-// The library panels are still stand-ins: building, reloading and repainting them
-// are only recorded until the library panels are built.
 LibraryCatalogue::LibraryCatalogue() : PluginPart("Catalogue") {}
+LibraryCatalogue::~LibraryCatalogue() { panels_.reset(); }
 LMErr LibraryCatalogue::Initialise(LMPluginRef plugin)
 {
     told("Initialise");
+    plugin_ = plugin;
     catalogue_.SetPluginRef(plugin);
     // Preferences that cannot be read leave the set empty.
     catalogue_.LoadPersistent();
@@ -166,39 +167,73 @@ void LibraryCatalogue::AddFolders(int32_t folderType, int32_t folderKind)
     catalogue_.AddFolder(folderType, folderKind == 0 ? Catalogue::Root::Application : Catalogue::Root::User);
 }
 void LibraryCatalogue::CompleteLists() { told("CompleteLists"); }
-LMErr LibraryCatalogue::BuildMenus(LMMenuItemHandle)
+LMErr LibraryCatalogue::BuildMenus(LMMenuItemHandle parent)
 {
     told("BuildMenus");
+    parentItem_ = parent;
     return catalogue_.BuildMenus(menuGroup_, "Window/Swatch Libraries");
 }
-void LibraryCatalogue::BuildLibraryPanels() { told("BuildLibraryPanels"); }
+void LibraryCatalogue::SetPanelCommands(LibraryPanels::Commands commands)
+{
+    commands_ = commands;
+    if (panels_) panels_->SetCommands(std::move(commands));
+}
+void LibraryCatalogue::BuildLibraryPanels()
+{
+    if (!panels_) {
+        panels_ = std::make_unique<LibraryPanels>(catalogue_, plugin_);
+        panels_->SetCommands(commands_);
+    }
+    panels_->Build();
+}
 void LibraryCatalogue::FinishStart()
 {
     told("FinishStart");
-    catalogue_.RestorePersistent();
+    if (panels_) panels_->RestorePersistent();
+    else catalogue_.RestorePersistent();
 }
-void LibraryCatalogue::ReloadLibraryPanels() { told("ReloadLibraryPanels"); }
-void LibraryCatalogue::RepaintLibraryPanels() { told("RepaintLibraryPanels"); }
-void LibraryCatalogue::TakeOverSpotMode() { told("TakeOverSpotMode"); }
-void LibraryCatalogue::RefreshCloudAndUserLists() { told("RefreshCloudAndUserLists"); }
+LMErr LibraryCatalogue::OpenLibrary(CLMLibrary& entry)
+{
+    return panels_ ? panels_->Show(entry) : catalogue_.Open(entry);
+}
+void LibraryCatalogue::ReloadLibraryPanels()
+{
+    if (panels_) panels_->ReloadAll();
+}
+void LibraryCatalogue::RepaintLibraryPanels()
+{
+    if (panels_) panels_->RepaintAll();
+}
+void LibraryCatalogue::TakeOverSpotMode()
+{
+    if (panels_) panels_->TakeOverSpotMode();
+}
+void LibraryCatalogue::RefreshCloudAndUserLists()
+{
+    std::vector<CLMLibrary*> shown;
+    if (panels_)
+        for (auto* panel : panels_->Panels()) shown.push_back(&panel->Library());
+    catalogue_.RescanUser(shown);
+}
 void LibraryCatalogue::CloseLibraries()
 {
     told("CloseLibraries");
+    panels_.reset();
     catalogue_.CloseAll();
 }
 void LibraryCatalogue::Shutdown() { told("Shutdown"); }
 bool LibraryCatalogue::ToggleLibraryOfItem(LMMenuItemHandle item)
 {
     if (catalogue_.IsOtherLibraryItem(item)) {
-        OpenOtherLibrary(catalogue_, true, nullptr);
+        OpenOtherLibrary(catalogue_, true, nullptr, [this](CLMLibrary& e) { return OpenLibrary(e); });
         return true;
     }
     CLMLibrary* entry = catalogue_.ByMenuItem(item);
     if (!entry || entry->isFolder()) return false;
-    catalogue_.Open(*entry);
+    OpenLibrary(*entry);
     return true;
 }
-bool LibraryCatalogue::IsRefreshItem(LMMenuItemHandle) const { return false; }
+bool LibraryCatalogue::IsRefreshItem(LMMenuItemHandle item) const { return item && item == parentItem_; }
 
 LibrariesSuiteProvider::LibrariesSuiteProvider() : PluginPart("LibrariesSuite") {}
 LibrariesSuiteProvider::~LibrariesSuiteProvider() = default;
@@ -207,10 +242,24 @@ LMErr LibrariesSuiteProvider::Publish(LMPluginRef plugin)
     told("Publish");
     if (!catalogue_) return kLMCantHappenErr;
     suite_ = std::make_unique<LibrariesSuite>(*catalogue_, plugin);
+    suite_->SetPanel(panel_);
+    suite_->SetLibraryPanels(libraryPanels_);
     return suite_->Publish();
 }
-// Stand-in until the suite keeps library objects of its own to drop.
-void LibrariesSuiteProvider::DropCachedLibraries() { told("DropCachedLibraries"); }
+void LibrariesSuiteProvider::DropCachedLibraries()
+{
+    if (suite_) suite_->DropCache();
+}
+void LibrariesSuiteProvider::SetPanel(SwatchPanelPort* panel)
+{
+    panel_ = panel;
+    if (suite_) suite_->SetPanel(panel);
+}
+void LibrariesSuiteProvider::SetLibraryPanels(LibraryPanelPort* panels)
+{
+    libraryPanels_ = panels;
+    if (suite_) suite_->SetLibraryPanels(panels);
+}
 void LibrariesSuiteProvider::Shutdown()
 {
     told("Shutdown");

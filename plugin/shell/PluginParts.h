@@ -11,6 +11,7 @@
 #include "libraries/Catalogue.h"
 #include "libraries/LibrariesSuite.h"
 #include "libraries/LibraryFormats.h"
+#include "libraries/panels/LibraryPanels.h"
 #include "lmsdk/LMMessage.h"
 
 #include <memory>
@@ -101,31 +102,42 @@ private:
 class LibraryCatalogue : public PluginPart {
 public:
     LibraryCatalogue();
+    ~LibraryCatalogue() override;
     virtual LMErr Initialise(LMPluginRef plugin);
     virtual void SetPersistentPrefix(const std::string& prefix);
     virtual void AddFolders(int32_t folderType, int32_t folderKind);
     virtual void CompleteLists();
     virtual LMErr BuildMenus(LMMenuItemHandle parent);
     void SetMenuGroup(LMMenuGroupHandle group) { menuGroup_ = group; }
+    // The library panels come with the application: panels for the libraries open so far.
     virtual void BuildLibraryPanels();
     virtual void FinishStart();
     virtual void ReloadLibraryPanels();
     virtual void RepaintLibraryPanels();
     virtual void TakeOverSpotMode();
+    // Scans the user's library folders again; the menus follow at their next update.
     virtual void RefreshCloudAndUserLists();
     virtual void CloseLibraries();
     virtual void Shutdown();
     virtual bool ToggleLibraryOfItem(LMMenuItemHandle item);
+    // The Swatch Libraries item, whose update rebuilds the menus when the catalogue changed.
     virtual bool IsRefreshItem(LMMenuItemHandle item) const;
-    int32_t changeCount() const { return changeCount_; }
+    // Opens the library and shows it in its panel (once there are panels).
+    LMErr OpenLibrary(CLMLibrary& entry);
+    void SetPanelCommands(LibraryPanels::Commands commands);
+    int32_t changeCount() const { return catalogue_.Version(); }
     const std::string& persistentPrefix() const { return prefix_; }
     Catalogue& libraries() { return catalogue_; }
+    LibraryPanels* panels() const { return panels_.get(); }
 
 protected:
-    int32_t changeCount_ = 0;
     std::string prefix_;
     Catalogue catalogue_;
+    std::unique_ptr<LibraryPanels> panels_;
+    LibraryPanels::Commands commands_;
+    LMPluginRef plugin_ = nullptr;
     LMMenuGroupHandle menuGroup_ = nullptr;
+    LMMenuItemHandle parentItem_ = nullptr;
 };
 
 // Publishes "LM Swatch Libraries Suite" as version 7 (29 slots) and 6 (the first 27).
@@ -135,12 +147,18 @@ public:
     ~LibrariesSuiteProvider() override;
     void Attach(Catalogue* catalogue) { catalogue_ = catalogue; }
     LMErr Publish(LMPluginRef plugin);
+    // Forgets the document swatches the suite listed last.
     void DropCachedLibraries();
+    // The Swatches panel the suite's panel functions answer through (null: none).
+    void SetPanel(SwatchPanelPort* panel);
+    void SetLibraryPanels(LibraryPanelPort* panels);
     // Withdraws both versions from the host, then frees their tables.
     void Shutdown();
 
 private:
     Catalogue* catalogue_ = nullptr;
+    SwatchPanelPort* panel_ = nullptr;
+    LibraryPanelPort* libraryPanels_ = nullptr;
     std::unique_ptr<LibrariesSuite> suite_;
 };
 

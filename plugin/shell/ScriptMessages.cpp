@@ -2,6 +2,7 @@
 // Library Swatches", "Library Persistent" and "Swatches Panel State".
 #include "libraries/AddToSwatches.h"
 #include "libraries/SaveLibrary.h"
+#include "libraries/panels/SwatchesLibraryDialog.h"
 #include "lmsdk/LMErrors.h"
 #include "shell/DialogMessages.h"
 #include "shell/HostSuites.h"
@@ -153,6 +154,8 @@ LMErr PalettorPlugin::ScriptMessage(const char* name, LMMessage* message)
         if (panel == "CorvaneSwatch_") holder = swatchesPanel();
         else if (panel == "SwatchesPopupPanel") holder = side == "stroke" ? strokePopup() : fillPopup();
         std::string state = holder ? holder->PanelState() : std::string();
+        if (!holder && fCatalogue->panels())
+            if (auto* library = fCatalogue->panels()->Find(panel)) state = library->StateJson();
         if (state.empty()) return kLMNotFoundErr;
         if (message->data.scriptResult && lm::sUnicodeString)
             lm::sUnicodeString->Set(message->data.scriptResult, state.c_str(), state.size());

@@ -53,14 +53,23 @@ TEST_F(LibrariesSuite, CatalogueSlots)
     EXPECT_EQ(call("GetLibrarySwatchList", R"({"index": 3})"), R"({"result":0,"list":null})") << "not open yet";
     EXPECT_EQ(call("IsLibraryOpen", R"({"index": 3})"), R"({"result":false})");
     EXPECT_EQ(call("OpenLibrary", R"({"index": 3})"), R"({"result":0,"list":"Warm.cse"})");
+    EXPECT_EQ(call("IsLibraryOpen", R"({"index": 3, "requireVisible": true})"), R"({"result":true})")
+        << "shown in its panel";
+    run(R"(ui.show {"panel": "CorvaneSwatchLibrary_1", "shown": false})");
     EXPECT_EQ(call("IsLibraryOpen", R"({"index": 3})"), R"({"result":true})");
     EXPECT_EQ(call("IsLibraryOpen", R"({"index": 3, "requireVisible": true})"), R"({"result":false})");
+    EXPECT_EQ(call("OpenLibrary", R"({"index": 3})"), R"({"result":0,"list":"Warm.cse"})");
+    EXPECT_EQ(call("IsLibraryOpen", R"({"index": 3, "requireVisible": true})"), R"({"result":true})")
+        << "its hidden panel shows again";
     EXPECT_EQ(call("GetLibrarySwatchList", R"({"index": 3})"), R"({"result":0,"list":"Warm.cse"})");
     EXPECT_EQ(call("OpenLibrary", R"({"index": 2})"), R"({"result":"FMT?","list":null})") << "no format reads it";
-    EXPECT_EQ(call("OpenLibrary", R"({"index": 0})"), R"({"result":"DOC?","list":null})") << "no Swatches panel";
-    EXPECT_EQ(call("IsLibraryOpen", R"({"index": 0})"), R"({"result":false})");
+    EXPECT_EQ(call("OpenLibrary", R"({"index": 0})"), R"({"result":0,"list":"Poster"})") << "the Swatches panel's";
+    EXPECT_EQ(call("IsLibraryOpen", R"({"index": 0})"), R"({"result":true})");
+    EXPECT_EQ(call("IsLibraryOpen", R"({"index": 0, "requireVisible": true})"), R"({"result":false})")
+        << "the Swatches panel is not shown";
     // Brights.vcb carries 30000; an unknown number gives no list and no error.
     EXPECT_EQ(call("GetLibrarySwatchListByMenuID", R"({"menuId": 30000})"), R"({"result":0,"list":"Brights.vcb"})");
+    EXPECT_EQ(call("IsLibraryOpen", R"({"index": 1})"), R"({"result":false})") << "loaded without a panel";
     EXPECT_EQ(call("GetLibrarySwatchListByMenuID", R"({"menuId": 0})"), R"({"result":0,"list":null})");
     EXPECT_EQ(call("GetLibrarySwatchListByMenuID", R"({"menuId": 39999})"), R"({"result":0,"list":null})");
     EXPECT_EQ(call("GetLibraryTextForName", R"({"name": "Orange"})"), R"({"result":0,"text":""})");
@@ -106,23 +115,58 @@ TEST_F(LibrariesSuite, DamagedLegacyBookIsReportedOnce)
                   "'.");
 }
 
-TEST_F(LibrariesSuite, PanelSlotsWithoutASwatchesPanel)
+TEST_F(LibrariesSuite, PanelSlotsAnswerThroughTheSwatchesPanel)
 {
-    EXPECT_EQ(call("CountPanelSwatches"), R"({"count":0})");
-    EXPECT_EQ(call("CountPanelSwatchesOfTopLevel"), R"({"count":0})");
-    EXPECT_EQ(call("CountSelectedSwatches"), R"({"count":0})");
-    EXPECT_EQ(call("SelectPanelSwatch", R"({"row": 0, "exclusive": true})"), R"({"result":false})");
-    EXPECT_EQ(call("GetSelectedColors", R"({"capacity": 2})"),
-              R"({"result":0,"colors":[{"none":true},{"none":true}]})");
+    run(R"(group.add {"name": "Warm"})");
+    run(R"(swatch.add {"name": "Ember", "color": {"rgb": [0.9, 0.3, 0.1]}, "group": "Warm"})");
+    // Rows: [None], [Registration], Sea, Dusk, Dots, then Ember under its group's header.
+    EXPECT_EQ(call("CountPanelSwatches"), R"({"count":6})");
+    EXPECT_EQ(call("CountPanelSwatchesOfTopLevel"), R"({"count":5})");
+    EXPECT_EQ(call("GetPanelSwatches", R"({"capacity": 7})"),
+              R"({"result":0,"swatches":["[None]","[Registration]","Sea","Dusk","Dots","Ember",null]})");
+    EXPECT_EQ(call("GetPanelSwatchesOfTopLevel", R"({"capacity": 2})"),
+              R"({"result":0,"swatches":["[None]","[Registration]"]})");
+
+    EXPECT_EQ(call("SelectPanelSwatch", R"({"row": 2, "exclusive": true})"), R"({"result":true})");
+    EXPECT_EQ(call("SelectPanelSwatch", R"({"row": 5, "exclusive": false})"), R"({"result":true})");
+    EXPECT_EQ(call("SelectPanelSwatch", R"({"row": 6, "exclusive": false})"), R"({"result":false})");
+    EXPECT_EQ(call("CountSelectedSwatches"), R"({"count":2})");
+    EXPECT_EQ(call("GetSelectedSwatches", R"({"capacity": 3})"), R"({"result":0,"swatches":["Sea","Ember",null]})");
+    EXPECT_EQ(call("GetSelectedColors", R"({"capacity": 3})"),
+              R"({"result":0,"colors":[{"custom":"Sea","tint":0.0},{"rgb":[0.9,0.3,0.1]},{"none":true}]})");
+    auto panel = json(R"(dump {"what": "panel", "panel": "CorvaneSwatch_"})");
+    std::vector<std::string> selected;
+    for (auto& row : panel["rows"].GetArray())
+        if (row["selected"].GetBool()) selected.push_back(row["name"].GetString());
+    EXPECT_EQ(selected, (std::vector<std::string>{"Sea", "Ember"})) << "the panel shows what the suite selected";
+    EXPECT_EQ(call("SelectPanelSwatch", R"({"row": 3, "exclusive": true})"), R"({"result":true})");
+    EXPECT_EQ(call("GetSelectedSwatches", R"({"capacity": 1})"), R"({"result":0,"swatches":["Dusk"]})");
     EXPECT_EQ(call("GetSelectedColors", R"({"capacity": 0})"), R"({"result":"PARM","colors":[]})");
     EXPECT_EQ(call("GetSelectedSwatches", R"({"capacity": 0})"), R"({"result":"PARM","swatches":[]})");
-    EXPECT_EQ(call("GetSelectedSwatches", R"({"capacity": 1})"), R"({"result":"DOC?","swatches":["unset"]})");
-    EXPECT_EQ(call("GetPanelSwatches", R"({"capacity": 1})"), R"({"result":"DOC?","swatches":["unset"]})");
-    EXPECT_EQ(call("GetPanelSwatchesOfTopLevel", R"({"capacity": 1})"), R"({"result":"DOC?","swatches":["unset"]})");
     // The three slots with nothing to do here.
     EXPECT_EQ(call("RowMatchesFindText", R"({"row": 0})"), R"({"result":false})");
     EXPECT_EQ(call("ArtSwatchPosition"), R"({"result":0})");
     EXPECT_EQ(call("MovePanelSelection"), R"({"result":0})");
+
+    // Without a document the panel shows none.
+    run(R"(doc.close {})");
+    EXPECT_EQ(call("CountPanelSwatches"), R"({"count":0})");
+    EXPECT_EQ(call("CountSelectedSwatches"), R"({"count":0})");
+    EXPECT_EQ(call("SelectPanelSwatch", R"({"row": 0, "exclusive": true})"), R"({"result":false})");
+    EXPECT_EQ(call("GetSelectedColors", R"({"capacity": 1})"), R"({"result":0,"colors":[{"none":true}]})");
+    EXPECT_EQ(call("GetSelectedSwatches", R"({"capacity": 1})"), R"({"result":"DOC?","swatches":["unset"]})");
+    EXPECT_EQ(call("GetPanelSwatches", R"({"capacity": 1})"), R"({"result":"DOC?","swatches":["unset"]})");
+    EXPECT_EQ(call("OpenLibrary", R"({"index": 0})"), R"({"result":"DOC?","list":null})");
+}
+
+TEST_F(LibrariesSuite, ADocumentChangeDropsTheListedDocumentSwatches)
+{
+    EXPECT_EQ(call("CountDocumentSwatches"), R"({"result":0,"count":5})");
+    EXPECT_EQ(call("GetDocumentSwatch", R"({"index": 4})"), R"({"result":0,"swatch":"Dots"})");
+    run(R"(doc.new {"model": "rgb", "name": "Other"})");
+    EXPECT_EQ(call("GetDocumentSwatch", R"({"index": 4})"), R"({"result":"PARM","swatch":null})")
+        << "listed again only when counted";
+    EXPECT_EQ(call("CountDocumentSwatches"), R"({"result":0,"count":2})");
 }
 
 TEST_F(LibrariesSuite, VersionSixHasNoTopLevelSlots)

@@ -2,12 +2,14 @@
 // folder tree: share/ for the application's libraries, home/ for the user's.
 #pragma once
 
+#include "app/DialogVerbs.h"
 #include "app/DocumentVerbs.h"
 #include "app/LibraryVerbs.h"
 #include "app/ModelNotifications.h"
 #include "app/Script.h"
 #include "app/ServiceVerbs.h"
 #include "app/Session.h"
+#include "app/UiVerbs.h"
 #include "doc/DocumentServices.h"
 #include "services/HostServices.h"
 #include "ui/WindowService.h"
@@ -77,6 +79,8 @@ protected:
         lumarch::app::addServiceVerbs(*engine);
         lumarch::app::addDocumentVerbs(*engine);
         lumarch::app::addLibraryVerbs(*engine);
+        lumarch::app::addUiVerbs(*engine, *windows);
+        lumarch::app::addDialogVerbs(*engine, *windows);
         std::ostringstream err;
         lumarch::app::startApplication(*host, err);
     }

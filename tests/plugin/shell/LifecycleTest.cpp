@@ -9,6 +9,7 @@
 #include "lmsdk/LMCallers.h"
 #include "lmsdk/LMErrors.h"
 #include "lmsdk/LMNotifierTypes.h"
+#include "lmsdk/LMSwatchLibrariesSuite.h"
 #include "lmsdk/LMSwatchListSuite.h"
 #include "services/HostServices.h"
 #include "shell/Command.h"
@@ -251,10 +252,19 @@ TEST_F(Lifecycle, ClosingTheCurrentDocumentReloadsLibrariesButNotThePanels)
     EXPECT_EQ(plugin.currentDocument(), doc(1));
     EXPECT_TRUE(told("SwatchesPanel.Reload"));
 
+    // The libraries suite lists the real front document's swatches; the notification drops that list.
+    lumarch::doc::model().newDocument("Doc", 1);
+    auto* suite = static_cast<const LMSwatchLibrariesSuite*>(host.suites().table(kLMSwatchLibrariesSuite, 7));
+    ASSERT_NE(suite, nullptr);
+    int32_t count = 0;
+    LMSwatchHandle swatch = nullptr;
+    ASSERT_EQ(suite->CountDocumentSwatches(&count), kLMNoErr);
+    ASSERT_GT(count, 0);
+    EXPECT_EQ(suite->GetDocumentSwatch(0, &swatch), kLMNoErr);
+
     lm::Trace::events().clear();
     notify(nt::kDocumentClosed);
-    EXPECT_TRUE(told("Catalogue.ReloadLibraryPanels"));
-    EXPECT_TRUE(told("LibrariesSuite.DropCachedLibraries"));
+    EXPECT_EQ(suite->GetDocumentSwatch(0, &swatch), kLMBadParameterErr) << "the listed swatches were dropped";
     EXPECT_FALSE(told("SwatchesPanel.Reload"));
     EXPECT_FALSE(told("FillPopup.Reload"));
 

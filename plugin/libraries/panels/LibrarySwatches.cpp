@@ -1,0 +1,82 @@
+#include "libraries/panels/LibrarySwatches.h"
+
+#include "libraries/AddToSwatches.h"
+#include "libraries/CLMLibrary.h"
+#include "lmsdk/LMErrors.h"
+#include "shell/Error.h"
+#include "swatches/DocumentSuites.h"
+#include "swatches/SwatchNames.h"
+#include "swatches/commands/CommandFrame.h"
+#include "swatches/commands/SwatchQueries.h"
+
+#include <algorithm>
+#include <cctype>
+#include <tuple>
+
+namespace lm {
+
+LMSwatchListHandle LibrarySwatchList(const CLMLibrary& library)
+{
+    LMSwatchListHandle list = nullptr;
+    if (library.document && sDocument) sDocument->GetSwatchList(library.document, &list);
+    return list;
+}
+
+bool ApplyLibrarySwatch(LMSwatchHandle swatch, std::optional<int32_t> side)
+{
+    LMColor color{};
+    if (!swatch || !sSwatchList || sSwatchList->GetSwatchColor(swatch, &color)) return false;
+    switch (swatches::KindOf(color)) {
+    case swatches::SwatchKind::Process:
+    case swatches::SwatchKind::Global:
+    case swatches::SwatchKind::Spot: break;
+    default: return false;
+    }
+    LMErr e = swatches::RunChange(swatches::kApplyTexts, swatches::ListChange::No, [&] {
+        if (color.kind == kLMCustomColor) color.c.c.color = JoinCustomColor(color.c.c.color);
+        Check(sPaintStyle->ApplyColorToSelection(swatches::SideFor(side), &color));
+    });
+    return e == kLMNoErr;
+}
+
+LMErr SortLibrarySwatches(LMSwatchListHandle list, bool byKind)
+{
+    if (!list) return kLMBadParameterErr;
+    try {
+        LMSwatchGroupHandle main = nullptr;
+        Check(sSwatchGroup->GetNthGroup(list, 0, &main));
+        int32_t count = 0;
+        Check(sSwatchGroup->CountSwatchesInGroup(main, &count));
+        using Key = std::tuple<int, std::string, std::string, int32_t>;
+        std::vector<std::pair<Key, LMSwatchHandle>> keyed;
+        for (int32_t i = 0; i < count; ++i) {
+            LMSwatchHandle swatch = nullptr;
+            LMColor color{};
+            char name[256] = {};
+            Check(sSwatchGroup->GetNthSwatchInGroup(main, i, &swatch));
+            Check(sSwatchList->GetSwatchColor(swatch, &color));
+            Check(sSwatchList->GetSwatchName(swatch, name, sizeof name));
+            // None and Registration lead; by kind, spot and global colours follow the process
+            // colours, then gradients, then patterns.
+            const auto kind = swatches::KindOf(color);
+            int rank = kind == swatches::SwatchKind::None ? 0 : kind == swatches::SwatchKind::Registration ? 1 : 2;
+            if (byKind && rank == 2) {
+                if (kind == swatches::SwatchKind::Global || kind == swatches::SwatchKind::Spot) rank = 3;
+                if (kind == swatches::SwatchKind::Gradient) rank = 4;
+                if (kind == swatches::SwatchKind::Pattern) rank = 5;
+            }
+            std::string folded = name;
+            for (char& c : folded) c = char(std::tolower(static_cast<unsigned char>(c)));
+            keyed.push_back({Key{rank, folded, name, i}, swatch});
+        }
+        std::sort(keyed.begin(), keyed.end());
+        std::vector<LMSwatchHandle> order;
+        for (auto& k : keyed) order.push_back(k.second);
+        Check(sSwatchGroup->ReorderSwatches(main, order.data(), int32_t(order.size())));
+    } catch (const Error& e) {
+        return e.code();
+    }
+    return kLMNoErr;
+}
+
+}  // namespace lm
