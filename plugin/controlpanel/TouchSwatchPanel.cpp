@@ -1,7 +1,7 @@
 #include "controlpanel/TouchSwatchPanel.h"
 
 #include "lmsdk/LMErrors.h"
-#include "panel/SwatchItems.h"
+#include "panel/SwatchRows.h"
 #include "panel/ViewStyles.h"
 #include "shell/HostSuites.h"
 #include "swatches/DocumentSuites.h"
@@ -131,7 +131,7 @@ void TouchSwatchPanel::Fill()
 {
     auto* view = CurrentView();
     if (!view) return;
-    panel::FillView(*view, list_, style_, false);
+    panel::FillView(*view, nullptr, list_, false);
     GetRoot()->relayout();
 }
 

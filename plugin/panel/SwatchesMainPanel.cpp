@@ -1,5 +1,5 @@
 #include "panel/SwatchesMainPanel.h"
-#include "panel/SwatchItems.h"
+#include "panel/SwatchRows.h"
 
 #include "swatches/commands/SwatchActions.h"
 
@@ -200,11 +200,7 @@ void SwatchesMainPanel<Base>::Fill()
     auto* view = ActiveView();
     if (!view) return;
     fFilling = true;
-    const int32_t style = GetList()->GetViewStyle();
-    const bool dark = Facts().darkTheme;
-    for (auto* v : {fGrid, fTree})
-        if (v && v != view) v->removeAllItems();
-    FillView(*view, *GetList(), style, dark);
+    FillView(*view, view == fGrid ? fTree : fGrid, *GetList(), Facts().darkTheme);
     fFilling = false;
     this->GetRoot()->relayout();
 }
