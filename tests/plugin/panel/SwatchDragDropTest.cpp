@@ -168,7 +168,8 @@ TEST_F(SwatchDragDropTest, InsideOneViewTheFistShowsTheSelectionAndAMoveTakesSwa
     auto two = Event([&] { return v.Drag("Red", v, v.Centre("Brand")); });
     EXPECT_EQ(two.cursors.back(), "Cursor_Fist_With_MultiSelect");
     EXPECT_EQ(Names(v), (std::vector<std::string>{"[None]", "[Registration]", "Blue", "Ramp", "Bricks", "[Brand]",
-                                                  "Ink", "Paper", "Red", "Gray", "[Spare]", "Lime"}));
+                                                  "Ink", "Paper", "Gray", "Red", "[Spare]", "Lime"}))
+        << "Red went before Blue, after Gray, then both to the end of the group";
     EXPECT_EQ(UndoText(), "Undo Move Swatches");
     EXPECT_FALSE(v.dd->InternalDrag()) << "the drag is over";
 
@@ -176,7 +177,7 @@ TEST_F(SwatchDragDropTest, InsideOneViewTheFistShowsTheSelectionAndAMoveTakesSwa
     v.Select({"Bricks", "Ramp", "Blue"});
     Event([&] { return v.Drag("Blue", v, v.Centre("Lime")); });
     EXPECT_EQ(Names(v), (std::vector<std::string>{"[None]", "[Registration]", "Ramp", "Bricks", "[Brand]", "Ink",
-                                                  "Paper", "Red", "Gray", "[Spare]", "Blue", "Lime"}));
+                                                  "Paper", "Gray", "Red", "[Spare]", "Blue", "Lime"}));
 
     // Past a row's middle the swatches go after it; out of a group into the main one.
     v.Select({"Gray"});
@@ -278,7 +279,7 @@ TEST_F(SwatchDragDropTest, AutomationDropsOnTheDocumentAsASwatchByDefault)
     double bounds[4] = {0, 0, 10, 10};
     std::copy(bounds, bounds + 4, rect.bounds);
     rect.parent = doc->s.layers().front().group;
-    Event([&] { return doc->s.addArt(rect); });
+    doc::Id rectId = Event([&] { return doc->s.addArt(rect); });
     DragDropAutomationRecord record;
     record.operation = "op_drag_start";
     record.group = 0;
@@ -289,8 +290,7 @@ TEST_F(SwatchDragDropTest, AutomationDropsOnTheDocumentAsASwatchByDefault)
     record.operation = "op_drop_document";
     record.documentDropX = record.documentDropY = 5;
     EXPECT_EQ(Event([&] { return helper.Run(record); }), 0);
-    auto art = doc->s.allArt();
-    const doc::Art* painted = doc->s.find<doc::Art>(art.back());
+    const doc::Art* painted = doc->s.find<doc::Art>(rectId);
     EXPECT_TRUE(painted->style.fillPaint);
     EXPECT_EQ(painted->style.fill.v[0], 1);
     record.operation = "op_unknown";
@@ -314,7 +314,7 @@ TEST_F(SwatchDragDropTest, EveryStyleAndColourModelDragsAlike)
             doc::Art rect;
             std::fill(rect.bounds + 2, rect.bounds + 4, 10.0);
             rect.parent = doc->s.layers().front().group;
-            doc->s.addArt(rect);
+            doc::Id rectId = doc->s.addArt(rect);
             m.endTransaction();
             DragView v(style);
 
@@ -338,7 +338,7 @@ TEST_F(SwatchDragDropTest, EveryStyleAndColourModelDragsAlike)
                 });
             });
             EXPECT_TRUE(painted.dropped);
-            EXPECT_TRUE(doc->s.find<doc::Art>(doc->s.allArt().back())->style.fillPaint);
+            EXPECT_TRUE(doc->s.find<doc::Art>(rectId)->style.fillPaint);
 
             v.Select({"Red", "Gray", "Blue"});
             auto deleted = Event([&] {
@@ -355,7 +355,7 @@ TEST_F(SwatchDragDropTest, RenameRefusesWithTheRightMessageAndKeepsAnUnchangedNa
 {
     DragView v;
     const auto& rows = v.view.GetList()->Rows();
-    const Row brand = rows[size_t(v.Row("[Brand]"))];
+    const Row brand = rows[size_t(v.Row("Brand"))];
     const Row red = rows[size_t(v.Row("Red"))];
     struct Case {
         const Row* row;
