@@ -120,6 +120,7 @@ void UI_InlineTextEdit::onType(std::string_view text)
 {
     if (!editing_) throw EventError("inline editor '" + nodeId() + "' is not editing");
     userSetValue(std::string(text));
+    edited();
 }
 
 void UI_InlineTextEdit::onKey(std::string_view key)
@@ -133,6 +134,7 @@ void UI_InlineTextEdit::finish(bool committed)
 {
     editing_ = false;
     hide();
+    if (committed) commit();
     auto done = std::move(done_);
     done_ = nullptr;
     if (done) done(toText(value()), committed);

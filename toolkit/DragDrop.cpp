@@ -34,16 +34,61 @@ bool IsDragTypeRegistered(std::string_view name) { return typeRegistry().count(n
 void DragData::add(std::string type, std::string payload)
 {
     if (!IsDragTypeRegistered(type)) throw std::invalid_argument("drag type '" + type + "' is not registered");
-    items_.emplace_back(std::move(type), std::move(payload));
+    items_.push_back({std::move(type), std::move(payload), nullptr, false});
 }
 
-bool DragData::has(std::string_view type) const { return get(type) != nullptr; }
+void DragData::promise(std::string type, std::function<std::string()> make)
+{
+    if (!IsDragTypeRegistered(type)) throw std::invalid_argument("drag type '" + type + "' is not registered");
+    items_.push_back({std::move(type), {}, std::move(make), false});
+}
+
+bool DragData::has(std::string_view type) const
+{
+    for (auto& item : items_)
+        if (item.type == type) return true;
+    return false;
+}
 
 const std::string* DragData::get(std::string_view type) const
 {
-    for (auto& [t, p] : items_)
-        if (t == type) return &p;
+    for (auto& item : items_) {
+        if (item.type != type) continue;
+        if (item.failed) return nullptr;
+        if (item.make) {
+            auto make = std::move(item.make);
+            item.make = nullptr;
+            try {
+                item.payload = make();
+            } catch (const std::exception&) {
+                item.failed = true;
+                return nullptr;
+            }
+        }
+        return &item.payload;
+    }
     return nullptr;
+}
+
+std::vector<std::string> DragData::types() const
+{
+    std::vector<std::string> out;
+    for (auto& item : items_) out.push_back(item.type);
+    return out;
+}
+
+void DragData::clear()
+{
+    items_.clear();
+    finished_ = nullptr;
+    kept_.clear();
+}
+
+void DragData::finish(bool dropped, int effect)
+{
+    auto fn = std::move(finished_);
+    finished_ = nullptr;
+    if (fn) fn(dropped, effect);
 }
 
 const char* dropPhaseName(DropPhase phase)

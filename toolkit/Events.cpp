@@ -166,24 +166,89 @@ Point toNode(UI_Node& from, Point p, UI_Node& to)
 
 }  // namespace
 
-DragResult dragAndDrop(UI_Node& source, Point from, UI_Node& target, Point to, int modifiers,
-                       const std::vector<UI_Node*>& via)
+namespace {
+
+UI_SelectionView* renamingView(UI_Node& n)
+{
+    if (!n.isShown()) return nullptr;
+    if (auto* v = dynamic_cast<UI_SelectionView*>(&n); v && v->hasRenameHandler()) return v;
+    for (auto& child : n.children())
+        if (auto* v = renamingView(*child)) return v;
+    return nullptr;
+}
+
+}  // namespace
+
+RenameResult renameRow(UI_Node& root, int row, std::string_view text, bool commit)
+{
+    auto* view = renamingView(root);
+    if (!view) throw EventError("'" + root.nodeId() + "' shows no rows that can be renamed");
+    if (row < 0 || size_t(row) >= view->items().size())
+        throw EventError("row " + std::to_string(row) + " of '" + view->nodeId() + "' does not exist");
+    auto* editor = view->beginRename(row);
+    if (!editor) throw EventError("row " + std::to_string(row) + " of '" + view->nodeId() + "' cannot be renamed");
+    NodePtr keep(editor);
+    editor->onType(text);
+    RenameResult result;
+    result.error = editor->hasError();
+    result.reason = editor->error();
+    editor->onKey(commit ? "Return" : "Escape");
+    result.text = toText(editor->value());
+    return result;
+}
+
+namespace {
+
+void startDrag(UI_Node& source, Point from, int modifiers, DragData& data)
 {
     if (!source.isShown() || !source.isEffectivelyEnabled())
         throw EventError("drag source '" + source.nodeId() + "' cannot be used");
     if (!source.dragSource()) throw EventError("node '" + source.nodeId() + "' is not a drag source");
-    DragData data;
-    if (!source.dragSource()(from, modifiers, data) || data.items().empty())
+    if (!source.dragSource()(from, modifiers, data) || data.empty())
         throw EventError("nothing to drag from '" + source.nodeId() + "'");
+}
+
+// Puts the cursor back and tells the source how the drag ended, however it ends.
+struct DragEnd {
+    DragData& data;
+    DragResult& result;
+    ~DragEnd()
+    {
+        SetCursor("arrow");
+        data.finish(result.dropped, result.effect);
+    }
+};
+
+}  // namespace
+
+DragResult dragOut(UI_Node& source, Point from, int modifiers, const std::function<DropAnswer(const DragData&)>& drop)
+{
+    DragData data;
+    startDrag(source, from, modifiers, data);
+    DragResult result;
+    DragEnd end{data, result};
+    SetCursor("grab");
+    result.cursors.push_back(CurrentCursor());
+    auto answer = drop(data);
+    SetCursor(!answer.cursor.empty() ? answer.cursor : answer.accept ? "copy" : "no-drop");
+    result.cursors.push_back(CurrentCursor());
+    result.dropped = answer.accept;
+    result.effect = !answer.accept ? kDropEffectNone : answer.effect >= 0 ? answer.effect : kDropEffectCopy;
+    return result;
+}
+
+DragResult dragAndDrop(UI_Node& source, Point from, UI_Node& target, Point to, int modifiers,
+                       const std::vector<UI_Node*>& via)
+{
+    DragData data;
+    startDrag(source, from, modifiers, data);
 
     DragResult result;
+    DragEnd end{data, result};
     auto setCursor = [&](const std::string& name) {
         SetCursor(name);
         result.cursors.push_back(CurrentCursor());
     };
-    struct Reset {
-        ~Reset() { SetCursor("arrow"); }
-    } reset;
     setCursor("grab");
 
     std::vector<std::pair<UI_Node*, Point>> path;
@@ -207,8 +272,10 @@ DragResult dragAndDrop(UI_Node& source, Point from, UI_Node& target, Point to, i
         setCursor(!answer.cursor.empty() ? answer.cursor : answer.accept ? "copy" : "no-drop");
         if (last && answer.accept && t->isEffectivelyEnabled()) {
             ev.phase = DropPhase::Drop;
-            handler(ev);
+            auto dropped = handler(ev);
             result.dropped = true;
+            int effect = dropped.effect >= 0 ? dropped.effect : answer.effect;
+            result.effect = !dropped.accept ? kDropEffectNone : effect >= 0 ? effect : kDropEffectCopy;
         } else {
             ev.phase = DropPhase::Leave;
             handler(ev);

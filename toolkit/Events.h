@@ -3,6 +3,7 @@
 // hidden, disabled, wrong kind, bad argument).
 #pragma once
 
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -36,8 +37,19 @@ void chooseFlyoutItem(UI_PanelRoot& root, int item);
 void selectRows(UI_Node& root, std::string_view id, const std::vector<int>& rows);
 void doubleClick(UI_Node& root, std::string_view id, int row);
 
+// Opens the in-place editor of a row of the first shown selection view under the root that
+// renames rows, types the text, then commits it (Return) or cancels it (Escape). What the
+// editor showed while typing and its text afterwards come back.
+struct RenameResult {
+    bool error = false;
+    std::string reason;
+    std::string text;
+};
+RenameResult renameRow(UI_Node& root, int row, std::string_view text, bool commit);
+
 struct DragResult {
     bool dropped = false;
+    int effect = kDropEffectNone;  // what the target did with a drop
     std::vector<std::string> cursors;  // every cursor shown during the drag, in order
 };
 
@@ -47,6 +59,9 @@ struct DragResult {
 // "arrow" afterwards.
 DragResult dragAndDrop(UI_Node& source, Point from, UI_Node& target, Point to, int modifiers = 0,
                        const std::vector<UI_Node*>& via = {});
+// Drags from a point of the source out of the toolkit's windows (onto a document): `drop`
+// takes the data and answers like a drop target (accept, cursor, effect).
+DragResult dragOut(UI_Node& source, Point from, int modifiers, const std::function<DropAnswer(const DragData&)>& drop);
 // The centre of a row of a selection view, or of the node when row < 0.
 Point pointOf(UI_Node& node, int row);
 

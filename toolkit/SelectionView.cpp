@@ -174,6 +174,14 @@ double UI_SelectionView::viewExtent() const
     return rect().h > 0 ? rect().h : n.y;
 }
 
+UI_InlineTextEdit* UI_SelectionView::beginRename(int index)
+{
+    checkIndex(index);
+    if (!rename_) return nullptr;
+    scrollIntoView(index);
+    return rename_(*this, index);
+}
+
 void UI_SelectionView::scrollIntoView(int index)
 {
     checkIndex(index);

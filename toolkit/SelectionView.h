@@ -8,6 +8,7 @@
 #include "toolkit/Node.h"
 
 namespace tk {
+class UI_InlineTextEdit;
 
 struct ListItem {
     std::string text;
@@ -63,6 +64,12 @@ public:
     using ClickFn = std::function<void(UI_SelectionView&, int index, int modifiers)>;
     void onItemClicked(ClickFn fn) { clickListeners_.push_back(std::move(fn)); }
 
+    // In-place rename: the owner opens the editor of a row, or gives null when the row has none.
+    using RenameFn = std::function<UI_InlineTextEdit*(UI_SelectionView&, int index)>;
+    void setRenameHandler(RenameFn fn) { rename_ = std::move(fn); }
+    bool hasRenameHandler() const { return bool(rename_); }
+    UI_InlineTextEdit* beginRename(int index);
+
     // Rows and their rectangles come from a layout kept until items, sizes or the width change.
     const std::vector<int>& rows() const;
     int rowOfItem(int index) const;
@@ -107,6 +114,7 @@ private:
     std::vector<double> columnWidths_;
     std::vector<SelectionFn> selectionListeners_;
     std::vector<DoubleClickFn> doubleClickListeners_;
+    RenameFn rename_;
     std::vector<ClickFn> clickListeners_;
     mutable Layout layout_;
     mutable bool layoutValid_ = false;

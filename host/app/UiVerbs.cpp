@@ -1,5 +1,6 @@
 #include "app/UiVerbs.h"
 
+#include "doc/DragDrop.h"
 #include "doc/Model.h"
 #include "kernel/Host.h"
 #include "lmsdk/LMErrors.h"
@@ -14,7 +15,7 @@ void addUiVerbs(ScriptEngine& engine, ui::WindowService& windows)
 {
     for (const char* verb :
          {"ui.panels", "ui.tree", "ui.svg", "ui.click", "ui.set", "ui.type", "ui.key", "ui.menu", "ui.select",
-          "ui.dblclick", "ui.drag", "ui.show", "ui.hover", "ui.focus", "dialog.answer"}) {
+          "ui.dblclick", "ui.drag", "ui.show", "ui.hover", "ui.focus", "ui.rename", "dialog.answer"}) {
         engine.addVerb(verb, [&windows, name = std::string(verb)](const rapidjson::Value& args, ScriptContext&,
                                                                   rapidjson::Document& out) {
             std::string json, error;
@@ -30,6 +31,8 @@ void addUiVerbs(ScriptEngine& engine, ui::WindowService& windows)
 
 void installUiMessages(host::Host& host, ui::WindowService& windows)
 {
+    windows.setDocumentDrop(
+        [](const tk::DragData& data, double x, double y) { return doc::dropOnDocument(data, nullptr, x, y); });
     windows.setEventRunner([&host](LMPluginRef ref, const std::function<void()>& event) -> std::string {
         host::PluginModule* plugin = host.pluginByRef(ref);
         if (!plugin) {

@@ -1,6 +1,7 @@
 // The document suite, undo, alerts, unique names and colour conversion, and
 // the registration of every document service.
 #include "doc/DocumentServices.h"
+#include "doc/DragDrop.h"
 #include "doc/Isolation.h"
 #include "doc/PatternEditMode.h"
 #include "doc/PluginGroups.h"
@@ -361,6 +362,7 @@ void registerDocumentServices(Host& host)
     doc::registerColorServices(host);
     doc::registerPluginGroupSuite(host);
     doc::registerIsolationSuite(host);
+    doc::registerDragDropSuite(host);
     // Every plug-in message is one undo transaction; nested messages join it.
     auto before = host.beforeMessage;
     auto after = host.afterMessage;

@@ -73,13 +73,30 @@ std::string outcome(const std::string& failure)
     return buf.GetString();
 }
 
+std::string dragJson(const tk::events::DragResult& result)
+{
+    rapidjson::StringBuffer buf;
+    Writer w(buf);
+    w.StartObject();
+    w.Key("dropped");
+    w.Bool(result.dropped);
+    w.Key("effect");
+    w.Int(result.effect);
+    w.Key("cursors");
+    w.StartArray();
+    for (auto& c : result.cursors) w.String(c.c_str());
+    w.EndArray();
+    w.EndObject();
+    return buf.GetString();
+}
+
 }  // namespace
 
 bool WindowService::isUiVerb(std::string_view verb)
 {
-    static const char* verbs[] = {"ui.panels", "ui.tree", "ui.svg",   "ui.click",  "ui.set",
-                                  "ui.type",   "ui.key",  "ui.menu",  "ui.select", "ui.dblclick",
-                                  "ui.drag",   "ui.show", "ui.hover", "ui.focus",  "dialog.answer"};
+    static const char* verbs[] = {"ui.panels", "ui.tree",  "ui.svg",    "ui.click",     "ui.set",  "ui.type",
+                                  "ui.key",    "ui.menu",  "ui.select", "ui.dblclick",  "ui.drag", "ui.show",
+                                  "ui.hover",  "ui.focus", "ui.rename", "dialog.answer"};
     for (auto v : verbs)
         if (verb == v) return true;
     return false;
@@ -257,6 +274,22 @@ bool WindowService::runVerb(std::string_view verb, const rapidjson::Value& args,
         auto& from = member(args, "from");
         auto& to = member(args, "to");
         auto& source = tk::events::find(rootOf(from), text(from, "id"));
+        int modifiers = integer(args, "modifiers", 0);
+        tk::events::DragResult result;
+        if (to.IsObject() && to.HasMember("document")) {
+            if (!to["document"].IsBool() || !to["document"].GetBool()) throw VerbError("\"document\" must be true");
+            if (!member(to, "x").IsNumber() || !member(to, "y").IsNumber())
+                throw VerbError("\"x\" and \"y\" must be numbers");
+            if (!documentDrop_) throw VerbError("the host takes no drops on documents");
+            double x = to["x"].GetDouble(), y = to["y"].GetDouble();
+            tk::Point a = tk::events::pointOf(source, integer(from, "row", -1));
+            auto failure = deliver(windowOf(from).plugin, [&] {
+                result = tk::events::dragOut(source, a, modifiers,
+                                             [&](const tk::DragData& data) { return documentDrop_(data, x, y); });
+            });
+            out = failure.empty() ? dragJson(result) : outcome(failure);
+            return true;
+        }
         auto& target = tk::events::find(rootOf(to), text(to, "id"));
         tk::Point a = tk::events::pointOf(source, integer(from, "row", -1));
         tk::Point b = tk::events::pointOf(target, integer(to, "row", -1));
@@ -265,10 +298,21 @@ bool WindowService::runVerb(std::string_view verb, const rapidjson::Value& args,
                 throw VerbError("\"x\" and \"y\" must be numbers");
             b = {to["x"].GetDouble(), to["y"].GetDouble()};
         }
-        int modifiers = integer(args, "modifiers", 0);
-        tk::events::DragResult result;
         auto failure =
             deliver(windowOf(to).plugin, [&] { result = tk::events::dragAndDrop(source, a, target, b, modifiers); });
+        out = failure.empty() ? dragJson(result) : outcome(failure);
+    } else if (verb == "ui.rename") {
+        int row = integer(args, "row");
+        auto typed = text(args, "text");
+        bool commit = true;
+        if (args.HasMember("commit")) {
+            if (!args["commit"].IsBool()) throw VerbError("\"commit\" must be true or false");
+            commit = args["commit"].GetBool();
+        }
+        tk::events::RenameResult result;
+        auto& win = windowOf(args);
+        tk::NodePtr root = win.root;
+        auto failure = deliver(win.plugin, [&] { result = tk::events::renameRow(*root, row, typed, commit); });
         if (!failure.empty()) {
             out = outcome(failure);
             return true;
@@ -276,12 +320,14 @@ bool WindowService::runVerb(std::string_view verb, const rapidjson::Value& args,
         rapidjson::StringBuffer buf;
         Writer w(buf);
         w.StartObject();
-        w.Key("dropped");
-        w.Bool(result.dropped);
-        w.Key("cursors");
-        w.StartArray();
-        for (auto& c : result.cursors) w.String(c.c_str());
-        w.EndArray();
+        w.Key("error");
+        w.Bool(result.error);
+        if (result.error) {
+            w.Key("reason");
+            w.String(result.reason.c_str());
+        }
+        w.Key("text");
+        w.String(result.text.c_str());
         w.EndObject();
         out = buf.GetString();
     } else if (verb == "dialog.answer") {

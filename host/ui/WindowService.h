@@ -89,6 +89,9 @@ public:
     // returning why it failed, or an empty text. Without a runner events run bare.
     using EventRunner = std::function<std::string(LMPluginRef plugin, const std::function<void()>& event)>;
     void setEventRunner(EventRunner runner) { runner_ = std::move(runner); }
+    // Takes a drag dropped on the front document at a point of it.
+    using DocumentDrop = std::function<tk::DropAnswer(const tk::DragData& data, double x, double y)>;
+    void setDocumentDrop(DocumentDrop drop) { documentDrop_ = std::move(drop); }
 
     // The plug-in whose messages a window's user events are: the host's own windows that
     // hold a plug-in's controls take that plug-in.
@@ -130,6 +133,7 @@ private:
     const tk::ResourceLibrary* resources_ = nullptr;
     WindowService* previous_ = nullptr;
     EventRunner runner_;
+    DocumentDrop documentDrop_;
     std::vector<std::function<void(const Window&)>> unregisterListeners_;
 };
 

@@ -7,6 +7,7 @@
 #include "dialogs/SpotColorOptionsDialog.h"
 #include "dialogs/SwatchOptionsDialog.h"
 #include "lmsdk/LMNotifierTypes.h"
+#include "panel/SwatchRename.h"
 #include "shell/Error.h"
 #include "swatches/DocumentSuites.h"
 #include "toolkit/Controls.h"
@@ -163,6 +164,41 @@ void SwatchesMainPanel<Base>::Wire()
         if (FeatureEnabled(kPushFeature)) PushToDesignLibrary();
     });
 
+    // The list styles rename rows in place.
+    if (fTree) {
+        fNameEditor = new tk::UI_InlineTextEdit;
+        fNameEditor->UI_SetNodeID("InlineNameEdit");
+        root->addChild(fNameEditor);
+        // While typing, the editor shows whether the name would be refused.
+        fNameEditor->onEdit([this](tk::UI_TextEdit& edit, tk::UI_TextEdit::Change change) {
+            if (change != tk::UI_TextEdit::Change::Typing || !fNameEditor->isEditing()) return;
+            std::string refusal = RenameRefusal(fRenameRow, tk::toText(edit.value()));
+            if (refusal.empty()) edit.clearError();
+            else edit.setError(tk::displayText(refusal));
+        });
+        fTree->setRenameHandler([this](tk::UI_SelectionView& view, int index) { return BeginRename(view, index); });
+    }
+
+    SwatchDragDrop::Hooks hooks;
+    hooks.reload = [this] {
+        GetList()->Refresh();
+        Fill();
+    };
+    hooks.deleteSelection = [this](bool ask, bool quiet) { Delete(ask, quiet); };
+    hooks.duplicateSelection = [this] {
+        auto outcome = swatches::Duplicate(CurrentViewState());
+        Take(outcome);
+        return outcome.error;
+    };
+    hooks.afterButtonDrop = [this] {
+        if (!IsPopup()) return;
+        Reload();
+        if (GetServices().refreshPopups) GetServices().refreshPopups();
+    };
+    fDragDrop = std::make_unique<SwatchDragDrop>(*this, std::move(hooks));
+    fDragDrop->Attach(fGrid, fTree);
+    fDragDrop->AttachButtons(root->find("NewButton"), root->find("DeleteButton"));
+
     // The Swatch Kinds menu: item n shows visible kind n - 1.
     fKindsMenu = new tk::Menu;
     fKindsMenu->name = "SwatchKinds";
@@ -186,6 +222,33 @@ void SwatchesMainPanel<Base>::Wire()
         else if (id >= kFirstLibraryCommand && GetServices().openLibrary) GetServices().openLibrary(id);
     };
     if (auto* b = root->template findAs<tk::UI_Button>("LibMenuButton")) b->setPopupMenu(fLibrariesMenu);
+}
+
+template <class Base>
+tk::UI_InlineTextEdit* SwatchesMainPanel<Base>::BeginRename(tk::UI_SelectionView& view, int index)
+{
+    const auto& rows = GetList()->Rows();
+    if (&view != ActiveView() || index < 0 || size_t(index) >= rows.size() || !MayRename(rows[size_t(index)]))
+        return nullptr;
+    const Row row = rows[size_t(index)];
+    tk::Rect r = view.rowRect(view.rowOfItem(index));
+    tk::Rect at = view.globalRect(), base = this->GetRoot()->globalRect();
+    r.x += at.x - base.x;
+    r.y += at.y - base.y - view.scrollOffset();
+    fNameEditor->clearError();
+    fNameEditor->beginEdit(row.name, r, [this, row](const std::string& text, bool committed) {
+        fNameEditor->clearError();
+        if (!committed) return;
+        auto outcome = RenameRow(row, text);
+        if (!outcome.refusal.empty()) {
+            if (lm::sUser) lm::sUser->WarningAlert(outcome.refusal.c_str());
+            fNameEditor->setValue(row.name);
+            return;
+        }
+        if (outcome.changed) Reload();
+    });
+    fRenameRow = row;
+    return fNameEditor;
 }
 
 template <class Base>

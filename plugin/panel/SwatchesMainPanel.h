@@ -5,16 +5,19 @@
 
 #include "panel/PanelRules.h"
 #include "panel/PanelServices.h"
+#include "panel/SwatchDragDrop.h"
 #include "panel/SwatchesDialog.h"
 #include "ui/LMUIBaseDockableDialog.h"
 #include "ui/LMUIBasePopupModalDialog.h"
 
+#include <memory>
 #include <string>
 #include <vector>
 
 namespace tk {
 class UI_SelectionView;
 class UI_FindEditField;
+class UI_InlineTextEdit;
 }  // namespace tk
 
 namespace panel {
@@ -59,6 +62,8 @@ public:
     // The swatch of that name in the list, or null.
     LMSwatchHandle FindSwatch(const std::string& name) const;
 
+    SwatchDragDrop* GetDragDrop() const { return fDragDrop.get(); }
+
     // Stand-in until pattern editing mode is built: counts the requests to enter it.
     int PatternEditRequests() const { return fPatternEditRequests; }
 
@@ -73,6 +78,7 @@ private:
     void Wire();
     void Fill();
     tk::UI_SelectionView* ActiveView() const;
+    tk::UI_InlineTextEdit* BeginRename(tk::UI_SelectionView& view, int index);
     // Applies a command's outcome to the view; false when it failed.
     bool Take(const swatches::Outcome& outcome);
     // The one place after a handled flyout item or button: controls, popups, recording.
@@ -87,7 +93,10 @@ private:
     tk::UI_SelectionView* fGrid = nullptr;
     tk::UI_SelectionView* fTree = nullptr;
     tk::UI_FindEditField* fFindField = nullptr;
+    tk::UI_InlineTextEdit* fNameEditor = nullptr;
+    Row fRenameRow;  // the row being renamed
     tk::MenuPtr fKindsMenu, fLibrariesMenu;
+    std::unique_ptr<SwatchDragDrop> fDragDrop;
     bool fFilling = false;
     int fPatternEditRequests = 0;
 };

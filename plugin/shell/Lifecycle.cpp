@@ -262,8 +262,8 @@ LMErr PalettorPlugin::Startup(LMMessage*)
     }
     chain.run([&] { return SubscribeNotifiers(); });
 
-    fDragDrop = std::make_shared<SimplePart>("DragDrop");
-    fDragDrop->Tell("Register");
+    fDragDrop = std::make_unique<DragDropPart>();
+    fDragDrop->Register();
     // A failed step of the chain is the host's to know: it is the result.
     return chain.ok() ? kLMNoErr : chain.failure();
 }
@@ -416,7 +416,7 @@ void PalettorPlugin::OnApplicationShutdown()
     fSwatchesPanel.reset();
     SetPanelServices(false);
     fFileFormats.reset();
-    if (fDragDrop) fDragDrop->Tell("Stop");
+    if (fDragDrop) fDragDrop->Stop();
     // The touch colour panel must not keep a panel that is about to go.
     if (sTouchColorPanel && (fTouchPanel || fMinimisedTouchPanel))
         sTouchColorPanel->SetSwatchPanel(nullptr, kTouchPanelKind);

@@ -1,6 +1,7 @@
 #include "shell/PalettorPlugin.h"
 
 #include "lmsdk/LMErrors.h"
+#include "panel/SwatchDragDropAutomation.h"
 #include "panel/SwatchesMainPanel.h"
 #include "shell/HostSuites.h"
 #include "shell/Trace.h"
@@ -137,8 +138,16 @@ void PalettorPlugin::ShowSwatchesPanel()
 
 void PalettorPlugin::RunDragDropAutomation(const DragDropAutomation& params)
 {
-    // Stand-in until drag and drop between the swatch panels is built.
-    lm::Trace::add("DragDropAutomation " + params.operation);
+    panel::DragDropAutomationRecord r;
+    r.group = params.group;
+    r.index = params.index;
+    r.documentDropX = params.documentDropX;
+    r.documentDropY = params.documentDropY;
+    r.operation = params.operation;
+    r.viewType = params.viewType;
+    r.documentDropType = params.documentDropType;
+    auto* docked = fSwatchesPanel ? fSwatchesPanel->Docked() : nullptr;
+    panel::SwatchDragDropAutomationHelper(docked ? docked->GetDragDrop() : nullptr).Run(r);
 }
 
 LMErr PalettorPlugin::GetFrontDocument(LMDocumentHandle* document)

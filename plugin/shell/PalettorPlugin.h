@@ -87,6 +87,7 @@ public:
     lm::SwatchPanelHolder* swatchesPanel() const { return fSwatchesPanel.get(); }
     lm::SwatchPanelHolder* fillPopup() const { return fFillPopup.get(); }
     lm::SwatchPanelHolder* strokePopup() const { return fStrokePopup.get(); }
+    lm::DragDropPart* dragDrop() const { return fDragDrop.get(); }
     lm::ControlGroupPart* fillStrokeGroup() const { return fFillStrokeGroup.get(); }
     lm::ControlGroupPart* touchFillGroup() const { return fTouchFillGroup.get(); }
     lm::AppearanceLink* appearanceLink() const { return fAppearanceLink.get(); }
@@ -154,7 +155,7 @@ protected:
     std::unique_ptr<TintaraColorThemePanel> fColorThemes;
     bool fColorPalette = false;
     bool fLibraryMenusReady = false;
-    std::shared_ptr<lm::SimplePart> fDragDrop;
+    std::unique_ptr<lm::DragDropPart> fDragDrop;
     LMNotifierHandle fIsolationChangedNotifier = nullptr;
     LMNotifierHandle fBeforeIsolationChangedNotifier = nullptr;
     LMNotifierHandle fThemesChangedNotifier = nullptr;

@@ -6,6 +6,7 @@
 #include "lmsdk/LMErrors.h"
 #include "lmsdk/LMFileFormatSuite.h"
 #include "lmsdk/LMMenuSuite.h"
+#include "panel/SwatchDragDrop.h"
 #include "panel/SwatchesMainPanel.h"
 #include "shell/HostSuites.h"
 #include "shell/Trace.h"
@@ -22,6 +23,12 @@ std::vector<std::string>& Trace::events()
 }
 
 void PluginPart::told(const std::string& what) const { Trace::add(name_ + "." + what); }
+
+void DragDropPart::Register()
+{
+    panel::RegisterDragTypes();
+    registered_ = true;
+}
 
 SwatchPanelHolder::SwatchPanelHolder(std::string name, int32_t panelNumber, int32_t flags)
     : PluginPart(std::move(name)), panelNumber_(panelNumber), flags_(flags)

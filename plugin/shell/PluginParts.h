@@ -196,7 +196,20 @@ private:
     LMNotifierHandle beforeNotifier_ = nullptr, afterNotifier_ = nullptr;
 };
 
-// The remaining parts are told only simple things. Stand-in for drag and drop, the Pattern
+// Drag and drop: the swatch types are published to the toolkit at start-up and kept until
+// shut-down, when a drag the plug-in started may no longer be dropped.
+class DragDropPart : public PluginPart {
+public:
+    DragDropPart() : PluginPart("DragDrop") {}
+    void Register();
+    void Stop() { registered_ = false; }
+    bool Registered() const { return registered_; }
+
+private:
+    bool registered_ = false;
+};
+
+// The remaining parts are told only simple things. Stand-in for the Pattern
 // Options panel, the Color Themes panel and the design-library follower: each becomes its
 // own class when its panel or service is built.
 class SimplePart : public PluginPart {

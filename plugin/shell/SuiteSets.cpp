@@ -63,6 +63,7 @@ const std::array kOptional = {
     SuiteSlot{kLMPanelWindowSuite, kLMPanelWindowSuiteVersion, SlotOf(sWindows)},
     SuiteSlot{kLMFeatureManagerSuite, kLMFeatureManagerSuiteVersion, SlotOf(sFeatureManager)},
     SuiteSlot{kLMColorPaletteSuite, kLMColorPaletteSuiteVersion, SlotOf(sColorPalette)},
+    SuiteSlot{kLMDragDropSuite, kLMDragDropSuiteVersion, SlotOf(sDragDrop)},
 };
 
 }  // namespace

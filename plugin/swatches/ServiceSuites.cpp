@@ -6,5 +6,6 @@ const LMBasicSuite* sBasic = nullptr;
 const LMNotifierSuite* sNotifier = nullptr;
 const LMArtSelectionSuite* sArtSelection = nullptr;
 const LMActionManagerSuite* sActionManager = nullptr;
+const LMDragDropSuite* sDragDrop = nullptr;
 
 }  // namespace lm

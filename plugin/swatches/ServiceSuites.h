@@ -6,6 +6,7 @@
 #include "lmsdk/LMActionManagerSuite.h"
 #include "lmsdk/LMArtSelectionSuite.h"
 #include "lmsdk/LMBasicSuite.h"
+#include "lmsdk/LMDragDropSuite.h"
 #include "lmsdk/LMNotifierSuite.h"
 
 namespace lm {
@@ -14,5 +15,7 @@ extern const LMBasicSuite* sBasic;
 extern const LMNotifierSuite* sNotifier;
 extern const LMArtSelectionSuite* sArtSelection;
 extern const LMActionManagerSuite* sActionManager;
+// Optional: acquired with the optional set when the application has started.
+extern const LMDragDropSuite* sDragDrop;
 
 }  // namespace lm

@@ -201,10 +201,11 @@ TEST_F(Lifecycle, AFailedChainStepSkipsTheRestButTheAlwaysStepsRun)
     EXPECT_EQ(s.actions.event("lm_plugin_swatches"), nullptr);
     EXPECT_TRUE(told("Catalogue.AddFolders 33 0")) << "library menus are set up always";
     EXPECT_FALSE(told("Catalogue.BuildMenus")) << "no submenu group to build into";
-    EXPECT_TRUE(told("DragDrop.Register")) << "drag and drop registers always";
     EXPECT_FALSE(told("Catalogue.Initialise"));
     auto* plugin = static_cast<PalettorPlugin*>(module->globals);
     ASSERT_NE(plugin, nullptr);
+    ASSERT_NE(plugin->dragDrop(), nullptr);
+    EXPECT_TRUE(plugin->dragDrop()->Registered()) << "drag and drop registers always";
     EXPECT_EQ(plugin->catalogue()->persistentPrefix(), "LMPalettorPersistentPrefix");
 }
 

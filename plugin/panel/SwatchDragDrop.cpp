@@ -1,0 +1,574 @@
+#include "panel/SwatchDragDrop.h"
+
+#include "panel/SwatchesDialog.h"
+#include "shell/Error.h"
+#include "shell/Localize.h"
+#include "swatches/DocumentSuites.h"
+#include "swatches/ServiceSuites.h"
+#include "swatches/SwatchNames.h"
+#include "swatches/commands/CommandFrame.h"
+#include "swatches/commands/SwatchQueries.h"
+#include "toolkit/Node.h"
+#include "toolkit/SelectionView.h"
+
+#include <algorithm>
+#include <array>
+#include <cstring>
+#include <unordered_set>
+
+namespace panel {
+
+namespace {
+
+struct TypeName {
+    uint32_t type;
+    const char* flavour;
+};
+
+const std::array kTypes = {
+    TypeName{kLMSwatchDragType, kLMSwatchDragFlavour},
+    TypeName{kLMColorDragType, kLMColorDragFlavour},
+    TypeName{kLMGradientDragType, kLMGradientDragFlavour},
+    TypeName{kLMPatternDragType, kLMPatternDragFlavour},
+    TypeName{kLMNoneSwatchDragType, kLMNoneSwatchDragFlavour},
+    TypeName{kLMSwatchSetDragType, kLMSwatchSetDragFlavour},
+    TypeName{kLMColorGroupDragType, kLMColorGroupDragFlavour},
+    TypeName{kLMColorGroupSetDragType, kLMColorGroupSetDragFlavour},
+    TypeName{kLMBrushDragType, kLMBrushDragFlavour},
+    TypeName{kLMArtDragType, kLMArtDragFlavour},
+};
+
+// What a swatch view takes, in the order a drop reads it.
+constexpr std::array kTakenTypes = {kLMPatternDragType,   kLMGradientDragType,   kLMSwatchDragType,
+                                    kLMColorDragType,     kLMColorGroupDragType, kLMColorGroupSetDragType,
+                                    kLMSwatchSetDragType, kLMNoneSwatchDragType};
+
+constexpr swatches::UndoTexts kPaintStyleTexts{"$$$/PaintStyle/Str/PaintStyleUndoRedo/UndoPaintStyle=Undo Paint Style",
+                                               "$$$/PaintStyle/Str/PaintStyleUndoRedo/RedoPaintStyle=Redo Paint Style"};
+constexpr swatches::UndoTexts kReplaceTexts{"$$$/Palettor/Str/16821=Undo Swatch Changes",
+                                            "$$$/Palettor/Str/16822=Redo Swatch Changes"};
+
+uint32_t KindType(RowKind kind)
+{
+    switch (kind) {
+    case RowKind::Gradient: return kLMGradientDragType;
+    case RowKind::Pattern: return kLMPatternDragType;
+    case RowKind::None: return kLMNoneSwatchDragType;
+    case RowKind::Group: return kLMColorGroupDragType;
+    default: return kLMColorDragType;
+    }
+}
+
+// Colour groups hold colours only.
+bool MayJoinGroup(RowKind kind) { return kind == RowKind::Process || kind == RowKind::Global || kind == RowKind::Spot; }
+
+RowKind KindOfColor(const LMColor& color)
+{
+    switch (swatches::KindOf(color)) {
+    case swatches::SwatchKind::None: return RowKind::None;
+    case swatches::SwatchKind::Registration: return RowKind::Registration;
+    case swatches::SwatchKind::Global: return RowKind::Global;
+    case swatches::SwatchKind::Spot: return RowKind::Spot;
+    case swatches::SwatchKind::Gradient: return RowKind::Gradient;
+    case swatches::SwatchKind::Pattern: return RowKind::Pattern;
+    default: return RowKind::Process;
+    }
+}
+
+// The word a replace question names a kind with.
+const char* KindWord(RowKind kind)
+{
+    if (kind == RowKind::Pattern) return "$$$/Palettor/Str/16830=pattern";
+    if (kind == RowKind::Gradient) return "$$$/Palettor/Str/16831=gradient";
+    return "$$$/Palettor/Str/16829=color";
+}
+
+LMDocumentHandle FrontDocument()
+{
+    LMDocumentHandle doc = nullptr;
+    if (!lm::sDocument || lm::sDocument->GetDocument(&doc)) return nullptr;
+    return doc;
+}
+
+LMSwatchGroupHandle NthGroup(int32_t n)
+{
+    LMSwatchListHandle list = nullptr;
+    lm::Check(lm::sDocument->GetSwatchList(FrontDocument(), &list));
+    LMSwatchGroupHandle group = nullptr;
+    lm::Check(lm::sSwatchGroup->GetNthGroup(list, n, &group));
+    return group;
+}
+
+std::vector<LMSwatchHandle> SwatchesOf(LMSwatchGroupHandle group)
+{
+    int32_t count = 0;
+    lm::Check(lm::sSwatchGroup->CountSwatchesInGroup(group, &count));
+    std::vector<LMSwatchHandle> out(size_t(count), nullptr);
+    for (int32_t i = 0; i < count; ++i) lm::Check(lm::sSwatchGroup->GetNthSwatchInGroup(group, i, &out[size_t(i)]));
+    return out;
+}
+
+int32_t IndexIn(LMSwatchGroupHandle group, LMSwatchHandle swatch)
+{
+    auto all = SwatchesOf(group);
+    auto it = std::find(all.begin(), all.end(), swatch);
+    return it == all.end() ? -1 : int32_t(it - all.begin());
+}
+
+// A name no swatch of the front document has: the name, else the name numbered.
+std::string FreeSwatchName(const std::string& name)
+{
+    auto taken = [](const std::string& n) {
+        LMSwatchHandle w = nullptr;
+        return lm::sSwatchList->GetSwatchByName(nullptr, n.c_str(), &w) == 0 && w;
+    };
+    if (name.empty() || !taken(name)) return name;
+    for (int i = 2;; ++i) {
+        std::string suffix = " " + std::to_string(i);
+        std::string base = name.substr(0, swatches::kMaxSwatchNameLength - suffix.size());
+        if (!taken(base + suffix)) return base + suffix;
+    }
+}
+
+// The front document's own colour for one of another document: a custom colour by name,
+// or made from its definition; none for gradients and patterns, which stay with theirs.
+std::optional<LMColor> OwnColor(LMColor color, bool sameDocument)
+{
+    if (sameDocument) return color;
+    if (color.kind == kLMGradientColor || color.kind == kLMPatternColor) return std::nullopt;
+    if (color.kind != kLMCustomColor) return color;
+    LMCustomColorDefinition def{};
+    char name[256] = {};
+    lm::Check(lm::sCustomColor->GetCustomColor(color.c.c.color, &def));
+    lm::Check(lm::sCustomColor->GetCustomColorName(color.c.c.color, name, sizeof name));
+    LMCustomColorHandle own = nullptr;
+    LMErr e = lm::sCustomColor->NewCustomColor(name, &def, &own);
+    if (e == kLMNameInUseErr) e = lm::sCustomColor->GetCustomColorByName(name, &own);
+    if (e) throw lm::Error(e);
+    color.c.c.color = own;
+    return color;
+}
+
+std::vector<LMDragSwatchRecord> ReadRecords(LMReceivedDataRef data, uint32_t type)
+{
+    size_t length = 0;
+    if (lm::sDragDrop->GetData(data, type, nullptr, 0, &length) || length % sizeof(LMDragSwatchRecord)) return {};
+    std::vector<LMDragSwatchRecord> records(length / sizeof(LMDragSwatchRecord));
+    if (records.empty() || lm::sDragDrop->GetData(data, type, records.data(), length, &length)) return {};
+    return records;
+}
+
+}  // namespace
+
+void RegisterDragTypes()
+{
+    for (auto& t : kTypes) tk::RegisterDragType(t.flavour);
+}
+
+std::string DragFlavour(uint32_t type)
+{
+    for (auto& t : kTypes)
+        if (t.type == type) return t.flavour;
+    return {};
+}
+
+std::optional<uint32_t> DragTypeOf(const std::string& flavour)
+{
+    for (auto& t : kTypes)
+        if (flavour == t.flavour) return t.type;
+    return std::nullopt;
+}
+
+std::vector<uint32_t> OfferedTypes(const SwatchList& list)
+{
+    std::vector<const Row*> selected;
+    for (auto& row : list.Rows())
+        if (row.selected) selected.push_back(&row);
+    if (selected.empty()) return {};
+    size_t headers = 0, swatchRows = 0;
+    for (auto* r : selected) r->isHeader() ? ++headers : ++swatchRows;
+    // One swatch on its own; a group header stands for its whole group, so it is several.
+    if (selected.size() == 1 && !headers) {
+        const Row& row = *selected.front();
+        std::vector<uint32_t> types{kLMSwatchDragType, KindType(row.kind)};
+        if (row.kind == RowKind::None) types.push_back(kLMColorDragType);
+        return types;
+    }
+    std::vector<uint32_t> types{kLMSwatchSetDragType};
+    if (swatchRows == 1 && !headers) types.push_back(kLMSwatchDragType);
+    bool wholeGroups = headers > 0 && std::all_of(selected.begin(), selected.end(), [&](const Row* r) {
+                           return r->isHeader() || (r->header >= 0 && list.Rows()[size_t(r->header)].selected);
+                       });
+    if (wholeGroups) types.push_back(headers == 1 ? kLMColorGroupDragType : kLMColorGroupSetDragType);
+    return types;
+}
+
+InsertionPoint InsertionAt(const SwatchList& list, const tk::UI_SelectionView& view, tk::Point point, bool grid)
+{
+    InsertionPoint at;
+    const auto& rows = list.Rows();
+    int item = view.hitTest(point);
+    if (item < 0 || size_t(item) >= rows.size()) return at;
+    const Row& row = rows[size_t(item)];
+    at.row = item;
+    at.group = row.group;
+    if (row.isHeader()) return at;  // on a header: the end of its group
+    tk::Rect r = view.rowRect(view.rowOfItem(item));
+    double offset = view.scrollOffset();
+    bool after = grid ? point.x > r.x + r.w / 2 : point.y + offset > r.y + r.h / 2;
+    at.index = row.swatch + (after ? 1 : 0);
+    return at;
+}
+
+SwatchDragDrop::SwatchDragDrop(SwatchesDialog& view, Hooks hooks) : fView(view), fHooks(std::move(hooks)) {}
+
+void SwatchDragDrop::Attach(tk::UI_SelectionView* grid, tk::UI_SelectionView* tree)
+{
+    std::vector<std::string> taken;
+    for (uint32_t t : kTakenTypes) taken.push_back(DragFlavour(t));
+    for (auto* view : {grid, tree}) {
+        if (!view) continue;
+        view->setDragSource([this, view](tk::Point p, int, tk::DragData& data) {
+            SwatchList& list = *fView.GetList();
+            // Pressing on a row that is not selected drags that row alone.
+            int item = view->hitTest(p);
+            if (item >= 0 && size_t(item) < list.Count() && !list.Rows()[size_t(item)].selected) {
+                list.Select(item);
+                if (fHooks.reload) fHooks.reload();
+            }
+            LMSendDataRef send = nullptr;
+            if (!lm::sDragDrop || lm::sDragDrop->NewSendData(&data, &send) || !StartDrag(send, false)) return false;
+            data.onFinished([this](bool, int) { DragEnded(); });
+            return true;
+        });
+        if (fView.IsLibraryView()) continue;
+        const bool isGrid = view == grid;
+        view->setDropTarget({taken, [this, view, isGrid](const tk::DropEvent& e) {
+                                 LMReceivedDataRef data = nullptr;
+                                 if (!lm::sDragDrop || lm::sDragDrop->GetReceivedData(e.data, &data))
+                                     return tk::DropAnswer{};
+                                 return ListEvent(e, InsertionAt(*fView.GetList(), *view, e.point, isGrid), data);
+                             }});
+    }
+}
+
+void SwatchDragDrop::AttachButtons(tk::UI_Node* newButton, tk::UI_Node* deleteButton)
+{
+    fNewButton = newButton;
+    fDeleteButton = deleteButton;
+    std::vector<std::string> taken;
+    for (uint32_t t : kTakenTypes) taken.push_back(DragFlavour(t));
+    if (newButton)
+        newButton->setDropTarget({taken, [this](const tk::DropEvent& e) {
+                                      LMReceivedDataRef data = nullptr;
+                                      if (!lm::sDragDrop || lm::sDragDrop->GetReceivedData(e.data, &data))
+                                          return tk::DropAnswer{};
+                                      return NewButtonEvent(e.phase, data);
+                                  }});
+    if (deleteButton)
+        deleteButton->setDropTarget({taken, [this, deleteButton](const tk::DropEvent& e) {
+                                         return DeleteButtonEvent(e.phase, deleteButton->isEffectivelyEnabled());
+                                     }});
+}
+
+bool SwatchDragDrop::StartDrag(LMSendDataRef send, bool clipboard)
+{
+    const SwatchList& list = *fView.GetList();
+    auto types = OfferedTypes(list);
+    if (types.empty() || !send) return false;
+    fDragged = list.SelectedEntries();
+    fSourceDocument = FrontDocument();
+    fRecords.clear();
+    const auto& rows = list.Rows();
+    auto record = [&](const Row& row) {
+        LMDragSwatchRecord r{};
+        r.document = fSourceDocument;
+        r.swatch = row.entry.swatch;
+        r.group = row.entry.group;
+        r.color = row.color;
+        std::strncpy(r.name, row.name.c_str(), sizeof r.name - 1);
+        fRecords.push_back(r);
+    };
+    for (size_t i = 0; i < rows.size(); ++i) {
+        const Row& row = rows[i];
+        if (!row.selected) continue;
+        if (row.isHeader()) {
+            record(row);
+            for (const Row& member : rows)
+                if (member.header == int(i)) record(member);
+        } else if (row.header < 0 || !rows[size_t(row.header)].selected) {
+            record(row);
+        }
+    }
+    if (clipboard) {
+        // The clipboard outlives this drag: its data is made now.
+        for (uint32_t t : types) {
+            std::string bytes = Produce(t);
+            lm::sDragDrop->SetData(send, t, bytes.data(), bytes.size());
+        }
+    } else {
+        lm::sDragDrop->SetProducer(send, &SwatchDragDrop::Producer, this);
+        for (uint32_t t : types) lm::sDragDrop->AddPromisedType(send, t);
+    }
+    fInternal = true;
+    // A drop on art in the document is a paint-style change.
+    if (lm::sUndo) lm::sUndo->SetUndoRedoText(kPaintStyleTexts.undo, kPaintStyleTexts.redo);
+    fDragImage = fDragged.size() == 1 ? "Drag_Feedback_Single_Row" : "Drag_Feedback_Multiple_Rows";
+    return true;
+}
+
+void SwatchDragDrop::DragEnded()
+{
+    fInternal = false;
+    fSourceDocument = nullptr;
+}
+
+std::string SwatchDragDrop::Produce(uint32_t type) const
+{
+    std::vector<LMDragSwatchRecord> out;
+    const bool single = type == kLMSwatchDragType || type == kLMColorDragType || type == kLMGradientDragType ||
+                        type == kLMPatternDragType || type == kLMNoneSwatchDragType;
+    for (auto& r : fRecords) {
+        if (single && !r.swatch) continue;
+        out.push_back(r);
+        if (single) break;
+    }
+    return {reinterpret_cast<const char*>(out.data()), out.size() * sizeof(LMDragSwatchRecord)};
+}
+
+LMErr SwatchDragDrop::Producer(void* refcon, LMSendDataRef data, uint32_t type)
+{
+    auto* self = static_cast<SwatchDragDrop*>(refcon);
+    std::string bytes = self->Produce(type);
+    return lm::sDragDrop->SetData(data, type, bytes.data(), bytes.size());
+}
+
+bool SwatchDragDrop::InternalDrag() const { return fInternal && fSourceDocument == FrontDocument(); }
+
+tk::DropAnswer SwatchDragDrop::ListEvent(const tk::DropEvent& e, const InsertionPoint& at, LMReceivedDataRef data)
+{
+    const bool internal = InternalDrag();
+    const bool moving = internal && !(e.modifiers & kReplaceModifier);
+    const int effect = internal ? tk::kDropEffectMove : tk::kDropEffectCopy;
+    switch (e.phase) {
+    case tk::DropPhase::Leave: return {};
+    case tk::DropPhase::Enter:
+    case tk::DropPhase::Over: {
+        std::string cursor = !moving                                ? "Cursor_FistPlus"
+                             : fView.GetList()->SelectedCount() > 1 ? "Cursor_Fist_With_MultiSelect"
+                                                                    : "Cursor_Fist_With_Select";
+        return {true, cursor, effect};
+    }
+    case tk::DropPhase::Drop: break;
+    }
+    LMErr err = fLastResult = Drop(e, at, data);
+    if (fHooks.reload) fHooks.reload();
+    fView.UpdateControls();
+    return {err == 0, "", err == 0 ? effect : tk::kDropEffectNone};
+}
+
+LMErr SwatchDragDrop::Drop(const tk::DropEvent& e, const InsertionPoint& at, LMReceivedDataRef data)
+{
+    if (InternalDrag() && !(e.modifiers & kReplaceModifier)) return Move(at);
+    if (InternalDrag() && fDragged.size() == 1 && at.row >= 0 && !fView.GetList()->Rows()[size_t(at.row)].isHeader())
+        return Replace(at, data);
+    return Copy(at, data);
+}
+
+LMErr SwatchDragDrop::Move(const InsertionPoint& at)
+{
+    return swatches::RunChange(swatches::kMoveTexts, swatches::ListChange::Yes, [&] {
+        std::unordered_set<LMSwatchGroupHandle> movedGroups;
+        for (auto& e : fDragged)
+            if (e.isGroup()) movedGroups.insert(e.group);
+        LMSwatchListHandle list = nullptr;
+        lm::Check(lm::sDocument->GetSwatchList(FrontDocument(), &list));
+        if (!movedGroups.empty()) {
+            // Whole groups go before the group dropped in, or to the end.
+            int32_t count = 0;
+            lm::Check(lm::sSwatchGroup->CountGroups(list, &count));
+            LMSwatchGroupHandle before = at.group > 0 ? NthGroup(at.group) : nullptr;
+            std::vector<LMSwatchGroupHandle> rest, order;
+            for (int32_t g = 1; g < count; ++g) {
+                LMSwatchGroupHandle h = NthGroup(g);
+                if (!movedGroups.count(h)) rest.push_back(h);
+            }
+            for (auto h : rest) {
+                if (h == before)
+                    for (auto& e : fDragged)
+                        if (e.isGroup()) order.push_back(e.group);
+                order.push_back(h);
+            }
+            if (order.size() < size_t(count - 1))
+                for (auto& e : fDragged)
+                    if (e.isGroup()) order.push_back(e.group);
+            lm::Check(lm::sSwatchGroup->ReorderGroups(list, order.data(), int32_t(order.size())));
+        }
+        LMSwatchGroupHandle target = NthGroup(at.group);
+        std::unordered_set<LMSwatchHandle> moving;
+        for (auto& e : fDragged)
+            if (!e.isGroup() && !(e.group && movedGroups.count(e.group))) moving.insert(e.swatch);
+        // The swatch the moved ones go before: the first at the point that is not moved.
+        LMSwatchHandle anchor = nullptr;
+        if (at.index >= 0) {
+            auto inTarget = SwatchesOf(target);
+            for (size_t i = size_t(at.index); i < inTarget.size() && !anchor; ++i)
+                if (!moving.count(inTarget[i])) anchor = inTarget[i];
+        }
+        for (auto& e : fDragged) {
+            if (!moving.count(e.swatch)) continue;
+            LMColor color{};
+            lm::Check(lm::sSwatchList->GetSwatchColor(e.swatch, &color));
+            if (at.group > 0 && !MayJoinGroup(KindOfColor(color))) continue;
+            int32_t index = -1;
+            if (anchor) {
+                index = IndexIn(target, anchor);
+                LMSwatchGroupHandle from = nullptr;
+                lm::Check(lm::sSwatchGroup->GetGroupOfSwatch(e.swatch, &from));
+                if (from == target && IndexIn(target, e.swatch) < index) --index;
+            }
+            lm::Check(lm::sSwatchGroup->MoveSwatch(e.swatch, target, index));
+        }
+    });
+}
+
+LMErr SwatchDragDrop::Replace(const InsertionPoint& at, LMReceivedDataRef)
+{
+    const Row& target = fView.GetList()->Rows()[size_t(at.row)];
+    auto dragged = std::find_if(fRecords.begin(), fRecords.end(), [](auto& r) { return r.swatch != nullptr; });
+    if (dragged == fRecords.end() || target.kind == RowKind::None || target.kind == RowKind::Registration ||
+        dragged->swatch == target.entry.swatch)
+        return kLMNoErr;
+    const LMColor color = dragged->color;
+    const RowKind from = KindOfColor(color);
+    const char* targetWord = KindWord(target.kind);
+    const char* draggedWord = KindWord(from);
+    if (targetWord != draggedWord && lm::sUser) {
+        std::string text = "$$$/Palettor/Str/16828=Replace the %s swatch with a %s?";
+        text.replace(text.find("%s"), 2, lm::Localize(targetWord));
+        text.replace(text.find("%s"), 2, lm::Localize(draggedWord));
+        LMBool ok = 0;
+        if (lm::sUser->OKCancelAlert(text.c_str(), 1, &ok) || !ok) return kLMUserCanceledErr;
+    }
+    LMSwatchHandle swatch = target.entry.swatch;
+    return swatches::RunChange(kReplaceTexts, swatches::ListChange::Yes,
+                               [&] { lm::Check(lm::sSwatchList->SetSwatchColor(swatch, &color)); });
+}
+
+LMErr SwatchDragDrop::Copy(const InsertionPoint& at, LMReceivedDataRef data)
+{
+    std::vector<LMDragSwatchRecord> records;
+    for (uint32_t t : kTakenTypes) {
+        LMBool has = 0;
+        if (lm::sDragDrop->HasType(data, t, &has) || !has) continue;
+        records = ReadRecords(data, t);
+        break;
+    }
+    LMDocumentHandle front = FrontDocument();
+    // What this document cannot take is left out; when that is everything the user hears it.
+    std::erase_if(records, [&](const LMDragSwatchRecord& r) {
+        if (!r.swatch) return false;
+        if (r.document != front && (r.color.kind == kLMGradientColor || r.color.kind == kLMPatternColor)) return true;
+        RowKind kind = KindOfColor(r.color);
+        return kind == RowKind::None || kind == RowKind::Registration;
+    });
+    if (std::none_of(records.begin(), records.end(), [](auto& r) { return r.swatch != nullptr; })) {
+        swatches::Beep();
+        return kLMNoErr;
+    }
+    return swatches::RunChange(swatches::kNewSwatchesTexts, swatches::ListChange::Yes, [&] {
+        LMSwatchGroupHandle target = NthGroup(at.group);
+        int32_t index = at.index;
+        // Dropped groups come as new groups with their colours.
+        LMSwatchGroupHandle sourceGroup = nullptr, newGroup = nullptr;
+        for (auto& r : records) {
+            if (!r.swatch) {
+                LMSwatchListHandle list = nullptr;
+                lm::Check(lm::sDocument->GetSwatchList(front, &list));
+                lm::Check(lm::sSwatchGroup->NewGroup(list, &newGroup));
+                std::string name(r.name, strnlen(r.name, sizeof r.name));
+                lm::Check(lm::sSwatchGroup->SetGroupName(newGroup, swatches::UniqueGroupName(name, false).c_str()));
+                sourceGroup = r.group;
+                continue;
+            }
+            auto color = OwnColor(r.color, r.document == front);
+            if (!color) continue;
+            RowKind kind = KindOfColor(*color);
+            std::string name = FreeSwatchName(std::string(r.name, strnlen(r.name, sizeof r.name)));
+            if (newGroup && r.group == sourceGroup && sourceGroup) {
+                swatches::InsertSwatch(newGroup, -1, name, *color);
+            } else {
+                bool intoGroup = at.group > 0 && MayJoinGroup(kind);
+                swatches::InsertSwatch(intoGroup ? target : nullptr, intoGroup || at.group == 0 ? index : -1, name,
+                                       *color);
+                if (index >= 0 && (intoGroup || at.group == 0)) ++index;
+            }
+        }
+    });
+}
+
+tk::DropAnswer SwatchDragDrop::NewButtonEvent(tk::DropPhase phase, LMReceivedDataRef data)
+{
+    if (!InternalDrag()) return {};
+    switch (phase) {
+    case tk::DropPhase::Leave: return {};
+    case tk::DropPhase::Enter:
+    case tk::DropPhase::Over:
+        return {true, fDragged.size() > 1 ? "Cursor_FistPlus_With_MultiSelect" : "Cursor_FistPlus_With_Select",
+                tk::kDropEffectCopy};
+    case tk::DropPhase::Drop: break;
+    }
+    // The dragged swatches are the selection: New duplicates them.
+    LMErr err = fHooks.duplicateSelection ? fHooks.duplicateSelection() : Copy(InsertionPoint{}, data);
+    if (fHooks.reload) fHooks.reload();
+    fView.UpdateControls();
+    if (fHooks.afterButtonDrop) fHooks.afterButtonDrop();
+    return {err == 0, "", err == 0 ? tk::kDropEffectCopy : tk::kDropEffectNone};
+}
+
+tk::DropAnswer SwatchDragDrop::DeleteButtonEvent(tk::DropPhase phase, bool enabled)
+{
+    if (!InternalDrag() || !enabled) return {};
+    switch (phase) {
+    case tk::DropPhase::Leave: return {};
+    case tk::DropPhase::Enter:
+    case tk::DropPhase::Over:
+        return {true, fView.GetList()->SelectedCount() > 1 ? "Cursor_Fist_With_MultiSelect" : "Cursor_Fist_With_Select",
+                tk::kDropEffectMove};
+    case tk::DropPhase::Drop: break;
+    }
+    if (fHooks.deleteSelection) fHooks.deleteSelection(false, true);
+    fView.UpdateControls();
+    if (fHooks.afterButtonDrop) fHooks.afterButtonDrop();
+    return {true, "", tk::kDropEffectMove};
+}
+
+bool SwatchDragDrop::StartAutomationDrag(int32_t group, int32_t index)
+{
+    SwatchList& list = *fView.GetList();
+    const auto& rows = list.Rows();
+    auto it = std::find_if(rows.begin(), rows.end(), [&](const Row& r) {
+        return r.group == group && (index < 0 ? r.isHeader() : !r.isHeader() && r.swatch == index);
+    });
+    if (it == rows.end() || !lm::sDragDrop) return false;
+    list.Select(int(it - rows.begin()));
+    if (fHooks.reload) fHooks.reload();
+    fView.UpdateControls();
+    LMSendDataRef send = nullptr;
+    return lm::sDragDrop->ClipboardSendData(&send) == 0 && StartDrag(send, true);
+}
+
+LMErr SwatchDragDrop::AutomationButtonDrop(bool newButton)
+{
+    LMReceivedDataRef data = nullptr;
+    if (!lm::sDragDrop || lm::sDragDrop->ClipboardReceivedData(&data)) return kLMNoErr;
+    tk::UI_Node* button = newButton ? fNewButton : fDeleteButton;
+    if (button) {
+        if (newButton) NewButtonEvent(tk::DropPhase::Drop, data);
+        else DeleteButtonEvent(tk::DropPhase::Drop, button->isEffectivelyEnabled());
+    }
+    DragEnded();
+    return kLMNoErr;
+}
+
+}  // namespace panel

@@ -1,0 +1,84 @@
+#include "panel/SwatchRename.h"
+
+#include "shell/Error.h"
+#include "swatches/DocumentSuites.h"
+#include "swatches/SwatchNames.h"
+#include "swatches/commands/CommandFrame.h"
+
+namespace panel {
+
+namespace {
+
+constexpr swatches::UndoTexts kRenameTexts{"$$$/Palettor/InlineEdit/undo=Undo Swatch Rename",
+                                           "$$$/Palettor/InlineEdit/redo=Redo Swatch Rename"};
+constexpr const char* kEmptyName = "$$$/Palettor/Str/noNameErr=Name cannot be empty. Please enter a name.";
+
+std::string Trimmed(const std::string& text)
+{
+    auto first = text.find_first_not_of(' ');
+    return first == std::string::npos ? std::string() : text.substr(first, text.find_last_not_of(' ') - first + 1);
+}
+
+// The checks of a swatch name: the code, and the name as it would be stored.
+LMErr CheckSwatchName(const Row& row, std::string& name)
+{
+    LMErr code = swatches::ValidateSwatchName(row.color, name);
+    if (code || name.empty() || name == row.name) return code;
+    LMSwatchHandle other = nullptr;
+    if (lm::sSwatchList->GetSwatchByName(nullptr, name.c_str(), &other) == 0 && other && other != row.entry.swatch)
+        return kLMNameInUseErr;
+    return kLMNoErr;
+}
+
+std::string GroupMessage(LMErr code)
+{
+    if (code == kLMNameInUseErr || code == kLMNameReservedErr || code == kLMNameTooLongErr)
+        return swatches::InlineRenameMessage(code, false);
+    return "$$$/Palettor/Str/16414=Invalid name. Please choose another.";
+}
+
+}  // namespace
+
+size_t RenameLimit(const Row& row)
+{
+    return row.isHeader() ? swatches::kMaxGroupNameLength : swatches::kMaxSwatchNameLength;
+}
+
+bool MayRename(const Row& row) { return row.kind != RowKind::None && row.kind != RowKind::Registration; }
+
+std::string RenameRefusal(const Row& row, const std::string& typed)
+{
+    std::string name = Trimmed(typed);
+    if (name.empty()) return kEmptyName;
+    if (swatches::NameLength(name) > RenameLimit(row)) return swatches::InlineRenameMessage(kLMNameTooLongErr, false);
+    if (row.isHeader()) {
+        LMErr code = swatches::ValidateGroupName(name, row.name);
+        return code ? GroupMessage(code) : std::string();
+    }
+    LMErr code = CheckSwatchName(row, name);
+    return code ? swatches::InlineRenameMessage(code, false) : std::string();
+}
+
+RenameOutcome RenameRow(const Row& row, const std::string& typed)
+{
+    RenameOutcome out;
+    std::string name = Trimmed(typed);
+    out.refusal = RenameRefusal(row, typed);
+    if (!out.refusal.empty() || name == row.name) return out;
+    // The host's answer to the new name decides first; a refusal changes nothing.
+    LMErr refused = row.isHeader() ? lm::sSwatchGroup->SetGroupName(row.entry.group, name.c_str())
+                                   : lm::sSwatchList->SetSwatchName(row.entry.swatch, name.c_str());
+    if (refused) {
+        out.refusal = row.isHeader() ? GroupMessage(refused) : swatches::InlineRenameMessage(refused, false);
+        return out;
+    }
+    out.error = swatches::RunChange(kRenameTexts, swatches::ListChange::Yes, [&] {
+        // A spot or global colour carries the name of its definition too.
+        if (!row.isHeader() && row.color.kind == kLMCustomColor)
+            lm::Check(lm::sCustomColor->SetCustomColorName(row.color.c.c.color, name.c_str()));
+    });
+    out.changed = out.error == 0;
+    return out;
+}
+
+}  // namespace panel
