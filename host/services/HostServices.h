@@ -8,6 +8,7 @@
 #include "lmsdk/LMActionManagerSuite.h"
 #include "lmsdk/LMDataFilterSuite.h"
 #include "lmsdk/LMMessage.h"
+#include "services/ToolServices.h"
 
 #include <cstdint>
 #include <deque>
@@ -386,6 +387,8 @@ public:
     PluginServices plugins;
     Features features;
     OptionalServices optional;
+    Tools tools;
+    Annotators annotators;
 };
 
 // Registration of each service's suites; each lives in its own file.
