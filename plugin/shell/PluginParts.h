@@ -12,6 +12,7 @@
 #include "libraries/LibrariesSuite.h"
 #include "libraries/LibraryFormats.h"
 #include "lmsdk/LMMessage.h"
+#include "pattern/TileTool.h"
 
 #include <memory>
 #include <optional>
@@ -30,6 +31,8 @@ class LMUIBasePopupModalDialog;
 class LMUIAdamSheetInterface;
 
 namespace lm {
+class PatternOptionsDlg;
+struct PatternOptionsServices;
 
 // Base of every owned part: a name for the trace.
 class PluginPart {
@@ -148,6 +151,7 @@ private:
 class PatternEditor : public PluginPart {
 public:
     PatternEditor();
+    ~PatternEditor() override;
     LMErr Publish(LMPluginRef plugin);
     bool Published() const { return published_; }
     void Refresh();
@@ -163,6 +167,8 @@ public:
     LMErr MakePattern();
     // Edit Pattern for a pattern: enters the mode for it.
     LMErr EditPattern(LMPatternHandle pattern);
+    // Tile Edge Color for the edit, or for the selected pattern outside the mode.
+    LMErr TileEdgeColor(LMPatternHandle selected);
     LMPatternHandle EditedPattern() const { return edited_; }
     void SetIsolationNotifiers(LMNotifierHandle before, LMNotifierHandle after)
     {
@@ -170,8 +176,21 @@ public:
         afterNotifier_ = after;
     }
 
+    // The Pattern Options panel, made at first use with what it needs of the plug-in.
+    void SetOptionsServices(const PatternOptionsServices& services);
+    void CreateOptions();
+    void ShowOptions(bool shown);
+    bool OptionsShown() const;
+    // Lets the panel go (application shut-down).
+    void ReleaseOptions();
+    PatternOptionsDlg* Options() const { return options_.get(); }
+    TileTool& Tile() { return tileTool_; }
+
 private:
     LMErr EnterForNewPattern(LMPatternHandle pattern);
+    std::unique_ptr<PatternOptionsServices> optionsServices_;
+    std::unique_ptr<PatternOptionsDlg> options_;
+    TileTool tileTool_;
     bool published_ = false;
     LMPluginRef plugin_ = nullptr;
     LMPatternHandle edited_ = nullptr;
