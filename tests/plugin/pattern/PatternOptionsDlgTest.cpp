@@ -3,6 +3,7 @@
 #include "PatternFixture.h"
 
 #include "host/ui/WindowService.h"
+#include "pattern/PatternDialogs.h"
 #include "pattern/PatternEditorSuite.h"
 #include "pattern/PatternKeys.h"
 #include "pattern/PatternOptionsDlg.h"
@@ -202,6 +203,22 @@ TEST_F(PatternOptionsPanel, RenamingAPatternSwatch)
     char name[64] = "";
     ASSERT_EQ(lm::sPattern->GetName(pattern, name, sizeof name), 0);
     EXPECT_STREQ(name, "Spots");
+}
+
+TEST_F(PatternOptionsPanel, TileColorDialogOpensOnTheMatchingPreset)
+{
+    {
+        lm::AnnotationColorDialog preset(lm::TileColor{48059, 48059, 48059});
+        EXPECT_EQ(preset.GetCellNumber("colorPresetIx"), 7);
+        EXPECT_FALSE(preset.GetCellBool("isCustom")) << "the custom entry is offered only for a custom colour";
+    }
+
+    // One unit off every preset: the custom entry, and OK keeps that colour.
+    lm::AnnotationColorDialog custom(lm::TileColor{0, 0, 65534});
+    EXPECT_EQ(custom.GetCellNumber("colorPresetIx"), lm::kCustomTileColor);
+    EXPECT_EQ(custom.Color(), (lm::TileColor{0, 0, 65534}));
+    custom.SetCellNumber("colorPresetIx", 3);
+    EXPECT_EQ(custom.Color(), (lm::TileColor{0, 0, 65535}));
 }
 
 }  // namespace
