@@ -1,11 +1,16 @@
 #include "pattern/PatternOptionsDlg.h"
 
+#include "lmsdk/LMArtSelectionSuite.h"
 #include "lmsdk/LMErrors.h"
+#include "panel/SwatchList.h"
+#include "pattern/EditGroup.h"
 #include "pattern/PatternEditorSuite.h"
+#include "pattern/PatternKeys.h"
 #include "pattern/PatternSuites.h"
 #include "pattern/TileGeometry.h"
 #include "swatches/DocumentSuites.h"
 #include "toolkit/Controls.h"
+#include "toolkit/Drawbot.h"
 #include "toolkit/Menu.h"
 #include "ui/LMUICreationOptions.h"
 
@@ -94,6 +99,8 @@ void PatternOptionsDlg::Wire()
             });
         }
     }
+    if (auto* thumb = GetRoot()->find("SwatchThumbnail"))
+        thumb->setDrawer([this](tk::Drawbot& d, const tk::Rect& r) { DrawThumbnail(d, r); });
     if (auto* tool = GetRoot()->findAs<tk::UI_Button>("PatternTool"))
         tool->onPress([this](tk::UI_Button&, int) {
             const bool selected = services_.toolSelected && services_.toolSelected();
@@ -166,8 +173,86 @@ void PatternOptionsDlg::Refresh()
             batch.SetCellString("patternNameString", kPatternNameDefault);
         }
     }
+    ReadThumbnail(read ? t : Target{});
     GetRoot()->relayout();
     refreshing_ = false;
+}
+
+namespace {
+
+// Painted rectangles and ellipses inside `art`, looking into groups.
+template <class Add>
+void CollectShapes(LMArtHandle art, LMArtHandle skip, Add add, int depth = 0)
+{
+    LMArtHandle child = nullptr;
+    if (depth > 32 || sArt->GetArtFirstChild(art, &child)) return;
+    for (; child; sArt->GetArtSibling(child, &child) == kLMNoErr ? void() : void(child = nullptr)) {
+        if (child == skip) continue;
+        int32_t type = 0, shape = 0;
+        if (sArt->GetArtType(child, &type)) continue;
+        if (type == kLMGroupArt) {
+            CollectShapes(child, skip, add, depth + 1);
+            continue;
+        }
+        LMPathStyle style{};
+        LMRect b{};
+        if (type != kLMPathArt || sArt->GetPathShape(child, &shape) || sArt->GetArtBounds(child, &b) ||
+            sPathStyle->GetPathStyle(child, &style) || !style.fillPaint)
+            continue;
+        add(b, shape == kLMEllipseShape, panel::ScreenColor(style.fill));
+    }
+}
+
+}  // namespace
+
+void PatternOptionsDlg::ReadThumbnail(const Target& t)
+{
+    shapes_.clear();
+    thumbTile_ = LMRect{0, 0, 0, 0};
+    if (!t.art) return;
+    LMArtHandle root = t.art, skip = nullptr;
+    if (t.editing) {
+        PatternEditSettings s;
+        if (ReadEditSettings(t.art, ReadPatternDefaults(PatternEditorState().preferences), &s) ||
+            sPluginGroup->GetPluginArtEditArt(t.art, &root))
+            return;
+        thumbTile_ = s.fTileRect;
+        LMDictionaryRef dict = nullptr;
+        if (sArt->GetDictionary(t.art, &dict) == kLMNoErr)
+            sDictionary->GetArtEntry(dict, patternkey::kBackingTileRect, &skip);
+    } else if (sArt->GetArtBounds(t.art, &thumbTile_)) {
+        return;
+    }
+    CollectShapes(root, skip, [this](const LMRect& b, bool ellipse, tk::Color c) {
+        shapes_.push_back(Shape{b, ellipse, c});
+    });
+}
+
+void PatternOptionsDlg::DrawThumbnail(tk::Drawbot& d, const tk::Rect& r) const
+{
+    d.setPen(tk::Pen{tk::Color{0.6, 0.6, 0.6, 1}, 1});
+    d.setBrush(tk::Brush{tk::Color{1, 1, 1, 1}});
+    d.drawRect(r);
+    const double tw = std::fabs(thumbTile_.right - thumbTile_.left), th = std::fabs(thumbTile_.top - thumbTile_.bottom);
+    if (shapes_.empty() || !(tw > 0) || !(th > 0)) return;
+    // Two tiles across the longer side, repeated as a plain grid; y grows downwards on screen.
+    const double scale = std::min(r.w, r.h) / (2 * std::max(tw, th));
+    const double left = std::min(thumbTile_.left, thumbTile_.right), top = std::max(thumbTile_.top, thumbTile_.bottom);
+    d.beginClip(r);
+    d.setPen(std::nullopt);
+    const int rows = int(std::ceil(r.h / (th * scale))), cols = int(std::ceil(r.w / (tw * scale)));
+    for (int row = -1; row <= rows; ++row)
+        for (int col = -1; col <= cols; ++col)
+            for (const Shape& s : shapes_) {
+                const double x = r.x + (s.bounds.left - left + col * tw) * scale;
+                const double y = r.y + (top - s.bounds.top + row * th) * scale;
+                const tk::Rect box{x, y, (s.bounds.right - s.bounds.left) * scale,
+                                   (s.bounds.top - s.bounds.bottom) * scale};
+                d.setBrush(tk::Brush{s.fill});
+                if (s.ellipse) d.drawEllipse(box);
+                else d.drawRect(box);
+            }
+    d.endClip();
 }
 
 void PatternOptionsDlg::Log(const char* label, const std::string& value)

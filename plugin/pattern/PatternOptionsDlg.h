@@ -4,10 +4,12 @@
 #pragma once
 
 #include "lmsdk/LMArtSuite.h"
+#include "toolkit/Value.h"
 #include "ui/LMUIBaseDockableDialog.h"
 
 #include <functional>
 #include <string>
+#include <vector>
 
 namespace lm {
 
@@ -68,6 +70,9 @@ private:
     LMErr ApplyTileType(const Target& t);
     void Rename(const Target& t);
     void Log(const char* label, const std::string& value);
+    // The swatch preview: the tile's shapes, repeated, in their fill colours.
+    void ReadThumbnail(const Target& t);
+    void DrawThumbnail(tk::Drawbot& d, const tk::Rect& r) const;
 
     PatternOptionsServices services_;
     bool refreshing_ = false;
@@ -75,6 +80,13 @@ private:
     double width_ = 100, height_ = 100, spacingH_ = 0, spacingV_ = 0;
     std::string name_;
     std::string editName_;
+    struct Shape {
+        LMRect bounds;
+        bool ellipse = false;
+        tk::Color fill;
+    };
+    std::vector<Shape> shapes_;
+    LMRect thumbTile_{0, 0, 0, 0};
 };
 
 }  // namespace lm
