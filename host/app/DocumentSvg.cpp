@@ -3,6 +3,7 @@
 #include "doc/DocumentServices.h"
 #include "doc/Isolation.h"
 #include "lmsdk/LMColorConversionSuite.h"
+#include "services/HostServices.h"
 
 #include <algorithm>
 #include <cmath>
@@ -133,13 +134,35 @@ bool extent(const doc::DocState& s, double box[4])
 
 }  // namespace
 
-std::string documentSvg(const doc::Document& d)
+namespace {
+
+struct View {
+    double left, top, width, height;
+};
+
+View viewOf(const doc::Document& d)
 {
     double box[4] = {0, 100, 100, 0};
     extent(d.s, box);
     const double margin = 10;
-    const double left = box[0] - margin, top = box[1] + margin;
-    const double width = box[2] - box[0] + 2 * margin, height = box[1] - box[3] + 2 * margin;
+    return View{box[0] - margin, box[1] + margin, box[2] - box[0] + 2 * margin, box[1] - box[3] + 2 * margin};
+}
+
+}  // namespace
+
+void updateView(const doc::Document& d)
+{
+    if (!host::Services::exists()) return;
+    const View v = viewOf(d);
+    auto& annotators = host::Services::instance().annotators;
+    annotators.viewLeft = v.left;
+    annotators.viewTop = v.top;
+}
+
+std::string documentSvg(const doc::Document& d)
+{
+    const View v = viewOf(d);
+    const double left = v.left, top = v.top, width = v.width, height = v.height;
     Writer w(d.s, top);
     std::ostringstream out;
     out << "<svg xmlns=\"http://www.w3.org/2000/svg\" viewBox=\"" << Writer::number(left) << " 0 "
@@ -158,6 +181,13 @@ std::string documentSvg(const doc::Document& d)
             w.art(id, out, back ? 2 : 1);
             if (back) out << "  </g>\n";
         }
+    }
+    // Annotations draw on top, in view coordinates.
+    if (host::Services::exists()) {
+        updateView(d);
+        std::string drawn = host::Services::instance().annotators.drawSvg(LMRect{0, 0, width, height});
+        if (!drawn.empty())
+            out << "  <g transform=\"translate(" << Writer::number(left) << " 0)\">\n" << drawn << "  </g>\n";
     }
     out << "</svg>\n";
     return out.str();

@@ -9,6 +9,9 @@
 
 namespace lumarch::app {
 
+// With the annotations of the active annotators on top.
 std::string documentSvg(const doc::Document& d);
+// The host's view follows the picture: its origin is the picture's top left.
+void updateView(const doc::Document& d);
 
 }  // namespace lumarch::app

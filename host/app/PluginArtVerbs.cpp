@@ -8,7 +8,12 @@
 #include "doc/DocJson.h"
 #include "doc/Isolation.h"
 #include "doc/Model.h"
+#include "doc/PluginGroups.h"
 #include "services/HostServices.h"
+
+#include "lmsdk/LMPluginGroupSuite.h"
+
+#include <cmath>
 
 namespace lumarch::app {
 namespace {
@@ -71,6 +76,53 @@ void docSvg(const Value& args, ScriptContext&, rapidjson::Document&)
         throw ScriptError("cannot write " + path + ": " + error);
 }
 
+// The plug-in group whose edit art holds the art, if any.
+doc::Id editingGroupOf(const doc::Document& d, doc::Id art)
+{
+    for (const doc::Art* a = d.s.find<doc::Art>(art); a && a->parent; a = d.s.find<doc::Art>(a->parent)) {
+        const doc::Art* p = d.s.find<doc::Art>(a->parent);
+        if (p && doc::hasParts(*p) && !p->children.empty() && p->children[0] == a->id) return p->id;
+    }
+    return 0;
+}
+
+// As the user moving art: one undo step with what the plug-in groups holding it do.
+void artTransform(const Value& args, ScriptContext&, rapidjson::Document& out)
+{
+    auto& d = frontDocument();
+    auto* ids = member(args, "ids");
+    auto* offset = member(args, "offset");
+    if (!ids || !ids->IsArray()) throw ScriptError("argument \"ids\" must be an array of art numbers");
+    if (!offset || !offset->IsArray() || offset->Size() != 2 || !(*offset)[0].IsNumber() || !(*offset)[1].IsNumber())
+        throw ScriptError("argument \"offset\" must be [dx, dy]");
+    const double m[6] = {1, 0, 0, 1, (*offset)[0].GetDouble(), (*offset)[1].GetDouble()};
+    if (!std::isfinite(m[4]) || !std::isfinite(m[5])) throw ScriptError("argument \"offset\" must be finite");
+    std::vector<doc::Id> list;
+    for (auto& v : ids->GetArray()) {
+        if (!v.IsUint() || !d.s.find<doc::Art>(v.GetUint())) throw ScriptError("no such art");
+        list.push_back(v.GetUint());
+    }
+    int refused = 0;
+    doc::model().beginTransaction();
+    doc::model().setUndoTexts("$$$/Lumarch/Undo/Move=Undo Move", "$$$/Lumarch/Redo/Move=Redo Move");
+    for (doc::Id id : list) {
+        const doc::Id group = editingGroupOf(d, id);
+        LMErr answer = 0;
+        if (group) answer = doc::notifyPluginGroupEdits(d, group, kLMBeforeOperationTime, kLMTransformOperationCode);
+        if (answer == lmFourCC("RFSE")) {
+            ++refused;
+            continue;
+        }
+        d.s.transformArt(id, m);
+        if (!group) continue;
+        if (answer == lmFourCC("AFTR"))
+            doc::notifyPluginGroupEdits(d, group, kLMAfterOperationTime, kLMChangeOperationCode);
+        doc::updatePluginGroup(d, group);
+    }
+    doc::model().endTransaction();
+    out.AddMember("refused", refused, out.GetAllocator());
+}
+
 void dumpIsolation(const Value&, ScriptContext&, rapidjson::Document& out)
 {
     auto& a = out.GetAllocator();
@@ -97,10 +149,12 @@ void installIsolationNotifications()
 void addPluginArtVerbs(ScriptEngine& engine)
 {
     engine.addVerb("doc.svg", docSvg);
+    engine.addVerb("art.transform", announcingChanges(artTransform));
     engine.addVerb("isolation.enter", announcingChanges(isolationEnter));
     engine.addVerb("isolation.exit", announcingChanges(isolationExit));
     engine.addDump("dictionary", dumpDictionary);
     engine.addDump("isolation", dumpIsolation);
+    addToolVerbs(engine);
 }
 
 }  // namespace lumarch::app

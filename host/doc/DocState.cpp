@@ -33,6 +33,12 @@ void DocState::change(uint8_t changes, Redo redo, Undo undo)
     journal_.add(JournalEntry{std::move(undo), std::move(redo), changes, sizeof(Redo) + sizeof(Undo)});
 }
 
+void DocState::noteUndoAction(std::function<void()> onUndo)
+{
+    change(
+        kOtherChange, [](DocState&) {}, [onUndo = std::move(onUndo)](DocState&) { onUndo(); });
+}
+
 template <>
 std::vector<CustomColor>& DocState::listOf<CustomColor>()
 {

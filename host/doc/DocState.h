@@ -8,6 +8,7 @@
 #include "doc/Types.h"
 
 #include <cstddef>
+#include <functional>
 #include <string>
 #include <string_view>
 #include <type_traits>
@@ -160,6 +161,9 @@ public:
     void applyStrokeWeight(double weight);
     // Painted sides equal to `from` take `to`.
     void replacePaint(const Paint& from, const Paint& to);
+    // State the host keeps beside the document (the mode it edits in) that undoing
+    // the change around it must put back; nothing happens now or on redo.
+    void noteUndoAction(std::function<void()> onUndo);
 
 private:
     friend class Model;

@@ -94,6 +94,14 @@ LMErr endPatternEditMode(LMPatternHandle pattern, LMBool keep)
         return kLMNoErr;
     }
     LMArtHandle group = handleOf<LMArtHandle>(d, m.group);
+    // Undoing the end of an edit takes the user back into it: the edit group returns
+    // isolated, with the pattern as it was before the commit.
+    d.s.noteUndoAction([m, serial = d.serial] {
+        Document* doc = model().bySerial(serial);
+        if (!doc || !doc->s.find<Art>(m.group) || isolation().active()) return;
+        mode() = m;
+        if (isolation().enter(*doc, m.group)) mode() = EditMode{};
+    });
     if (keep) {
         Editor editor;
         if (!editor) return kLMCantHappenErr;

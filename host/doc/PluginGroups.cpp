@@ -2,6 +2,8 @@
 #include "doc/PluginGroups.h"
 #include "doc/Services.h"
 
+#include "kernel/Host.h"
+#include "lmsdk/LMCallers.h"
 #include "lmsdk/LMPluginGroupSuite.h"
 
 #include <cstdint>
@@ -142,6 +144,32 @@ const LMPluginGroupSuite kPluginGroup = {
 };
 
 }  // namespace
+
+namespace {
+
+LMErr sendToGroup(Document& d, Id group, const char* selector, LMPluginGroupEvent* event)
+{
+    const Art* art = d.s.find<Art>(group);
+    if (!art || !hasParts(*art)) return kLMNoErr;
+    const PluginGroupClass* c = pluginGroups().byName(art->pluginClass);
+    auto& host = host::Host::instance();
+    auto* plugin = c ? host.pluginByRef(c->plugin) : nullptr;
+    if (!plugin || !plugin->globals) return kLMNoErr;
+    LMMessage m = host.newMessage(*plugin);
+    m.target.pluginArt = handleOf<LMArtHandle>(d, group);
+    m.data.groupEvent = event;
+    return host.send(*plugin, kLMPluginGroupCaller, selector, m);
+}
+
+}  // namespace
+
+LMErr notifyPluginGroupEdits(Document& d, Id group, const char* time, const char* code, int32_t kind)
+{
+    LMPluginGroupEvent event{time, code, kind};
+    return sendToGroup(d, group, kLMNotifyEditsSelector, &event);
+}
+
+LMErr updatePluginGroup(Document& d, Id group) { return sendToGroup(d, group, kLMUpdateSelector, nullptr); }
 
 void registerPluginGroupSuite(host::Host& host)
 {

@@ -1,6 +1,7 @@
 // The classes of plug-in groups the plug-ins register, for the life of the host.
 #pragma once
 
+#include "doc/Types.h"
 #include "lmsdk/LMTypes.h"
 
 #include <cstdint>
@@ -39,6 +40,12 @@ private:
 };
 
 PluginGroupRegistry& pluginGroups();
+
+struct Document;
+// The messages the host sends a plug-in group's plug-in; 0 when the art is no plug-in
+// group or its plug-in is gone.
+LMErr notifyPluginGroupEdits(Document& d, Id group, const char* time, const char* code, int32_t kind = 0);
+LMErr updatePluginGroup(Document& d, Id group);
 
 void registerPluginGroupSuite(host::Host& host);
 

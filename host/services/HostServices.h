@@ -9,6 +9,7 @@
 #include "lmsdk/LMAppearanceSuite.h"
 #include "lmsdk/LMDataFilterSuite.h"
 #include "lmsdk/LMMessage.h"
+#include "services/ToolServices.h"
 
 #include <cstdint>
 #include <deque>
@@ -391,6 +392,8 @@ public:
     PluginServices plugins;
     Features features;
     OptionalServices optional;
+    Tools tools;
+    Annotators annotators;
 };
 
 // Registration of each service's suites; each lives in its own file.

@@ -57,6 +57,7 @@ void registerHostServices(Host& host, const ServiceOptions& options)
     registerLibraryDocumentService(host);
     registerPluginServices(host);
     registerOptionalServices(host);
+    registerToolServices(host);
     registerCloudService(host);
     registerDesignLibraryService(host);
 }

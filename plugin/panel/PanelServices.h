@@ -43,6 +43,8 @@ struct Services {
     std::function<std::vector<tk::MenuItem>()> libraryMenuItems;
     // The other popup's list is refreshed after a popup's command.
     std::function<void()> refreshPopups;
+    // Pattern editing mode on a pattern swatch.
+    std::function<void(LMPatternHandle)> editPattern;
 };
 
 void SetServices(Services services);

@@ -456,10 +456,10 @@ void SwatchesMainPanel<Base>::AddUsedColors(bool selectedOnly)
 }
 
 template <class Base>
-void SwatchesMainPanel<Base>::EnterPatternEditing(LMPatternHandle)
+void SwatchesMainPanel<Base>::EnterPatternEditing(LMPatternHandle pattern)
 {
-    // Stand-in: pattern editing mode is not built yet; the request is only counted.
     ++fPatternEditRequests;
+    if (const auto& edit = GetServices().editPattern) edit(pattern);
 }
 
 template <class Base>

@@ -43,6 +43,12 @@ constexpr char kBaseArtRight[] = "-LMPattern_Editor_Base_Art_Right";
 constexpr char kBaseArtTop[] = "-LMPattern_Editor_Base_Art_Top";
 constexpr char kBaseArtBottom[] = "-LMPattern_Editor_Base_Art_Bottom";
 constexpr char kUnderExpansion[] = "- LMPattern_Editor_Under_Expansion";
+constexpr char kPreEditArtWasEmpty[] = "- LMPattern_Editor_PreEditArtWasEmpty";
+constexpr char kTileBoundsContainedArt[] = "- LMPattern_Editor_TileBoundsContainedArt";
+constexpr char kPreEditTileOffsetX[] = "- LMPattern_Editor_PreEditTileOffsetX";
+constexpr char kPreEditTileOffsetY[] = "- LMPattern_Editor_PreEditTileOffsetY";
+constexpr char kAdjustTileOnAfterEdit[] = "- LMPattern_Editor_AdjustTileOnAfterEdit";
+constexpr char kEditWasTransform[] = "- LMPattern_Editor_EditWasTransform";
 
 // Preferences: the defaults a new edit starts from.
 constexpr char kDefaultTileColor[] = "LMPattern_Default_Tile_Color";

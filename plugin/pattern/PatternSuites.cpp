@@ -4,11 +4,17 @@ namespace lm {
 
 const LMPluginGroupSuite* sPluginGroup = nullptr;
 const LMIsolationModeSuite* sIsolationMode = nullptr;
+const LMToolSuite* sTool = nullptr;
+const LMAnnotatorSuite* sAnnotator = nullptr;
+const LMDrawbotSuite* sDrawbot = nullptr;
 
 namespace {
 const SuiteSlot kSlots[] = {
     {kLMPluginGroupSuite, kLMPluginGroupSuiteVersion, SlotOf(sPluginGroup)},
     {kLMIsolationModeSuite, kLMIsolationModeSuiteVersion, SlotOf(sIsolationMode)},
+    {kLMToolSuite, kLMToolSuiteVersion, SlotOf(sTool)},
+    {kLMAnnotatorSuite, kLMAnnotatorSuiteVersion, SlotOf(sAnnotator)},
+    {kLMDrawbotSuite, kLMDrawbotSuiteVersion, SlotOf(sDrawbot)},
 };
 }  // namespace
 

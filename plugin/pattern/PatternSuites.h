@@ -1,8 +1,10 @@
 // The host suites pattern editing mode needs beyond the document's, part of the required set.
 #pragma once
 
+#include "lmsdk/LMAnnotatorSuite.h"
 #include "lmsdk/LMIsolationModeSuite.h"
 #include "lmsdk/LMPluginGroupSuite.h"
+#include "lmsdk/LMToolSuite.h"
 #include "shell/SuiteSets.h"
 
 #include <span>
@@ -11,6 +13,9 @@ namespace lm {
 
 extern const LMPluginGroupSuite* sPluginGroup;
 extern const LMIsolationModeSuite* sIsolationMode;
+extern const LMToolSuite* sTool;
+extern const LMAnnotatorSuite* sAnnotator;
+extern const LMDrawbotSuite* sDrawbot;
 
 std::span<const SuiteSlot> PatternSuites();
 

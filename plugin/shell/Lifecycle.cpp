@@ -335,6 +335,11 @@ void PalettorPlugin::SetPanelServices(bool on)
             if (c.swatchName) swatches::RecordSwatchApplied(*c.swatchName);
             else swatches::RecordCommand(c.code, c.title.c_str(), c.dialogState, c.allUsed, c.lab);
         };
+        s.editPattern = [this](LMPatternHandle pattern) {
+            if (InPatternEditingMode()) return;
+            fPatternEditor->EditPattern(pattern);
+            fEditedPattern = fPatternEditor->EditedPattern();
+        };
         s.refreshPopups = [this] {
             for (auto* holder : {fFillPopup.get(), fStrokePopup.get()})
                 if (holder && holder->HasPanel()) holder->Reload();
@@ -373,7 +378,7 @@ LMErr PalettorPlugin::OnApplicationStarted(LMMessage*)
     LMErr result = sTimer->AddTimer(fPluginRef, kProgressTimer, kProgressTimerPeriod, &fProgressTimer);
     if (!result) sTimer->SetActive(fProgressTimer, false);
 
-    fPatternOptions = std::make_unique<SimplePart>("PatternOptions");
+    ConnectPatternOptions();
     if (NativeColorThemesEnabled()) fColorThemes = std::make_unique<TintaraColorThemePanel>(fPluginRef, fProgressTimer);
     if (sControlPanel) {
         const std::string title = Localize("$$$/Palettor/Str/FillStrokeControlGroupName=Fill and Stroke");
@@ -408,7 +413,7 @@ void PalettorPlugin::OnApplicationShutdown()
     fFillPopup.reset();
     fStrokePopup.reset();
     fColorThemes.reset();
-    fPatternOptions.reset();
+    fPatternEditor->ReleaseOptions();
     fLibrariesSuite->SetLibraryPanels(nullptr);
     fLibrariesSuite->SetPanel(nullptr);
     fSwatchesPort.reset();

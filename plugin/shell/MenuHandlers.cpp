@@ -5,6 +5,7 @@
 #include "shell/PalettorPlugin.h"
 #include "shell/SuiteSets.h"
 #include "shell/Trace.h"
+#include "swatches/DocumentSuites.h"
 #include "themes/panel/TintaraColorThemePanel.h"
 
 using namespace lm;
@@ -23,7 +24,7 @@ void PalettorPlugin::LogUsage(const char* context, const char* action)
 LMErr PalettorPlugin::MenuCommand(LMMenuItemHandle item)
 {
     if (!item) return kLMNoErr;
-    bool optionsShown = false;  // the Pattern Options panel's own state comes with that panel
+    const bool optionsShown = fPatternEditor->OptionsShown();
     if (item == fColorThemesItem) {
         if (NativeColorThemesEnabled()) {
             if (fColorThemes) fColorThemes->ToggleShown();
@@ -61,13 +62,18 @@ LMErr PalettorPlugin::MenuCommand(LMMenuItemHandle item)
             LogUsage("Enter", "Edit Pattern in Object Pattern Menu");
         }
         fPatternEditor->Tell("Edit");
+        if (InPatternEditingMode()) {
+            fPatternEditor->ShowOptions(!optionsShown);
+        } else if (LMPatternHandle pattern = SelectedPatternSwatch()) {
+            fPatternEditor->EditPattern(pattern);
+            fEditedPattern = fPatternEditor->EditedPattern();
+        }
     } else if (item == fPatternOptionsItem) {
         LogUsage(kPatternMenu, optionsShown ? "Pattern Options Panel Deselected" : "Pattern Options Panel Selected");
-        if (fPatternOptions) fPatternOptions->Tell("Toggle");
+        fPatternEditor->ShowOptions(!optionsShown);
     } else if (item == fTileColorItem) {
         LogUsage(kPatternMenu, "Tile Edge Color Selected");
-        // Stand-in until the tile edge colour dialog exists.
-        Trace::add("TileEdgeColorDialog");
+        fPatternEditor->TileEdgeColor(SelectedPatternSwatch());
     } else {
         fCatalogue->ToggleLibraryOfItem(item);
     }
@@ -87,17 +93,21 @@ LMErr PalettorPlugin::MenuUpdate(LMMenuItemHandle item)
     } else if (item && item == fMakePatternItem) {
         LMErr e = sMenu->SetItemText(item, InPatternEditingMode() ? "$$$/Palettor/Str/SaveCopy=&Save a Copy"
                                                                   : "$$$/Palettor/Str/Make=&Make");
-        bool canMake = false;  // making a pattern from the selection comes with the pattern editor
+        LMArtHandle* selected = nullptr;
+        int32_t count = 0;
+        if (!InPatternEditingMode() && sArt->GetSelectedArt(&selected, &count) == kLMNoErr)
+            sArt->DisposeArtList(selected);
+        const bool canMake = InPatternEditingMode() || count > 0;
         if (!e && canMake) sMenu->Enable(item);
         else sMenu->Disable(item);
     } else if (item && (item == fEditPatternItem || item == fPatternOptionsItem)) {
-        bool optionsShown = false;
-        bool editing = InPatternEditingMode();
+        const bool optionsShown = fPatternEditor->OptionsShown();
+        const bool editing = InPatternEditingMode();
         LMErr e = sMenu->SetItemText(fEditPatternItem, editing ? "$$$/Palettor/Str/ShowOptions=Show &Options"
                                                                : "$$$/Palettor/Str/EditPattern=Edit &Pattern");
         if (!e) sMenu->Check(fEditPatternItem, editing && optionsShown);
         if (!e && fPatternOptionsItem) e = sMenu->Check(fPatternOptionsItem, optionsShown);
-        bool canEdit = false;  // editing a pattern swatch comes with the pattern editor
+        const bool canEdit = editing || SelectedPatternSwatch() != nullptr;
         if (!e && canEdit) sMenu->Enable(fEditPatternItem);
         else sMenu->Disable(fEditPatternItem);
     }

@@ -76,6 +76,10 @@ public:
     virtual LMErr GetFrontDocument(LMDocumentHandle* document);
     virtual bool CurrentStrokeWeight(double* weight);
     virtual bool InPatternEditingMode() const { return fEditedPattern != nullptr; }
+    // The one pattern swatch selected in the Swatches panel, or null.
+    LMPatternHandle SelectedPatternSwatch() const;
+    // Gives the Pattern Options panel what it needs of the rest of the plug-in.
+    void ConnectPatternOptions();
 
     LMPluginRef pluginRef() const { return fPluginRef; }
     uint32_t& suiteUseCount() { return fSuiteUseCount; }
@@ -143,7 +147,6 @@ protected:
     LMControlGroupHandle fTouchFillGroupHandle = nullptr;
     int32_t fStrokeWeightCleared = 0;
     LMPatternHandle fEditedPattern = nullptr;
-    std::unique_ptr<lm::SimplePart> fPatternOptions;
     std::unique_ptr<lm::LibraryCatalogue> fCatalogue;
     int32_t fImporting = 0;
     int32_t fChangedDuringImport = 0;

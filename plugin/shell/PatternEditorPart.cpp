@@ -2,17 +2,23 @@
 // publishes, the pattern commands and the reaction to isolation mode.
 #include "shell/PluginParts.h"
 
+#include "lmsdk/LMCallers.h"
 #include "lmsdk/LMErrors.h"
 #include "lmsdk/LMIsolationModeSuite.h"
 #include "lmsdk/LMNotifierTypes.h"
 #include "pattern/EditGroup.h"
+#include "pattern/EditNotifications.h"
+#include "pattern/PatternDialogs.h"
 #include "pattern/PatternEditorSuite.h"
 #include "pattern/PatternKeys.h"
+#include "pattern/PatternOptionsDlg.h"
 #include "pattern/PatternSuites.h"
 #include "shell/HostSuites.h"
 #include "shell/Localize.h"
 #include "swatches/DocumentSuites.h"
+#include "ui/LMUIContext.h"
 
+#include <cstring>
 #include <string>
 #include <vector>
 
@@ -62,17 +68,25 @@ LMBool NameTaken(const char* name, void*)
     return sPattern->GetPatternByName(name, &p) == kLMNoErr && p;
 }
 
-// "New Pattern", numbered by the host when taken.
-LMErr NameNewPattern(LMPatternHandle pattern)
+// The name, numbered by the host when taken.
+LMErr UniquePatternName(const std::string& base, std::string* out)
 {
-    std::string base = kNewPatternName;
-    base = base.substr(base.find('=') + 1);
-    if (!NameTaken(base.c_str(), nullptr)) return sPattern->SetName(pattern, base.c_str());
+    if (!NameTaken(base.c_str(), nullptr)) {
+        *out = base;
+        return kLMNoErr;
+    }
     char name[64];
     int32_t number = 2;
     if (LMErr e = sUniqueName->MakeUniqueName(base.c_str(), 31, false, &number, NameTaken, nullptr, name, sizeof name))
         return e;
-    return sPattern->SetName(pattern, name);
+    *out = name;
+    return kLMNoErr;
+}
+
+std::string DefaultPatternName()
+{
+    std::string base = kNewPatternName;
+    return base.substr(base.find('=') + 1);
 }
 
 LMErr AddPatternSwatch(LMPatternHandle pattern)
@@ -140,9 +154,51 @@ bool PatternExists(LMPatternHandle pattern)
     return false;
 }
 
+// The name typed in the Pattern Options panel while editing reaches the pattern with the commit.
+void GiveEditName(LMPatternHandle pattern, const std::string& name)
+{
+    char current[64] = "";
+    if (name.empty() || name.size() >= 32 || sPattern->GetName(pattern, current, sizeof current)) return;
+    if (name != current && !sPattern->SetName(pattern, name.c_str()))
+        sNotifier->Notify(notifier::kSwatchListChanged, nullptr);
+}
+
 }  // namespace
 
 PatternEditor::PatternEditor() : PluginPart("PatternEditor") {}
+PatternEditor::~PatternEditor() = default;
+
+void PatternEditor::SetOptionsServices(const PatternOptionsServices& services)
+{
+    optionsServices_ = std::make_unique<PatternOptionsServices>(services);
+}
+
+void PatternEditor::CreateOptions()
+{
+    if (options_ || !optionsServices_ || !lmui::GetContext().windows) return;
+    try {
+        options_ = std::make_unique<PatternOptionsDlg>(plugin_, *optionsServices_);
+    } catch (const lmui::Error& e) {
+        // A panel that cannot be made leaves the commands working without it.
+        told(std::string("OptionsFailed ") + e.what());
+    }
+}
+
+void PatternEditor::ShowOptions(bool shown)
+{
+    if (!shown) {
+        if (options_) options_->Hide();
+        return;
+    }
+    CreateOptions();
+    if (!options_) return;
+    options_->Refresh();
+    options_->Show();
+}
+
+bool PatternEditor::OptionsShown() const { return options_ && options_->IsShown(); }
+
+void PatternEditor::ReleaseOptions() { options_.reset(); }
 
 LMErr PatternEditor::Publish(LMPluginRef plugin)
 {
@@ -154,6 +210,7 @@ LMErr PatternEditor::Publish(LMPluginRef plugin)
     if (LMErr e =
             sSuites->AddSuite(plugin, kLMPatternEditorSuite, kLMPatternEditorSuiteVersion, 1, &PatternEditorTable()))
         return e;
+    if (LMErr e = tileTool_.Register(plugin)) return e;
     published_ = true;
     return kLMNoErr;
 }
@@ -167,8 +224,16 @@ void PatternEditor::Shutdown()
     PatternEditorState() = PatternEditorContext{};
 }
 
-void PatternEditor::Refresh() { told("Refresh"); }
-void PatternEditor::RefreshEditState() { told("RefreshEditState"); }
+void PatternEditor::Refresh()
+{
+    if (options_) options_->Refresh();
+}
+
+void PatternEditor::RefreshEditState()
+{
+    if (options_) options_->Refresh();
+    tileTool_.Invalidate();
+}
 
 LMErr PatternEditor::EnterForNewPattern(LMPatternHandle pattern)
 {
@@ -186,6 +251,10 @@ LMErr PatternEditor::EnterForNewPattern(LMPatternHandle pattern)
         LMBool active = 0;
         e = sPattern->GetEditMode(&editing, &group, &active);
         if (!e && group) e = SetFlag(group, patternkey::kForMakeNew);
+        if (!e) {
+            tileTool_.Activate(true);
+            tileTool_.Select(true);
+        }
     }
     if (beforeNotifier_) sNotifier->SetActive(beforeNotifier_, true);
     if (afterNotifier_) sNotifier->SetActive(afterNotifier_, true);
@@ -199,9 +268,22 @@ LMErr PatternEditor::MakePattern()
     LMBool saveCopy = 0;
     if (LMErr e = sPattern->GetEditMode(&editing, &group, &saveCopy)) return e;
 
+    std::string name;
+    if (LMErr e = UniquePatternName(DefaultPatternName(), &name)) return e;
+    if (saveCopy && lmui::GetContext().windows) {
+        // The copy is named by the user; Cancel ends the command.
+        std::string error;
+        auto dlg = lmui::TryCreateDialog<PatternNameDialog>(error, name);
+        if (!dlg) {
+            if (sUser) sUser->ErrorAlert(error.c_str());
+            return kLMCantHappenErr;
+        }
+        if (dlg->RunModal() != LMUIBaseDialog::Result::OK) return kLMUserCanceledErr;
+        if (LMErr e = UniquePatternName(dlg->Name(), &name)) return e;
+    }
     LMPatternHandle pattern = nullptr;
     LMErr e = saveCopy ? PatternEditorTable().SaveACopy(group, &pattern) : PatternFromSelection(&pattern);
-    if (!e) e = NameNewPattern(pattern);
+    if (!e) e = sPattern->SetName(pattern, name.c_str());
     if (!e) e = AddPatternSwatch(pattern);
     if (e) {
         sUndo->UndoChanges();
@@ -234,6 +316,38 @@ LMErr PatternEditor::MakePattern()
     return kLMNoErr;
 }
 
+LMErr PatternEditor::TileEdgeColor(LMPatternHandle selected)
+{
+    // The edit group while editing, else the selected pattern's art.
+    LMPatternHandle editing = nullptr;
+    LMArtHandle art = nullptr;
+    LMBool active = 0;
+    if (LMErr e = sPattern->GetEditMode(&editing, &art, &active)) return e;
+    if (!active && (!selected || sPattern->GetArt(selected, &art) || !art)) return kLMNoErr;
+    LMDictionaryRef dict = nullptr;
+    PatternEditSettings s;
+    const PatternDefaults defaults = ReadPatternDefaults(sPreference);
+    if (LMErr e = sArt->GetDictionary(art, &dict)) return e;
+    if (LMErr e = ReadSettings(dict, defaults, &s)) return e;
+    std::string error;
+    auto dlg = lmui::TryCreateDialog<AnnotationColorDialog>(
+        error, TileColor{s.fTileColor[0], s.fTileColor[1], s.fTileColor[2]});
+    if (!dlg) {
+        if (sUser) sUser->ErrorAlert(error.c_str());
+        return kLMCantHappenErr;
+    }
+    if (dlg->RunModal() != LMUIBaseDialog::Result::OK) return kLMNoErr;
+    const TileColor color = dlg->Color();
+    if (LMErr e = SetTileEdgeColor(color, art, dlg->UseAsDefault())) {
+        sUndo->UndoChanges();
+        ShowPatternError(e);
+        return e;
+    }
+    tileTool_.SetTileColor(color.data());
+    Refresh();
+    return kLMNoErr;
+}
+
 LMErr PatternEditor::EditPattern(LMPatternHandle pattern)
 {
     LMBool can = 0;
@@ -242,6 +356,7 @@ LMErr PatternEditor::EditPattern(LMPatternHandle pattern)
     if (!can) return kLMNoErr;
     if (LMErr e = sPattern->EnterEditMode(pattern)) return e;
     edited_ = pattern;
+    ShowOptions(true);
     return kLMNoErr;
 }
 
@@ -258,7 +373,13 @@ void PatternEditor::IsolationChanged(bool before, const void* data)
     }
     if (!PatternExists(edited_)) edited_ = nullptr;
     const auto* change = static_cast<const LMIsolationChange*>(data);
-    if (!edited_ || !change || change->entering) return;
+    if (change && change->entering) {
+        if (options_) options_->ClearEditName();
+        tileTool_.Activate(sPattern->GetEditMode(&editing, &group, &active) == kLMNoErr && active);
+        Refresh();
+        return;
+    }
+    if (!edited_ || !change) return;
     if (sPattern->GetEditMode(&editing, &group, &active) || !active || editing != edited_) return;
 
     // An edit begun by Make Pattern that ends with nothing in it takes its pattern away.
@@ -271,38 +392,63 @@ void PatternEditor::IsolationChanged(bool before, const void* data)
         if (!first || (sArt->GetArtSibling(first, &next) == kLMNoErr && !next)) keep = false, discard = true;
     }
     LMPatternHandle pattern = edited_;
+    tileTool_.Activate(false);
     if (LMErr e = sPattern->EndEditMode(pattern, keep)) {
         // The edit stays as it was, and with it the mode.
         sUndo->UndoChanges();
+        tileTool_.Activate(true);
         ShowPatternError(e);
         return;
     }
     edited_ = nullptr;
     if (!discard) UnlinkPattern(pattern);
+    if (keep && options_) GiveEditName(pattern, options_->EditName());
     if (discard) {
         sPattern->DeletePattern(pattern);
         sNotifier->Notify(notifier::kSwatchListChanged, nullptr);
     }
+    if (options_) {
+        options_->ClearEditName();
+        if (patternpref::Get(patternpref::kAutoClose, true)) options_->Hide();
+        options_->Refresh();
+    }
 }
 
-LMErr PatternEditor::PluginGroup(const char* selector, LMMessage*)
+LMErr PatternEditor::PluginGroup(const char* selector, LMMessage* message)
 {
-    told(selector);
+    LMArtHandle group = message ? message->target.pluginArt : nullptr;
+    if (!IsEditGroup(group, PatternEditorState().groupClass)) return kLMNoErr;
+    LMErr e = kLMNoErr;
+    if (!std::strcmp(selector, kLMUpdateSelector)) {
+        e = UpdateEditGroup(group);
+    } else if (!std::strcmp(selector, kLMNotifyEditsSelector) && message->data.groupEvent) {
+        e = EditGroupNotifyEdits(group, *message->data.groupEvent,
+                                 patternpref::Get(patternpref::kMoveTileWithArt, true));
+        // The answer before an edit is no failure.
+        if (e == kRefuseEdit || e == kSendAfterEdit) return e;
+    }
+    if (e) {
+        sUndo->UndoChanges();
+        return e;
+    }
+    tileTool_.Invalidate();
+    Refresh();
     return kLMNoErr;
 }
 
-// Stand-in until the bounds annotator draws the tile.
-LMErr PatternEditor::Annotation(const char* selector, LMMessage*)
+LMErr PatternEditor::Annotation(const char* selector, LMMessage* message)
 {
-    told(selector);
-    return kLMNoErr;
+    return tileTool_.AnnotationMessage(selector, message);
 }
 
-// Stand-in until the Pattern Tile tool takes mouse messages.
-LMErr PatternEditor::Tool(const char* selector, LMMessage*)
+LMErr PatternEditor::Tool(const char* selector, LMMessage* message)
 {
-    told(selector);
-    return kLMNoErr;
+    const LMErr e = tileTool_.ToolMessage(selector, message);
+    // The panel follows the toolbox and what a drag changed.
+    if (options_ && (!std::strcmp(selector, kLMSelectSelector) || !std::strcmp(selector, kLMDeselectSelector) ||
+                     !std::strcmp(selector, kLMMouseUpSelector)))
+        options_->Refresh();
+    return e;
 }
 
 }  // namespace lm

@@ -13,6 +13,7 @@
 #include "libraries/LibraryFormats.h"
 #include "libraries/panels/LibraryPanels.h"
 #include "lmsdk/LMMessage.h"
+#include "pattern/TileTool.h"
 
 #include <memory>
 #include <optional>
@@ -31,6 +32,8 @@ class LMUIBasePopupModalDialog;
 class LMUIAdamSheetInterface;
 
 namespace lm {
+class PatternOptionsDlg;
+struct PatternOptionsServices;
 
 // Base of every owned part: a name for the trace.
 class PluginPart {
@@ -166,6 +169,7 @@ private:
 class PatternEditor : public PluginPart {
 public:
     PatternEditor();
+    ~PatternEditor() override;
     LMErr Publish(LMPluginRef plugin);
     bool Published() const { return published_; }
     void Refresh();
@@ -181,6 +185,8 @@ public:
     LMErr MakePattern();
     // Edit Pattern for a pattern: enters the mode for it.
     LMErr EditPattern(LMPatternHandle pattern);
+    // Tile Edge Color for the edit, or for the selected pattern outside the mode.
+    LMErr TileEdgeColor(LMPatternHandle selected);
     LMPatternHandle EditedPattern() const { return edited_; }
     void SetIsolationNotifiers(LMNotifierHandle before, LMNotifierHandle after)
     {
@@ -188,8 +194,21 @@ public:
         afterNotifier_ = after;
     }
 
+    // The Pattern Options panel, made at first use with what it needs of the plug-in.
+    void SetOptionsServices(const PatternOptionsServices& services);
+    void CreateOptions();
+    void ShowOptions(bool shown);
+    bool OptionsShown() const;
+    // Lets the panel go (application shut-down).
+    void ReleaseOptions();
+    PatternOptionsDlg* Options() const { return options_.get(); }
+    TileTool& Tile() { return tileTool_; }
+
 private:
     LMErr EnterForNewPattern(LMPatternHandle pattern);
+    std::unique_ptr<PatternOptionsServices> optionsServices_;
+    std::unique_ptr<PatternOptionsDlg> options_;
+    TileTool tileTool_;
     bool published_ = false;
     LMPluginRef plugin_ = nullptr;
     LMPatternHandle edited_ = nullptr;

@@ -28,7 +28,7 @@ PanelCreationOptions SwatchesPanelOptions()
 
 PanelCreationOptions PatternOptionsPanelOptions()
 {
-    return make(false, "$$$/Palettor/PatternOptions/DlgName=Pattern Options", "PatternOptionsPanel", 230, 300,
+    return make(false, "$$$/Palettor/PatternOptions/DlgName=Pattern Options", "PatternOptionsPanel", 310, 470,
                 "SP_PL_Pattern_N", false);
 }
 

@@ -17,6 +17,9 @@ typedef union LMMessageTarget {
     LMTimerHandle timer;
     LMFileFormatHandle fileFormat;
     LMControlGroupHandle controlGroup;
+    LMToolHandle tool; /* tool calls */
+    LMAnnotatorHandle annotator; /* annotation calls */
+    LMArtHandle pluginArt; /* plug-in group calls: the plug-in group */
     uint64_t raw;
 } LMMessageTarget;
 
@@ -34,6 +37,9 @@ typedef union LMMessageData {
     void* notifyData; /* notifier calls */
     LMHostString scriptResult; /* script messages: written through the string suite */
     const double* strokeWidth; /* "LM Paint Style Set Stroke Width Selector": the weight in points */
+    const struct LMToolEvent* toolEvent; /* tool calls */
+    const struct LMAnnotationEvent* annotation; /* annotation calls */
+    struct LMPluginGroupEvent* groupEvent; /* plug-in group calls */
     uint64_t raw;
 } LMMessageData;
 

@@ -15,6 +15,26 @@ extern "C" {
 
 typedef struct LMOpaquePluginGroupClass* LMPluginGroupHandle;
 
+/* Messages to the class's plug-in ("LM Plugin Group" caller, the group as the
+   message's target): "LM Notify Edits" around an edit of the group's edit art,
+   "LM Update" when the result art must be built again. */
+#define kLMBeforeOperationTime "LM Before Operation Time"
+#define kLMAfterOperationTime "LM After Operation Time"
+#define kLMOrderingOperationCode "LM Ordering Operation Code"
+#define kLMAttributeOperationCode "LM Attribute Operation Code"
+#define kLMDeleteOperationCode "LM Delete Operation Code"
+#define kLMTransformOperationCode "LM Transform Operation Code"
+#define kLMExpandOperationCode "LM Expand Operation Code"
+#define kLMChangeOperationCode "LM Change Operation Code"
+
+typedef struct LMPluginGroupEvent {
+    const char* time; /* "LM Notify Edits": before or after */
+    const char* code; /* the operation */
+    int32_t kind; /* orderings and attributes: which one, as a four-character code */
+} LMPluginGroupEvent;
+/* Before an edit the plug-in answers 0 (go ahead), "RFSE" (refused) or "AFTR" (go
+   ahead and send the after notification). */
+
 typedef struct LMPluginGroupSuite {
     /* A class the plug-in's groups belong to; "PARM" when the name is taken. */
     LMErr (*AddPluginGroup)(LMPluginRef plugin, const char* name, const char* objectType, int32_t options,

@@ -31,6 +31,14 @@ typedef struct LMOpaqueFileFormat* LMFileFormatHandle;
 typedef struct LMOpaqueControlGroup* LMControlGroupHandle;
 typedef struct LMOpaqueAccess* LMAccessRef;
 typedef struct LMOpaqueHostString* LMHostString;
+typedef struct LMOpaqueTool* LMToolHandle;
+typedef struct LMOpaqueAnnotator* LMAnnotatorHandle;
+typedef struct LMOpaqueDrawbot* LMDrawbotRef;
+
+/* A point on the artboard (y upwards) or in the view (y downwards). */
+typedef struct LMPoint {
+    double x, y;
+} LMPoint;
 
 #ifdef __cplusplus
 } /* extern "C" */

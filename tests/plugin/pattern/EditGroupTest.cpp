@@ -1,6 +1,7 @@
 #include "PatternFixture.h"
 
 #include "pattern/EditGroup.h"
+#include "pattern/EditNotifications.h"
 #include "pattern/PatternKeys.h"
 
 using namespace lumarch::testing;
@@ -125,6 +126,62 @@ TEST_F(EditGroup, WrongArtOrPatternIsRefused)
     EXPECT_EQ(lm::CommitEditGroup(nullptr, pattern, defaults), kLMBadParameterErr);
     // A plug-in group that names no pattern cannot be committed.
     EXPECT_EQ(lm::CommitEditGroup(NewGroup(), nullptr, defaults), kLMBadParameterErr);
+}
+
+// The user edits the art of an edit group: the tile follows as its options say.
+TEST_F(EditGroup, EditsOfTheArtMoveOrResizeTheTile)
+{
+    LMArtHandle group = nullptr;
+    ASSERT_EQ(lm::MakeEditGroup(cls, pattern, defaults, &group), 0);
+    auto edit = Children(EditArt(group));
+    const LMArtMatrix right{1, 0, 0, 1, 15, 0};
+    auto moveArt = [&](bool moveTile) {
+        const LMPluginGroupEvent before{kLMBeforeOperationTime, kLMTransformOperationCode, 0};
+        const LMErr answer = lm::EditGroupNotifyEdits(group, before, moveTile);
+        for (size_t i = 1; i < edit.size(); ++i) EXPECT_EQ(lm::sArt->TransformArt(edit[i], &right), 0);
+        const LMPluginGroupEvent after{kLMAfterOperationTime, kLMChangeOperationCode, 0};
+        if (answer == lm::kSendAfterEdit) {
+            EXPECT_EQ(lm::EditGroupNotifyEdits(group, after, moveTile), 0);
+        }
+        return answer;
+    };
+    // Move Tile with Art: the tile keeps the art where it sat in it.
+    EXPECT_EQ(moveArt(true), lm::kSendAfterEdit);
+    EXPECT_DOUBLE_EQ(Bounds(edit[0]).left, 15);
+    EXPECT_DOUBLE_EQ(Bounds(edit[0]).right, 45);
+    EXPECT_FALSE(Known(group, kAdjustTileOnAfterEdit)) << "the after pass cleans up";
+    // Off: the tile stays where it was.
+    EXPECT_EQ(moveArt(false), 0);
+    EXPECT_DOUBLE_EQ(Bounds(edit[0]).left, 15);
+    // On again, but the art left the tile: only art the tile enclosed takes it along.
+    EXPECT_EQ(moveArt(true), 0);
+    EXPECT_DOUBLE_EQ(Bounds(edit[0]).left, 15);
+
+    // Size Tile to Art: the tile is the art grown by the spacings, whatever Move Tile says.
+    lm::PatternEditSettings s;
+    ASSERT_EQ(lm::ReadEditSettings(group, defaults, &s), 0);
+    s.fTilePercentH = s.fTilePercentV = 100;
+    s.fSpacingH = 10;
+    s.fSpacingV = 4;
+    ASSERT_EQ(lm::ApplyEditSettings(group, s), 0);
+    EXPECT_EQ(moveArt(false), lm::kSendAfterEdit);
+    const LMRect tile = Bounds(edit[0]);
+    EXPECT_DOUBLE_EQ(tile.right - tile.left, 40);
+    EXPECT_DOUBLE_EQ(tile.top - tile.bottom, 24);
+    EXPECT_DOUBLE_EQ((tile.left + tile.right) / 2, 75) << "centred on the art";
+}
+
+TEST_F(EditGroup, ArtIsNotMovedOutOfTheEditUnlessExpanding)
+{
+    LMArtHandle group = nullptr;
+    ASSERT_EQ(lm::MakeEditGroup(cls, pattern, defaults, &group), 0);
+    const LMPluginGroupEvent out{kLMBeforeOperationTime, kLMOrderingOperationCode, lmFourCC("MVOT")};
+    EXPECT_EQ(lm::EditGroupNotifyEdits(group, out, true), lm::kRefuseEdit);
+    const LMPluginGroupEvent expand{kLMBeforeOperationTime, kLMExpandOperationCode, 0};
+    EXPECT_EQ(lm::EditGroupNotifyEdits(group, expand, true), 0);
+    EXPECT_EQ(lm::EditGroupNotifyEdits(group, out, true), 0);
+    const LMPluginGroupEvent removed{kLMBeforeOperationTime, kLMDeleteOperationCode, 0};
+    EXPECT_EQ(lm::EditGroupNotifyEdits(group, removed, true), lm::kSendAfterEdit);
 }
 
 }  // namespace

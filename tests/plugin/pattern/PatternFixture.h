@@ -6,6 +6,7 @@
 
 #include "lmsdk/LMArtSelectionSuite.h"
 #include "pattern/PatternSuites.h"
+#include "services/ToolServices.h"
 
 namespace lumarch::testing {
 
@@ -13,6 +14,7 @@ class PatternTest : public SwatchTest {
 protected:
     PatternTest()
     {
+        host::registerToolServices(host);
         for (auto& slot : lm::PatternSuites())
             EXPECT_EQ(host.suites().acquire(slot.name, slot.version, slot.table), 0) << slot.name;
         m.newDocument("D", 1);

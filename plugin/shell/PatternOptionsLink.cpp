@@ -1,0 +1,44 @@
+// What the Pattern Options panel asks of the plug-in object: the Swatches panel's
+// selected pattern and the pattern commands.
+#include "lmsdk/LMErrors.h"
+#include "panel/SwatchList.h"
+#include "panel/SwatchesDialog.h"
+#include "pattern/PatternOptionsDlg.h"
+#include "shell/HostSuites.h"
+#include "shell/PalettorPlugin.h"
+
+using namespace lm;
+
+LMPatternHandle PalettorPlugin::SelectedPatternSwatch() const
+{
+    const panel::SwatchesDialog* view = fSwatchesPanel ? fSwatchesPanel->View() : nullptr;
+    const panel::SwatchList* list = view ? view->GetList() : nullptr;
+    if (!list) return nullptr;
+    const auto selected = list->SelectedRows();
+    if (selected.size() != 1) return nullptr;
+    const auto& row = list->Rows()[size_t(selected.front())];
+    if (row.isHeader() || row.kind != panel::RowKind::Pattern) return nullptr;
+    return row.color.c.p.pattern;
+}
+
+void PalettorPlugin::ConnectPatternOptions()
+{
+    PatternOptionsServices s;
+    s.selectedPattern = [this] { return SelectedPatternSwatch(); };
+    s.makePattern = [this] {
+        fPatternEditor->MakePattern();
+        fEditedPattern = fPatternEditor->EditedPattern();
+    };
+    s.editPattern = [this](LMPatternHandle pattern) {
+        if (InPatternEditingMode()) return;
+        fPatternEditor->EditPattern(pattern);
+        fEditedPattern = fPatternEditor->EditedPattern();
+    };
+    s.tileEdgeColor = [this] { fPatternEditor->TileEdgeColor(SelectedPatternSwatch()); };
+    s.selectTool = [this](bool selected) { fPatternEditor->Tile().Select(selected); };
+    s.toolSelected = [this] { return fPatternEditor->Tile().Selected(); };
+    s.invalidateAnnotation = [this] { fPatternEditor->Tile().Invalidate(); };
+    s.logUsage = [this](const char* context, const char* action) { LogUsage(context, action); };
+    fPatternEditor->SetOptionsServices(s);
+    fPatternEditor->CreateOptions();
+}
