@@ -277,7 +277,7 @@ bool SwatchDragDrop::StartDrag(LMSendDataRef send, bool clipboard)
     auto types = OfferedTypes(list);
     if (types.empty() || !send) return false;
     fDragged = list.SelectedEntries();
-    fSourceDocument = FrontDocument();
+    fSourceDocument = fHooks.sourceDocument ? fHooks.sourceDocument() : FrontDocument();
     fRecords.clear();
     const auto& rows = list.Rows();
     auto record = [&](const Row& row) {

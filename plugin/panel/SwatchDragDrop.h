@@ -56,6 +56,8 @@ public:
         std::function<LMErr()> duplicateSelection;
         // After a drop on the New or Delete button: the other popups follow.
         std::function<void()> afterButtonDrop;
+        // The document the view shows, when it is not the front one (a library's).
+        std::function<LMDocumentHandle()> sourceDocument;
     };
     SwatchDragDrop(SwatchesDialog& view, Hooks hooks);
 

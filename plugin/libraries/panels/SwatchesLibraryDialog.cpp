@@ -77,6 +77,11 @@ SwatchesLibraryDialog::SwatchesLibraryDialog(LMPluginRef plugin, LibraryPanels& 
     SetList(std::make_unique<panel::SwatchList>(LibrarySwatchList(library)));
     GetList()->SetViewStyle(panel::kSmallListView, true);
     Wire();
+    panel::SwatchDragDrop::Hooks hooks;
+    hooks.reload = [this] { Fill(); };
+    hooks.sourceDocument = [this] { return library_->document; };
+    dragDrop_ = std::make_unique<panel::SwatchDragDrop>(*this, std::move(hooks));
+    dragDrop_->Attach(grid_, tree_);
     Refresh();
     Fill();
     UpdateControls();

@@ -2,9 +2,11 @@
 // menu, the previous and next library buttons, Add to Swatches and Persistent.
 #pragma once
 
+#include "panel/SwatchDragDrop.h"
 #include "panel/SwatchesDialog.h"
 #include "ui/LMUIBaseDockableDialog.h"
 
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -91,6 +93,8 @@ private:
     tk::UI_SelectionView* tree_ = nullptr;
     tk::UI_FindEditField* findField_ = nullptr;
     tk::MenuPtr librariesMenu_;
+    // The library's swatches are dragged out of the panel; nothing is dropped in.
+    std::unique_ptr<panel::SwatchDragDrop> dragDrop_;
     bool filling_ = false;
     int32_t spotMode_ = 0;
 };
