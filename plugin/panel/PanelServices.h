@@ -45,6 +45,8 @@ struct Services {
     std::function<void()> refreshPopups;
     // Pattern editing mode on a pattern swatch.
     std::function<void(LMPatternHandle)> editPattern;
+    // A pattern swatch was renamed in place; an edit of that pattern takes the name.
+    std::function<void(LMPatternHandle, const std::string&)> patternRenamed;
 };
 
 void SetServices(Services services);

@@ -1,4 +1,5 @@
 #include "panel/SwatchRename.h"
+#include "panel/PanelServices.h"
 
 #include "shell/Error.h"
 #include "swatches/DocumentSuites.h"
@@ -78,6 +79,9 @@ RenameOutcome RenameRow(const Row& row, const std::string& typed)
             lm::Check(lm::sCustomColor->SetCustomColorName(row.color.c.c.color, name.c_str()));
     });
     out.changed = out.error == 0;
+    // The editing group of that pattern carries the swatch's name, so its commit keeps it.
+    if (out.changed && !row.isHeader() && row.color.kind == kLMPatternColor && GetServices().patternRenamed)
+        GetServices().patternRenamed(row.color.c.p.pattern, name);
     return out;
 }
 

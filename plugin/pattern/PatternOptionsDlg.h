@@ -51,6 +51,12 @@ public:
     // The name typed while editing, for the commit to give to the pattern.
     const std::string& EditName() const { return editName_; }
     void ClearEditName() { editName_.clear(); }
+    // The edited pattern's swatch was renamed elsewhere: the edit takes that name.
+    void SetEditName(std::string name)
+    {
+        editName_ = std::move(name);
+        Refresh();
+    }
 
 protected:
     void UpdateFlyoutMenu(tk::Menu& menu) override;

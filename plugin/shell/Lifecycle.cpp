@@ -3,6 +3,7 @@
 #include "lmsdk/LMErrors.h"
 #include "lmsdk/LMNotifierTypes.h"
 #include "panel/PanelServices.h"
+#include "pattern/PatternOptionsDlg.h"
 #include "shell/HostSuites.h"
 #include "shell/Localize.h"
 #include "shell/MenuOptions.h"
@@ -339,6 +340,10 @@ void PalettorPlugin::SetPanelServices(bool on)
             if (InPatternEditingMode()) return;
             fPatternEditor->EditPattern(pattern);
             fEditedPattern = fPatternEditor->EditedPattern();
+        };
+        s.patternRenamed = [this](LMPatternHandle pattern, const std::string& name) {
+            if (pattern && pattern == fPatternEditor->EditedPattern())
+                if (auto* options = fPatternEditor->Options()) options->SetEditName(name);
         };
         s.refreshPopups = [this] {
             for (auto* holder : {fFillPopup.get(), fStrokePopup.get()})
