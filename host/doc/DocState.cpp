@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <cassert>
+#include <memory>
 #include <optional>
 
 namespace lumarch::doc {
@@ -33,10 +34,16 @@ void DocState::change(uint8_t changes, Redo redo, Undo undo)
     journal_.add(JournalEntry{std::move(undo), std::move(redo), changes, sizeof(Redo) + sizeof(Undo)});
 }
 
-void DocState::noteUndoAction(std::function<void()> onUndo)
+void DocState::noteUndoAction(std::function<void()> onUndo, std::function<void()> onRedo)
 {
+    // The redo half runs once now, as every change does; that first run is not a redo.
     change(
-        kOtherChange, [](DocState&) {}, [onUndo = std::move(onUndo)](DocState&) { onUndo(); });
+        kOtherChange,
+        [onRedo = std::move(onRedo), made = std::make_shared<bool>(false)](DocState&) {
+            if (*made && onRedo) onRedo();
+            *made = true;
+        },
+        [onUndo = std::move(onUndo)](DocState&) { onUndo(); });
 }
 
 template <>

@@ -162,8 +162,8 @@ public:
     // Painted sides equal to `from` take `to`.
     void replacePaint(const Paint& from, const Paint& to);
     // State the host keeps beside the document (the mode it edits in) that undoing
-    // the change around it must put back; nothing happens now or on redo.
-    void noteUndoAction(std::function<void()> onUndo);
+    // the change around it must put back, and redoing it must end again; nothing happens now.
+    void noteUndoAction(std::function<void()> onUndo, std::function<void()> onRedo = {});
 
 private:
     friend class Model;

@@ -96,12 +96,21 @@ LMErr endPatternEditMode(LMPatternHandle pattern, LMBool keep)
     LMArtHandle group = handleOf<LMArtHandle>(d, m.group);
     // Undoing the end of an edit takes the user back into it: the edit group returns
     // isolated, with the pattern as it was before the commit.
-    d.s.noteUndoAction([m, serial = d.serial] {
-        Document* doc = model().bySerial(serial);
-        if (!doc || !doc->s.find<Art>(m.group) || isolation().active()) return;
-        mode() = m;
-        if (isolation().enter(*doc, m.group)) mode() = EditMode{};
-    });
+    d.s.noteUndoAction(
+        [m, serial = d.serial] {
+            Document* doc = model().bySerial(serial);
+            if (!doc || !doc->s.find<Art>(m.group) || isolation().active()) return;
+            mode() = m;
+            if (isolation().enter(*doc, m.group)) mode() = EditMode{};
+        },
+        // Redoing it ends the edit again: the mode goes first, so the plug-in, told that
+        // isolation ends, finds no edit left to commit.
+        [m, serial = d.serial] {
+            Document* doc = model().bySerial(serial);
+            if (!doc || mode().group != m.group || mode().serial != m.serial) return;
+            mode() = EditMode{};
+            if (isolation().document() == doc && isolation().art() == m.group) isolation().exit(false);
+        });
     if (keep) {
         Editor editor;
         if (!editor) return kLMCantHappenErr;
