@@ -15,24 +15,6 @@ namespace lumarch::doc {
 
 namespace {
 
-struct TypeName {
-    uint32_t type;
-    const char* flavour;
-};
-
-const std::array kTypes = {
-    TypeName{kLMSwatchDragType, kLMSwatchDragFlavour},
-    TypeName{kLMColorDragType, kLMColorDragFlavour},
-    TypeName{kLMGradientDragType, kLMGradientDragFlavour},
-    TypeName{kLMPatternDragType, kLMPatternDragFlavour},
-    TypeName{kLMNoneSwatchDragType, kLMNoneSwatchDragFlavour},
-    TypeName{kLMSwatchSetDragType, kLMSwatchSetDragFlavour},
-    TypeName{kLMColorGroupDragType, kLMColorGroupDragFlavour},
-    TypeName{kLMColorGroupSetDragType, kLMColorGroupSetDragFlavour},
-    TypeName{kLMBrushDragType, kLMBrushDragFlavour},
-    TypeName{kLMArtDragType, kLMArtDragFlavour},
-};
-
 // A send data: the toolkit's drag data it fills, and the source's producer.
 struct SendData {
     tk::DragData* data = nullptr;
@@ -235,14 +217,14 @@ const LMDragDropSuite kSuite = {
 
 std::string flavourName(uint32_t type)
 {
-    for (auto& t : kTypes)
+    for (auto& t : kLMDragTypeNames)
         if (t.type == type) return t.flavour;
     return {};
 }
 
 bool flavourType(const std::string& name, uint32_t& type)
 {
-    for (auto& t : kTypes)
+    for (auto& t : kLMDragTypeNames)
         if (name == t.flavour) {
             type = t.type;
             return true;
@@ -283,7 +265,7 @@ tk::DropAnswer dropOnDocument(const tk::DragData& data, LMDocumentHandle documen
 
 void registerDragDropSuite(host::Host& host)
 {
-    for (auto& t : kTypes) tk::RegisterDragType(t.flavour);
+    for (auto& t : kLMDragTypeNames) tk::RegisterDragType(t.flavour);
     host.suites().add(kLMDragDropSuite, kLMDragDropSuiteVersion, &kSuite);
 }
 

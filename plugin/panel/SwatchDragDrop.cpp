@@ -20,24 +20,6 @@ namespace panel {
 
 namespace {
 
-struct TypeName {
-    uint32_t type;
-    const char* flavour;
-};
-
-const std::array kTypes = {
-    TypeName{kLMSwatchDragType, kLMSwatchDragFlavour},
-    TypeName{kLMColorDragType, kLMColorDragFlavour},
-    TypeName{kLMGradientDragType, kLMGradientDragFlavour},
-    TypeName{kLMPatternDragType, kLMPatternDragFlavour},
-    TypeName{kLMNoneSwatchDragType, kLMNoneSwatchDragFlavour},
-    TypeName{kLMSwatchSetDragType, kLMSwatchSetDragFlavour},
-    TypeName{kLMColorGroupDragType, kLMColorGroupDragFlavour},
-    TypeName{kLMColorGroupSetDragType, kLMColorGroupSetDragFlavour},
-    TypeName{kLMBrushDragType, kLMBrushDragFlavour},
-    TypeName{kLMArtDragType, kLMArtDragFlavour},
-};
-
 // What a swatch view takes, in the order a drop reads it.
 constexpr std::array kTakenTypes = {kLMPatternDragType,   kLMGradientDragType,   kLMSwatchDragType,
                                     kLMColorDragType,     kLMColorGroupDragType, kLMColorGroupSetDragType,
@@ -162,19 +144,19 @@ std::vector<LMDragSwatchRecord> ReadRecords(LMReceivedDataRef data, uint32_t typ
 
 void RegisterDragTypes()
 {
-    for (auto& t : kTypes) tk::RegisterDragType(t.flavour);
+    for (auto& t : kLMDragTypeNames) tk::RegisterDragType(t.flavour);
 }
 
 std::string DragFlavour(uint32_t type)
 {
-    for (auto& t : kTypes)
+    for (auto& t : kLMDragTypeNames)
         if (t.type == type) return t.flavour;
     return {};
 }
 
 std::optional<uint32_t> DragTypeOf(const std::string& flavour)
 {
-    for (auto& t : kTypes)
+    for (auto& t : kLMDragTypeNames)
         if (flavour == t.flavour) return t.type;
     return std::nullopt;
 }

@@ -1,4 +1,5 @@
 #include "panel/SwatchesMainPanel.h"
+#include "panel/RowsJson.h"
 #include "panel/SwatchRows.h"
 
 #include "swatches/commands/SwatchActions.h"
@@ -684,25 +685,7 @@ std::string SwatchesMainPanel<Base>::StateJson()
     rapidjson::Writer<rapidjson::StringBuffer> w(buffer);
     const SelectionFacts facts = Facts();
     w.StartObject();
-    w.Key("rows");
-    w.StartArray();
-    for (const Row& r : GetList()->Rows()) {
-        w.StartObject();
-        w.Key("name");
-        w.String(r.name.c_str());
-        w.Key("display");
-        w.String(r.display.c_str());
-        w.Key("kind");
-        w.String(RowKindName(r.kind));
-        w.Key("group");
-        w.Int(r.group);
-        w.Key("header");
-        w.Bool(r.isHeader());
-        w.Key("selected");
-        w.Bool(r.selected);
-        w.EndObject();
-    }
-    w.EndArray();
+    WriteRows(w, *GetList());
     w.Key("visibleKind");
     w.Int(GetVisibleKind());
     w.Key("viewStyle");

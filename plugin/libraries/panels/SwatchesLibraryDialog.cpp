@@ -1,4 +1,5 @@
 #include "libraries/panels/SwatchesLibraryDialog.h"
+#include "panel/RowsJson.h"
 
 #include "libraries/CLMLibrary.h"
 #include "libraries/panels/LibraryPanels.h"
@@ -324,25 +325,7 @@ std::string SwatchesLibraryDialog::StateJson()
     w.Bool(IsShown());
     w.Key("spotMode");
     w.Int(spotMode_);
-    w.Key("rows");
-    w.StartArray();
-    for (const auto& r : GetList()->Rows()) {
-        w.StartObject();
-        w.Key("name");
-        w.String(r.name.c_str());
-        w.Key("display");
-        w.String(r.display.c_str());
-        w.Key("kind");
-        w.String(panel::RowKindName(r.kind));
-        w.Key("group");
-        w.Int(r.group);
-        w.Key("header");
-        w.Bool(r.isHeader());
-        w.Key("selected");
-        w.Bool(r.selected);
-        w.EndObject();
-    }
-    w.EndArray();
+    panel::WriteRows(w, *GetList());
     w.Key("viewStyle");
     w.Int(GetList()->GetViewStyle());
     w.Key("findShown");

@@ -91,6 +91,19 @@ inline constexpr uint32_t kLMColorGroupDragType = uint32_t(lmFourCC("CGpl"));
 inline constexpr uint32_t kLMColorGroupSetDragType = uint32_t(lmFourCC("CGsl"));
 inline constexpr uint32_t kLMBrushDragType = uint32_t(lmFourCC("Brhl"));
 inline constexpr uint32_t kLMArtDragType = uint32_t(lmFourCC("DArt"));
+
+/* Each type with its flavour name. */
+struct LMDragTypeName {
+    uint32_t type;
+    const char* flavour;
+};
+inline constexpr LMDragTypeName kLMDragTypeNames[] = {
+    {kLMSwatchDragType, kLMSwatchDragFlavour},         {kLMColorDragType, kLMColorDragFlavour},
+    {kLMGradientDragType, kLMGradientDragFlavour},     {kLMPatternDragType, kLMPatternDragFlavour},
+    {kLMNoneSwatchDragType, kLMNoneSwatchDragFlavour}, {kLMSwatchSetDragType, kLMSwatchSetDragFlavour},
+    {kLMColorGroupDragType, kLMColorGroupDragFlavour}, {kLMColorGroupSetDragType, kLMColorGroupSetDragFlavour},
+    {kLMBrushDragType, kLMBrushDragFlavour},           {kLMArtDragType, kLMArtDragFlavour},
+};
 #endif
 
 #endif
