@@ -37,7 +37,6 @@ LMErr AppearanceProc(void* link, int32_t kind)
 
 LMErr ControlGroupPart::CreateControlGroup(LMMessage* message)
 {
-    told("CreateControlGroup");
     if (!message || !handle_ || message->target.controlGroup != handle_ || HasControls()) return kLMNoErr;
     try {
         Build();
@@ -48,10 +47,11 @@ LMErr ControlGroupPart::CreateControlGroup(LMMessage* message)
     return kLMNoErr;
 }
 
-void ControlGroupPart::Refresh() { told("Refresh"); }
-void ControlGroupPart::ShowStrokeWeight(double) { told("ShowStrokeWeight"); }
-void ControlGroupPart::ClearStrokeWeight() { told("ClearStrokeWeight"); }
-void ControlGroupPart::ReadStrokeUnits() { told("ReadStrokeUnits"); }
+// A group without a stroke-weight field (the touch group) has nothing to show of it.
+void ControlGroupPart::Refresh() {}
+void ControlGroupPart::ShowStrokeWeight(double) {}
+void ControlGroupPart::ClearStrokeWeight() {}
+void ControlGroupPart::ReadStrokeUnits() {}
 
 void HolderPopupOpener::OpenFillPopup(tk::UI_Node*)
 {
@@ -80,22 +80,18 @@ void FillStrokeGroupPart::Build()
 
 void FillStrokeGroupPart::Refresh()
 {
-    ControlGroupPart::Refresh();
     if (group_) group_->Refresh();
 }
 void FillStrokeGroupPart::ShowStrokeWeight(double points)
 {
-    ControlGroupPart::ShowStrokeWeight(points);
     if (group_) group_->ShowStrokeWeight(points);
 }
 void FillStrokeGroupPart::ClearStrokeWeight()
 {
-    ControlGroupPart::ClearStrokeWeight();
     if (group_) group_->ClearStrokeWeight();
 }
 void FillStrokeGroupPart::ReadStrokeUnits()
 {
-    ControlGroupPart::ReadStrokeUnits();
     if (group_) group_->ReadStrokeUnits();
 }
 
@@ -109,7 +105,6 @@ void TouchFillGroupPart::Build()
 
 void TouchFillGroupPart::Refresh()
 {
-    ControlGroupPart::Refresh();
     if (group_) group_->Refresh();
 }
 
@@ -166,13 +161,11 @@ TouchPanelPart::~TouchPanelPart() = default;
 
 void TouchPanelPart::ReloadList()
 {
-    told("ReloadList");
     if (panel_) panel_->ReloadList();
 }
 
 void TouchPanelPart::HighlightActivePaint()
 {
-    told("HighlightActivePaint");
     if (panel_) panel_->HighlightActivePaint();
 }
 

@@ -288,13 +288,13 @@ TEST_F(Lifecycle, SelectionNotifications)
     EXPECT_EQ(countTold("SwatchesPanel.SelectFromCurrentPaint"), 1);
     EXPECT_TRUE(told("FillPopup.HighlightFill"));
     EXPECT_TRUE(told("StrokePopup.HighlightStroke"));
-    EXPECT_TRUE(told("FillStrokeGroup.ClearStrokeWeight"));
+    ASSERT_NE(plugin.appearanceLink(), nullptr);
+    EXPECT_FALSE(plugin.appearanceLink()->ShownWeight()) << "no stroke, no weight shown";
 
     // The same datum again: no re-selection, but the stroke weight is looked at.
     lm::Trace::events().clear();
     notify(nt::kArtSelectionChanged, &datum);
     EXPECT_FALSE(told("SwatchesPanel.SelectFromCurrentPaint"));
-    EXPECT_TRUE(told("FillStrokeGroup.Refresh")) << "art notifications refresh the groups again";
 
     // A background document changes nothing.
     lm::Trace::events().clear();
@@ -482,28 +482,31 @@ TEST_F(Lifecycle, ShellServicesAreReachedThroughTheirSuites)
     lm::Trace::events().clear();
     notify(nt::kRedrawPalette);
     EXPECT_TRUE(told("SwatchesPanel.Repaint"));
-    EXPECT_TRUE(told("FillStrokeGroup.Refresh"));
 
-    // The stroke weight comes from the host's current path style.
+    // The stroke weight comes from the host's current path style; the appearance link's
+    // field shows it, and the redraw broadcast refreshes it.
+    auto* link = started->appearanceLink();
+    ASSERT_NE(link, nullptr);
     auto& document = lumarch::doc::model().newDocument("Doc", 1);
     auto style = document.s.newArtStyle();
     style.strokePaint = true;
     style.strokeWeight = 3;
     document.s.setNewArtStyle(style);
-    lm::Trace::events().clear();
     notify(nt::kAppearanceBeforeUpdate);
-    EXPECT_TRUE(told("FillStrokeGroup.ShowStrokeWeight"));
+    EXPECT_EQ(link->ShownWeight(), 3);
+    style.strokeWeight = 4;
+    document.s.setNewArtStyle(style);
+    notify(nt::kRedrawPalette);
+    EXPECT_EQ(link->ShownWeight(), 4);
     style.strokePaint = false;
     document.s.setNewArtStyle(style);
-    lm::Trace::events().clear();
     notify(nt::kAppearanceBeforeUpdate);
-    EXPECT_TRUE(told("FillStrokeGroup.ClearStrokeWeight"));
+    EXPECT_FALSE(link->ShownWeight());
 
-    // Both control groups hear the request; the answer is the groups'.
-    lm::Trace::events().clear();
+    // A request that names neither group builds nothing and is no failure.
     EXPECT_EQ(host.send(*module, kLMControlPanelCaller, kLMCreateControlGroupSelector), kLMNoErr);
-    EXPECT_TRUE(told("FillStrokeGroup.CreateControlGroup"));
-    EXPECT_TRUE(told("TouchFillGroup.CreateControlGroup"));
+    EXPECT_FALSE(started->fillStrokeGroup()->HasControls());
+    EXPECT_FALSE(started->touchFillGroup()->HasControls());
 
     host.sendNotification(*module, nt::kApplicationShutdown);
     EXPECT_EQ(s.optional.touchPanels.count(PalettorPlugin::kTouchPanelKind), 0u);
