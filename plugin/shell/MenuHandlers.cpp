@@ -1,11 +1,13 @@
 // Menu commands and menu updates for the items the plug-in registered.
 #include "lmsdk/LMErrors.h"
+#include "panel/SwatchesMainPanel.h"
 #include "shell/DialogMessages.h"
 #include "shell/HostSuites.h"
 #include "shell/PalettorPlugin.h"
 #include "shell/SuiteSets.h"
 #include "shell/Trace.h"
 #include "swatches/DocumentSuites.h"
+#include "swatches/commands/SwatchCommands.h"
 #include "themes/panel/TintaraColorThemePanel.h"
 
 using namespace lm;
@@ -34,10 +36,10 @@ LMErr PalettorPlugin::MenuCommand(LMMenuItemHandle item)
         }
     } else if (item == fNewSwatchShortcut) {
         if (fSwatchesPanel) {
-            // Stand-in until New Swatch runs with its dialog.
-            // The colour of the current fill comes with the Swatches panel; until then black.
-            std::string result;
-            RunSwatchDialogMessage(R"({"dialog": "NewSwatch"})", result);
+            // New Swatch with its dialog: from the panel's view when it has one, else over the
+            // whole document.
+            if (auto* docked = fSwatchesPanel->Docked()) docked->NewSwatch(true, false, false);
+            else swatches::NewSwatch(swatches::ViewState{}, true, false, false);
             fSwatchesPanel->Reload();
         }
     } else if (fSwatchesPanel && item == fSwatchesPanel->menuItem()) {
