@@ -1,6 +1,7 @@
 #include "app/CommandVerbs.h"
 #include "app/FrontDocument.h"
 #include "app/ModelNotifications.h"
+#include "app/VerbArgs.h"
 
 #include "doc/DocJson.h"
 #include "doc/Model.h"
@@ -13,16 +14,6 @@ namespace lumarch::app {
 namespace {
 
 using rapidjson::Value;
-
-doc::Paint paintArg(const doc::DocState& s, const Value& args, const char* key)
-{
-    auto* v = member(args, key);
-    if (!v) return {};
-    doc::Paint p;
-    std::string error = doc::paintFromJson(s, *v, p);
-    if (!error.empty()) throw ScriptError(std::string("argument \"") + key + "\": " + error);
-    return p;
-}
 
 void customLock(const Value& args, ScriptContext&, rapidjson::Document&)
 {

@@ -1,72 +1,16 @@
 #include "app/DocumentVerbs.h"
 #include "app/FrontDocument.h"
 #include "app/ModelNotifications.h"
+#include "app/VerbArgs.h"
 
-#include "doc/DocJson.h"
-#include "doc/DocumentServices.h"
 #include "doc/LmFile.h"
-#include "doc/Rules.h"
-#include "lmsdk/LMArtSuite.h"
 #include "lmsdk/LMErrors.h"
-#include "lmsdk/LMPaintStyleSuite.h"
-#include "lmsdk/LMPalettorUtilsSuite.h"
-
-#include <algorithm>
-#include <cmath>
 
 namespace lumarch::app {
 namespace {
 
 using rapidjson::Value;
-using Alloc = rapidjson::Document::AllocatorType;
-
-bool optionalBool(const Value& args, const char* key)
-{
-    auto* v = member(args, key);
-    if (!v) return false;
-    if (!v->IsBool()) throw ScriptError(std::string("argument \"") + key + "\" must be true or false");
-    return v->GetBool();
-}
-
-double requireNumber(const Value& args, const char* key)
-{
-    auto* v = member(args, key);
-    if (!v || !v->IsNumber() || !std::isfinite(v->GetDouble()))
-        throw ScriptError(std::string("argument \"") + key + "\" must be a number");
-    return v->GetDouble();
-}
-
-std::vector<double> numbers(const Value& args, const char* key, size_t minCount, size_t maxCount)
-{
-    auto* v = member(args, key);
-    if (!v || !v->IsArray() || v->Size() < minCount || v->Size() > maxCount)
-        throw ScriptError(std::string("argument \"") + key + "\" must be a list of " + std::to_string(minCount) +
-                          (minCount == maxCount ? "" : " to " + std::to_string(maxCount)) + " numbers");
-    std::vector<double> out;
-    for (auto& x : v->GetArray()) {
-        if (!x.IsNumber() || !std::isfinite(x.GetDouble()))
-            throw ScriptError(std::string("argument \"") + key + "\" must hold numbers only");
-        out.push_back(x.GetDouble());
-    }
-    return out;
-}
-
-doc::Paint paintArg(const doc::DocState& s, const Value& args, const char* key, doc::Paint fallback)
-{
-    auto* v = member(args, key);
-    if (!v) return fallback;
-    doc::Paint p;
-    std::string error = doc::paintFromJson(s, *v, p);
-    if (!error.empty()) throw ScriptError(std::string("argument \"") + key + "\": " + error);
-    return p;
-}
-
-Value numbersJson(const double* v, int n, Alloc& a)
-{
-    Value arr(rapidjson::kArrayType);
-    for (int i = 0; i < n; ++i) arr.PushBack(v[i], a);
-    return arr;
-}
+using Alloc = JsonAlloc;
 
 // ---- documents ----
 
@@ -105,152 +49,6 @@ void docFront(const Value& args, ScriptContext&, rapidjson::Document&)
     doc::model().bringToFront(it->get());
 }
 
-// ---- swatches and definitions ----
-
-void swatchAdd(const Value& args, ScriptContext&, rapidjson::Document&)
-{
-    auto& d = frontDocument();
-    std::string name = requireString(args, "name");
-    auto* colorArg = member(args, "color");
-    if (!colorArg) throw ScriptError("argument \"color\" is missing");
-    if (doc::checkName(name)) throw ScriptError("argument \"name\" is too long");
-    doc::Paint color = paintArg(d.s, args, "color", {});
-    doc::Id group = d.s.mainGroup().id;
-    if (auto* g = member(args, "group"); g && !g->IsNull()) {
-        std::string groupName = requireString(args, "group");
-        auto& groups = d.s.groups();
-        auto it = std::find_if(groups.begin() + 1, groups.end(), [&](auto& x) { return x.name == groupName; });
-        if (it == groups.end()) throw ScriptError("no colour group is called \"" + groupName + "\"");
-        group = it->id;
-    }
-    d.s.insertSwatch(group, doc::kAtEnd, name, color);
-}
-
-void groupAdd(const Value& args, ScriptContext&, rapidjson::Document&)
-{
-    auto& d = frontDocument();
-    std::string name = requireString(args, "name");
-    if (doc::checkName(name)) throw ScriptError("argument \"name\" is too long");
-    if (d.s.byName<doc::SwatchGroup>(name)) throw ScriptError("a colour group is already called \"" + name + "\"");
-    d.s.addGroup(name);
-}
-
-void customAdd(const Value& args, ScriptContext&, rapidjson::Document&)
-{
-    auto& d = frontDocument();
-    doc::CustomColor c;
-    c.name = requireString(args, "name");
-    if (doc::checkName(c.name)) throw ScriptError("argument \"name\" is too long");
-    if (d.s.byName<doc::CustomColor>(c.name)) throw ScriptError("a custom colour is already called \"" + c.name + "\"");
-    std::string model = requireString(args, "model");
-    size_t count = 0;
-    if (model == "cmyk") c.model = kLMCustomFourColor, count = 4;
-    else if (model == "rgb") c.model = kLMCustomThreeColor, count = 3;
-    else if (model == "lab") c.model = kLMCustomLabColor, count = 3;
-    else throw ScriptError("argument \"model\" must be \"cmyk\", \"rgb\" or \"lab\"");
-    auto values = numbers(args, "values", count, count);
-    std::copy(values.begin(), values.end(), c.values);
-    c.flags = (optionalBool(args, "spot") ? kLMCustomSpotColor : 0) |
-              (optionalBool(args, "registration") ? kLMCustomRegistrationColor : 0);
-    d.s.addCustom(c);
-}
-
-void gradientAdd(const Value& args, ScriptContext&, rapidjson::Document&)
-{
-    auto& d = frontDocument();
-    std::string name = requireString(args, "name");
-    if (doc::checkName(name)) throw ScriptError("argument \"name\" is too long");
-    if (d.s.byName<doc::Gradient>(name)) throw ScriptError("a gradient is already called \"" + name + "\"");
-    // White to black.
-    d.s.addGradient(doc::grayGradient(name, 0, 1));
-}
-
-void patternAdd(const Value& args, ScriptContext&, rapidjson::Document&)
-{
-    auto& d = frontDocument();
-    std::string name = requireString(args, "name");
-    if (doc::checkName(name)) throw ScriptError("argument \"name\" is too long");
-    if (name.empty() || d.s.byName<doc::Pattern>(name))
-        throw ScriptError("a pattern is already called \"" + name + "\"");
-    doc::Id id = d.s.addPattern(name);
-    // A tile with one square, so the pattern paints something.
-    doc::Art square;
-    square.type = doc::kPathArt;
-    square.shape = doc::kRectShape;
-    square.bounds[2] = square.bounds[3] = 10;
-    square.style.fillPaint = true;
-    square.style.fill.kind = kLMGrayColor;
-    square.style.fill.v[0] = 1;
-    square.parent = d.s.find<doc::Pattern>(id)->art;
-    d.s.addArt(square);
-}
-
-// ---- art ----
-
-void artAdd(const Value& args, ScriptContext&, rapidjson::Document& out)
-{
-    auto& d = frontDocument();
-    std::string kind = requireString(args, "kind");
-    doc::Art a;
-    if (kind == "rect" || kind == "ellipse") {
-        a.type = doc::kPathArt;
-        a.shape = kind == "rect" ? doc::kRectShape : doc::kEllipseShape;
-    } else if (kind == "perspective") {
-        a.type = doc::kPluginGroupArt;
-        a.perspective = true;
-        if (member(args, "editable")) a.paintEditable = optionalBool(args, "editable");
-    } else if (kind == "chart") {
-        a.type = doc::kChartArt;
-        a.acceptsPaint = optionalBool(args, "acceptsPaint");
-    } else {
-        throw ScriptError("argument \"kind\" must be \"rect\", \"ellipse\", \"perspective\" or \"chart\"");
-    }
-    auto bounds = numbers(args, "bounds", 4, 4);
-    std::copy(bounds.begin(), bounds.end(), a.bounds);
-    const doc::PathStyle& current = d.s.newArtStyle();
-    a.style.fill = paintArg(d.s, args, "fill", current.fill);
-    a.style.stroke = paintArg(d.s, args, "stroke", current.stroke);
-    a.style.fillPaint = a.style.fill.kind != kLMNoneColor;
-    a.style.strokePaint = a.style.stroke.kind != kLMNoneColor;
-    a.style.strokeWeight = member(args, "strokeWeight") ? requireNumber(args, "strokeWeight") : current.strokeWeight;
-    if (doc::checkPathStyle(a.style)) throw ScriptError("argument \"strokeWeight\" must not be negative");
-    a.parent = d.s.layers().front().group;
-    out.AddMember("art", d.s.addArt(a), out.GetAllocator());
-}
-
-bool isDocumentArt(const doc::DocState& s, const doc::Art& a)
-{
-    return a.parent != 0 && s.inLayer(a.id);  // not layer groups, not pattern tiles
-}
-
-void artSelect(const Value& args, ScriptContext&, rapidjson::Document&)
-{
-    auto& d = frontDocument();
-    std::vector<doc::Id> ids;
-    if (optionalBool(args, "all")) {
-        d.s.selectAll(true);
-        return;
-    }
-    if (!optionalBool(args, "none")) {
-        auto* v = member(args, "ids");
-        if (!v || !v->IsArray()) throw ScriptError("art.select needs \"ids\", \"all\" or \"none\"");
-        for (auto& x : v->GetArray()) {
-            if (!x.IsUint()) throw ScriptError("argument \"ids\" must hold art numbers");
-            auto* a = d.s.find<doc::Art>(x.GetUint());
-            if (!a || !isDocumentArt(d.s, *a)) throw ScriptError("no art " + std::to_string(x.GetUint()));
-            ids.push_back(a->id);
-        }
-    }
-    d.s.selectOnly(ids);
-}
-
-void paintActive(const Value& args, ScriptContext&, rapidjson::Document&)
-{
-    std::string side = requireString(args, "side");
-    if (side != "fill" && side != "stroke") throw ScriptError("argument \"side\" must be \"fill\" or \"stroke\"");
-    frontDocument().s.setActiveSide(side == "fill" ? kLMFillSide : kLMStrokeSide);
-}
-
 // ---- undo, alerts, faults ----
 
 void undo(const Value&, ScriptContext&, rapidjson::Document&) { doc::model().undo(frontDocument()); }
@@ -268,188 +66,7 @@ void alertsAnswer(const Value& args, ScriptContext&, rapidjson::Document&)
     doc::model().queueAnswers(answers);
 }
 
-// ---- the plug-in's colour utilities ----
-
-struct UtilsSuite {
-    explicit UtilsSuite(host::Host& host) : host_(host)
-    {
-        const void* table = nullptr;
-        if (!host.suites().has(kLMPalettorUtilsSuite, kLMPalettorUtilsSuiteVersion) ||
-            host.suites().acquire(kLMPalettorUtilsSuite, kLMPalettorUtilsSuiteVersion, &table) != 0 || !table)
-            throw ScriptError("\"LM PalettorUtils Suite\" version 1 is not published");
-        suite = static_cast<const LMPalettorUtilsSuite*>(table);
-    }
-    ~UtilsSuite() { host_.suites().release(kLMPalettorUtilsSuite, kLMPalettorUtilsSuiteVersion); }
-    host::Host& host_;
-    const LMPalettorUtilsSuite* suite = nullptr;
-};
-
-LMColorRecord recordArg(const Value& args)
-{
-    LMColorRecord r{};
-    auto* model = member(args, "model");
-    if (!model || !model->IsInt()) throw ScriptError("argument \"model\" must be an integer");
-    r.model = model->GetInt();
-    auto values = numbers(args, "values", 0, 4);
-    std::copy(values.begin(), values.end(), r.values);
-    if (auto* d = member(args, "defined")) {
-        if (!d->IsArray() || d->Size() > 4) throw ScriptError("argument \"defined\" must be up to four flags");
-        for (rapidjson::SizeType i = 0; i < d->Size(); ++i) {
-            auto& x = (*d)[i];
-            if (!x.IsBool() && !x.IsInt()) throw ScriptError("argument \"defined\" must hold flags");
-            r.defined[i] = x.IsBool() ? x.GetBool() : x.GetInt() != 0;
-        }
-    } else {
-        for (size_t i = 0; i < values.size(); ++i) r.defined[i] = 1;
-    }
-    return r;
-}
-
-Value flagsJson(const int32_t* flags, Alloc& a)
-{
-    Value arr(rapidjson::kArrayType);
-    for (int i = 0; i < 4; ++i) arr.PushBack(flags[i], a);
-    return arr;
-}
-
-Value hostColorJson(const LMColor& c, Alloc& a)
-{
-    auto* d = doc::model().front();
-    doc::Paint p;
-    if (d && doc::fromColor(*d, c, p) == 0) return doc::paintToJson(d->s, p, a);
-    Value v(rapidjson::kObjectType);
-    switch (c.kind) {
-    case kLMGrayColor: v.AddMember("gray", c.c.g.gray, a); break;
-    case kLMFourColor: {
-        double f[4] = {c.c.f.cyan, c.c.f.magenta, c.c.f.yellow, c.c.f.black};
-        v.AddMember("cmyk", numbersJson(f, 4, a), a);
-        break;
-    }
-    case kLMThreeColor: {
-        double f[3] = {c.c.rgb.red, c.c.rgb.green, c.c.rgb.blue};
-        v.AddMember("rgb", numbersJson(f, 3, a), a);
-        break;
-    }
-    default: v.AddMember("none", true, a); break;
-    }
-    return v;
-}
-
-void utilsConvert(const Value& args, ScriptContext& ctx, rapidjson::Document& out)
-{
-    LMColorRecord record = recordArg(args);
-    UtilsSuite utils(ctx.host);
-    if (!utils.suite->ConvertColorRecord) throw ScriptError("the colour-record conversion is not filled in");
-    LMColor color{};
-    int32_t defined[4] = {0, 0, 0, 0};
-    LMErr result = utils.suite->ConvertColorRecord(&record, &color, defined);
-    auto& a = out.GetAllocator();
-    out.AddMember("result", resultCodeJson(result, a), a);
-    out.AddMember("color", hostColorJson(color, a), a);
-    out.AddMember("defined", flagsJson(defined, a), a);
-}
-
-void utilsAdjust(const Value& args, ScriptContext& ctx, rapidjson::Document& out)
-{
-    LMColorRecord record = recordArg(args);
-    UtilsSuite utils(ctx.host);
-    if (!utils.suite->AdjustToDocumentModel) throw ScriptError("the colour-model adjustment is not filled in");
-    LMErr result = utils.suite->AdjustToDocumentModel(&record);
-    auto& a = out.GetAllocator();
-    out.AddMember("result", resultCodeJson(result, a), a);
-    out.AddMember("model", record.model, a);
-    out.AddMember("values", numbersJson(record.values, 4, a), a);
-    out.AddMember("defined", flagsJson(record.defined, a), a);
-}
-
 // ---- dumps ----
-
-Value str(const std::string& s, Alloc& a) { return Value(s.c_str(), rapidjson::SizeType(s.size()), a); }
-
-void dumpSwatches(const Value&, ScriptContext&, rapidjson::Document& out)
-{
-    auto& d = frontDocument();
-    auto& a = out.GetAllocator();
-    Value swatches(rapidjson::kArrayType), groups(rapidjson::kArrayType), customs(rapidjson::kArrayType);
-    auto& groupList = d.s.groups();
-    for (size_t gi = 0; gi < groupList.size(); ++gi) {
-        auto& g = groupList[gi];
-        Value names(rapidjson::kArrayType);
-        for (doc::Id id : g.swatches) {
-            const doc::Swatch& w = *d.s.find<doc::Swatch>(id);
-            Value row(rapidjson::kObjectType);
-            row.AddMember("name", str(w.name, a), a);
-            row.AddMember("display", str(doc::displayName(w), a), a);
-            row.AddMember("kind", rapidjson::StringRef(doc::swatchKind(d.s, w.color)), a);
-            row.AddMember("color", doc::paintToJson(d.s, w.color, a), a);
-            row.AddMember("group", gi == 0 ? Value() : str(g.name, a), a);
-            swatches.PushBack(row, a);
-            names.PushBack(str(w.name, a), a);
-        }
-        if (gi == 0) continue;
-        Value row(rapidjson::kObjectType);
-        row.AddMember("name", str(g.name, a), a);
-        row.AddMember("swatches", names, a);
-        groups.PushBack(row, a);
-    }
-    for (auto& c : d.s.customs()) {
-        Value row(rapidjson::kObjectType);
-        row.AddMember("name", str(c.name, a), a);
-        const char* model = c.model == kLMCustomFourColor ? "cmyk" : c.model == kLMCustomThreeColor ? "rgb" : "lab";
-        row.AddMember("model", rapidjson::StringRef(model), a);
-        row.AddMember("values", numbersJson(c.values, c.model == kLMCustomFourColor ? 4 : 3, a), a);
-        row.AddMember("spot", (c.flags & kLMCustomSpotColor) != 0, a);
-        row.AddMember("registration", (c.flags & kLMCustomRegistrationColor) != 0, a);
-        customs.PushBack(row, a);
-    }
-    out.AddMember("swatches", swatches, a);
-    out.AddMember("groups", groups, a);
-    out.AddMember("customColors", customs, a);
-}
-
-void dumpArt(const Value&, ScriptContext&, rapidjson::Document& out)
-{
-    auto& d = frontDocument();
-    auto& a = out.GetAllocator();
-    Value list(rapidjson::kArrayType);
-    for (doc::Id id : d.s.allArt()) {
-        const doc::Art& o = *d.s.find<doc::Art>(id);
-        if (!isDocumentArt(d.s, o)) continue;
-        Value row(rapidjson::kObjectType);
-        row.AddMember("id", o.id, a);
-        const char* kind = o.type == doc::kGroupArt         ? "group"
-                           : doc::hasParts(o)               ? "plugin group"
-                           : o.type == doc::kPluginGroupArt ? "perspective"
-                           : o.type == doc::kChartArt       ? "chart"
-                           : o.shape == doc::kRectShape     ? "rect"
-                           : o.shape == doc::kEllipseShape  ? "ellipse"
-                                                            : "path";
-        row.AddMember("kind", rapidjson::StringRef(kind), a);
-        double b[4];
-        std::copy(o.bounds, o.bounds + 4, b);
-        row.AddMember("bounds", numbersJson(b, 4, a), a);
-        row.AddMember("fill", doc::paintToJson(d.s, o.style.fillPaint ? o.style.fill : doc::Paint{}, a), a);
-        row.AddMember("stroke", doc::paintToJson(d.s, o.style.strokePaint ? o.style.stroke : doc::Paint{}, a), a);
-        row.AddMember("strokeWeight", o.style.strokeWeight, a);
-        row.AddMember("selected", (o.attrs & kLMArtIsSelected) != 0, a);
-        if (o.opacity != 1) row.AddMember("opacity", o.opacity, a);
-        if (doc::hasParts(o)) {
-            row.AddMember("class", str(o.pluginClass, a), a);
-            row.AddMember("edit", o.children[0], a);
-            row.AddMember("result", o.children[1], a);
-        }
-        // Art inside a plug-in group names the group and the part it is in.
-        for (doc::Id up = o.parent, below = o.id; up; below = up, up = d.s.find<doc::Art>(up)->parent) {
-            const doc::Art& g = *d.s.find<doc::Art>(up);
-            if (!doc::hasParts(g)) continue;
-            row.AddMember("in", g.id, a);
-            row.AddMember("part", rapidjson::StringRef(below == g.children[0] ? "edit" : "result"), a);
-            break;
-        }
-        list.PushBack(row, a);
-    }
-    out.AddMember("art", list, a);
-}
 
 void dumpUndo(const Value&, ScriptContext&, rapidjson::Document& out)
 {
@@ -457,8 +74,8 @@ void dumpUndo(const Value&, ScriptContext&, rapidjson::Document& out)
     auto& a = out.GetAllocator();
     auto& past = d.s.journal().past();
     auto& future = d.s.journal().future();
-    out.AddMember("undo", str(past.empty() ? "" : doc::localize(past.back().undoText), a), a);
-    out.AddMember("redo", str(future.empty() ? "" : doc::localize(future.back().redoText), a), a);
+    out.AddMember("undo", jsonString(past.empty() ? "" : doc::localize(past.back().undoText), a), a);
+    out.AddMember("redo", jsonString(future.empty() ? "" : doc::localize(future.back().redoText), a), a);
     out.AddMember("steps", uint64_t(past.size()), a);
 }
 
@@ -468,8 +85,8 @@ void dumpAlerts(const Value&, ScriptContext&, rapidjson::Document& out)
     Value list(rapidjson::kArrayType);
     for (auto& r : doc::model().takeAlerts()) {
         Value row(rapidjson::kObjectType);
-        row.AddMember("kind", str(r.kind, a), a);
-        row.AddMember("text", str(r.text, a), a);
+        row.AddMember("kind", jsonString(r.kind, a), a);
+        row.AddMember("text", jsonString(r.text, a), a);
         row.AddMember("answer", r.answer, a);
         list.PushBack(row, a);
     }
@@ -485,24 +102,13 @@ void addDocumentVerbs(ScriptEngine& engine)
     engine.addVerb("doc.save", docSave);
     engine.addVerb("doc.close", announcingChanges(docClose));
     engine.addVerb("doc.front", announcingChanges(docFront));
-    engine.addVerb("swatch.add", announcingChanges(swatchAdd));
-    engine.addVerb("group.add", announcingChanges(groupAdd));
-    engine.addVerb("custom.add", announcingChanges(customAdd));
-    engine.addVerb("gradient.add", announcingChanges(gradientAdd));
-    engine.addVerb("pattern.add", announcingChanges(patternAdd));
-    engine.addVerb("art.add", announcingChanges(artAdd));
-    engine.addVerb("art.select", announcingChanges(artSelect));
-    engine.addVerb("paint.active", paintActive);
     engine.addVerb("undo", announcingChanges(undo));
     engine.addVerb("redo", announcingChanges(redo));
     engine.addVerb("alerts.answer", alertsAnswer);
-    // Takes over the kernel's fail verb and adds failing host operations to it.
-    engine.addVerb("utils.convert", utilsConvert);
-    engine.addVerb("utils.adjust", utilsAdjust);
-    engine.addDump("swatches", dumpSwatches);
-    engine.addDump("art", dumpArt);
     engine.addDump("undo", dumpUndo);
     engine.addDump("alerts", dumpAlerts);
+    addContentVerbs(engine);
+    addColorUtilsVerbs(engine);
 }
 
 }  // namespace lumarch::app

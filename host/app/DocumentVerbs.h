@@ -1,12 +1,15 @@
-// Script verbs over the host's documents: documents and files, swatches and
-// definitions, art and selection, undo, alerts, fault injection, the colour
-// utilities the plug-in publishes, and the dumps of all of it.
+// Script verbs over the host's documents, in three families: documents, files, undo and
+// alerts (DocumentVerbs.cpp); swatches, definitions, art and selection with their dumps
+// (ContentVerbs.cpp); the colour utilities the plug-in publishes (ColorUtilsVerbs.cpp).
 #pragma once
 
 #include "app/Script.h"
 
 namespace lumarch::app {
 
+// All three families.
 void addDocumentVerbs(ScriptEngine& engine);
+void addContentVerbs(ScriptEngine& engine);
+void addColorUtilsVerbs(ScriptEngine& engine);
 
 }  // namespace lumarch::app

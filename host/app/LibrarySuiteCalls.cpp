@@ -1,4 +1,5 @@
 #include "app/LibrarySuiteCalls.h"
+#include "app/VerbArgs.h"
 
 #include "doc/DocJson.h"
 #include "doc/Model.h"
@@ -13,8 +14,6 @@ namespace {
 
 using rapidjson::Value;
 using Alloc = rapidjson::Document::AllocatorType;
-
-Value str(const std::string& s, Alloc& a) { return Value(s.c_str(), rapidjson::SizeType(s.size()), a); }
 
 int32_t intArg(const Value& args, const char* key, int32_t fallback)
 {
@@ -41,22 +40,22 @@ Value named(H h, Alloc& a)
     doc::Document* d = doc::docOf(raw);
     if (!d) return Value("unknown");
     doc::Id id = doc::idOf(raw);
-    if constexpr (std::is_same_v<H, LMSwatchListHandle>) return str(d->name, a);
+    if constexpr (std::is_same_v<H, LMSwatchListHandle>) return jsonString(d->name, a);
     if constexpr (std::is_same_v<H, LMSwatchHandle>) {
         auto* w = d->s.find<doc::Swatch>(id);
-        return w ? str(w->name, a) : Value("unknown");
+        return w ? jsonString(w->name, a) : Value("unknown");
     }
     if constexpr (std::is_same_v<H, LMPatternHandle>) {
         auto* p = d->s.find<doc::Pattern>(id);
-        return p ? str(p->name, a) : Value("unknown");
+        return p ? jsonString(p->name, a) : Value("unknown");
     }
     if constexpr (std::is_same_v<H, LMGradientHandle>) {
         auto* g = d->s.find<doc::Gradient>(id);
-        return g ? str(g->name, a) : Value("unknown");
+        return g ? jsonString(g->name, a) : Value("unknown");
     }
     if constexpr (std::is_same_v<H, LMCustomColorHandle>) {
         auto* c = d->s.find<doc::CustomColor>(id);
-        return c ? str(c->name, a) : Value("unknown");
+        return c ? jsonString(c->name, a) : Value("unknown");
     }
     return Value();
 }
@@ -157,7 +156,7 @@ void libsuiteVerb(const Value& verbArgs, ScriptContext& ctx, rapidjson::Document
     } else if (fn == "GetLibraryName") {
         char text[256] = "unchanged";
         result(s.GetLibraryName(intArg(args, "index", 0), text, sizeof text));
-        out.AddMember("name", str(text, a), a);
+        out.AddMember("name", jsonString(text, a), a);
     } else if (fn == "GetDocumentSwatch") {
         LMSwatchHandle swatch = nullptr;
         result(s.GetDocumentSwatch(intArg(args, "index", 0), &swatch));
@@ -185,7 +184,7 @@ void libsuiteVerb(const Value& verbArgs, ScriptContext& ctx, rapidjson::Document
     } else if (fn == "GetLibraryTextForName") {
         char text[256] = "unchanged";
         result(s.GetLibraryTextForName(name.c_str(), text, sizeof text));
-        out.AddMember("text", str(text, a), a);
+        out.AddMember("text", jsonString(text, a), a);
     } else if (fn == "IsLibraryOpen") {
         answer(s.IsLibraryOpen(intArg(args, "index", 0), boolArg(args, "requireVisible")));
     } else if (fn == "RowMatchesFindText") {

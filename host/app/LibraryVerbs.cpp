@@ -2,6 +2,7 @@
 #include "app/LibrarySuiteCalls.h"
 #include "app/ModelNotifications.h"
 #include "app/ScriptMessages.h"
+#include "app/VerbArgs.h"
 
 #include "doc/DocJson.h"
 #include "doc/Model.h"
@@ -22,8 +23,6 @@ namespace {
 using rapidjson::Value;
 using Alloc = rapidjson::Document::AllocatorType;
 namespace fs = std::filesystem;
-
-Value str(const std::string& s, Alloc& a) { return Value(s.c_str(), rapidjson::SizeType(s.size()), a); }
 
 host::PluginModule& plugin(ScriptContext& ctx) { return runningPlugin(ctx); }
 
@@ -50,10 +49,10 @@ Value librarySwatches(const doc::Document& d, Alloc& a)
             if (!found) continue;
             const doc::Swatch& w = *found;
             Value row(rapidjson::kObjectType);
-            row.AddMember("name", str(w.name, a), a);
+            row.AddMember("name", jsonString(w.name, a), a);
             row.AddMember("kind", rapidjson::StringRef(doc::swatchKind(d.s, w.color)), a);
             row.AddMember("color", doc::paintToJson(d.s, w.color, a), a);
-            row.AddMember("group", gi == 0 ? Value() : str(g.name, a), a);
+            row.AddMember("group", gi == 0 ? Value() : jsonString(g.name, a), a);
             swatches.PushBack(row, a);
         }
     }
@@ -67,7 +66,7 @@ Value libraryCustoms(const doc::Document& d, Alloc& a)
     for (const auto& c : d.s.customs()) {
         if (c.flags & kLMCustomRegistrationColor) continue;
         Value row(rapidjson::kObjectType);
-        row.AddMember("name", str(c.name, a), a);
+        row.AddMember("name", jsonString(c.name, a), a);
         const char* model = c.model == kLMCustomFourColor ? "cmyk" : c.model == kLMCustomThreeColor ? "rgb" : "lab";
         row.AddMember("model", rapidjson::StringRef(model), a);
         Value values(rapidjson::kArrayType);
@@ -105,7 +104,7 @@ void libraryOpen(const Value& args, ScriptContext& ctx, rapidjson::Document& out
     out.AddMember("result", resultCodeJson(code, a), a);
     if (auto* d = code == kLMNoErr ? libraryDocument(path) : nullptr) {
         Value library(rapidjson::kObjectType);
-        library.AddMember("name", str(d->name, a), a);
+        library.AddMember("name", jsonString(d->name, a), a);
         library.AddMember("swatches", librarySwatches(*d, a), a);
         library.AddMember("customColors", libraryCustoms(*d, a), a);
         out.AddMember("library", library, a);
@@ -138,13 +137,13 @@ void libraryAdd(const Value& args, ScriptContext& ctx, rapidjson::Document& out)
 {
     rapidjson::Document params(rapidjson::kObjectType);
     auto& pa = params.GetAllocator();
-    params.AddMember("path", str(requireString(args, "path"), pa), pa);
+    params.AddMember("path", jsonString(requireString(args, "path"), pa), pa);
     Value names(rapidjson::kArrayType);
     if (auto* list = member(args, "swatches")) {
         if (!list->IsArray()) throw ScriptError("argument \"swatches\" must be a list of names");
         for (auto& n : list->GetArray()) {
             if (!n.IsString()) throw ScriptError("argument \"swatches\" must be a list of names");
-            names.PushBack(str(n.GetString(), pa), pa);
+            names.PushBack(jsonString(n.GetString(), pa), pa);
         }
     }
     params.AddMember("swatches", names, pa);
@@ -164,7 +163,7 @@ void libraryPersist(const Value& args, ScriptContext& ctx, rapidjson::Document& 
     if (!on || !on->IsBool()) throw ScriptError("argument \"on\" must be true or false");
     rapidjson::Document params(rapidjson::kObjectType);
     auto& pa = params.GetAllocator();
-    params.AddMember("path", str(requireString(args, "path"), pa), pa);
+    params.AddMember("path", jsonString(requireString(args, "path"), pa), pa);
     params.AddMember("on", on->GetBool(), pa);
     rapidjson::StringBuffer buffer;
     rapidjson::Writer<rapidjson::StringBuffer> w(buffer);
@@ -197,7 +196,7 @@ void dumpFolders(const Value&, ScriptContext&, rapidjson::Document& out)
           kLMFolderApplicationColorBooks, kLMFolderUserSwatches, kLMFolderUserSwatchGroups}) {
         auto path = folders.path(n);
         std::string key = std::to_string(n);
-        rows.AddMember(str(key, a), path ? str(path->string(), a) : Value(), a);
+        rows.AddMember(jsonString(key, a), path ? jsonString(path->string(), a) : Value(), a);
     }
     out.AddMember("folders", rows, a);
 }
@@ -209,13 +208,13 @@ void dumpFileDialogs(const Value&, ScriptContext&, rapidjson::Document& out)
     Value rows(rapidjson::kArrayType);
     for (const auto& s : dialogs.shown) {
         Value row(rapidjson::kObjectType);
-        row.AddMember("kind", str(s.kind, a), a);
-        row.AddMember("title", str(s.title, a), a);
-        row.AddMember("folder", str(s.folder, a), a);
-        if (s.kind == "put") row.AddMember("defaultName", str(s.defaultName, a), a);
-        row.AddMember("filter", str(s.filter, a), a);
-        row.AddMember("pattern", str(s.pattern, a), a);
-        row.AddMember("answer", s.answer ? str(*s.answer, a) : Value(), a);
+        row.AddMember("kind", jsonString(s.kind, a), a);
+        row.AddMember("title", jsonString(s.title, a), a);
+        row.AddMember("folder", jsonString(s.folder, a), a);
+        if (s.kind == "put") row.AddMember("defaultName", jsonString(s.defaultName, a), a);
+        row.AddMember("filter", jsonString(s.filter, a), a);
+        row.AddMember("pattern", jsonString(s.pattern, a), a);
+        row.AddMember("answer", s.answer ? jsonString(*s.answer, a) : Value(), a);
         rows.PushBack(row, a);
     }
     dialogs.shown.clear();
