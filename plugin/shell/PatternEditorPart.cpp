@@ -178,9 +178,8 @@ void PatternEditor::CreateOptions()
     if (options_ || !optionsServices_ || !lmui::GetContext().windows) return;
     try {
         options_ = std::make_unique<PatternOptionsDlg>(plugin_, *optionsServices_);
-    } catch (const lmui::Error& e) {
+    } catch (const lmui::Error&) {
         // A panel that cannot be made leaves the commands working without it.
-        told(std::string("OptionsFailed ") + e.what());
     }
 }
 
@@ -202,7 +201,6 @@ void PatternEditor::ReleaseOptions() { options_.reset(); }
 
 LMErr PatternEditor::Publish(LMPluginRef plugin)
 {
-    told("Publish");
     plugin_ = plugin;
     LMPluginGroupHandle groupClass = nullptr;
     if (LMErr e = sPluginGroup->AddPluginGroup(plugin, kGroupClassName, kObjectType, 0, &groupClass)) return e;
@@ -217,7 +215,6 @@ LMErr PatternEditor::Publish(LMPluginRef plugin)
 
 void PatternEditor::Shutdown()
 {
-    told("Shutdown");
     if (published_) sSuites->RemoveSuite(kLMPatternEditorSuite, kLMPatternEditorSuiteVersion);
     published_ = false;
     edited_ = nullptr;
@@ -362,7 +359,6 @@ LMErr PatternEditor::EditPattern(LMPatternHandle pattern)
 
 void PatternEditor::IsolationChanged(bool before, const void* data)
 {
-    told(before ? "BeforeIsolationChanged" : "IsolationChanged");
     LMPatternHandle editing = nullptr;
     LMArtHandle group = nullptr;
     LMBool active = 0;
