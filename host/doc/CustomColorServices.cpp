@@ -11,6 +11,8 @@ bool allowed(const LMCustomColorDefinition* def)
     return def && !checkCustomDefinition(def->model, def->flags, def->values);
 }
 
+using CustomColorEntries = DefinitionEntries<CustomColor>;
+
 LMErr newCustomColor(const char* name, const LMCustomColorDefinition* def, LMCustomColorHandle* color)
 {
     LM_HOST_OPERATION("CustomColor.NewCustomColor");
@@ -61,37 +63,6 @@ LMErr setCustomColor(LMCustomColorHandle color, const LMCustomColorDefinition* d
     return kLMNoErr;
 }
 
-LMErr getCustomColorName(LMCustomColorHandle color, char* name, size_t size)
-{
-    LM_HOST_OPERATION("CustomColor.GetCustomColorName");
-    return readName<CustomColor>(color, name, size);
-}
-
-LMErr setCustomColorName(LMCustomColorHandle color, const char* name)
-{
-    LM_HOST_OPERATION("CustomColor.SetCustomColorName");
-    return renameDefinition<CustomColor>(color, name);
-}
-
-LMErr countCustomColors(int32_t* count)
-{
-    LM_HOST_OPERATION("CustomColor.CountCustomColors");
-    return readFront(count, [](auto& d) { return int32_t(d.s.customs().size()); });
-}
-
-LMErr getNthCustomColor(int32_t n, LMCustomColorHandle* color)
-{
-    LM_HOST_OPERATION("CustomColor.GetNthCustomColor");
-    return nthOfFront(
-        n, color, [](auto& s) -> auto& { return s.customs(); });
-}
-
-LMErr getCustomColorByName(const char* name, LMCustomColorHandle* color)
-{
-    LM_HOST_OPERATION("CustomColor.GetCustomColorByName");
-    return definitionByName<CustomColor>(name, color);
-}
-
 LMErr isCustomColorLocked(LMCustomColorHandle color, LMBool* locked)
 {
     LM_HOST_OPERATION("CustomColor.IsCustomColorLocked");
@@ -103,11 +74,11 @@ const LMCustomColorSuite kCustomColor = {
     .DeleteCustomColor = deleteCustomColor,
     .GetCustomColor = getCustomColor,
     .SetCustomColor = setCustomColor,
-    .GetCustomColorName = getCustomColorName,
-    .SetCustomColorName = setCustomColorName,
-    .CountCustomColors = countCustomColors,
-    .GetNthCustomColor = getNthCustomColor,
-    .GetCustomColorByName = getCustomColorByName,
+    .GetCustomColorName = CustomColorEntries::name<"CustomColor.GetCustomColorName">,
+    .SetCustomColorName = CustomColorEntries::rename<"CustomColor.SetCustomColorName">,
+    .CountCustomColors = CustomColorEntries::count<"CustomColor.CountCustomColors">,
+    .GetNthCustomColor = CustomColorEntries::nth<"CustomColor.GetNthCustomColor">,
+    .GetCustomColorByName = CustomColorEntries::byName<"CustomColor.GetCustomColorByName">,
     .IsCustomColorLocked = isCustomColorLocked,
 };
 

@@ -1,5 +1,6 @@
 // The dictionary suite: entries of a document (object number 0) or of an art object.
 #include "doc/Services.h"
+#include "kernel/RecordEntries.h"
 
 #include "lmsdk/LMDictionarySuite.h"
 
@@ -54,6 +55,33 @@ LMErr setEntry(LMDictionaryRef ref, const char* key, T value)
     if (!r.dict || !key) return kLMBadParameterErr;
     r.doc->s.setDictEntry(r.art, key, DictValue(std::move(value)));
     return kLMNoErr;
+}
+
+Id objectOf(const ArtRef& v) { return v.art; }
+Id objectOf(const PatternRef& v) { return v.pattern; }
+
+// Entries naming an object of the dictionary's own document; one naming an object
+// that is gone counts as absent.
+template <host::OperationName Op, class Ref, class T, class H>
+LMErr getObjectEntry(LMDictionaryRef ref, const char* key, H* out)
+{
+    LM_HOST_OPERATION(Op.name);
+    if (!out) return kLMBadParameterErr;
+    Ref v;
+    if (LMErr e = getEntry(ref, key, &v)) return e;
+    auto r = dictOf(ref);
+    if (!r.doc->s.find<T>(objectOf(v))) return kLMNotFoundErr;
+    *out = handleOf<H>(*r.doc, objectOf(v));
+    return kLMNoErr;
+}
+
+template <host::OperationName Op, class Ref, class T, class H>
+LMErr setObjectEntry(LMDictionaryRef ref, const char* key, H handle)
+{
+    LM_HOST_OPERATION(Op.name);
+    auto o = lookup<T>(handle);
+    if (!o || o.doc != dictOf(ref).doc) return kLMBadParameterErr;
+    return setEntry(ref, key, Ref{o->id});
 }
 
 LMErr isKnown(LMDictionaryRef ref, const char* key, LMBool* known)
@@ -132,10 +160,7 @@ LMErr deleteEntry(LMDictionaryRef ref, const char* key)
 LMErr countEntries(LMDictionaryRef ref, int32_t* count)
 {
     LM_HOST_OPERATION("Dictionary.CountEntries");
-    auto r = dictOf(ref);
-    if (!r.dict || !count) return kLMBadParameterErr;
-    *count = int32_t(r.dict->size());
-    return kLMNoErr;
+    return host::readRecord(dictOf(ref).dict, count, [](auto& d) { return int32_t(d.size()); });
 }
 
 LMErr getEntryType(LMDictionaryRef ref, const char* key, int32_t* type)
@@ -149,46 +174,6 @@ LMErr getEntryType(LMDictionaryRef ref, const char* key, int32_t* type)
                                          kLMArtEntry,     kLMPatternEntry, kLMMarkerEntry};
     *type = kTypes[it->second.index()];
     return kLMNoErr;
-}
-
-LMErr getArtEntry(LMDictionaryRef ref, const char* key, LMArtHandle* art)
-{
-    LM_HOST_OPERATION("Dictionary.GetArtEntry");
-    if (!art) return kLMBadParameterErr;
-    ArtRef v;
-    if (LMErr e = getEntry(ref, key, &v)) return e;
-    auto r = dictOf(ref);
-    if (!r.doc->s.find<Art>(v.art)) return kLMNotFoundErr;
-    *art = handleOf<LMArtHandle>(*r.doc, v.art);
-    return kLMNoErr;
-}
-
-LMErr setArtEntry(LMDictionaryRef ref, const char* key, LMArtHandle art)
-{
-    LM_HOST_OPERATION("Dictionary.SetArtEntry");
-    auto a = lookup<Art>(art);
-    if (!a || a.doc != dictOf(ref).doc) return kLMBadParameterErr;
-    return setEntry(ref, key, ArtRef{a->id});
-}
-
-LMErr getPatternEntry(LMDictionaryRef ref, const char* key, LMPatternHandle* pattern)
-{
-    LM_HOST_OPERATION("Dictionary.GetPatternEntry");
-    if (!pattern) return kLMBadParameterErr;
-    PatternRef v;
-    if (LMErr e = getEntry(ref, key, &v)) return e;
-    auto r = dictOf(ref);
-    if (!r.doc->s.find<Pattern>(v.pattern)) return kLMNotFoundErr;
-    *pattern = handleOf<LMPatternHandle>(*r.doc, v.pattern);
-    return kLMNoErr;
-}
-
-LMErr setPatternEntry(LMDictionaryRef ref, const char* key, LMPatternHandle pattern)
-{
-    LM_HOST_OPERATION("Dictionary.SetPatternEntry");
-    auto p = lookup<Pattern>(pattern);
-    if (!p || p.doc != dictOf(ref).doc) return kLMBadParameterErr;
-    return setEntry(ref, key, PatternRef{p->id});
 }
 
 LMErr setMarkerEntry(LMDictionaryRef ref, const char* key)
@@ -210,10 +195,10 @@ const LMDictionarySuite kDictionary = {
     .DeleteEntry = deleteEntry,
     .CountEntries = countEntries,
     .GetEntryType = getEntryType,
-    .GetArtEntry = getArtEntry,
-    .SetArtEntry = setArtEntry,
-    .GetPatternEntry = getPatternEntry,
-    .SetPatternEntry = setPatternEntry,
+    .GetArtEntry = getObjectEntry<"Dictionary.GetArtEntry", ArtRef, Art>,
+    .SetArtEntry = setObjectEntry<"Dictionary.SetArtEntry", ArtRef, Art>,
+    .GetPatternEntry = getObjectEntry<"Dictionary.GetPatternEntry", PatternRef, Pattern>,
+    .SetPatternEntry = setObjectEntry<"Dictionary.SetPatternEntry", PatternRef, Pattern>,
     .SetMarkerEntry = setMarkerEntry,
 };
 

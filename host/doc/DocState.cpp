@@ -46,27 +46,6 @@ void DocState::noteUndoAction(std::function<void()> onUndo, std::function<void()
         [onUndo = std::move(onUndo)](DocState&) { onUndo(); });
 }
 
-template <>
-std::vector<CustomColor>& DocState::listOf<CustomColor>()
-{
-    return customs_;
-}
-template <>
-std::vector<Gradient>& DocState::listOf<Gradient>()
-{
-    return gradients_;
-}
-template <>
-std::vector<Pattern>& DocState::listOf<Pattern>()
-{
-    return patterns_;
-}
-template <>
-std::vector<SwatchGroup>& DocState::listOf<SwatchGroup>()
-{
-    return groups_;
-}
-
 namespace {
 
 template <class T>

@@ -34,6 +34,9 @@ public:
     // The definition or colour group called `name`, or null.
     template <class T>
     const T* byName(std::string_view name) const;
+    // Every definition of a kind (custom colours, gradients, patterns) or every colour group.
+    template <class T>
+    const std::vector<T>& all() const;
 
     int32_t colorModel() const { return colorModel_; }
     int32_t spotMode() const { return spotMode_; }
@@ -208,7 +211,10 @@ private:
         return findIn<T>(*this, id);
     }
     template <class T>
-    std::vector<T>& listOf();
+    std::vector<T>& listOf()
+    {
+        return const_cast<std::vector<T>&>(all<T>());
+    }
 
     Id take(Id wanted);
     // Applies a change and journals it when a message is running.
@@ -237,14 +243,18 @@ private:
 };
 
 template <class T>
+const std::vector<T>& DocState::all() const
+{
+    if constexpr (std::is_same_v<T, SwatchGroup>) return groups_;
+    else if constexpr (std::is_same_v<T, CustomColor>) return customs_;
+    else if constexpr (std::is_same_v<T, Gradient>) return gradients_;
+    else return patterns_;
+}
+
+template <class T>
 const T* DocState::byName(std::string_view name) const
 {
-    const std::vector<T>* list = nullptr;
-    if constexpr (std::is_same_v<T, SwatchGroup>) list = &groups_;
-    else if constexpr (std::is_same_v<T, CustomColor>) list = &customs_;
-    else if constexpr (std::is_same_v<T, Gradient>) list = &gradients_;
-    else list = &patterns_;
-    for (auto& x : *list)
+    for (auto& x : all<T>())
         if (x.name == name) return &x;
     return nullptr;
 }

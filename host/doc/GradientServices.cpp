@@ -9,6 +9,8 @@
 namespace lumarch::doc {
 namespace {
 
+using GradientEntries = DefinitionEntries<Gradient>;
+
 LMErr newGradient(LMGradientHandle* gradient)
 {
     LM_HOST_OPERATION("Gradient.NewGradient");
@@ -28,18 +30,6 @@ LMErr deleteGradient(LMGradientHandle gradient)
     return changeItem<Gradient>(gradient, nullptr, [](auto& s, Id id) { s.removeGradient(id); });
 }
 
-LMErr getGradientName(LMGradientHandle gradient, char* name, size_t size)
-{
-    LM_HOST_OPERATION("Gradient.GetGradientName");
-    return readName<Gradient>(gradient, name, size);
-}
-
-LMErr setGradientName(LMGradientHandle gradient, const char* name)
-{
-    LM_HOST_OPERATION("Gradient.SetGradientName");
-    return renameDefinition<Gradient>(gradient, name);
-}
-
 LMErr getGradientType(LMGradientHandle gradient, int32_t* type)
 {
     LM_HOST_OPERATION("Gradient.GetGradientType");
@@ -51,25 +41,6 @@ LMErr setGradientType(LMGradientHandle gradient, int32_t type)
     LM_HOST_OPERATION("Gradient.SetGradientType");
     return changeItem<Gradient>(gradient, checkGradientType(type),
                                 [type](auto& s, Id id) { s.setGradientType(id, type); });
-}
-
-LMErr countGradients(int32_t* count)
-{
-    LM_HOST_OPERATION("Gradient.CountGradients");
-    return readFront(count, [](auto& d) { return int32_t(d.s.gradients().size()); });
-}
-
-LMErr getNthGradient(int32_t n, LMGradientHandle* gradient)
-{
-    LM_HOST_OPERATION("Gradient.GetNthGradient");
-    return nthOfFront(
-        n, gradient, [](auto& s) -> auto& { return s.gradients(); });
-}
-
-LMErr getGradientByName(const char* name, LMGradientHandle* gradient)
-{
-    LM_HOST_OPERATION("Gradient.GetGradientByName");
-    return definitionByName<Gradient>(name, gradient);
 }
 
 LMErr countGradientStops(LMGradientHandle gradient, int32_t* count)
@@ -138,13 +109,13 @@ LMErr deleteGradientStop(LMGradientHandle gradient, int32_t n)
 const LMGradientSuite kGradient = {
     .NewGradient = newGradient,
     .DeleteGradient = deleteGradient,
-    .GetGradientName = getGradientName,
-    .SetGradientName = setGradientName,
+    .GetGradientName = GradientEntries::name<"Gradient.GetGradientName">,
+    .SetGradientName = GradientEntries::rename<"Gradient.SetGradientName">,
     .GetGradientType = getGradientType,
     .SetGradientType = setGradientType,
-    .CountGradients = countGradients,
-    .GetNthGradient = getNthGradient,
-    .GetGradientByName = getGradientByName,
+    .CountGradients = GradientEntries::count<"Gradient.CountGradients">,
+    .GetNthGradient = GradientEntries::nth<"Gradient.GetNthGradient">,
+    .GetGradientByName = GradientEntries::byName<"Gradient.GetGradientByName">,
     .CountGradientStops = countGradientStops,
     .GetNthGradientStop = getNthGradientStop,
     .SetNthGradientStop = setNthGradientStop,

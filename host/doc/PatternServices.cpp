@@ -10,6 +10,8 @@
 namespace lumarch::doc {
 namespace {
 
+using PatternEntries = DefinitionEntries<Pattern>;
+
 LMErr newPattern(LMPatternHandle* pattern)
 {
     LM_HOST_OPERATION("Pattern.NewPattern");
@@ -22,18 +24,6 @@ LMErr deletePattern(LMPatternHandle pattern)
 {
     LM_HOST_OPERATION("Pattern.DeletePattern");
     return changeItem<Pattern>(pattern, nullptr, [](auto& s, Id id) { s.removePattern(id); });
-}
-
-LMErr getPatternName(LMPatternHandle pattern, char* name, size_t size)
-{
-    LM_HOST_OPERATION("Pattern.GetName");
-    return readName<Pattern>(pattern, name, size);
-}
-
-LMErr setPatternName(LMPatternHandle pattern, const char* name)
-{
-    LM_HOST_OPERATION("Pattern.SetName");
-    return renameDefinition<Pattern>(pattern, name);
 }
 
 LMErr getPatternArt(LMPatternHandle pattern, LMArtHandle* art)
@@ -54,35 +44,16 @@ LMErr setPatternArt(LMPatternHandle pattern, LMArtHandle art)
     return kLMNoErr;
 }
 
-LMErr countPatterns(int32_t* count)
-{
-    LM_HOST_OPERATION("Pattern.CountPatterns");
-    return readFront(count, [](auto& d) { return int32_t(d.s.patterns().size()); });
-}
-
-LMErr getNthPattern(int32_t n, LMPatternHandle* pattern)
-{
-    LM_HOST_OPERATION("Pattern.GetNthPattern");
-    return nthOfFront(
-        n, pattern, [](auto& s) -> auto& { return s.patterns(); });
-}
-
-LMErr getPatternByName(const char* name, LMPatternHandle* pattern)
-{
-    LM_HOST_OPERATION("Pattern.GetPatternByName");
-    return definitionByName<Pattern>(name, pattern);
-}
-
 const LMPatternSuite kPattern = {
     .NewPattern = newPattern,
     .DeletePattern = deletePattern,
-    .GetName = getPatternName,
-    .SetName = setPatternName,
+    .GetName = PatternEntries::name<"Pattern.GetName">,
+    .SetName = PatternEntries::rename<"Pattern.SetName">,
     .GetArt = getPatternArt,
     .SetArt = setPatternArt,
-    .CountPatterns = countPatterns,
-    .GetNthPattern = getNthPattern,
-    .GetPatternByName = getPatternByName,
+    .CountPatterns = PatternEntries::count<"Pattern.CountPatterns">,
+    .GetNthPattern = PatternEntries::nth<"Pattern.GetNthPattern">,
+    .GetPatternByName = PatternEntries::byName<"Pattern.GetPatternByName">,
     .EnterEditMode = enterPatternEditMode,
     .GetEditMode = getPatternEditMode,
     .EndEditMode = endPatternEditMode,

@@ -5,6 +5,8 @@
 
 #include "lmsdk/LMTypes.h"
 
+#include <algorithm>
+#include <cstddef>
 #include <string>
 #include <vector>
 
@@ -26,6 +28,14 @@ private:
         int seen = 0;
     };
     std::vector<Fault> faults_;
+};
+
+// An operation's name as a template argument, so one entry template can serve the
+// same operation of several suites under each suite's own name.
+template <size_t N>
+struct OperationName {
+    constexpr OperationName(const char (&text)[N]) { std::copy_n(text, N, name); }
+    char name[N];
 };
 
 // The process's one table: every host suite counts its calls in it.

@@ -1,14 +1,14 @@
 // The action manager: parameter types, recordable events, the recording of
 // events with their parameters and their replay as "Do Action".
-#include "kernel/HandOut.h"
 #include "kernel/OperationFaults.h"
+#include "kernel/RecordEntries.h"
 #include "services/HostServices.h"
 
 #include "lmsdk/LMActionManagerSuite.h"
 #include "lmsdk/LMCallers.h"
 #include "lmsdk/LMErrors.h"
 
-#include <algorithm>
+#include <type_traits>
 
 namespace lumarch::host {
 
@@ -22,28 +22,6 @@ const ActionManager::Param* ActionManager::Block::get(uint32_t key) const
 {
     auto it = values.find(key);
     return it == values.end() ? nullptr : &it->second;
-}
-
-ActionManager::ParamType* ActionManager::newType()
-{
-    types_.push_back(std::make_unique<ParamType>());
-    return types_.back().get();
-}
-
-ActionManager::ParamType* ActionManager::findType(LMActionParamTypeRef ref)
-{
-    for (auto& t : types_)
-        if (reinterpret_cast<LMActionParamTypeRef>(t.get()) == ref) return t.get();
-    return nullptr;
-}
-
-bool ActionManager::disposeType(LMActionParamTypeRef ref)
-{
-    auto it = std::find_if(types_.begin(), types_.end(),
-                           [&](auto& t) { return reinterpret_cast<LMActionParamTypeRef>(t.get()) == ref; });
-    if (it == types_.end()) return false;
-    types_.erase(it);
-    return true;
 }
 
 LMErr ActionManager::registerEvent(const char* name, const char* title, int32_t version, int32_t flags,
@@ -64,28 +42,6 @@ const ActionManager::Event* ActionManager::event(const std::string& name) const
     for (auto& e : events_)
         if (e.name == name) return &e;
     return nullptr;
-}
-
-ActionManager::Block* ActionManager::newBlock()
-{
-    blocks_.push_back(std::make_unique<Block>());
-    return blocks_.back().get();
-}
-
-ActionManager::Block* ActionManager::findBlock(LMActionParamValueRef ref)
-{
-    for (auto& b : blocks_)
-        if (reinterpret_cast<LMActionParamValueRef>(b.get()) == ref) return b.get();
-    return nullptr;
-}
-
-bool ActionManager::disposeBlock(LMActionParamValueRef ref)
-{
-    auto it = std::find_if(blocks_.begin(), blocks_.end(),
-                           [&](auto& b) { return reinterpret_cast<LMActionParamValueRef>(b.get()) == ref; });
-    if (it == blocks_.end()) return false;
-    blocks_.erase(it);
-    return true;
 }
 
 LMErr ActionManager::record(const char* name, LMActionParamValueRef ref, int32_t dialogState)
@@ -211,46 +167,24 @@ const ActionManager::Param* lookup(LMActionParamValueRef block, uint32_t key, in
     return err ? nullptr : p;
 }
 
-LMErr getInteger(LMActionParamValueRef block, uint32_t key, int32_t* value)
+// The value of a parameter of the given type; text stays owned by the block.
+template <host::OperationName Op, int32_t Type, class Out>
+LMErr getParam(LMActionParamValueRef block, uint32_t key, Out* value)
 {
-    LM_HOST_OPERATION("ActionManager.GetInteger");
+    LM_HOST_OPERATION(Op.name);
     LMErr err;
     if (!value) return kLMBadParameterErr;
-    if (auto* p = lookup(block, key, kLMActionTypeInteger, err)) *value = p->integer;
-    return err;
-}
-LMErr getBoolean(LMActionParamValueRef block, uint32_t key, LMBool* value)
-{
-    LM_HOST_OPERATION("ActionManager.GetBoolean");
-    LMErr err;
-    if (!value) return kLMBadParameterErr;
-    if (auto* p = lookup(block, key, kLMActionTypeBoolean, err)) *value = p->integer;
-    return err;
-}
-LMErr getString(LMActionParamValueRef block, uint32_t key, const char** value)
-{
-    LM_HOST_OPERATION("ActionManager.GetString");
-    LMErr err;
-    if (!value) return kLMBadParameterErr;
-    if (auto* p = lookup(block, key, kLMActionTypeString, err)) *value = p->text.c_str();
-    return err;
-}
-LMErr getEnumerated(LMActionParamValueRef block, uint32_t key, int32_t* value)
-{
-    LM_HOST_OPERATION("ActionManager.GetEnumerated");
-    LMErr err;
-    if (!value) return kLMBadParameterErr;
-    if (auto* p = lookup(block, key, kLMActionTypeEnumerated, err)) *value = p->integer;
+    if (auto* p = lookup(block, key, Type, err)) {
+        if constexpr (std::is_same_v<Out, const char*>) *value = p->text.c_str();
+        else *value = Out(p->integer);
+    }
     return err;
 }
 
 LMErr hasKey(LMActionParamValueRef block, uint32_t key, LMBool* has)
 {
     LM_HOST_OPERATION("ActionManager.HasKey");
-    auto* b = actions().findBlock(block);
-    if (!b || !has) return kLMBadParameterErr;
-    *has = b->get(key) ? 1 : 0;
-    return kLMNoErr;
+    return readRecord(actions().findBlock(block), has, [key](auto& b) { return LMBool(b.get(key) ? 1 : 0); });
 }
 
 LMErr recordEvent(const char* eventName, LMActionParamValueRef block)
@@ -277,10 +211,11 @@ const LMActionManagerSuite kActions = {.NewParamType = newParamType,
                                        .PutBoolean = putBoolean,
                                        .PutString = putString,
                                        .PutEnumerated = putEnumerated,
-                                       .GetInteger = getInteger,
-                                       .GetBoolean = getBoolean,
-                                       .GetString = getString,
-                                       .GetEnumerated = getEnumerated,
+                                       .GetInteger = getParam<"ActionManager.GetInteger", kLMActionTypeInteger>,
+                                       .GetBoolean = getParam<"ActionManager.GetBoolean", kLMActionTypeBoolean>,
+                                       .GetString = getParam<"ActionManager.GetString", kLMActionTypeString>,
+                                       .GetEnumerated =
+                                           getParam<"ActionManager.GetEnumerated", kLMActionTypeEnumerated>,
                                        .HasKey = hasKey,
                                        .RecordEvent = recordEvent,
                                        .RecordEventWithDialog = recordEventWithDialog};

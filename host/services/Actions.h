@@ -1,6 +1,7 @@
 // Recordable actions: the types plug-ins register, the recorded steps and their replay.
 #pragma once
 
+#include "kernel/OwnedRecords.h"
 #include "lmsdk/LMActionManagerSuite.h"
 
 #include <cstdint>
@@ -47,15 +48,15 @@ public:
         int32_t dialogState = 0;
     };
 
-    ParamType* newType();
-    ParamType* findType(LMActionParamTypeRef ref);
-    bool disposeType(LMActionParamTypeRef ref);
+    ParamType* newType() { return types_.add(); }
+    ParamType* findType(LMActionParamTypeRef ref) { return types_.find(ref); }
+    bool disposeType(LMActionParamTypeRef ref) { return types_.dispose(ref); }
     LMErr registerEvent(const char* name, const char* title, int32_t version, int32_t flags, LMPluginRef owner,
                         LMActionParamTypeRef type);
     const Event* event(const std::string& name) const;
-    Block* newBlock();
-    Block* findBlock(LMActionParamValueRef ref);
-    bool disposeBlock(LMActionParamValueRef ref);
+    Block* newBlock() { return blocks_.add(); }
+    Block* findBlock(LMActionParamValueRef ref) { return blocks_.find(ref); }
+    bool disposeBlock(LMActionParamValueRef ref) { return blocks_.dispose(ref); }
     LMErr record(const char* event, LMActionParamValueRef block, int32_t dialogState);
     // "Do Action" to the plug-in that registered `event`, with `params` as the parameter block
     // and whether the replay may show its dialogs.
@@ -68,8 +69,8 @@ public:
     size_t liveBlocks() const { return blocks_.size(); }
 
 private:
-    std::vector<std::unique_ptr<ParamType>> types_;
-    std::vector<std::unique_ptr<Block>> blocks_;
+    OwnedRecords<ParamType, LMActionParamTypeRef> types_;
+    OwnedRecords<Block, LMActionParamValueRef> blocks_;
     std::vector<Event> events_;
     std::vector<Recorded> recorded_;
 };

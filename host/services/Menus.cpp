@@ -1,6 +1,7 @@
 // Menus: items in named groups, groups made submenus of items, and the
 // commands and updates sent to the plug-in that owns an item.
 #include "kernel/OperationFaults.h"
+#include "kernel/RecordEntries.h"
 #include "services/HostServices.h"
 
 #include "lmsdk/LMCallers.h"
@@ -115,76 +116,55 @@ LMErr addGroupAsSubmenu(const char* group, uint32_t options, LMMenuItemHandle pa
 LMErr setItemText(LMMenuItemHandle item, const char* text)
 {
     LM_HOST_OPERATION("Menu.SetItemText");
-    auto* i = menus().find(item);
-    if (!i || !text) return kLMBadParameterErr;
-    i->text = text;
-    return kLMNoErr;
+    if (!text) return kLMBadParameterErr;
+    return changeRecord(menus().find(item), [text](auto& i) { i.text = text; });
 }
 
 LMErr enable(LMMenuItemHandle item)
 {
     LM_HOST_OPERATION("Menu.Enable");
-    auto* i = menus().find(item);
-    if (!i) return kLMBadParameterErr;
-    i->enabled = true;
-    return kLMNoErr;
+    return changeRecord(menus().find(item), [](auto& i) { i.enabled = true; });
 }
 
 LMErr disable(LMMenuItemHandle item)
 {
     LM_HOST_OPERATION("Menu.Disable");
-    auto* i = menus().find(item);
-    if (!i) return kLMBadParameterErr;
-    i->enabled = false;
-    return kLMNoErr;
+    return changeRecord(menus().find(item), [](auto& i) { i.enabled = false; });
 }
 
 LMErr check(LMMenuItemHandle item, LMBool checked)
 {
     LM_HOST_OPERATION("Menu.Check");
-    auto* i = menus().find(item);
-    if (!i) return kLMBadParameterErr;
-    i->checked = checked != 0;
-    return kLMNoErr;
+    return changeRecord(menus().find(item), [checked](auto& i) { i.checked = checked != 0; });
 }
 
 LMErr updateAutomatically(LMMenuItemHandle item, int32_t action, int32_t criteria)
 {
     LM_HOST_OPERATION("Menu.UpdateAutomatically");
-    auto* i = menus().find(item);
-    if (!i) return kLMBadParameterErr;
-    i->automatic = true;
-    i->autoAction = action;
-    i->autoCriteria = criteria;
-    return kLMNoErr;
+    return changeRecord(menus().find(item), [=](auto& i) {
+        i.automatic = true;
+        i.autoAction = action;
+        i.autoCriteria = criteria;
+    });
 }
 
 LMErr getItemName(LMMenuItemHandle item, const char** name)
 {
     LM_HOST_OPERATION("Menu.GetItemName");
-    auto* i = menus().find(item);
-    if (!i || !name) return kLMBadParameterErr;
-    *name = i->name ? i->name->c_str() : nullptr;
-    return kLMNoErr;
+    return readRecord(menus().find(item), name, [](auto& i) { return i.name ? i.name->c_str() : nullptr; });
 }
 
 LMErr removeMenuItem(LMMenuItemHandle item)
 {
     LM_HOST_OPERATION("Menu.RemoveMenuItem");
-    auto* i = menus().find(item);
-    if (!i) return kLMBadParameterErr;
     // The record stays so a stale handle is recognised as such.
-    i->removed = true;
-    return kLMNoErr;
+    return changeRecord(menus().find(item), [](auto& i) { i.removed = true; });
 }
 
 LMErr getItemPlugin(LMMenuItemHandle item, LMPluginRef* plugin)
 {
     LM_HOST_OPERATION("Menu.GetItemPlugin");
-    auto* i = menus().find(item);
-    if (!i || !plugin) return kLMBadParameterErr;
-    *plugin = i->owner;
-    return kLMNoErr;
+    return readRecord(menus().find(item), plugin, [](auto& i) { return i.owner; });
 }
 
 const LMMenuSuite kMenu = {.AddMenuItem = addMenuItem,

@@ -1,6 +1,7 @@
 // Notifiers: subscriptions by type, delivered synchronously; a subscriber's
 // handler may broadcast again.
 #include "kernel/OperationFaults.h"
+#include "kernel/RecordEntries.h"
 #include "services/HostServices.h"
 
 #include "lmsdk/LMCallers.h"
@@ -63,19 +64,13 @@ LMErr addNotifier(LMPluginRef plugin, const char* name, const char* type, LMNoti
 LMErr setActive(LMNotifierHandle notifier, LMBool active)
 {
     LM_HOST_OPERATION("Notifier.SetActive");
-    auto* s = notifiers().find(notifier);
-    if (!s) return kLMBadParameterErr;
-    s->active = active != 0;
-    return kLMNoErr;
+    return changeRecord(notifiers().find(notifier), [active](auto& s) { s.active = active != 0; });
 }
 
 LMErr isActive(LMNotifierHandle notifier, LMBool* active)
 {
     LM_HOST_OPERATION("Notifier.IsActive");
-    auto* s = notifiers().find(notifier);
-    if (!s || !active) return kLMBadParameterErr;
-    *active = s->active ? 1 : 0;
-    return kLMNoErr;
+    return readRecord(notifiers().find(notifier), active, [](auto& s) { return LMBool(s.active ? 1 : 0); });
 }
 
 LMErr notify(const char* type, void* data)

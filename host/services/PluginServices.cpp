@@ -42,17 +42,10 @@ LMErr PluginServices::find(const std::string& name, LMPluginRef* out)
     return kLMNotFoundErr;
 }
 
-int PluginServices::accessHeld() const
+int PluginServices::Holds::held() const
 {
     int n = 0;
-    for (auto& a : access) n += a.held;
-    return n;
-}
-
-int PluginServices::uiRegistrationsHeld() const
-{
-    int n = 0;
-    for (auto& r : uiRegistrations) n += r.held;
+    for (auto& h : holds_) n += h.held;
     return n;
 }
 
@@ -76,20 +69,14 @@ LMErr acquirePlugin(LMPluginRef plugin, LMAccessRef* access)
     if (!access) return kLMBadParameterErr;
     *access = nullptr;
     if (!known(plugin)) return kLMBadParameterErr;
-    plugins().access.push_back({plugin, true});
-    *access = reinterpret_cast<LMAccessRef>(&plugins().access.back());
+    *access = plugins().access.take<LMAccessRef>(plugin);
     return kLMNoErr;
 }
 
 LMErr releasePlugin(LMAccessRef access)
 {
     LM_HOST_OPERATION("Access.ReleasePlugin");
-    for (auto& a : plugins().access)
-        if (reinterpret_cast<LMAccessRef>(&a) == access && a.held) {
-            a.held = false;
-            return kLMNoErr;
-        }
-    return kLMBadParameterErr;
+    return plugins().access.release(access) ? kLMNoErr : kLMBadParameterErr;
 }
 
 LMErr findPlugin(const char* name, LMPluginRef* plugin)
@@ -150,22 +137,14 @@ LMErr registerUI(LMPluginRef plugin, LMUIRegistration* registration)
     if (!registration) return kLMBadParameterErr;
     *registration = nullptr;
     if (!Host::instance().pluginByRef(plugin)) return kLMBadParameterErr;
-    auto& p = plugins();
-    p.uiRegistrations.push_back({plugin, true});
-    ++p.uiRegistrationsMade;
-    *registration = reinterpret_cast<LMUIRegistration>(&p.uiRegistrations.back());
+    *registration = plugins().uiRegistrations.take<LMUIRegistration>(plugin);
     return kLMNoErr;
 }
 
 LMErr unregisterUI(LMUIRegistration registration)
 {
     LM_HOST_OPERATION("UIUtility.UnregisterUI");
-    for (auto& r : plugins().uiRegistrations)
-        if (reinterpret_cast<LMUIRegistration>(&r) == registration && r.held) {
-            r.held = false;
-            return kLMNoErr;
-        }
-    return kLMBadParameterErr;
+    return plugins().uiRegistrations.release(registration) ? kLMNoErr : kLMBadParameterErr;
 }
 
 LMErr showTransientMessage(const char* text, const char* identifier)

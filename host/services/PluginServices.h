@@ -18,20 +18,39 @@ public:
     LMErr find(const std::string& name, LMPluginRef* out);
     std::map<LMPluginRef, std::string> names;  // names plug-ins set for themselves
 
-    struct Access {
-        LMPluginRef plugin = nullptr;
-        bool held = true;
-    };
-    std::deque<Access> access;
-    int accessHeld() const;
+    // References handed to plug-ins until they release them; a released one stays so a
+    // second release of it is refused.
+    class Holds {
+    public:
+        template <class Ref>
+        Ref take(LMPluginRef plugin)
+        {
+            holds_.push_back({plugin, true});
+            ++made_;
+            return reinterpret_cast<Ref>(&holds_.back());
+        }
+        template <class Ref>
+        bool release(Ref ref)
+        {
+            for (auto& h : holds_)
+                if (reinterpret_cast<Ref>(&h) == ref && h.held) return !(h.held = false);
+            return false;
+        }
+        int held() const;
+        int made() const { return made_; }
 
-    struct UIRegistration {
-        LMPluginRef plugin = nullptr;
-        bool held = true;
+    private:
+        struct Hold {
+            LMPluginRef plugin = nullptr;
+            bool held = true;
+        };
+        std::deque<Hold> holds_;
+        int made_ = 0;
     };
-    std::deque<UIRegistration> uiRegistrations;
-    int uiRegistrationsHeld() const;
-    int uiRegistrationsMade = 0;
+    Holds access;
+    int accessHeld() const { return access.held(); }
+    Holds uiRegistrations;
+    int uiRegistrationsHeld() const { return uiRegistrations.held(); }
     // The last transient message a plug-in showed, and the window it was shown over.
     struct Transient {
         std::string text, window;

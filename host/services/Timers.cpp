@@ -1,6 +1,7 @@
 // Timers on the host's virtual clock: nothing waits, a script or test moves
 // the clock on and every timer that comes due is delivered in order.
 #include "kernel/OperationFaults.h"
+#include "kernel/RecordEntries.h"
 #include "services/HostServices.h"
 #include "services/MainLoop.h"
 
@@ -110,10 +111,7 @@ LMErr setActive(LMTimerHandle timer, LMBool active)
 LMErr isActive(LMTimerHandle timer, LMBool* active)
 {
     LM_HOST_OPERATION("Timer.IsActive");
-    auto* t = timers().find(timer);
-    if (!t || !active) return kLMBadParameterErr;
-    *active = t->active ? 1 : 0;
-    return kLMNoErr;
+    return readRecord(timers().find(timer), active, [](auto& t) { return LMBool(t.active ? 1 : 0); });
 }
 
 LMErr setPeriod(LMTimerHandle timer, int32_t period)

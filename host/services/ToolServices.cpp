@@ -1,6 +1,7 @@
 #include "services/ToolServices.h"
 
 #include "kernel/OperationFaults.h"
+#include "kernel/RecordEntries.h"
 #include "services/HostServices.h"
 
 #include "lmsdk/LMCallers.h"
@@ -234,20 +235,16 @@ LMErr addAnnotator(LMPluginRef plugin, const char* name, LMAnnotatorHandle* anno
 LMErr setAnnotatorActive(LMAnnotatorHandle annotator, LMBool active)
 {
     LM_HOST_OPERATION("Annotator.SetAnnotatorActive");
-    auto* a = annotators().find(annotator);
-    if (!a) return kLMBadParameterErr;
-    a->active = active != 0;
-    if (!a->active) a->invalid.clear();
-    return kLMNoErr;
+    return changeRecord(annotators().find(annotator), [active](auto& a) {
+        a.active = active != 0;
+        if (!a.active) a.invalid.clear();
+    });
 }
 
 LMErr isAnnotatorActive(LMAnnotatorHandle annotator, LMBool* active)
 {
     LM_HOST_OPERATION("Annotator.IsAnnotatorActive");
-    auto* a = annotators().find(annotator);
-    if (!a || !active) return kLMBadParameterErr;
-    *active = a->active;
-    return kLMNoErr;
+    return readRecord(annotators().find(annotator), active, [](auto& a) { return LMBool(a.active); });
 }
 
 LMErr invalidateRect(LMAnnotatorHandle annotator, const LMRect* area)
