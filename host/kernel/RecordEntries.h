@@ -4,7 +4,26 @@
 
 #include "kernel/HandOut.h"
 
+#include <string_view>
+
 namespace lumarch::host {
+
+// The record of a list that a handle names; handles are the records' addresses.
+template <class H, class List>
+auto recordOf(List& records, H handle) -> typename List::value_type*
+{
+    for (auto& r : records)
+        if (reinterpret_cast<H>(&r) == handle) return &r;
+    return nullptr;
+}
+
+template <class List>
+auto recordNamed(List& records, std::string_view name) -> typename List::value_type*
+{
+    for (auto& r : records)
+        if (r.name == name) return &r;
+    return nullptr;
+}
 
 template <class Rec, class Out, class Get>
 LMErr readRecord(Rec* record, Out* out, Get get)

@@ -1,6 +1,7 @@
 // File formats plug-ins add to the host's open and save dialogs, and the
 // check, parameter and go calls the host makes on them.
 #include "kernel/OperationFaults.h"
+#include "kernel/RecordEntries.h"
 #include "services/HostServices.h"
 
 #include "lmsdk/LMCallers.h"
@@ -21,19 +22,9 @@ LMErr FileFormats::add(LMPluginRef owner, const char* name, const char* title, u
     return kLMNoErr;
 }
 
-FileFormats::Format* FileFormats::find(LMFileFormatHandle h)
-{
-    for (auto& f : formats_)
-        if (handle(f) == h) return &f;
-    return nullptr;
-}
+FileFormats::Format* FileFormats::find(LMFileFormatHandle h) { return recordOf(formats_, h); }
 
-FileFormats::Format* FileFormats::byName(const std::string& name)
-{
-    for (auto& f : formats_)
-        if (f.name == name) return &f;
-    return nullptr;
-}
+FileFormats::Format* FileFormats::byName(const std::string& name) { return recordNamed(formats_, name); }
 
 LMErr FileFormats::call(Format& format, const char* selector, const std::string& path, uint32_t options)
 {
@@ -59,10 +50,7 @@ LMErr addFileFormat(LMPluginRef plugin, const char* name, const char* title, uin
 LMErr getFileFormatName(LMFileFormatHandle format, const char** name)
 {
     LM_HOST_OPERATION("FileFormat.GetFileFormatName");
-    auto* f = Services::instance().formats.find(format);
-    if (!f || !name) return kLMBadParameterErr;
-    *name = f->name.c_str();
-    return kLMNoErr;
+    return readRecord(Services::instance().formats.find(format), name, [](auto& f) { return f.name.c_str(); });
 }
 
 const LMFileFormatSuite kFormats = {.AddFileFormat = addFileFormat, .GetFileFormatName = getFileFormatName};

@@ -20,12 +20,7 @@ LMErr Notifiers::add(LMPluginRef owner, const char* name, const char* type, LMNo
     return kLMNoErr;
 }
 
-Notifiers::Subscription* Notifiers::find(LMNotifierHandle h)
-{
-    for (auto& s : subs_)
-        if (handle(s) == h) return &s;
-    return nullptr;
-}
+Notifiers::Subscription* Notifiers::find(LMNotifierHandle h) { return recordOf(subs_, h); }
 
 int Notifiers::broadcast(const std::string& type, void* data)
 {

@@ -24,12 +24,7 @@ LMErr Timers::add(LMPluginRef owner, const char* name, int32_t period, LMTimerHa
     return kLMNoErr;
 }
 
-Timers::Timer* Timers::find(LMTimerHandle h)
-{
-    for (auto& t : timers_)
-        if (handle(t) == h) return &t;
-    return nullptr;
-}
+Timers::Timer* Timers::find(LMTimerHandle h) { return recordOf(timers_, h); }
 
 LMErr Timers::setActive(Timer& t, bool active)
 {

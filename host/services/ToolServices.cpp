@@ -36,19 +36,9 @@ LMErr Tools::add(LMPluginRef owner, const char* name, const LMToolData& data, LM
     return kLMNoErr;
 }
 
-Tools::Tool* Tools::find(LMToolHandle h)
-{
-    for (auto& t : tools_)
-        if (handle(t) == h) return &t;
-    return nullptr;
-}
+Tools::Tool* Tools::find(LMToolHandle h) { return recordOf(tools_, h); }
 
-Tools::Tool* Tools::byName(const std::string& name)
-{
-    for (auto& t : tools_)
-        if (t.name == name) return &t;
-    return nullptr;
-}
+Tools::Tool* Tools::byName(const std::string& name) { return recordNamed(tools_, name); }
 
 LMErr Tools::tell(Tool& t, const char* selector, const LMToolEvent* event)
 {
@@ -88,12 +78,7 @@ LMErr Annotators::add(LMPluginRef owner, const char* name, LMAnnotatorHandle* ou
     return kLMNoErr;
 }
 
-Annotators::Annotator* Annotators::find(LMAnnotatorHandle h)
-{
-    for (auto& a : annotators_)
-        if (handle(a) == h) return &a;
-    return nullptr;
-}
+Annotators::Annotator* Annotators::find(LMAnnotatorHandle h) { return recordOf(annotators_, h); }
 
 namespace {
 
