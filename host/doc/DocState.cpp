@@ -34,6 +34,16 @@ void DocState::change(uint8_t changes, Redo redo, Undo undo)
     journal_.add(JournalEntry{std::move(undo), std::move(redo), changes, sizeof(Redo) + sizeof(Undo)});
 }
 
+// A journalled change of one field of the document.
+template <class T>
+void DocState::setField(uint8_t changes, T DocState::*field, T value)
+{
+    T before = this->*field;
+    change(
+        changes, [field, value](DocState& s) { s.*field = value; },
+        [field, before](DocState& s) { s.*field = before; });
+}
+
 void DocState::noteUndoAction(std::function<void()> onUndo, std::function<void()> onRedo)
 {
     // The redo half runs once now, as every change does; that first run is not a redo.
@@ -187,54 +197,38 @@ Id DocState::take(Id wanted)
     Id before = nextId_;
     Id id = wanted ? wanted : nextId_;
     Id after = std::max(nextId_, id + 1);
-    if (after != before)
-        change(
-            0, [after](DocState& s) { s.nextId_ = after; }, [before](DocState& s) { s.nextId_ = before; });
+    if (after != before) setField(0, &DocState::nextId_, after);
     return id;
 }
 
 void DocState::reserveIds(Id next)
 {
     assert(next >= nextId_);
-    Id before = nextId_;
-    change(
-        0, [next](DocState& s) { s.nextId_ = next; }, [before](DocState& s) { s.nextId_ = before; });
+    setField(0, &DocState::nextId_, next);
 }
 
 void DocState::setColorModel(int32_t model)
 {
     assert(model == 1 || model == 2);
-    int32_t before = colorModel_;
-    change(
-        kOtherChange, [model](DocState& s) { s.colorModel_ = model; },
-        [before](DocState& s) { s.colorModel_ = before; });
+    setField(kOtherChange, &DocState::colorModel_, model);
 }
 
 void DocState::setSpotMode(int32_t mode)
 {
     assert(!checkSpotMode(mode));
-    if (mode == spotMode_) return;
-    int32_t before = spotMode_;
-    change(
-        kOtherChange, [mode](DocState& s) { s.spotMode_ = mode; }, [before](DocState& s) { s.spotMode_ = before; });
+    if (mode != spotMode_) setField(kOtherChange, &DocState::spotMode_, mode);
 }
 
 void DocState::setActiveSide(int32_t side)
 {
     assert(!checkSide(side));
-    if (side == activeSide_) return;
-    int32_t before = activeSide_;
-    change(
-        kOtherChange, [side](DocState& s) { s.activeSide_ = side; }, [before](DocState& s) { s.activeSide_ = before; });
+    if (side != activeSide_) setField(kOtherChange, &DocState::activeSide_, side);
 }
 
 void DocState::setNewArtStyle(const PathStyle& style)
 {
     assert(!checkPathStyle(style));
-    if (style == newArt_) return;
-    PathStyle before = newArt_;
-    change(
-        kOtherChange, [style](DocState& s) { s.newArt_ = style; }, [before](DocState& s) { s.newArt_ = before; });
+    if (style != newArt_) setField(kOtherChange, &DocState::newArt_, style);
 }
 
 namespace {

@@ -220,6 +220,8 @@ private:
     // Applies a change and journals it when a message is running.
     template <class Redo, class Undo>
     void change(uint8_t changes, Redo redo, Undo undo);
+    template <class T>
+    void setField(uint8_t changes, T DocState::*field, T value);
     void replaceUses(int32_t kind, Id id, const Paint& with);
     void removeUsingSwatches(int32_t kind, Id id);
 
