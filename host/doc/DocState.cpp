@@ -102,6 +102,24 @@ Paint processEquivalent(const CustomColor& c)
 
 }  // namespace
 
+// Journalled additions to and removals from one of the document's lists; a removal
+// puts `restored` back when undone.
+template <class T>
+void DocState::append(uint8_t changes, std::vector<T> DocState::*list, T value)
+{
+    change(
+        changes, [list, value](DocState& s) { (s.*list).push_back(value); },
+        [list](DocState& s) { (s.*list).pop_back(); });
+}
+
+template <class T>
+void DocState::eraseEntry(uint8_t changes, std::vector<T> DocState::*list, size_t at, T restored)
+{
+    change(
+        changes, [list, at](DocState& s) { eraseAt(s.*list, at); },
+        [list, at, restored](DocState& s) { insertAt(s.*list, at, restored); });
+}
+
 // ---- lookups ----
 
 Id DocState::groupOf(Id swatch) const
@@ -349,8 +367,7 @@ Id DocState::addGroup(std::string name, Id id)
     assert(!checkName(name));
     Id gid = take(id);
     SwatchGroup g{gid, std::move(name), {}};
-    change(
-        kSwatchListChange, [g](DocState& s) { s.groups_.push_back(g); }, [](DocState& s) { s.groups_.pop_back(); });
+    append(kSwatchListChange, &DocState::groups_, g);
     return gid;
 }
 
@@ -364,10 +381,7 @@ void DocState::removeGroup(Id group, bool keepSwatches)
     } else {
         for (auto it = inside.rbegin(); it != inside.rend(); ++it) removeSwatch(*it);
     }
-    SwatchGroup empty{group, groups_[at].name, {}};
-    change(
-        kSwatchListChange, [at](DocState& s) { eraseAt(s.groups_, at); },
-        [at, empty](DocState& s) { insertAt(s.groups_, at, empty); });
+    eraseEntry(kSwatchListChange, &DocState::groups_, at, SwatchGroup{group, groups_[at].name, {}});
 }
 
 void DocState::setGroupName(Id group, std::string name) { rename<SwatchGroup>(group, std::move(name)); }
@@ -517,10 +531,7 @@ void DocState::removeCustom(Id color)
     replaceUses(kLMCustomColor, color, processEquivalent(*c));
     removeUsingSwatches(kLMCustomColor, color);
     size_t at = indexOf(customs_, color);
-    CustomColor before = customs_[at];
-    change(
-        kSwatchListChange, [at](DocState& s) { eraseAt(s.customs_, at); },
-        [at, before](DocState& s) { insertAt(s.customs_, at, before); });
+    eraseEntry(kSwatchListChange, &DocState::customs_, at, customs_[at]);
 }
 
 namespace {
@@ -603,10 +614,7 @@ void DocState::removeGradient(Id gradient)
     replaceUses(kLMGradientColor, gradient, Paint{});
     removeUsingSwatches(kLMGradientColor, gradient);
     size_t at = indexOf(gradients_, gradient);
-    Gradient before = gradients_[at];
-    change(
-        kSwatchListChange, [at](DocState& s) { eraseAt(s.gradients_, at); },
-        [at, before](DocState& s) { insertAt(s.gradients_, at, before); });
+    eraseEntry(kSwatchListChange, &DocState::gradients_, at, gradients_[at]);
 }
 
 Id DocState::addPattern(const std::string& name)
@@ -655,18 +663,12 @@ void DocState::removePattern(Id pattern)
     Id tile = p->art;
     for (size_t n = brushes_.size(); n-- > 0;) {
         if (brushes_[n].pattern != pattern) continue;
-        PatternBrush before = brushes_[n];
-        change(
-            kOtherChange, [n](DocState& s) { eraseAt(s.brushes_, n); },
-            [n, before](DocState& s) { insertAt(s.brushes_, n, before); });
+        eraseEntry(kOtherChange, &DocState::brushes_, n, brushes_[n]);
     }
     replaceUses(kLMPatternColor, pattern, Paint{});
     removeUsingSwatches(kLMPatternColor, pattern);
     size_t at = indexOf(patterns_, pattern);
-    Pattern before = patterns_[at];
-    change(
-        kSwatchListChange, [at](DocState& s) { eraseAt(s.patterns_, at); },
-        [at, before](DocState& s) { insertAt(s.patterns_, at, before); });
+    eraseEntry(kSwatchListChange, &DocState::patterns_, at, patterns_[at]);
     removeArt(tile);
 }
 
@@ -838,23 +840,16 @@ Id DocState::addLayer(Layer layer)
     assert(!checkName(layer.name));
     assert(isRoot(layer.group) && art_.at(layer.group).type == kGroupArt && !inLayer(layer.group));
     layer.id = take(layer.id);
-    change(
-        kOtherChange, [layer](DocState& s) { s.layers_.push_back(layer); }, [](DocState& s) { s.layers_.pop_back(); });
+    append(kOtherChange, &DocState::layers_, layer);
     return layer.id;
 }
 
-void DocState::addStyle(GraphicStyle style)
-{
-    change(
-        kOtherChange, [style](DocState& s) { s.styles_.push_back(style); }, [](DocState& s) { s.styles_.pop_back(); });
-}
+void DocState::addStyle(GraphicStyle style) { append(kOtherChange, &DocState::styles_, std::move(style)); }
 
 void DocState::addBrush(PatternBrush brush)
 {
     assert(find<Pattern>(brush.pattern));
-    change(
-        kOtherChange, [brush](DocState& s) { s.brushes_.push_back(brush); },
-        [](DocState& s) { s.brushes_.pop_back(); });
+    append(kOtherChange, &DocState::brushes_, brush);
 }
 
 void DocState::applyPaint(int32_t side, const Paint& paint)

@@ -222,6 +222,10 @@ private:
     void change(uint8_t changes, Redo redo, Undo undo);
     template <class T>
     void setField(uint8_t changes, T DocState::*field, T value);
+    template <class T>
+    void append(uint8_t changes, std::vector<T> DocState::*list, T value);
+    template <class T>
+    void eraseEntry(uint8_t changes, std::vector<T> DocState::*list, size_t at, T restored);
     void replaceUses(int32_t kind, Id id, const Paint& with);
     void removeUsingSwatches(int32_t kind, Id id);
 
