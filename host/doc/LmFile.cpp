@@ -144,6 +144,15 @@ public:
         }
         return d;
     }
+    // The number and name a named object starts with; the answer is how errors name it.
+    template <class T>
+    std::string head(const rapidjson::Value& obj, const char* what, const char* kind, T& out)
+    {
+        out.id = id(obj, "id", what);
+        unique(out.id, what);
+        out.name = name(obj, what);
+        return std::string(kind) + " \"" + out.name + "\"";
+    }
     void unique(Id id, const std::string& where)
     {
         if (id == 0 || !ids.insert(id).second)
@@ -167,10 +176,7 @@ void readCustoms(Reader& r, const rapidjson::Value& root, DocState& s)
 {
     for (auto& v : r.array(root, "customColors", "the document").GetArray()) {
         CustomColor c;
-        c.id = r.id(v, "id", "a custom colour");
-        r.unique(c.id, "a custom colour");
-        c.name = r.name(v, "a custom colour");
-        std::string where = "custom colour \"" + c.name + "\"";
+        std::string where = r.head(v, "a custom colour", "custom colour", c);
         c.model = r.integer(v, "model", where);
         c.flags = r.integer(v, "flags", where);
         r.values(v, "values", 4, c.values, where);
@@ -185,10 +191,7 @@ void readGradients(Reader& r, const rapidjson::Value& root, DocState& s)
 {
     for (auto& v : r.array(root, "gradients", "the document").GetArray()) {
         Gradient g;
-        g.id = r.id(v, "id", "a gradient");
-        r.unique(g.id, "a gradient");
-        g.name = r.name(v, "a gradient");
-        std::string where = "gradient \"" + g.name + "\"";
+        std::string where = r.head(v, "a gradient", "gradient", g);
         g.type = r.integer(v, "type", where);
         refuse(checkGradientType(g.type), where);
         for (auto& sv : r.array(v, "stops", where).GetArray()) {
@@ -258,10 +261,7 @@ void readPatternsAndLayers(Reader& r, const rapidjson::Value& root, DocState& s)
     std::set<Id> used;
     for (auto& v : r.array(root, "patterns", "the document").GetArray()) {
         Pattern p;
-        p.id = r.id(v, "id", "a pattern");
-        r.unique(p.id, "a pattern");
-        p.name = r.name(v, "a pattern");
-        std::string where = "pattern \"" + p.name + "\"";
+        std::string where = r.head(v, "a pattern", "pattern", p);
         p.art = r.id(v, "art", where);
         if (s.byName<Pattern>(p.name)) throw FormatError(where + " appears twice");
         checkRoot(s, p.art, used, where);
@@ -269,10 +269,7 @@ void readPatternsAndLayers(Reader& r, const rapidjson::Value& root, DocState& s)
     }
     for (auto& v : r.array(root, "layers", "the document").GetArray()) {
         Layer l;
-        l.id = r.id(v, "id", "a layer");
-        r.unique(l.id, "a layer");
-        l.name = r.name(v, "a layer");
-        std::string where = "layer \"" + l.name + "\"";
+        std::string where = r.head(v, "a layer", "layer", l);
         l.group = r.id(v, "group", where);
         checkRoot(s, l.group, used, where);
         s.addLayer(l);
