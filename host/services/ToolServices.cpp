@@ -195,13 +195,19 @@ LMErr setCursor(LMPluginRef, const char* name, int32_t hotX, int32_t hotY)
     return kLMNoErr;
 }
 
+// A point the host maps to another; a null point either way is a bad parameter.
+template <class Map>
+LMErr mapPoint(const LMPoint* from, LMPoint* to, Map map)
+{
+    if (!from) return kLMBadParameterErr;
+    return handOut(to, [&] { return map(*from); });
+}
+
 LMErr snapPoint(const LMPoint* point, LMPoint* snapped)
 {
     LM_HOST_OPERATION("Tool.SnapPoint");
-    if (!point || !snapped) return kLMBadParameterErr;
     // The reference host has no grid or point snapping.
-    *snapped = *point;
-    return kLMNoErr;
+    return mapPoint(point, snapped, [](const LMPoint& p) { return p; });
 }
 
 const LMToolSuite kTool = {.AddTool = addTool,
@@ -244,17 +250,13 @@ LMErr invalidateRect(LMAnnotatorHandle annotator, const LMRect* area)
 LMErr artworkToView(const LMPoint* artwork, LMPoint* view)
 {
     LM_HOST_OPERATION("Annotator.ArtworkPointToViewPoint");
-    if (!artwork || !view) return kLMBadParameterErr;
-    *view = annotators().toView(*artwork);
-    return kLMNoErr;
+    return mapPoint(artwork, view, [](const LMPoint& p) { return annotators().toView(p); });
 }
 
 LMErr viewToArtwork(const LMPoint* view, LMPoint* artwork)
 {
     LM_HOST_OPERATION("Annotator.ViewPointToArtworkPoint");
-    if (!artwork || !view) return kLMBadParameterErr;
-    *artwork = annotators().toArtwork(*view);
-    return kLMNoErr;
+    return mapPoint(view, artwork, [](const LMPoint& p) { return annotators().toArtwork(p); });
 }
 
 const LMAnnotatorSuite kAnnotator = {.AddAnnotator = addAnnotator,
