@@ -304,6 +304,20 @@ void Catalogue::CloseAll()
     for (auto* root : {application_.get(), user_.get(), third_.get()}) close(root);
 }
 
+void Catalogue::Clear()
+{
+    CloseAll();
+    application_.reset();
+    user_.reset();
+    third_.reset();
+    folders_.clear();
+    userFolders_.clear();
+    problems_.clear();
+    otherItem_ = nullptr;
+    emptyItem_ = nullptr;
+    ++version_;
+}
+
 LMErr Catalogue::LoadPersistent()
 {
     if (!sPreference) return kLMBadParameterErr;

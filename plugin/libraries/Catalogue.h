@@ -53,6 +53,8 @@ public:
     // Opens the entry's library document when it is not open yet.
     LMErr Open(CLMLibrary& entry);
     void CloseAll();
+    // Closes every library and lets go of every entry: the catalogue is empty until scanned again.
+    void Clear();
 
     // Persistent libraries: loaded from and saved to the host's preferences.
     LMErr LoadPersistent();

@@ -277,7 +277,7 @@ void PalettorPlugin::SetUpLibraryMenus()
     fCatalogue->AddFolders(73, 0);
     fCatalogue->AddFolders(88, 1);
     fCatalogue->AddFolders(89, 1);
-    fCatalogue->CompleteLists();
+    // Each folder's entries are put in order as it is scanned, so the lists are complete here.
     fCatalogue->SetMenuGroup(fLibrariesMenuGroup);
     if (fLibrariesMenuGroup && fSwatchLibrariesItem) fCatalogue->BuildMenus(fSwatchLibrariesItem);
 }

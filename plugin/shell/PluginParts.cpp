@@ -173,7 +173,6 @@ void LibraryCatalogue::AddFolders(int32_t folderType, int32_t folderKind)
     told("AddFolders " + std::to_string(folderType) + " " + std::to_string(folderKind));
     catalogue_.AddFolder(folderType, folderKind == 0 ? Catalogue::Root::Application : Catalogue::Root::User);
 }
-void LibraryCatalogue::CompleteLists() { told("CompleteLists"); }
 LMErr LibraryCatalogue::BuildMenus(LMMenuItemHandle parent)
 {
     told("BuildMenus");
@@ -228,7 +227,8 @@ void LibraryCatalogue::CloseLibraries()
     panels_.reset();
     catalogue_.CloseAll();
 }
-void LibraryCatalogue::Shutdown() { told("Shutdown"); }
+// The second step of shutting down: the panels and documents went in the first.
+void LibraryCatalogue::Shutdown() { catalogue_.Clear(); }
 bool LibraryCatalogue::ToggleLibraryOfItem(LMMenuItemHandle item)
 {
     if (catalogue_.IsOtherLibraryItem(item)) {

@@ -109,7 +109,6 @@ public:
     virtual LMErr Initialise(LMPluginRef plugin);
     virtual void SetPersistentPrefix(const std::string& prefix);
     virtual void AddFolders(int32_t folderType, int32_t folderKind);
-    virtual void CompleteLists();
     virtual LMErr BuildMenus(LMMenuItemHandle parent);
     void SetMenuGroup(LMMenuGroupHandle group) { menuGroup_ = group; }
     // The library panels come with the application: panels for the libraries open so far.

@@ -231,15 +231,17 @@ TEST_F(Lifecycle, LibraryMenusAreSetUpOnceAndUnloadReloadKeepsWorking)
     auto& s = Services::instance();
     auto* swatches = s.menus.byName("Corvane Swatches Menu Item");
     ASSERT_NE(swatches, nullptr);
+    auto* plugin = static_cast<PalettorPlugin*>(module->globals);
+    const int32_t version = plugin->catalogue()->libraries().Version();
     EXPECT_EQ(s.menus.update(*swatches), kLMNoErr);
     EXPECT_EQ(s.menus.update(*swatches), kLMNoErr);
-    EXPECT_EQ(countTold("Catalogue.CompleteLists"), 1);
+    EXPECT_EQ(plugin->catalogue()->libraries().Version(), version) << "the folders are not scanned again";
 
     EXPECT_EQ(host.send(*module, kLMAccessCaller, kLMUnloadSelector), kLMNoErr);
     EXPECT_EQ(host.send(*module, kLMAccessCaller, kLMReloadSelector), kLMNoErr);
     host.sendNotification(*module, nt::kApplicationStarted);
     EXPECT_EQ(s.menus.invoke(*swatches), kLMNoErr);
-    auto* plugin = static_cast<PalettorPlugin*>(module->globals);
+    plugin = static_cast<PalettorPlugin*>(module->globals);
     EXPECT_TRUE(plugin->swatchesPanel()->IsShown()) << "Window > Swatches toggles the panel";
     EXPECT_EQ(s.menus.invoke(*swatches), kLMNoErr);
     EXPECT_FALSE(plugin->swatchesPanel()->IsShown());
