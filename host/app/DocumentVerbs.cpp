@@ -63,7 +63,7 @@ void alertsAnswer(const Value& args, ScriptContext&, rapidjson::Document&)
         if (!x.IsInt() || x.GetInt() < 0) throw ScriptError("argument \"answers\" must hold button numbers");
         answers.push_back(x.GetInt());
     }
-    doc::model().queueAnswers(answers);
+    doc::model().alerts.queueAnswers(answers);
 }
 
 // ---- dumps ----
@@ -83,7 +83,7 @@ void dumpAlerts(const Value&, ScriptContext&, rapidjson::Document& out)
 {
     auto& a = out.GetAllocator();
     Value list(rapidjson::kArrayType);
-    for (auto& r : doc::model().takeAlerts()) {
+    for (auto& r : doc::model().alerts.take()) {
         Value row(rapidjson::kObjectType);
         row.AddMember("kind", jsonString(r.kind, a), a);
         row.AddMember("text", jsonString(r.text, a), a);

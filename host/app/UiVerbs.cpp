@@ -60,7 +60,8 @@ void installUiMessages(host::Host& host, ui::WindowService& windows)
         if (!failure.empty()) {
             result = kLMCantHappenErr;
             doc::model().rollback();
-            doc::model().logAlert(doc::AlertRecord{"error", "A plug-in failed to handle the event: " + failure, 0});
+            doc::model().alerts.record(
+                doc::AlertRecord{"error", "A plug-in failed to handle the event: " + failure, 0});
         }
         host.popContext(context);
         if (host.afterMessage) host.afterMessage(*plugin, kUserEventCaller, kUserEventSelector, result);

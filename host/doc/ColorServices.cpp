@@ -82,13 +82,13 @@ LMErr disposeColors(LMColor* colors)
 LMErr beginProgress(const char* title, int32_t total)
 {
     LM_HOST_OPERATION("Progress.Begin");
-    return model().beginProgress(title ? localize(title) : "", total);
+    return model().progress.begin(title ? localize(title) : "", total);
 }
 
 LMErr setDone(int32_t done)
 {
     LM_HOST_OPERATION("Progress.SetDone");
-    return model().progressDone(done);
+    return model().progress.done(done);
 }
 
 LMErr isStopped(LMBool* stopped)
@@ -96,7 +96,7 @@ LMErr isStopped(LMBool* stopped)
     LM_HOST_OPERATION("Progress.IsStopped");
     if (!stopped) return kLMBadParameterErr;
     bool s = false;
-    LMErr e = model().progressStopped(s);
+    LMErr e = model().progress.stopped(s);
     *stopped = s;
     return e;
 }
@@ -104,7 +104,7 @@ LMErr isStopped(LMBool* stopped)
 LMErr endProgress()
 {
     LM_HOST_OPERATION("Progress.End");
-    return model().endProgress();
+    return model().progress.end();
 }
 
 const LMCollectColorsSuite kCollect = {.CollectColors = collectColors, .DisposeColors = disposeColors};

@@ -156,7 +156,7 @@ LMErr errorAlert(const char* text)
 {
     LM_HOST_OPERATION("User.ErrorAlert");
     if (!text) return kLMBadParameterErr;
-    model().alert("error", text, 1, 0, nullptr, nullptr);
+    model().alerts.show("error", text, 1, 0, nullptr, nullptr);
     return kLMNoErr;
 }
 
@@ -164,7 +164,7 @@ LMErr warningAlert(const char* text)
 {
     LM_HOST_OPERATION("User.WarningAlert");
     if (!text) return kLMBadParameterErr;
-    model().alert("warning", text, 1, 0, nullptr, nullptr);
+    model().alerts.show("warning", text, 1, 0, nullptr, nullptr);
     return kLMNoErr;
 }
 
@@ -172,7 +172,7 @@ LMErr warningAlertWithDontShow(const char* text, const char* prefKey)
 {
     LM_HOST_OPERATION("User.WarningAlertWithDontShow");
     if (!text || !prefKey) return kLMBadParameterErr;
-    model().alert("warning", text, 1, 0, prefKey, nullptr);
+    model().alerts.show("warning", text, 1, 0, prefKey, nullptr);
     return kLMNoErr;
 }
 
@@ -180,7 +180,7 @@ LMErr okCancelAlert(const char* text, LMBool okIsDefault, LMBool* ok)
 {
     LM_HOST_OPERATION("User.OKCancelAlert");
     if (!text || !ok) return kLMBadParameterErr;
-    *ok = model().alert("okcancel", text, 2, okIsDefault ? 0 : 1, nullptr, nullptr) == 0;
+    *ok = model().alerts.show("okcancel", text, 2, okIsDefault ? 0 : 1, nullptr, nullptr) == 0;
     return kLMNoErr;
 }
 
@@ -188,7 +188,7 @@ LMErr okCancelAlertWithDontShow(const char* text, const char* prefKey, LMBool* o
 {
     LM_HOST_OPERATION("User.OKCancelAlertWithDontShow");
     if (!text || !prefKey || !ok) return kLMBadParameterErr;
-    *ok = model().alert("okcancel", text, 2, 0, prefKey, nullptr) == 0;
+    *ok = model().alerts.show("okcancel", text, 2, 0, prefKey, nullptr) == 0;
     return kLMNoErr;
 }
 
@@ -196,7 +196,7 @@ LMErr yesNoAlert(const char* text, LMBool* yes)
 {
     LM_HOST_OPERATION("User.YesNoAlert");
     if (!text || !yes) return kLMBadParameterErr;
-    *yes = model().alert("yesno", text, 2, 0, nullptr, nullptr) == 0;
+    *yes = model().alerts.show("yesno", text, 2, 0, nullptr, nullptr) == 0;
     return kLMNoErr;
 }
 
@@ -208,14 +208,14 @@ LMErr questionAlert(const char* text, int32_t buttonCount, const char* const* bu
         return kLMBadParameterErr;
     for (int32_t i = 0; i < buttonCount; ++i)
         if (!buttons[i]) return kLMBadParameterErr;
-    *chosen = model().alert("question", text, buttonCount, defaultButton, nullptr, nullptr);
+    *chosen = model().alerts.show("question", text, buttonCount, defaultButton, nullptr, nullptr);
     return kLMNoErr;
 }
 
 LMErr beep()
 {
     LM_HOST_OPERATION("User.Beep");
-    model().beep();
+    model().alerts.beep();
     return kLMNoErr;
 }
 

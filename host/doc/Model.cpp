@@ -172,98 +172,12 @@ bool Model::redo(Document& doc)
     return true;
 }
 
-void Model::queueAnswers(const std::vector<int32_t>& answers)
-{
-    answers_.insert(answers_.end(), answers.begin(), answers.end());
-}
-
-std::vector<AlertRecord> Model::takeAlerts() { return std::exchange(alerts_, {}); }
-
-int32_t Model::alert(const std::string& kind, const std::string& text, int32_t buttons, int32_t defaultButton,
-                     const char* dontShowKey, bool* suppressNow)
-{
-    if (suppressNow) *suppressNow = false;
-    if (dontShowKey && suppressed_.count(dontShowKey)) return defaultButton;
-    int32_t answer = defaultButton;
-    bool dontShow = false;
-    if (!answers_.empty()) {
-        int32_t a = answers_.front();
-        answers_.pop_front();
-        // 100 + N: button N with "don't show again" ticked.
-        if (a >= 100) {
-            dontShow = true;
-            a -= 100;
-        }
-        if (a >= 0 && a < buttons) answer = a;
-    }
-    alerts_.push_back(AlertRecord{kind, localize(text), answer});
-    if (dontShow && dontShowKey) {
-        suppressed_.insert(dontShowKey);
-        if (suppressNow) *suppressNow = true;
-    }
-    return answer;
-}
-
-void Model::beep() { alerts_.push_back(AlertRecord{"beep", "", 0}); }
-
-LMErr Model::beginProgress(const std::string& title, int32_t total)
-{
-    if (progressOpen_ || total < 0) return kLMBadParameterErr;
-    progress_.push_back(ProgressRun{title, total, 0, false});
-    progressOpen_ = true;
-    return kLMNoErr;
-}
-
-LMErr Model::progressDone(int32_t done)
-{
-    if (!progressOpen_ || done < 0) return kLMBadParameterErr;
-    auto& run = progress_.back();
-    run.done = done;
-    // The armed stop belongs to this run from its first step on.
-    if (stopAfter_ >= 0 && done >= stopAfter_) {
-        run.stopped = true;
-        stopAfter_ = -1;
-    }
-    return kLMNoErr;
-}
-
-LMErr Model::progressStopped(bool& stopped)
-{
-    if (!progressOpen_) return kLMBadParameterErr;
-    auto& run = progress_.back();
-    if (stopAfter_ == 0) {
-        run.stopped = true;
-        stopAfter_ = -1;
-    }
-    stopped = run.stopped;
-    return kLMNoErr;
-}
-
-LMErr Model::endProgress()
-{
-    if (!progressOpen_) return kLMBadParameterErr;
-    progressOpen_ = false;
-    return kLMNoErr;
-}
-
-std::vector<ProgressRun> Model::takeProgressRuns()
-{
-    std::vector<ProgressRun> out;
-    out.swap(progress_);
-    if (progressOpen_ && !out.empty()) progress_.push_back(out.back());
-    return out;
-}
-
 void Model::reset()
 {
-    progress_.clear();
-    progressOpen_ = false;
-    stopAfter_ = -1;
+    progress.reset();
     docs_.clear();
-    answers_.clear();
-    alerts_.clear();
-    suppressed_.clear();
-    clearFaults();
+    alerts.reset();
+    host::operationFaults().clear();
     depth_ = 0;
     spotColorMode_ = 0;
 }

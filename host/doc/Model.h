@@ -1,10 +1,11 @@
 // The reference host's open documents, the undo transaction around each
-// plug-in message, and the services around them that tests and scripts
-// steer (alert answers, fault injection).
+// plug-in message, and the alerts and progress runs the user sees.
 #pragma once
 
+#include "doc/AlertQueue.h"
 #include "doc/DocState.h"
 #include "doc/Handles.h"
+#include "doc/ProgressIndicator.h"
 #include "kernel/OperationFaults.h"
 
 #include "lmsdk/LMTypes.h"
@@ -29,20 +30,6 @@ H handleOf(const Document& doc, Id id)
 {
     return id ? handleOf<H>(doc.serial, id) : nullptr;
 }
-
-// One run of the progress indicator, as the user saw it.
-struct ProgressRun {
-    std::string title;
-    int32_t total = 0;
-    int32_t done = 0;
-    bool stopped = false;
-};
-
-struct AlertRecord {
-    std::string kind;
-    std::string text;
-    int32_t answer = 0;
-};
 
 class Model {
 public:
@@ -72,33 +59,13 @@ public:
     bool undo(Document& doc);
     bool redo(Document& doc);
 
-    // Fault injection: the nth call of an operation (counted from now) fails with code.
-    void addFault(const std::string& op, int nth, LMErr code) { host::operationFaults().add(op, nth, code); }
-    void clearFaults() { host::operationFaults().clear(); }
-
-    // Alerts: answered from the queue, else with the default button; all logged.
-    void queueAnswers(const std::vector<int32_t>& answers);
-    const std::vector<AlertRecord>& alerts() const { return alerts_; }
-    // The log so far, emptied.
-    std::vector<AlertRecord> takeAlerts();
-    // Logs an alert the host itself reports, without taking a queued answer.
-    void logAlert(AlertRecord record) { alerts_.push_back(std::move(record)); }
-    int32_t alert(const std::string& kind, const std::string& text, int32_t buttons, int32_t defaultButton,
-                  const char* dontShowKey, bool* suppressNow);
-    void beep();
+    // Alerts and the progress indicator, which scripts and tests answer and read.
+    AlertQueue alerts;
+    ProgressIndicator progress;
 
     // How spot colours are shown: an application setting, not a document's.
     int32_t spotColorMode() const { return spotColorMode_; }
     void setSpotColorMode(int32_t mode) { spotColorMode_ = mode; }
-
-    // Progress indicator: the user stops the next run once `steps` steps are done.
-    void stopNextProgressAfter(int32_t steps) { stopAfter_ = steps; }
-    LMErr beginProgress(const std::string& title, int32_t total);
-    LMErr progressDone(int32_t done);
-    LMErr progressStopped(bool& stopped);
-    LMErr endProgress();
-    // The runs so far, emptied.
-    std::vector<ProgressRun> takeProgressRuns();
 
     void reset();
 
@@ -109,12 +76,6 @@ private:
     int32_t spotColorMode_ = 0;
     std::string undoText_, redoText_;
     bool silent_ = false;
-    std::deque<int32_t> answers_;
-    std::vector<AlertRecord> alerts_;
-    std::set<std::string> suppressed_;
-    std::vector<ProgressRun> progress_;
-    bool progressOpen_ = false;
-    int32_t stopAfter_ = -1;
 };
 
 Model& model();

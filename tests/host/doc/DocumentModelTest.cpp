@@ -403,7 +403,7 @@ TEST_F(DocumentModel, AFailureInTheMiddleOfAMessageRollsEverythingBack)
     m.endTransaction();
     doc::DocState before = front().s;
 
-    m.addFault("SwatchList.InsertNthSwatch", 1, kLMOutOfMemoryErr);
+    lumarch::host::operationFaults().add("SwatchList.InsertNthSwatch", 1, kLMOutOfMemoryErr);
     EXPECT_EQ(host.send(plugin, "Test Caller", "Go"), kLMOutOfMemoryErr);
     EXPECT_TRUE(front().s == before);
     EXPECT_EQ(front().s.journal().past().size(), 1u) << "a rolled-back message leaves no step";
@@ -420,7 +420,7 @@ TEST_F(DocumentModel, AFailureInTheMiddleOfAMessageRollsEverythingBack)
 TEST_F(DocumentModel, TheNthCallOfAnOperationFailsOnce)
 {
     m.newDocument("D", 1);
-    m.addFault("SwatchList.InsertNthSwatch", 2, kLMOutOfMemoryErr);
+    lumarch::host::operationFaults().add("SwatchList.InsertNthSwatch", 2, kLMOutOfMemoryErr);
     LMSwatchHandle w = nullptr;
     EXPECT_EQ(s.list->InsertNthSwatch(nullptr, -1, &w), 0);
     EXPECT_EQ(s.list->InsertNthSwatch(nullptr, -1, &w), kLMOutOfMemoryErr);
@@ -432,7 +432,7 @@ TEST_F(DocumentModel, TheNthCallOfAnOperationFailsOnce)
 
 TEST_F(DocumentModel, AlertsTakeQueuedAnswersElseTheDefaultAndAreLogged)
 {
-    m.queueAnswers({1, 100});
+    m.alerts.queueAnswers({1, 100});
     LMBool ok = true;
     ASSERT_EQ(s.user->OKCancelAlert("$$$/A/B=Delete it?", true, &ok), 0);
     EXPECT_FALSE(ok);
@@ -443,10 +443,10 @@ TEST_F(DocumentModel, AlertsTakeQueuedAnswersElseTheDefaultAndAreLogged)
     int32_t chosen = -1;
     ASSERT_EQ(s.user->QuestionAlert("Which?", 3, buttons, 2, &chosen), 0);
     EXPECT_EQ(chosen, 2);
-    ASSERT_EQ(m.alerts().size(), 3u);
-    EXPECT_EQ(m.alerts()[0].text, "Delete it?");
-    EXPECT_EQ(m.alerts()[0].answer, 1);
-    EXPECT_EQ(m.alerts()[1].kind, "warning");
+    ASSERT_EQ(m.alerts.log().size(), 3u);
+    EXPECT_EQ(m.alerts.log()[0].text, "Delete it?");
+    EXPECT_EQ(m.alerts.log()[0].answer, 1);
+    EXPECT_EQ(m.alerts.log()[1].kind, "warning");
     EXPECT_EQ(s.user->QuestionAlert("Which?", 3, buttons, 3, &chosen), kLMBadParameterErr);
 }
 

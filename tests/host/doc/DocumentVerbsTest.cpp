@@ -160,8 +160,8 @@ TEST_F(DocumentVerbs, FailArmsHostOperationsAndClears)
 TEST_F(DocumentVerbs, AlertsAreAnsweredAndDumpedOnce)
 {
     run(R"(alerts.answer {"answers": [1]})");
-    doc::model().alert("okcancel", "$$$/A/B=Delete?", 2, 0, nullptr, nullptr);
-    doc::model().alert("error", "$$$/Palettor/Str/16412=Unknown swatch error!", 1, 0, nullptr, nullptr);
+    doc::model().alerts.show("okcancel", "$$$/A/B=Delete?", 2, 0, nullptr, nullptr);
+    doc::model().alerts.show("error", "$$$/Palettor/Str/16412=Unknown swatch error!", 1, 0, nullptr, nullptr);
     EXPECT_EQ(
         run(R"(dump {"what": "alerts"})"),
         R"({"alerts":[{"kind":"okcancel","text":"Delete?","answer":1},{"kind":"error","text":"Unknown swatch error!","answer":0}]})");

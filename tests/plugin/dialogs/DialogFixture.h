@@ -114,7 +114,7 @@ protected:
     std::vector<std::string> Alerts()
     {
         std::vector<std::string> out;
-        for (auto& a : m.alerts()) out.push_back(a.text);
+        for (auto& a : m.alerts.log()) out.push_back(a.text);
         return out;
     }
     std::string SwatchName(int n)

@@ -56,11 +56,11 @@ TEST_F(NewSwatch, RefusedNamesKeepTheDialogOpenWithTheirMessage)
         SCOPED_TRACE(c.name);
         tk::events::typeText(root, "SwatchNameIdentifier", c.name);
         tk::events::choosePopupItem(root, "ColorTypeIdentifier", c.type - 1);
-        size_t before = m.alerts().size();
+        size_t before = m.alerts.log().size();
         tk::events::pressKey(root, "SwatchNameIdentifier", "Return");
         EXPECT_TRUE(d->GetDialog()->isOpen());
-        ASSERT_EQ(m.alerts().size(), before + 1);
-        EXPECT_EQ(m.alerts().back().text, c.message);
+        ASSERT_EQ(m.alerts.log().size(), before + 1);
+        EXPECT_EQ(m.alerts.log().back().text, c.message);
     }
     // A process colour may be called after a plate; then a good name closes the dialog.
     tk::events::choosePopupItem(root, "ColorTypeIdentifier", 0);
@@ -78,7 +78,7 @@ TEST_F(NewSwatch, AnAutomaticNameInUseIsMadeUnique)
     EXPECT_TRUE(d->GetDialog()->pressOK());
     EXPECT_NE(d->Name(), "R=255 G=0 B=0");
     EXPECT_EQ(d->Name().rfind("R=255 G=0 B=0", 0), 0u) << d->Name();
-    EXPECT_TRUE(m.alerts().empty());
+    EXPECT_TRUE(m.alerts.log().empty());
 }
 
 TEST_F(NewSwatch, SpotForcesGlobalAndProcessGivesItBack)
@@ -164,7 +164,7 @@ TEST_F(SwatchOptions, AppliesNameTypeAndColourAndRemembersHsb)
     tk::events::typeText(root, "SwatchNameIdentifier", "Warm Red");
     tk::events::choosePopupItem(root, "ColorTypeIdentifier", 1);
     tk::events::pressKey(root, "SwatchNameIdentifier", "Return");
-    ASSERT_FALSE(d->GetDialog()->isOpen()) << (m.alerts().empty() ? "" : m.alerts().back().text);
+    ASSERT_FALSE(d->GetDialog()->isOpen()) << (m.alerts.log().empty() ? "" : m.alerts.log().back().text);
     LMColor c{};
     lm::sSwatchList->GetSwatchColor(Swatch("Warm Red"), &c);
     EXPECT_EQ(c.kind, kLMCustomColor);
@@ -187,7 +187,7 @@ TEST_F(SwatchOptions, AFailingHostCallLeavesTheSwatchAsItWas)
     d->GetDialog()->open();
     tk::events::typeText(root, "SwatchNameIdentifier", "Renamed");
     tk::events::setValue(root, "ColorEditorIdentifier", std::string("0 1 0"));
-    m.addFault("SwatchList.SetSwatchColor", 1, kLMCantHappenErr);
+    lumarch::host::operationFaults().add("SwatchList.SetSwatchColor", 1, kLMCantHappenErr);
     EXPECT_FALSE(d->GetDialog()->pressOK());
     EXPECT_TRUE(d->GetDialog()->isOpen());
     EXPECT_EQ(Alerts().back(), "Unknown swatch error!");

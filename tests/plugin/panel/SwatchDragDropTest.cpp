@@ -102,7 +102,7 @@ protected:
         AddGroup("Brand", {{"Ink", Cmyk(0, 0, 0, 1)}, {"Paper", Rgb(1, 1, 0.9)}});
         AddGroup("Spare", {{"Lime", Rgb(0.5, 1, 0)}});
         m.endTransaction();
-        m.takeAlerts();
+        m.alerts.take();
     }
     void TearDown() override
     {
@@ -191,12 +191,12 @@ TEST_F(SwatchDragDropTest, ReplaceAsksAcrossKindsAndCancelLeavesBoth)
 {
     DragView v;
     v.Select({"Bricks"});
-    m.queueAnswers({1});  // Cancel
+    m.alerts.queueAnswers({1});  // Cancel
     auto cancelled = Event([&] { return v.Drag("Bricks", v, v.Centre("Red"), kReplaceModifier); });
     EXPECT_EQ(cancelled.cursors[1], "Cursor_FistPlus");
     EXPECT_EQ(cancelled.effect, tk::kDropEffectNone);
     EXPECT_EQ(v.dd->LastDropResult(), kLMUserCanceledErr);
-    auto alerts = m.takeAlerts();
+    auto alerts = m.alerts.take();
     ASSERT_EQ(alerts.size(), 1u);
     EXPECT_EQ(doc::localize(alerts[0].text), "Replace the color swatch with a pattern?");
     EXPECT_EQ(v.view.GetList()->Rows()[size_t(v.Row("Red"))].kind, RowKind::Process);
@@ -204,7 +204,7 @@ TEST_F(SwatchDragDropTest, ReplaceAsksAcrossKindsAndCancelLeavesBoth)
     // The same kind needs no question; None is never replaced.
     v.Select({"Gray"});
     Event([&] { return v.Drag("Gray", v, v.Centre("Red"), kReplaceModifier); });
-    EXPECT_TRUE(m.takeAlerts().empty());
+    EXPECT_TRUE(m.alerts.take().empty());
     EXPECT_EQ(v.view.GetList()->Rows()[size_t(v.Row("Red"))].color.kind, kLMGrayColor);
     EXPECT_EQ(UndoText(), "Undo Swatch Changes");
     Event([&] { return v.Drag("Gray", v, v.Centre("[None]"), kReplaceModifier); });
@@ -232,7 +232,7 @@ TEST_F(SwatchDragDropTest, AnotherViewCopiesAndTheButtonsTakeOnlyTheirOwnDrags)
     EXPECT_EQ(deleted.effect, tk::kDropEffectMove);
     EXPECT_EQ(Names(b), (std::vector<std::string>{"[None]", "[Registration]", "Ramp", "Bricks", "[Brand]", "Blue 2",
                                                   "Ink", "Paper", "[Spare]", "Lime"}));
-    EXPECT_TRUE(m.takeAlerts().empty()) << "no question";
+    EXPECT_TRUE(m.alerts.take().empty()) << "no question";
 
     // New duplicates the one dragged.
     b.Select({"Lime"});
@@ -253,7 +253,7 @@ TEST_F(SwatchDragDropTest, AnotherDocumentGetsColoursAndBeepsForWhatCannotCome)
     ASSERT_EQ(lm::sDragDrop->ClipboardReceivedData(&clip), 0);
     tk::DropEvent drop{tk::DropPhase::Drop, b.Centre("[Registration]"), &doc::dragClipboard(), 0};
     Event([&] { return b.dd->ListEvent(drop, InsertionPoint{}, clip); });
-    EXPECT_EQ(m.takeAlerts().size(), 1u) << "a gradient stays with its document: a beep";
+    EXPECT_EQ(m.alerts.take().size(), 1u) << "a gradient stays with its document: a beep";
 
     // A spot colour comes with its definition.
     m.bringToFront(doc);
@@ -346,7 +346,7 @@ TEST_F(SwatchDragDropTest, EveryStyleAndColourModelDragsAlike)
             });
             EXPECT_TRUE(deleted.dropped);
             EXPECT_EQ(Names(v), (std::vector<std::string>{"[None]", "[Registration]", "Bricks", "[Brand]", "Ink"}));
-            EXPECT_TRUE(m.takeAlerts().empty());
+            EXPECT_TRUE(m.alerts.take().empty());
             m.close(doc);
         }
 }

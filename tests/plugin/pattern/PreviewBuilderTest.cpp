@@ -108,9 +108,9 @@ TEST_F(PreviewBuilder, TheEditArtIsMeasuredWithoutTheBackingTile)
 
 TEST_F(PreviewBuilder, AFailingHostCallEndsTheBuildWithItsCode)
 {
-    m.addFault("Art.TransformArt", 2, kLMOutOfMemoryErr);
+    lumarch::host::operationFaults().add("Art.TransformArt", 2, kLMOutOfMemoryErr);
     EXPECT_EQ(lm::BuildPreview(group, Settings(0, 3, 3)), kLMOutOfMemoryErr);
-    m.clearFaults();
+    lumarch::host::operationFaults().clear();
 }
 
 }  // namespace

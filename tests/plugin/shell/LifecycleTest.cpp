@@ -439,14 +439,14 @@ TEST_F(Lifecycle, CommandsSetTheirTextsAndAFailureAlertsAndRollsBack)
     };
     for (auto& c : cases) {
         SCOPED_TRACE(c.name);
-        lumarch::doc::model().takeAlerts();
+        lumarch::doc::model().alerts.take();
         lm::Trace::events().clear();
         EXPECT_EQ(run(c.body), c.result);
         EXPECT_EQ(document.s.groups().front().swatches.size(), swatches) << "rolled back";
         EXPECT_EQ(document.s.journal().past().size(), 0u) << "no undo step";
-        ASSERT_EQ(lumarch::doc::model().alerts().size(), c.alert ? 1u : 0u);
+        ASSERT_EQ(lumarch::doc::model().alerts.log().size(), c.alert ? 1u : 0u);
         if (c.alert) {
-            EXPECT_EQ(lumarch::doc::model().alerts()[0].text, "Unknown swatch error!");
+            EXPECT_EQ(lumarch::doc::model().alerts.log()[0].text, "Unknown swatch error!");
         }
         EXPECT_FALSE(told("SwatchesPanel.Reload")) << "nothing to broadcast";
     }

@@ -45,7 +45,7 @@ TEST_F(Groups, NewColorGroupRefusals)
         EXPECT_FALSE(out.done);
         EXPECT_EQ(S().groups().size(), 2u) << "nothing made";
         EXPECT_EQ(AlertKinds(), (std::vector<std::string>{c.alert}));
-        m.takeAlerts();
+        m.alerts.take();
     }
 }
 
@@ -111,7 +111,7 @@ TEST_F(MergeTest, MergeRepaintsTheArtWithTheKeptColourAndDeletesTheRest)
     Id navy = S().byName<lumarch::doc::CustomColor>("Navy")->id;
     for (Id id : S().children(S().layers().front().group))
         EXPECT_EQ(S().find<lumarch::doc::Art>(id)->style.fill.ref, navy);
-    auto runs = m.takeProgressRuns();
+    auto runs = m.progress.takeRuns();
     ASSERT_EQ(runs.size(), 1u);
     EXPECT_EQ(runs[0].title, "Merge Swatches");
     EXPECT_EQ(runs[0].total, 3);
@@ -122,13 +122,13 @@ TEST_F(MergeTest, MergeStoppedHalfWayLeavesTheDocumentAsItWas)
 {
     NextMessage();
     lumarch::doc::DocState before = S();
-    m.stopNextProgressAfter(1);
+    m.progress.stopNextAfter(1);
     Outcome out = Merge(View(All()));
     EXPECT_EQ(out.error, kLMUserCanceledErr);
     EXPECT_TRUE(S() == before);
-    EXPECT_TRUE(m.alerts().empty()) << "a stop is no error";
+    EXPECT_TRUE(m.alerts.log().empty()) << "a stop is no error";
     EXPECT_EQ(CountingNotifier::listChanges(), 0);
-    auto runs = m.takeProgressRuns();
+    auto runs = m.progress.takeRuns();
     ASSERT_EQ(runs.size(), 1u);
     EXPECT_TRUE(runs[0].stopped);
     EXPECT_EQ(runs[0].done, 1);
@@ -139,13 +139,13 @@ TEST_F(MergeTest, MergeRefusesLockedColoursAndProcessPaint)
     S().setCustomLocked(S().byName<lumarch::doc::CustomColor>("Ice")->id, true);
     Merge(View(All()));
     EXPECT_EQ(Names().size(), 6u);
-    EXPECT_EQ(m.takeAlerts().at(0).kind, "warning");
+    EXPECT_EQ(m.alerts.take().at(0).kind, "warning");
 
     S().setCustomLocked(S().byName<lumarch::doc::CustomColor>("Ice")->id, false);
     S().selectOnly({AddArt(Rgb(1, 0, 0), None())});
     Merge(View(All()));
     EXPECT_EQ(Names().size(), 6u);
-    EXPECT_EQ(m.takeAlerts().at(0).kind, "beep") << "a process paint cannot be kept";
+    EXPECT_EQ(m.alerts.take().at(0).kind, "beep") << "a process paint cannot be kept";
 }
 
 class UsedColors : public CommandTest {};

@@ -158,7 +158,7 @@ protected:
     std::vector<std::string> AlertKinds()
     {
         std::vector<std::string> out;
-        for (auto& a : m.alerts()) out.push_back(a.kind + ": " + doc::localize(a.text));
+        for (auto& a : m.alerts.log()) out.push_back(a.kind + ": " + doc::localize(a.text));
         return out;
     }
 };

@@ -215,7 +215,7 @@ TEST_F(Actions, ReplayedDeleteWithoutItsDialogFlagDoesNotAsk)
     ReplayAction(Params({{"menu", Menu(11)}}), false, target);  // Select All Unused
     ReplayAction(Params({{"menu", Menu(3)}}), false, target);
     EXPECT_EQ(Names(), (std::vector<std::string>{"[None]", "[Registration]"}));
-    EXPECT_TRUE(m.alerts().empty());
+    EXPECT_TRUE(m.alerts.log().empty());
 }
 
 TEST_F(Actions, ReplayAppliesANamedSwatchOrFallsThroughToTheLibraries)
@@ -229,7 +229,7 @@ TEST_F(Actions, ReplayAppliesANamedSwatchOrFallsThroughToTheLibraries)
     EXPECT_EQ(UndoText(), "Undo Apply Swatch");
 
     ReplayAction(Params({{"swch", Text("Library Red")}}), false, target);
-    EXPECT_TRUE(m.alerts().empty());
+    EXPECT_TRUE(m.alerts.log().empty());
     ReplayAction(Params({{"swch", Text("Nobody's")}}), false, target);
     EXPECT_EQ(target.asked, (std::vector<std::string>{"Library Red", "Nobody's"}));
     EXPECT_EQ(AlertKinds(), (std::vector<std::string>{"warning: Cannot find the swatch."}));

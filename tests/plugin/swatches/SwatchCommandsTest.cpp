@@ -87,7 +87,7 @@ TEST_F(Commands, DeleteRefusesWhenALockedSpotColourIsSelected)
     Delete(View({E("Teal"), E("Ink")}), true, false);
     EXPECT_EQ(Names().size(), before);
     EXPECT_EQ(AlertKinds(), (std::vector<std::string>{kLocked}));
-    m.takeAlerts();
+    m.alerts.take();
     Delete(View({E("Teal"), E("Ink")}), false, true);
     EXPECT_EQ(Names().size(), before);
     EXPECT_EQ(AlertKinds(), (std::vector<std::string>{"beep: "})) << "quiet: a beep only";
@@ -98,13 +98,13 @@ TEST_F(Commands, DeleteAsksAndHonoursTheAnswer)
 {
     AddSwatch("Teal", Rgb(0, 0.5, 0.5));
     AddSwatch("Sea", Rgb(0, 0.3, 0.8));
-    m.queueAnswers({1});
+    m.alerts.queueAnswers({1});
     Outcome no = Delete(View({E("Teal"), E("Sea")}), true, false);
     EXPECT_FALSE(no.done);
     EXPECT_EQ(Names().size(), 4u);
     EXPECT_EQ(AlertKinds(), (std::vector<std::string>{"yesno: Delete the swatch selection?"}));
-    m.takeAlerts();
-    m.queueAnswers({0});
+    m.alerts.take();
+    m.alerts.queueAnswers({0});
     Outcome yes = Delete(View({E("Teal"), E("Sea")}), true, false);
     EXPECT_TRUE(yes.done);
     EXPECT_EQ(Names(), (std::vector<std::string>{"[None]", "[Registration]"}));
@@ -151,7 +151,7 @@ TEST_F(Commands, AFailureInsideTheChangeRollsBackAndSaysSo)
     AddSwatch("Teal", Rgb(0, 0.5, 0.5));
     AddSwatch("Sea", Rgb(0, 0.3, 0.8));
     NextMessage();
-    m.addFault("SwatchList.SetSwatchColor", 2, lmFourCC("BOOM"));
+    lumarch::host::operationFaults().add("SwatchList.SetSwatchColor", 2, lmFourCC("BOOM"));
     Outcome out = Duplicate(View({E("Teal"), E("Sea")}));
     EXPECT_EQ(out.error, lmFourCC("BOOM"));
     EXPECT_EQ(Names().size(), 4u) << "the first copy is rolled back too";

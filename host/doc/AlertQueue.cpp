@@ -1,0 +1,50 @@
+#include "doc/AlertQueue.h"
+
+#include "doc/Model.h"
+
+#include <utility>
+
+namespace lumarch::doc {
+
+void AlertQueue::queueAnswers(const std::vector<int32_t>& answers)
+{
+    answers_.insert(answers_.end(), answers.begin(), answers.end());
+}
+
+std::vector<AlertRecord> AlertQueue::take() { return std::exchange(log_, {}); }
+
+int32_t AlertQueue::show(const std::string& kind, const std::string& text, int32_t buttons, int32_t defaultButton,
+                         const char* dontShowKey, bool* suppressNow)
+{
+    if (suppressNow) *suppressNow = false;
+    if (dontShowKey && suppressed_.count(dontShowKey)) return defaultButton;
+    int32_t answer = defaultButton;
+    bool dontShow = false;
+    if (!answers_.empty()) {
+        int32_t a = answers_.front();
+        answers_.pop_front();
+        // 100 + N: button N with "don't show again" ticked.
+        if (a >= 100) {
+            dontShow = true;
+            a -= 100;
+        }
+        if (a >= 0 && a < buttons) answer = a;
+    }
+    log_.push_back(AlertRecord{kind, localize(text), answer});
+    if (dontShow && dontShowKey) {
+        suppressed_.insert(dontShowKey);
+        if (suppressNow) *suppressNow = true;
+    }
+    return answer;
+}
+
+void AlertQueue::beep() { log_.push_back(AlertRecord{"beep", "", 0}); }
+
+void AlertQueue::reset()
+{
+    answers_.clear();
+    log_.clear();
+    suppressed_.clear();
+}
+
+}  // namespace lumarch::doc
