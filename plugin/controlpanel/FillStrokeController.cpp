@@ -3,8 +3,10 @@
 #include "lmsdk/LMArtSelectionSuite.h"
 #include "lmsdk/LMErrors.h"
 #include "lmsdk/LMPaintStyleSuite.h"
+#include "shell/Error.h"
 #include "shell/HostSuites.h"
 #include "swatches/DocumentSuites.h"
+#include "swatches/suites/SwatchListCalls.h"
 
 #include <cmath>
 #include <vector>
@@ -67,9 +69,13 @@ std::optional<PaintState> FillStrokeController::ReadPaint() const
 
 LMErr FillStrokeController::ApplySwatch(int32_t side, LMSwatchHandle swatch)
 {
-    if (!sSwatchList || !swatch) return kLMBadParameterErr;
+    if (!SwatchList.Available() || !swatch) return kLMBadParameterErr;
     LMColor color{};
-    if (LMErr e = sSwatchList->GetSwatchColor(swatch, &color)) return e;
+    try {
+        color = SwatchList.GetSwatchColor(swatch);
+    } catch (const Error& e) {
+        return e.code();
+    }
     return ApplyColor(side, color);
 }
 

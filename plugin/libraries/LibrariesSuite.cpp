@@ -5,8 +5,10 @@
 #include "libraries/Catalogue.h"
 #include "libraries/ColorBookLookup.h"
 #include "lmsdk/LMErrors.h"
+#include "shell/Error.h"
 #include "shell/HostSuites.h"
 #include "swatches/DocumentSuites.h"
+#include "swatches/suites/SwatchListCalls.h"
 
 namespace lm {
 
@@ -104,15 +106,19 @@ struct SuiteCalls {
     {
         auto& cache = S()->documentSwatches_;
         cache.clear();
-        int32_t count = 0;
         LMSwatchListHandle list = nullptr;
         LMDocumentHandle document = nullptr;
-        if (sDocument->GetDocument(&document) || !document || sDocument->GetSwatchList(document, &list) ||
-            sSwatchList->CountSwatches(list, &count))
+        if (sDocument->GetDocument(&document) || !document || sDocument->GetSwatchList(document, &list)) return;
+        int32_t count = 0;
+        try {
+            count = SwatchList.CountSwatches(list);
+        } catch (const Error&) {
             return;
+        }
         for (int32_t i = 0; i < count; ++i) {
-            LMSwatchHandle swatch = nullptr;
-            if (sSwatchList->GetNthSwatch(list, i, &swatch) == 0 && swatch) cache.push_back(swatch);
+            try {
+                if (LMSwatchHandle swatch = SwatchList.GetNthSwatch(list, i)) cache.push_back(swatch);
+            } catch (const Error&) {}
         }
     }
 
@@ -142,7 +148,12 @@ struct SuiteCalls {
         int32_t seen = 0;
         for (LMSwatchHandle swatch : S()->documentSwatches_) {
             LMColor c{};
-            if (sSwatchList->GetSwatchColor(swatch, &c) || c.kind != kind) continue;
+            try {
+                c = SwatchList.GetSwatchColor(swatch);
+            } catch (const Error&) {
+                continue;
+            }
+            if (c.kind != kind) continue;
             if (seen++ == n) {
                 *color = c;
                 return true;
@@ -159,8 +170,9 @@ struct SuiteCalls {
         Refresh();
         *count = 0;
         for (LMSwatchHandle swatch : S()->documentSwatches_) {
-            LMColor c{};
-            if (sSwatchList->GetSwatchColor(swatch, &c) == 0 && c.kind == kind) ++*count;
+            try {
+                if (SwatchList.GetSwatchColor(swatch).kind == kind) ++*count;
+            } catch (const Error&) {}
         }
         return kLMNoErr;
     }
@@ -347,7 +359,11 @@ struct SuiteCalls {
         for (int32_t i = 0; i < capacity; ++i) {
             colors[i] = LMColor{};
             colors[i].kind = kLMNoneColor;
-            if (size_t(i) < selected.size()) sSwatchList->GetSwatchColor(selected[size_t(i)], &colors[i]);
+            if (size_t(i) >= selected.size()) continue;
+            // A swatch the host cannot read shows as none.
+            try {
+                colors[i] = SwatchList.GetSwatchColor(selected[size_t(i)]);
+            } catch (const Error&) {}
         }
         return kLMNoErr;
     }

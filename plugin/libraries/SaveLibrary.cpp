@@ -15,6 +15,7 @@
 #include "shell/Error.h"
 #include "shell/HostSuites.h"
 #include "swatches/DocumentSuites.h"
+#include "swatches/suites/SwatchListCalls.h"
 
 namespace lm {
 
@@ -66,13 +67,19 @@ LMErr PutFile(const std::string& folder, const std::string& name, const char* fi
 int32_t CountUnexchangeable(LMDocumentHandle document)
 {
     LMSwatchListHandle list = nullptr;
+    if (sDocument->GetSwatchList(document, &list)) return 0;
     int32_t count = 0, found = 0;
-    if (sDocument->GetSwatchList(document, &list) || sSwatchList->CountSwatches(list, &count)) return 0;
+    try {
+        count = SwatchList.CountSwatches(list);
+    } catch (const Error&) {
+        return 0;
+    }
     for (int32_t i = 0; i < count; ++i) {
-        LMSwatchHandle swatch = nullptr;
-        LMColor color{};
-        if (sSwatchList->GetNthSwatch(list, i, &swatch) || sSwatchList->GetSwatchColor(swatch, &color)) continue;
-        if (color.kind == kLMPatternColor || color.kind == kLMGradientColor) ++found;
+        // A swatch the host cannot read is not counted.
+        try {
+            const LMColor color = SwatchList.GetSwatchColor(SwatchList.GetNthSwatch(list, i));
+            if (color.kind == kLMPatternColor || color.kind == kLMGradientColor) ++found;
+        } catch (const Error&) {}
     }
     return found;
 }

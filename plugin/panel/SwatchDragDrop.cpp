@@ -8,6 +8,9 @@
 #include "swatches/SwatchNames.h"
 #include "swatches/commands/CommandFrame.h"
 #include "swatches/commands/SwatchQueries.h"
+#include "swatches/suites/CustomColorCalls.h"
+#include "swatches/suites/SwatchGroupCalls.h"
+#include "swatches/suites/SwatchListCalls.h"
 #include "toolkit/Node.h"
 #include "toolkit/SelectionView.h"
 
@@ -76,23 +79,12 @@ LMSwatchGroupHandle NthGroup(int32_t n)
 {
     LMSwatchListHandle list = nullptr;
     lm::Check(lm::sDocument->GetSwatchList(FrontDocument(), &list));
-    LMSwatchGroupHandle group = nullptr;
-    lm::Check(lm::sSwatchGroup->GetNthGroup(list, n, &group));
-    return group;
-}
-
-std::vector<LMSwatchHandle> SwatchesOf(LMSwatchGroupHandle group)
-{
-    int32_t count = 0;
-    lm::Check(lm::sSwatchGroup->CountSwatchesInGroup(group, &count));
-    std::vector<LMSwatchHandle> out(size_t(count), nullptr);
-    for (int32_t i = 0; i < count; ++i) lm::Check(lm::sSwatchGroup->GetNthSwatchInGroup(group, i, &out[size_t(i)]));
-    return out;
+    return lm::SwatchGroup.GetNthGroup(list, n);
 }
 
 int32_t IndexIn(LMSwatchGroupHandle group, LMSwatchHandle swatch)
 {
-    auto all = SwatchesOf(group);
+    auto all = lm::SwatchGroup.SwatchesInGroup(group);
     auto it = std::find(all.begin(), all.end(), swatch);
     return it == all.end() ? -1 : int32_t(it - all.begin());
 }
@@ -100,10 +92,7 @@ int32_t IndexIn(LMSwatchGroupHandle group, LMSwatchHandle swatch)
 // A name no swatch of the front document has: the name, else the name numbered.
 std::string FreeSwatchName(const std::string& name)
 {
-    auto taken = [](const std::string& n) {
-        LMSwatchHandle w = nullptr;
-        return lm::sSwatchList->GetSwatchByName(nullptr, n.c_str(), &w) == 0 && w;
-    };
+    auto taken = [](const std::string& n) { return lm::SwatchList.FindSwatchByName(nullptr, n) != nullptr; };
     if (name.empty() || !taken(name)) return name;
     for (int i = 2;; ++i) {
         std::string suffix = " " + std::to_string(i);
@@ -119,14 +108,15 @@ std::optional<LMColor> OwnColor(LMColor color, bool sameDocument)
     if (sameDocument) return color;
     if (color.kind == kLMGradientColor || color.kind == kLMPatternColor) return std::nullopt;
     if (color.kind != kLMCustomColor) return color;
-    LMCustomColorDefinition def{};
-    char name[256] = {};
-    lm::Check(lm::sCustomColor->GetCustomColor(color.c.c.color, &def));
-    lm::Check(lm::sCustomColor->GetCustomColorName(color.c.c.color, name, sizeof name));
+    const LMCustomColorDefinition def = lm::CustomColor.GetCustomColor(color.c.c.color);
+    const std::string name = lm::CustomColor.GetCustomColorName(color.c.c.color);
     LMCustomColorHandle own = nullptr;
-    LMErr e = lm::sCustomColor->NewCustomColor(name, &def, &own);
-    if (e == kLMNameInUseErr) e = lm::sCustomColor->GetCustomColorByName(name, &own);
-    if (e) throw lm::Error(e);
+    try {
+        own = lm::CustomColor.NewCustomColor(name, def);
+    } catch (const lm::Error& e) {
+        if (e.code() != kLMNameInUseErr) throw;
+        own = lm::CustomColor.GetCustomColorByName(name);
+    }
     color.c.c.color = own;
     return color;
 }
@@ -367,8 +357,7 @@ LMErr SwatchDragDrop::Move(const InsertionPoint& at)
         lm::Check(lm::sDocument->GetSwatchList(FrontDocument(), &list));
         if (!movedGroups.empty()) {
             // Whole groups go before the group dropped in, or to the end.
-            int32_t count = 0;
-            lm::Check(lm::sSwatchGroup->CountGroups(list, &count));
+            const int32_t count = lm::SwatchGroup.CountGroups(list);
             LMSwatchGroupHandle before = at.group > 0 ? NthGroup(at.group) : nullptr;
             std::vector<LMSwatchGroupHandle> rest, order;
             for (int32_t g = 1; g < count; ++g) {
@@ -384,7 +373,7 @@ LMErr SwatchDragDrop::Move(const InsertionPoint& at)
             if (order.size() < size_t(count - 1))
                 for (auto& e : fDragged)
                     if (e.isGroup()) order.push_back(e.group);
-            lm::Check(lm::sSwatchGroup->ReorderGroups(list, order.data(), int32_t(order.size())));
+            lm::SwatchGroup.ReorderGroups(list, order);
         }
         LMSwatchGroupHandle target = NthGroup(at.group);
         std::unordered_set<LMSwatchHandle> moving;
@@ -393,23 +382,20 @@ LMErr SwatchDragDrop::Move(const InsertionPoint& at)
         // The swatch the moved ones go before: the first at the point that is not moved.
         LMSwatchHandle anchor = nullptr;
         if (at.index >= 0) {
-            auto inTarget = SwatchesOf(target);
+            auto inTarget = lm::SwatchGroup.SwatchesInGroup(target);
             for (size_t i = size_t(at.index); i < inTarget.size() && !anchor; ++i)
                 if (!moving.count(inTarget[i])) anchor = inTarget[i];
         }
         for (auto& e : fDragged) {
             if (!moving.count(e.swatch)) continue;
-            LMColor color{};
-            lm::Check(lm::sSwatchList->GetSwatchColor(e.swatch, &color));
-            if (at.group > 0 && !MayJoinGroup(KindOfColor(color))) continue;
+            if (at.group > 0 && !MayJoinGroup(KindOfColor(lm::SwatchList.GetSwatchColor(e.swatch)))) continue;
             int32_t index = -1;
             if (anchor) {
                 index = IndexIn(target, anchor);
-                LMSwatchGroupHandle from = nullptr;
-                lm::Check(lm::sSwatchGroup->GetGroupOfSwatch(e.swatch, &from));
+                const LMSwatchGroupHandle from = lm::SwatchGroup.GetGroupOfSwatch(e.swatch);
                 if (from == target && IndexIn(target, e.swatch) < index) --index;
             }
-            lm::Check(lm::sSwatchGroup->MoveSwatch(e.swatch, target, index));
+            lm::SwatchGroup.MoveSwatch(e.swatch, target, index);
         }
     });
 }
@@ -434,7 +420,7 @@ LMErr SwatchDragDrop::Replace(const InsertionPoint& at, LMReceivedDataRef)
     }
     LMSwatchHandle swatch = target.entry.swatch;
     return swatches::RunChange(kReplaceTexts, swatches::ListChange::Yes,
-                               [&] { lm::Check(lm::sSwatchList->SetSwatchColor(swatch, &color)); });
+                               [&] { lm::SwatchList.SetSwatchColor(swatch, color); });
 }
 
 LMErr SwatchDragDrop::Copy(const InsertionPoint& at, LMReceivedDataRef data)
@@ -467,9 +453,9 @@ LMErr SwatchDragDrop::Copy(const InsertionPoint& at, LMReceivedDataRef data)
             if (!r.swatch) {
                 LMSwatchListHandle list = nullptr;
                 lm::Check(lm::sDocument->GetSwatchList(front, &list));
-                lm::Check(lm::sSwatchGroup->NewGroup(list, &newGroup));
+                newGroup = lm::SwatchGroup.NewGroup(list);
                 std::string name(r.name, strnlen(r.name, sizeof r.name));
-                lm::Check(lm::sSwatchGroup->SetGroupName(newGroup, swatches::UniqueGroupName(name, false).c_str()));
+                lm::SwatchGroup.SetGroupName(newGroup, swatches::UniqueGroupName(name, false));
                 sourceGroup = r.group;
                 continue;
             }

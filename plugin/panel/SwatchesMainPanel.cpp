@@ -11,6 +11,7 @@
 #include "panel/SwatchRename.h"
 #include "shell/Error.h"
 #include "swatches/DocumentSuites.h"
+#include "swatches/suites/SwatchGroupCalls.h"
 #include "toolkit/Controls.h"
 #include "toolkit/SelectionView.h"
 #include "ui/LMUIBaseDialog.h"
@@ -477,7 +478,7 @@ void SwatchesMainPanel<Base>::SwatchOptions()
             ColorGroupOptionsDlg::CreateFrom::SelectedSwatches, ArtSelected());
         if (!dlg) return Error(error.c_str());
         if (dlg->RunModal() == LMUIBaseDialog::Result::OK && dlg->Name() != first.name) {
-            if (lm::sSwatchGroup->SetGroupName(first.entry.group, dlg->Name().c_str()) == 0) Reload();
+            if (lm::SwatchGroup.TrySetGroupName(first.entry.group, dlg->Name()) == kLMNoErr) Reload();
         }
         return;
     }

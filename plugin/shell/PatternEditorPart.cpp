@@ -13,9 +13,11 @@
 #include "pattern/PatternKeys.h"
 #include "pattern/PatternOptionsDlg.h"
 #include "pattern/PatternSuites.h"
+#include "shell/Error.h"
 #include "shell/HostSuites.h"
 #include "shell/Localize.h"
 #include "swatches/DocumentSuites.h"
+#include "swatches/suites/SwatchListCalls.h"
 #include "ui/LMUIContext.h"
 
 #include <cstring>
@@ -93,13 +95,17 @@ LMErr AddPatternSwatch(LMPatternHandle pattern)
 {
     char name[64];
     if (LMErr e = sPattern->GetName(pattern, name, sizeof name)) return e;
-    LMSwatchHandle swatch = nullptr;
-    if (LMErr e = sSwatchList->InsertNthSwatch(nullptr, -1, &swatch)) return e;
-    if (LMErr e = sSwatchList->SetSwatchName(swatch, name)) return e;
     LMColor color{};
     color.kind = kLMPatternColor;
     color.c.p.pattern = pattern;
-    return sSwatchList->SetSwatchColor(swatch, &color);
+    try {
+        const LMSwatchHandle swatch = SwatchList.InsertNthSwatch(nullptr, -1);
+        SwatchList.SetSwatchName(swatch, name);
+        SwatchList.SetSwatchColor(swatch, color);
+    } catch (const Error& e) {
+        return e.code();
+    }
+    return kLMNoErr;
 }
 
 // A new pattern whose tile is a copy of the selected art.

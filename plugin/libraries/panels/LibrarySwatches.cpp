@@ -8,6 +8,8 @@
 #include "swatches/SwatchNames.h"
 #include "swatches/commands/CommandFrame.h"
 #include "swatches/commands/SwatchQueries.h"
+#include "swatches/suites/SwatchGroupCalls.h"
+#include "swatches/suites/SwatchListCalls.h"
 
 #include <algorithm>
 #include <cctype>
@@ -24,8 +26,13 @@ LMSwatchListHandle LibrarySwatchList(const CLMLibrary& library)
 
 bool ApplyLibrarySwatch(LMSwatchHandle swatch, std::optional<int32_t> side)
 {
+    if (!swatch || !SwatchList.Available()) return false;
     LMColor color{};
-    if (!swatch || !sSwatchList || sSwatchList->GetSwatchColor(swatch, &color)) return false;
+    try {
+        color = SwatchList.GetSwatchColor(swatch);
+    } catch (const Error&) {
+        return false;
+    }
     switch (swatches::KindOf(color)) {
     case swatches::SwatchKind::Process:
     case swatches::SwatchKind::Global:
@@ -43,19 +50,14 @@ LMErr SortLibrarySwatches(LMSwatchListHandle list, bool byKind)
 {
     if (!list) return kLMBadParameterErr;
     try {
-        LMSwatchGroupHandle main = nullptr;
-        Check(sSwatchGroup->GetNthGroup(list, 0, &main));
-        int32_t count = 0;
-        Check(sSwatchGroup->CountSwatchesInGroup(main, &count));
+        const LMSwatchGroupHandle main = SwatchGroup.GetNthGroup(list, 0);
+        const int32_t count = SwatchGroup.CountSwatchesInGroup(main);
         using Key = std::tuple<int, std::string, std::string, int32_t>;
         std::vector<std::pair<Key, LMSwatchHandle>> keyed;
         for (int32_t i = 0; i < count; ++i) {
-            LMSwatchHandle swatch = nullptr;
-            LMColor color{};
-            char name[256] = {};
-            Check(sSwatchGroup->GetNthSwatchInGroup(main, i, &swatch));
-            Check(sSwatchList->GetSwatchColor(swatch, &color));
-            Check(sSwatchList->GetSwatchName(swatch, name, sizeof name));
+            const LMSwatchHandle swatch = SwatchGroup.GetNthSwatchInGroup(main, i);
+            const LMColor color = SwatchList.GetSwatchColor(swatch);
+            const std::string name = SwatchList.GetSwatchName(swatch);
             // None and Registration lead; by kind, spot and global colours follow the process
             // colours, then gradients, then patterns.
             const auto kind = swatches::KindOf(color);
@@ -72,7 +74,7 @@ LMErr SortLibrarySwatches(LMSwatchListHandle list, bool byKind)
         std::sort(keyed.begin(), keyed.end());
         std::vector<LMSwatchHandle> order;
         for (auto& k : keyed) order.push_back(k.second);
-        Check(sSwatchGroup->ReorderSwatches(main, order.data(), int32_t(order.size())));
+        SwatchGroup.ReorderSwatches(main, order);
     } catch (const Error& e) {
         return e.code();
     }

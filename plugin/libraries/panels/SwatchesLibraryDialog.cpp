@@ -1,5 +1,6 @@
 #include "libraries/panels/SwatchesLibraryDialog.h"
 #include "panel/RowsJson.h"
+#include "shell/Error.h"
 
 #include "libraries/CLMLibrary.h"
 #include "libraries/panels/LibraryPanels.h"
@@ -7,6 +8,7 @@
 #include "panel/SwatchRows.h"
 #include "shell/HostSuites.h"
 #include "swatches/DocumentSuites.h"
+#include "swatches/suites/SwatchGroupCalls.h"
 #include "toolkit/Controls.h"
 #include "toolkit/SelectionView.h"
 #include "ui/LMUIContext.h"
@@ -109,10 +111,12 @@ void SwatchesLibraryDialog::Wire()
             const panel::Row& row = rows[size_t(index)];
             LMSwatchHandle swatch = row.entry.swatch;
             if (row.isHeader()) {
-                int32_t count = 0;
-                if (sSwatchGroup->CountSwatchesInGroup(row.entry.group, &count) || count == 0 ||
-                    sSwatchGroup->GetNthSwatchInGroup(row.entry.group, 0, &swatch))
+                try {
+                    if (SwatchGroup.CountSwatchesInGroup(row.entry.group) == 0) return;
+                    swatch = SwatchGroup.GetNthSwatchInGroup(row.entry.group, 0);
+                } catch (const Error&) {
                     return;
+                }
             }
             ApplyLibrarySwatch(swatch, Side());
         });

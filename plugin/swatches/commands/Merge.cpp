@@ -6,6 +6,7 @@
 #include "swatches/ServiceSuites.h"
 #include "swatches/commands/CommandFrame.h"
 #include "swatches/commands/SwatchQueries.h"
+#include "swatches/suites/SwatchListCalls.h"
 
 namespace swatches {
 
@@ -78,7 +79,7 @@ bool MayMerge(const std::vector<Entry>& selection)
     try {
         for (auto& e : selection) {
             if (e.isGroup()) return false;
-            auto kind = KindOf(SwatchColor(e.swatch));
+            auto kind = KindOf(lm::SwatchList.GetSwatchColor(e.swatch));
             if (kind == SwatchKind::None || kind == SwatchKind::Registration) return false;
         }
     } catch (const lm::Error&) {
@@ -105,7 +106,7 @@ Outcome Merge(const ViewState& view)
         bool locked = false;
         for (auto& e : view.selection) {
             if (e.isGroup()) continue;
-            LMColor c = SwatchColor(e.swatch);
+            LMColor c = lm::SwatchList.GetSwatchColor(e.swatch);
             if (c.kind != kept.kind) continue;
             if (SameColor(c, kept)) {
                 keptSwatch = e.swatch;
@@ -131,7 +132,7 @@ Outcome Merge(const ViewState& view)
             // Stopping half-way leaves the document as it was.
             if (progress.Stopped()) throw lm::Error(kLMUserCanceledErr);
             Check(lm::sPaintStyle->ReplaceColor(&color, &kept));
-            Check(lm::sSwatchList->RemoveSwatch(nullptr, swatch));
+            lm::SwatchList.RemoveSwatch(nullptr, swatch);
             progress.Done(++done);
         }
     });
@@ -151,7 +152,7 @@ Outcome ApplySwatch(LMSwatchHandle swatch, std::optional<int32_t> side)
     Outcome out;
     if (!swatch) return out;
     out.error = RunChange(kApplyTexts, ListChange::No, [&] {
-        LMColor color = SwatchColor(swatch);
+        LMColor color = lm::SwatchList.GetSwatchColor(swatch);
         Check(lm::sPaintStyle->ApplyColorToSelection(SideFor(side), &color));
     });
     out.done = out.error == kLMNoErr;

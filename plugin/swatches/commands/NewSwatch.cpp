@@ -6,6 +6,7 @@
 #include "swatches/DocumentSuites.h"
 #include "swatches/commands/CommandFrame.h"
 #include "swatches/commands/SwatchQueries.h"
+#include "swatches/suites/SwatchGroupCalls.h"
 
 namespace swatches {
 
@@ -96,7 +97,7 @@ std::pair<LMSwatchGroupHandle, int32_t> Placement(const ViewState& view, const L
     if (last.isGroup()) return {last.group, -1};
     LMSwatchGroupHandle group = GroupOf(last.swatch);
     if (!group) return {nullptr, -1};
-    auto inGroup = SwatchesIn(group);
+    auto inGroup = lm::SwatchGroup.SwatchesInGroup(group);
     for (size_t i = 0; i < inGroup.size(); ++i)
         if (inGroup[i] == last.swatch) return {group, int32_t(i + 1)};
     return {group, -1};
