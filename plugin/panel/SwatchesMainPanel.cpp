@@ -1,6 +1,7 @@
 #include "panel/SwatchesMainPanel.h"
 #include "panel/RowsJson.h"
 #include "panel/SwatchRows.h"
+#include "swatches/suites/PaintStyleCalls.h"
 
 #include "swatches/commands/SwatchActions.h"
 
@@ -295,12 +296,10 @@ void SwatchesMainPanel<Base>::SelectFromCurrentPaint()
 {
     int32_t side = kLMFillSide;
     if (auto s = Side()) side = *s;
-    else if (lm::sPaintStyle) lm::sPaintStyle->GetActiveSide(&side);
-    LMColor color{};
-    LMBool mixed = 0;
-    if (!lm::sPaintStyle || lm::sPaintStyle->GetCurrentPaint(side, &color, &mixed) != 0 || mixed)
-        GetList()->ClearSelection();
-    else GetList()->SelectColor(color);
+    else if (lm::PaintStyle.Available()) side = lm::PaintStyle.TryGetActiveSide().value_or(side);
+    const auto paint = lm::PaintStyle.Available() ? lm::PaintStyle.TryGetCurrentPaint(side) : std::nullopt;
+    if (!paint || paint->mixed) GetList()->ClearSelection();
+    else GetList()->SelectColor(paint->color);
     Fill();
     UpdateControls();
 }

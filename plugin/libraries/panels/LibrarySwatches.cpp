@@ -8,6 +8,7 @@
 #include "swatches/SwatchNames.h"
 #include "swatches/commands/CommandFrame.h"
 #include "swatches/commands/SwatchQueries.h"
+#include "swatches/suites/PaintStyleCalls.h"
 #include "swatches/suites/SwatchGroupCalls.h"
 #include "swatches/suites/SwatchListCalls.h"
 
@@ -41,7 +42,7 @@ bool ApplyLibrarySwatch(LMSwatchHandle swatch, std::optional<int32_t> side)
     }
     LMErr e = swatches::RunChange(swatches::kApplyTexts, swatches::ListChange::No, [&] {
         if (color.kind == kLMCustomColor) color.c.c.color = JoinCustomColor(color.c.c.color);
-        Check(sPaintStyle->ApplyColorToSelection(swatches::SideFor(side), &color));
+        PaintStyle.ApplyColorToSelection(swatches::SideFor(side), color);
     });
     return e == kLMNoErr;
 }

@@ -6,6 +6,7 @@
 #include "swatches/ServiceSuites.h"
 #include "swatches/commands/CommandFrame.h"
 #include "swatches/commands/SwatchQueries.h"
+#include "swatches/suites/PaintStyleCalls.h"
 #include "swatches/suites/SwatchListCalls.h"
 
 namespace swatches {
@@ -68,8 +69,11 @@ LMErr ReplaceColors(const LMColor* pairs, int32_t pairCount)
 {
     if (pairCount < 0 || pairCount > kMaxReplacePairs || (pairCount > 0 && !pairs)) return kLMBadParameterErr;
     ReplacingMark mark;
-    for (int32_t i = 0; i < pairCount; ++i)
-        if (LMErr e = lm::sPaintStyle->ReplaceColor(&pairs[2 * i], &pairs[2 * i + 1])) return e;
+    for (int32_t i = 0; i < pairCount; ++i) try {
+            lm::PaintStyle.ReplaceColor(pairs[2 * i], pairs[2 * i + 1]);
+        } catch (const lm::Error& e) {
+            return e.code();
+        }
     return kLMNoErr;
 }
 
@@ -96,10 +100,10 @@ Outcome Merge(const ViewState& view)
     LMSwatchHandle keptSwatch = nullptr;
     std::vector<std::pair<LMSwatchHandle, LMColor>> merged;
     try {
-        LMBool mixed = 0;
-        LMErr paint = lm::sPaintStyle->GetCurrentPaint(SideFor(view.side), &kept, &mixed);
+        const auto paint = lm::PaintStyle.TryGetCurrentPaint(SideFor(view.side));
+        if (paint) kept = paint->color;
         bool keepable = kept.kind == kLMCustomColor || kept.kind == kLMPatternColor || kept.kind == kLMGradientColor;
-        if (paint || mixed || !keepable) {
+        if (!paint || paint->mixed || !keepable) {
             Beep();
             return out;
         }
@@ -131,7 +135,7 @@ Outcome Merge(const ViewState& view)
         for (auto& [swatch, color] : merged) {
             // Stopping half-way leaves the document as it was.
             if (progress.Stopped()) throw lm::Error(kLMUserCanceledErr);
-            Check(lm::sPaintStyle->ReplaceColor(&color, &kept));
+            lm::PaintStyle.ReplaceColor(color, kept);
             lm::SwatchList.RemoveSwatch(nullptr, swatch);
             progress.Done(++done);
         }
@@ -153,7 +157,7 @@ Outcome ApplySwatch(LMSwatchHandle swatch, std::optional<int32_t> side)
     if (!swatch) return out;
     out.error = RunChange(kApplyTexts, ListChange::No, [&] {
         LMColor color = lm::SwatchList.GetSwatchColor(swatch);
-        Check(lm::sPaintStyle->ApplyColorToSelection(SideFor(side), &color));
+        lm::PaintStyle.ApplyColorToSelection(SideFor(side), color);
     });
     out.done = out.error == kLMNoErr;
     return out;

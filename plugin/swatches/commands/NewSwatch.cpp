@@ -6,6 +6,7 @@
 #include "swatches/DocumentSuites.h"
 #include "swatches/commands/CommandFrame.h"
 #include "swatches/commands/SwatchQueries.h"
+#include "swatches/suites/PaintStyleCalls.h"
 #include "swatches/suites/SwatchGroupCalls.h"
 
 namespace swatches {
@@ -33,9 +34,9 @@ Source SourceColor(const ViewState& view)
     Source s;
     s.side = SideFor(view.side);
     if (view.followSelection) {
-        LMBool mixed = 0;
-        Check(lm::sPaintStyle->GetCurrentPaint(s.side, &s.color, &mixed));
-        if (!mixed && s.color.kind != kLMNoneColor) {
+        const lm::CurrentPaint paint = lm::PaintStyle.GetCurrentPaint(s.side);
+        s.color = paint.color;
+        if (!paint.mixed && s.color.kind != kLMNoneColor) {
             s.fromSelection = ArtSelected();
             return s;
         }
@@ -108,10 +109,8 @@ std::pair<LMSwatchGroupHandle, int32_t> Placement(const ViewState& view, const L
 bool NewSwatchPaintDefined(std::optional<int32_t> side)
 {
     try {
-        LMColor c{};
-        LMBool mixed = 0;
-        Check(lm::sPaintStyle->GetCurrentPaint(SideFor(side), &c, &mixed));
-        return !mixed && c.kind != kLMNoneColor;
+        const lm::CurrentPaint paint = lm::PaintStyle.GetCurrentPaint(SideFor(side));
+        return !paint.mixed && paint.color.kind != kLMNoneColor;
     } catch (const lm::Error&) {
         return false;
     }
@@ -154,7 +153,7 @@ Outcome NewSwatch(const ViewState& view, bool showDialog, bool makeSpot, bool ma
         auto [g, at] = Placement(view, color);
         group = g;
         made = InsertSwatch(group, at, name, color);
-        if (source.fromSelection) Check(lm::sPaintStyle->ApplyColorToSelection(source.side, &color));
+        if (source.fromSelection) lm::PaintStyle.ApplyColorToSelection(source.side, color);
     });
     if (out.error) return out;
     out.done = true;

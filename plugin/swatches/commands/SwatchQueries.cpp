@@ -4,6 +4,7 @@
 #include "swatches/DocumentSuites.h"
 #include "swatches/commands/CommandFrame.h"
 #include "swatches/suites/CustomColorCalls.h"
+#include "swatches/suites/PaintStyleCalls.h"
 #include "swatches/suites/SwatchGroupCalls.h"
 #include "swatches/suites/SwatchListCalls.h"
 
@@ -52,9 +53,7 @@ bool ArtSelected()
 int32_t SideFor(std::optional<int32_t> side)
 {
     if (side) return *side;
-    int32_t active = kLMFillSide;
-    Check(lm::sPaintStyle->GetActiveSide(&active));
-    return active;
+    return lm::PaintStyle.GetActiveSide();
 }
 
 bool IsLocked(const LMColor& color)
@@ -116,11 +115,7 @@ ColorKey KeyOf(const LMColor& c, bool tintAsBase)
 
 std::vector<LMColor> WalkArtColors(bool selectedArt)
 {
-    LMColor* colors = nullptr;
-    int32_t count = 0;
-    Check(lm::sPaintStyle->GetArtColors(selectedArt ? kLMWalkSelectedArt : kLMWalkAllArt, &colors, &count));
-    HostColorList list(colors, count, lm::sPaintStyle->DisposeArtColors);
-    return {list.begin(), list.end()};
+    return lm::PaintStyle.GetArtColors(selectedArt ? kLMWalkSelectedArt : kLMWalkAllArt);
 }
 
 namespace {

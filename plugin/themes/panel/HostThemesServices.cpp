@@ -8,6 +8,7 @@
 #include "shell/HostSuites.h"
 #include "swatches/DocumentSuites.h"
 #include "swatches/SwatchNames.h"
+#include "swatches/suites/PaintStyleCalls.h"
 #include "swatches/suites/SwatchGroupCalls.h"
 #include "swatches/suites/SwatchListCalls.h"
 
@@ -153,10 +154,13 @@ bool HostThemesServices::LabToRgb(const double lab[3], double rgb[3])
 
 LMErr HostThemesServices::ApplyColor(const LMColor& color)
 {
-    if (!sPaintStyle) return kLMCantHappenErr;
-    int32_t side = kLMFillSide;
-    sPaintStyle->GetActiveSide(&side);
-    if (LMErr e = sPaintStyle->ApplyColorToSelection(side, &color)) return e;
+    if (!PaintStyle.Available()) return kLMCantHappenErr;
+    const int32_t side = PaintStyle.TryGetActiveSide().value_or(kLMFillSide);
+    try {
+        PaintStyle.ApplyColorToSelection(side, color);
+    } catch (const Error& e) {
+        return e.code();
+    }
     if (sUndo) sUndo->SetUndoRedoText(kUndoApply, kRedoApply);
     return kLMNoErr;
 }

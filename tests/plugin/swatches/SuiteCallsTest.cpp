@@ -2,6 +2,7 @@
 
 #include "shell/Error.h"
 #include "swatches/suites/CustomColorCalls.h"
+#include "swatches/suites/PaintStyleCalls.h"
 #include "swatches/suites/SwatchGroupCalls.h"
 #include "swatches/suites/SwatchListCalls.h"
 
@@ -50,6 +51,8 @@ TEST_F(SuiteCalls, AFailingHostCallRaisesItsCode)
         {"SwatchGroup.CountGroups", 1, [&] { lm::SwatchGroup.Groups(); }},
         {"CustomColor.GetCustomColor", 1, [&] { lm::CustomColor.GetCustomColor(spot.c.c.color); }},
         {"CustomColor.IsCustomColorLocked", 1, [&] { lm::CustomColor.IsCustomColorLocked(spot.c.c.color); }},
+        {"PaintStyle.GetCurrentPaint", 1, [&] { lm::PaintStyle.GetCurrentPaint(kLMFillSide); }},
+        {"PaintStyle.GetArtColors", 1, [&] { lm::PaintStyle.GetArtColors(kLMWalkAllArt); }},
     };
     for (auto& c : cases) {
         m.addFault(c.op, c.nth, code);
@@ -90,6 +93,9 @@ TEST_F(SuiteCalls, NonThrowingFormsAnswerWhatCallersAsk)
     EXPECT_EQ(lm::SwatchList.FindSwatchByName(nullptr, "Taken"), taken);
     m.addFault("SwatchList.GetSwatchByName", 1, kLMOutOfMemoryErr);
     EXPECT_EQ(lm::SwatchList.FindSwatchByName(nullptr, "Taken"), nullptr);
+    m.addFault("PaintStyle.GetCurrentPaint", 1, kLMOutOfMemoryErr);
+    EXPECT_FALSE(lm::PaintStyle.TryGetCurrentPaint(kLMFillSide));
+    EXPECT_TRUE(lm::PaintStyle.TryGetCurrentPaint(kLMFillSide));
 
     // Refusals come back as the host's code.
     const LMSwatchGroupHandle first = lm::SwatchGroup.NewGroup();
