@@ -7,6 +7,7 @@
 #include "swatches/DocumentSuites.h"
 #include "swatches/SwatchNames.h"
 #include "swatches/suites/CustomColorCalls.h"
+#include "swatches/suites/DocumentCalls.h"
 #include "swatches/suites/SwatchListCalls.h"
 #include "toolkit/Controls.h"
 
@@ -66,11 +67,11 @@ LMColor ProcessOf(const LMColor& c)
 
 LMDictionaryRef DocumentDictionary()
 {
-    LMDocumentHandle doc = nullptr;
-    LMDictionaryRef dict = nullptr;
-    if (lm::sDocument->GetDocument(&doc) != kLMNoErr || lm::sDocument->GetDictionary(doc, &dict) != kLMNoErr)
+    try {
+        return lm::Document.GetDictionary(lm::Document.GetDocument());
+    } catch (const lm::Error&) {
         return nullptr;
-    return dict;
+    }
 }
 
 }  // namespace

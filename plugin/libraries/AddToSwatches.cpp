@@ -9,6 +9,7 @@
 #include "shell/HostSuites.h"
 #include "swatches/DocumentSuites.h"
 #include "swatches/suites/CustomColorCalls.h"
+#include "swatches/suites/DocumentCalls.h"
 #include "swatches/suites/SwatchListCalls.h"
 
 namespace lm {
@@ -21,13 +22,12 @@ LMCustomColorHandle JoinCustomColor(LMCustomColorHandle from)
 
 LMErr AddLibrarySwatches(CLMLibrary& library, const std::vector<std::string>& names)
 {
-    LMDocumentHandle front = nullptr;
-    if (!library.document || !sDocument || sDocument->GetDocument(&front) || !front || front == library.document)
-        return kLMNoDocumentErr;
+    if (!library.document || !Document.Available()) return kLMNoDocumentErr;
+    const LMDocumentHandle front = Document.FindDocument();
+    if (!front || front == library.document) return kLMNoDocumentErr;
     try {
-        LMSwatchListHandle from = nullptr, to = nullptr;
-        Check(sDocument->GetSwatchList(library.document, &from));
-        Check(sDocument->GetSwatchList(front, &to));
+        const LMSwatchListHandle from = Document.GetSwatchList(library.document);
+        const LMSwatchListHandle to = Document.GetSwatchList(front);
         const int32_t count = SwatchList.CountSwatches(from);
         bool added = false;
         for (int32_t i = 0; i < count; ++i) {

@@ -8,6 +8,7 @@
 #include "shell/Error.h"
 #include "shell/HostSuites.h"
 #include "swatches/DocumentSuites.h"
+#include "swatches/suites/DocumentCalls.h"
 #include "swatches/suites/SwatchListCalls.h"
 
 namespace lm {
@@ -59,7 +60,12 @@ struct SuiteCalls {
     static LMErr ListOf(CLMLibrary& entry, LMSwatchListHandle* list)
     {
         if (!entry.document) return kLMNoErr;
-        return sDocument->GetSwatchList(entry.document, list);
+        try {
+            *list = Document.GetSwatchList(entry.document);
+        } catch (const Error& e) {
+            return e.code();
+        }
+        return kLMNoErr;
     }
 
     static LMErr CountLibraries(int32_t* count)
@@ -78,9 +84,14 @@ struct SuiteCalls {
         if (!list) return kLMBadParameterErr;
         *list = nullptr;
         if (index == 0) {
-            LMDocumentHandle document = nullptr;
-            if (sDocument->GetDocument(&document) || !document) return kLMNoDocumentErr;
-            return sDocument->GetSwatchList(document, list);
+            const LMDocumentHandle document = Document.FindDocument();
+            if (!document) return kLMNoDocumentErr;
+            try {
+                *list = Document.GetSwatchList(document);
+            } catch (const Error& e) {
+                return e.code();
+            }
+            return kLMNoErr;
         }
         CLMLibrary* entry = Library(index);
         return entry ? ListOf(*entry, list) : kLMBadParameterErr;
@@ -106,11 +117,12 @@ struct SuiteCalls {
     {
         auto& cache = S()->documentSwatches_;
         cache.clear();
+        const LMDocumentHandle document = Document.FindDocument();
+        if (!document) return;
         LMSwatchListHandle list = nullptr;
-        LMDocumentHandle document = nullptr;
-        if (sDocument->GetDocument(&document) || !document || sDocument->GetSwatchList(document, &list)) return;
         int32_t count = 0;
         try {
+            list = Document.GetSwatchList(document);
             count = SwatchList.CountSwatches(list);
         } catch (const Error&) {
             return;

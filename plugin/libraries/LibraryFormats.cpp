@@ -12,6 +12,7 @@
 #include "shell/HostSuites.h"
 #include "shell/Localize.h"
 #include "swatches/DocumentSuites.h"
+#include "swatches/suites/DocumentCalls.h"
 
 namespace lm {
 
@@ -109,9 +110,7 @@ LMErr ReadLibraryFile(const std::string& path, bool exchange)
                 return kLMNoErr;
             }
         }
-        LMDocumentHandle document = nullptr;
-        Check(sDocument->GetDocument(&document));
-        LumarchSwatchBook book(document);
+        LumarchSwatchBook book(Document.GetDocument());
         DataFilterStream stream(path, DataFilterStream::Direction::Read);
         const int32_t result = exchange ? ReadSwatchExchange(book, stream, 0) : ReadColorBook(book, stream, 0);
         // What was read before a failure stays in the document.

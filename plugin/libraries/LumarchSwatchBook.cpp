@@ -9,6 +9,7 @@
 #include "shell/Error.h"
 #include "swatches/DocumentSuites.h"
 #include "swatches/suites/CustomColorCalls.h"
+#include "swatches/suites/DocumentCalls.h"
 #include "swatches/suites/SwatchGroupCalls.h"
 #include "swatches/suites/SwatchListCalls.h"
 
@@ -42,7 +43,7 @@ LumarchSwatchBook::LumarchSwatchBook(LMDocumentHandle document, LMSwatchListHand
         }
         return;
     }
-    if (sDocument && document_) sDocument->GetSwatchList(document_, &list_);
+    if (Document.Available() && document_) list_ = Document.FindSwatchList(document_);
     if (SwatchGroup.Available() && list_) {
         try {
             currentHostGroup_ = SwatchGroup.GetNthGroup(list_, 0);

@@ -15,6 +15,7 @@
 #include "shell/Error.h"
 #include "shell/HostSuites.h"
 #include "swatches/DocumentSuites.h"
+#include "swatches/suites/DocumentCalls.h"
 #include "swatches/suites/SwatchListCalls.h"
 
 namespace lm {
@@ -44,9 +45,17 @@ std::string InitialFolder(bool fromMenu, int32_t folderType, bool create)
 // The front document and its name with the given extension.
 LMErr DefaultName(LMDocumentHandle* document, const char* extension, std::string& name)
 {
-    if (!sDocument || sDocument->GetDocument(document) || !*document) return kLMBadParameterErr;
-    char text[1024];
-    if (sDocument->GetDocumentName(*document, text, sizeof text)) text[0] = '\0';
+    if (!Document.Available()) return kLMBadParameterErr;
+    try {
+        *document = Document.GetDocument();
+    } catch (const Error&) {
+        return kLMBadParameterErr;
+    }
+    if (!*document) return kLMBadParameterErr;
+    std::string text;
+    try {
+        text = Document.GetDocumentName(*document);
+    } catch (const Error&) {}
     name = fs::path(text).replace_extension(extension).string();
     return kLMNoErr;
 }
@@ -66,10 +75,10 @@ LMErr PutFile(const std::string& folder, const std::string& name, const char* fi
 // Swatches an exchange file cannot carry.
 int32_t CountUnexchangeable(LMDocumentHandle document)
 {
-    LMSwatchListHandle list = nullptr;
-    if (sDocument->GetSwatchList(document, &list)) return 0;
     int32_t count = 0, found = 0;
+    LMSwatchListHandle list = nullptr;
     try {
+        list = Document.GetSwatchList(document);
         count = SwatchList.CountSwatches(list);
     } catch (const Error&) {
         return 0;
@@ -106,9 +115,7 @@ LMErr SaveSwatchesAsExchange(bool fromMenu)
     }
     bool written = false;
     try {
-        LMSwatchListHandle list = nullptr;
-        Check(sDocument->GetSwatchList(document, &list));
-        LumarchSwatchBook book(document, list);
+        LumarchSwatchBook book(document, Document.GetSwatchList(document));
         DataFilterStream stream(path, DataFilterStream::Direction::Write);
         written = stream.IsOpen() && WriteSwatchExchange(book, stream) == 1 && stream.Commit();
     } catch (const Error&) {
@@ -151,7 +158,11 @@ LMErr OpenOtherLibrary(Catalogue& catalogue, bool fromMenu, LMSwatchListHandle* 
     CLMLibrary* entry = catalogue.AddOutside(chosen);
     if (!entry) return kLMOutOfMemoryErr;
     if (LMErr e = open ? open(*entry) : catalogue.Open(*entry)) return e;
-    if (list && sDocument) sDocument->GetSwatchList(entry->document, list);
+    if (list && Document.Available()) {
+        try {
+            *list = Document.GetSwatchList(entry->document);
+        } catch (const Error&) {}
+    }
     return kLMNoErr;
 }
 

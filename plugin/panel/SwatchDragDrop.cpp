@@ -9,6 +9,7 @@
 #include "swatches/commands/CommandFrame.h"
 #include "swatches/commands/SwatchQueries.h"
 #include "swatches/suites/CustomColorCalls.h"
+#include "swatches/suites/DocumentCalls.h"
 #include "swatches/suites/SwatchGroupCalls.h"
 #include "swatches/suites/SwatchListCalls.h"
 #include "toolkit/Node.h"
@@ -68,18 +69,11 @@ const char* KindWord(RowKind kind)
     return "$$$/Palettor/Str/16829=color";
 }
 
-LMDocumentHandle FrontDocument()
-{
-    LMDocumentHandle doc = nullptr;
-    if (!lm::sDocument || lm::sDocument->GetDocument(&doc)) return nullptr;
-    return doc;
-}
+LMDocumentHandle FrontDocument() { return lm::Document.Available() ? lm::Document.FindDocument() : nullptr; }
 
 LMSwatchGroupHandle NthGroup(int32_t n)
 {
-    LMSwatchListHandle list = nullptr;
-    lm::Check(lm::sDocument->GetSwatchList(FrontDocument(), &list));
-    return lm::SwatchGroup.GetNthGroup(list, n);
+    return lm::SwatchGroup.GetNthGroup(lm::Document.GetSwatchList(FrontDocument()), n);
 }
 
 int32_t IndexIn(LMSwatchGroupHandle group, LMSwatchHandle swatch)
@@ -353,8 +347,7 @@ LMErr SwatchDragDrop::Move(const InsertionPoint& at)
         std::unordered_set<LMSwatchGroupHandle> movedGroups;
         for (auto& e : fDragged)
             if (e.isGroup()) movedGroups.insert(e.group);
-        LMSwatchListHandle list = nullptr;
-        lm::Check(lm::sDocument->GetSwatchList(FrontDocument(), &list));
+        const LMSwatchListHandle list = lm::Document.GetSwatchList(FrontDocument());
         if (!movedGroups.empty()) {
             // Whole groups go before the group dropped in, or to the end.
             const int32_t count = lm::SwatchGroup.CountGroups(list);
@@ -451,9 +444,7 @@ LMErr SwatchDragDrop::Copy(const InsertionPoint& at, LMReceivedDataRef data)
         LMSwatchGroupHandle sourceGroup = nullptr, newGroup = nullptr;
         for (auto& r : records) {
             if (!r.swatch) {
-                LMSwatchListHandle list = nullptr;
-                lm::Check(lm::sDocument->GetSwatchList(front, &list));
-                newGroup = lm::SwatchGroup.NewGroup(list);
+                newGroup = lm::SwatchGroup.NewGroup(lm::Document.GetSwatchList(front));
                 std::string name(r.name, strnlen(r.name, sizeof r.name));
                 lm::SwatchGroup.SetGroupName(newGroup, swatches::UniqueGroupName(name, false));
                 sourceGroup = r.group;

@@ -4,6 +4,7 @@
 #include "swatches/DocumentSuites.h"
 #include "swatches/SwatchNames.h"
 #include "swatches/suites/CustomColorCalls.h"
+#include "swatches/suites/DocumentCalls.h"
 #include "swatches/suites/SwatchGroupCalls.h"
 #include "swatches/suites/SwatchListCalls.h"
 #include "toolkit/Node.h"
@@ -188,9 +189,7 @@ LMErr SwatchList::Refresh()
     try {
         LMSwatchListHandle list = fList;
         if (!list) {
-            LMDocumentHandle doc = nullptr;
-            lm::Check(lm::sDocument->GetDocument(&doc));
-            lm::Check(lm::sDocument->GetSwatchList(doc, &list));
+            list = lm::Document.GetSwatchList(lm::Document.GetDocument());
         }
         const int32_t groups = lm::SwatchGroup.CountGroups(list);
         for (int32_t g = 0; g < groups; ++g) {

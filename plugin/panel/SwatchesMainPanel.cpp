@@ -1,6 +1,7 @@
 #include "panel/SwatchesMainPanel.h"
 #include "panel/RowsJson.h"
 #include "panel/SwatchRows.h"
+#include "swatches/suites/DocumentCalls.h"
 #include "swatches/suites/PaintStyleCalls.h"
 
 #include "swatches/commands/SwatchActions.h"
@@ -362,8 +363,7 @@ template <class Base>
 SelectionFacts SwatchesMainPanel<Base>::Facts() const
 {
     SelectionFacts f;
-    LMDocumentHandle doc = nullptr;
-    f.documentOpen = lm::sDocument && lm::sDocument->GetDocument(&doc) == 0 && doc;
+    f.documentOpen = lm::Document.Available() && lm::Document.FindDocument();
     const SwatchList& list = *GetList();
     f.entries = list.Count();
     f.selected = list.SelectedCount();

@@ -8,6 +8,7 @@
 #include "swatches/SwatchNames.h"
 #include "swatches/commands/CommandFrame.h"
 #include "swatches/commands/SwatchQueries.h"
+#include "swatches/suites/DocumentCalls.h"
 #include "swatches/suites/PaintStyleCalls.h"
 #include "swatches/suites/SwatchGroupCalls.h"
 #include "swatches/suites/SwatchListCalls.h"
@@ -20,9 +21,7 @@ namespace lm {
 
 LMSwatchListHandle LibrarySwatchList(const CLMLibrary& library)
 {
-    LMSwatchListHandle list = nullptr;
-    if (library.document && sDocument) sDocument->GetSwatchList(library.document, &list);
-    return list;
+    return library.document && Document.Available() ? Document.FindSwatchList(library.document) : nullptr;
 }
 
 bool ApplyLibrarySwatch(LMSwatchHandle swatch, std::optional<int32_t> side)

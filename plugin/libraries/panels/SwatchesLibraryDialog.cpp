@@ -1,6 +1,7 @@
 #include "libraries/panels/SwatchesLibraryDialog.h"
 #include "panel/RowsJson.h"
 #include "shell/Error.h"
+#include "swatches/suites/DocumentCalls.h"
 
 #include "libraries/CLMLibrary.h"
 #include "libraries/panels/LibraryPanels.h"
@@ -76,7 +77,7 @@ SwatchesLibraryDialog::SwatchesLibraryDialog(LMPluginRef plugin, LibraryPanels& 
     }
     // A library opens as a list: the sheet's default until the preferences say otherwise.
     SetViewStyle(panel::kSmallListView);
-    if (lm::sDocument) lm::sDocument->GetSpotColorMode(&spotMode_);
+    if (Document.Available()) spotMode_ = Document.TryGetSpotColorMode().value_or(spotMode_);
     SetList(std::make_unique<panel::SwatchList>(LibrarySwatchList(library)));
     GetList()->SetViewStyle(panel::kSmallListView, true);
     Wire();
@@ -158,8 +159,9 @@ void SwatchesLibraryDialog::ShowLibrary(CLMLibrary& library)
 
 bool SwatchesLibraryDialog::DocumentOpen() const
 {
-    LMDocumentHandle doc = nullptr;
-    return sDocument && sDocument->GetDocument(&doc) == 0 && doc && doc != library_->document;
+    if (!Document.Available()) return false;
+    const LMDocumentHandle doc = Document.FindDocument();
+    return doc && doc != library_->document;
 }
 
 tk::UI_SelectionView* SwatchesLibraryDialog::ActiveView() const

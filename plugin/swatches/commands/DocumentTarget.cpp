@@ -3,6 +3,7 @@
 #include "shell/Error.h"
 #include "swatches/DocumentSuites.h"
 #include "swatches/commands/SwatchQueries.h"
+#include "swatches/suites/DocumentCalls.h"
 #include "swatches/suites/SwatchGroupCalls.h"
 #include "swatches/suites/SwatchListCalls.h"
 
@@ -25,9 +26,9 @@ std::vector<Entry> DocumentEntries()
 
 void DocumentTarget::RunMenuItem(int menuItem, bool showDialog, const AddUsedOptions& addUsed)
 {
-    LMDocumentHandle front = nullptr;
     // Without a document the panel's commands are disabled.
-    if (lm::sDocument->GetDocument(&front) != 0 || !front) return;
+    const LMDocumentHandle front = lm::Document.FindDocument();
+    if (!front) return;
     if (front != document_) view_.selection.clear(), document_ = front;
     Outcome out;
     switch (menuItem) {

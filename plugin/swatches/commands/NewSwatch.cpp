@@ -6,6 +6,7 @@
 #include "swatches/DocumentSuites.h"
 #include "swatches/commands/CommandFrame.h"
 #include "swatches/commands/SwatchQueries.h"
+#include "swatches/suites/DocumentCalls.h"
 #include "swatches/suites/PaintStyleCalls.h"
 #include "swatches/suites/SwatchGroupCalls.h"
 
@@ -50,8 +51,7 @@ Source SourceColor(const ViewState& view)
 // What a new colour swatch starts as when there is no paint to take: white.
 LMColor White()
 {
-    int32_t model = 1;
-    Check(lm::sDocument->GetDocumentColorModel(&model));
+    const int32_t model = lm::Document.GetDocumentColorModel();
     LMColor c{};
     if (model == 1) {
         c.kind = kLMThreeColor;

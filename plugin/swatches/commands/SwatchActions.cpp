@@ -4,6 +4,7 @@
 #include "swatches/DocumentSuites.h"
 #include "swatches/ServiceSuites.h"
 #include "swatches/commands/CommandFrame.h"
+#include "swatches/suites/DocumentCalls.h"
 
 namespace swatches {
 
@@ -56,9 +57,8 @@ bool Flag(LMActionParamValueRef params, uint32_t key, bool fallback)
 
 void ReplaySpotColors(bool useLab)
 {
-    int32_t mode = 0;
-    if (lm::sDocument->GetSpotColorMode(&mode) == kLMNoErr && (mode == 1) != useLab)
-        lm::sDocument->SetSpotColorMode(useLab ? 1 : 0);
+    const auto mode = lm::Document.TryGetSpotColorMode();
+    if (mode && (*mode == 1) != useLab) lm::Document.TrySetSpotColorMode(useLab ? 1 : 0);
 }
 
 }  // namespace

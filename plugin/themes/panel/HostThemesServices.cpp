@@ -8,6 +8,7 @@
 #include "shell/HostSuites.h"
 #include "swatches/DocumentSuites.h"
 #include "swatches/SwatchNames.h"
+#include "swatches/suites/DocumentCalls.h"
 #include "swatches/suites/PaintStyleCalls.h"
 #include "swatches/suites/SwatchGroupCalls.h"
 #include "swatches/suites/SwatchListCalls.h"
@@ -185,9 +186,8 @@ void HostThemesServices::SwatchListChanged()
 
 LMErr HostThemesServices::AddColorGroup(const std::string& name, const std::vector<LMColor>& colors)
 {
-    if (!SwatchGroup.Available() || !SwatchList.Available() || !sDocument) return kLMCantHappenErr;
-    LMDocumentHandle document = nullptr;
-    if (sDocument->GetDocument(&document) != kLMNoErr || !document) return kLMNoDocumentErr;
+    if (!SwatchGroup.Available() || !SwatchList.Available() || !Document.Available()) return kLMCantHappenErr;
+    if (!Document.FindDocument()) return kLMNoDocumentErr;
     LMSwatchGroupHandle group = nullptr;
     try {
         group = SwatchGroup.NewGroup();
@@ -208,9 +208,8 @@ LMErr HostThemesServices::AddColorGroup(const std::string& name, const std::vect
 
 LMErr HostThemesServices::AddColor(const LMColor& color)
 {
-    if (!SwatchList.Available() || !sDocument) return kLMCantHappenErr;
-    LMDocumentHandle document = nullptr;
-    if (sDocument->GetDocument(&document) != kLMNoErr || !document) return kLMNoDocumentErr;
+    if (!SwatchList.Available() || !Document.Available()) return kLMCantHappenErr;
+    if (!Document.FindDocument()) return kLMNoDocumentErr;
     if (LMErr e = NewSwatch(nullptr, color)) return e;
     if (sUndo) sUndo->SetUndoRedoText(kUndoAdd, kRedoAdd);
     SwatchListChanged();
