@@ -8,6 +8,7 @@
 #include "swatches/DocumentSuites.h"
 #include "swatches/suites/PaintStyleCalls.h"
 #include "swatches/suites/SwatchListCalls.h"
+#include "swatches/suites/UndoCalls.h"
 
 #include <cmath>
 #include <vector>
@@ -86,13 +87,13 @@ LMErr FillStrokeController::ApplySwatch(int32_t side, LMSwatchHandle swatch)
 LMErr FillStrokeController::ApplyColor(int32_t side, const LMColor& color)
 {
     if (side != kLMFillSide && side != kLMStrokeSide) return kLMBadParameterErr;
-    if (!PaintStyle.Available() || !sUndo) return kLMCantHappenErr;
+    if (!PaintStyle.Available() || !Undo.Available()) return kLMCantHappenErr;
     try {
         PaintStyle.ApplyColorToSelection(side, color);
     } catch (const Error& e) {
         return e.code();
     }
-    if (LMErr e = sUndo->SetUndoRedoText(kUndoApply, kRedoApply)) return e;
+    if (LMErr e = Undo.TrySetUndoRedoText(kUndoApply, kRedoApply)) return e;
     (side == kLMFillSide ? last_.fill : last_.stroke) = color;
     (side == kLMFillSide ? last_.fillMixed : last_.strokeMixed) = false;
     return kLMNoErr;

@@ -9,6 +9,7 @@
 #include "swatches/suites/CustomColorCalls.h"
 #include "swatches/suites/DocumentCalls.h"
 #include "swatches/suites/SwatchListCalls.h"
+#include "swatches/suites/UndoCalls.h"
 #include "toolkit/Controls.h"
 
 using dialogs::ColorModel;
@@ -155,7 +156,7 @@ void SwatchOptionsDialog::ValuesChanged()
     if (GetCellBool("Preview")) {
         Apply();
     } else if (previewed_) {
-        lm::sUndo->UndoChanges();
+        lm::Undo.TryUndoChanges();
         previewed_ = false;
     }
 }
@@ -214,7 +215,7 @@ bool SwatchOptionsDialog::Apply()
 {
     applying_ = true;
     // Each apply starts from the document as the dialog found it.
-    if (previewed_) lm::sUndo->UndoChanges();
+    if (previewed_) lm::Undo.TryUndoChanges();
     previewed_ = true;
     std::string message;
     LMErr code = kLMNoErr;
@@ -222,7 +223,7 @@ bool SwatchOptionsDialog::Apply()
         for (auto w : swatches_)
             if ((code = ApplyTo(w, message)) != kLMNoErr) break;
         if (!code) {
-            lm::Check(lm::sUndo->SetUndoRedoText(kUndo, kRedo));
+            lm::Undo.SetUndoRedoText(kUndo, kRedo);
             if (dialogs::GetServices().notifier) {
                 lm::Check(dialogs::GetServices().notifier->Notify(lm::notifier::kRedrawPalette, nullptr));
                 lm::Check(dialogs::GetServices().notifier->Notify(kUpdatePathStyle, nullptr));
@@ -234,7 +235,7 @@ bool SwatchOptionsDialog::Apply()
     }
     applying_ = false;
     if (code == kLMNoErr) return true;
-    lm::sUndo->UndoChanges();
+    lm::Undo.TryUndoChanges();
     previewed_ = false;
     dialogs::ErrorAlert(message.empty() ? "$$$/Palettor/Str/16412=Unknown swatch error!" : message);
     return false;
@@ -256,7 +257,7 @@ bool SwatchOptionsDialog::OnOK()
 
 void SwatchOptionsDialog::OnCancel()
 {
-    if (previewed_) lm::sUndo->UndoChanges();
+    if (previewed_) lm::Undo.TryUndoChanges();
     previewed_ = false;
 }
 

@@ -12,6 +12,7 @@
 #include "swatches/suites/DocumentCalls.h"
 #include "swatches/suites/SwatchGroupCalls.h"
 #include "swatches/suites/SwatchListCalls.h"
+#include "swatches/suites/UndoCalls.h"
 #include "toolkit/Node.h"
 #include "toolkit/SelectionView.h"
 
@@ -278,7 +279,7 @@ bool SwatchDragDrop::StartDrag(LMSendDataRef send, bool clipboard)
     }
     fInternal = true;
     // A drop on art in the document is a paint-style change.
-    if (lm::sUndo) lm::sUndo->SetUndoRedoText(kPaintStyleTexts.undo, kPaintStyleTexts.redo);
+    if (lm::Undo.Available()) lm::Undo.TrySetUndoRedoText(kPaintStyleTexts.undo, kPaintStyleTexts.redo);
     fDragImage = fDragged.size() == 1 ? "Drag_Feedback_Single_Row" : "Drag_Feedback_Multiple_Rows";
     return true;
 }

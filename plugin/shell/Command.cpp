@@ -5,15 +5,16 @@
 #include "shell/Error.h"
 #include "shell/HostSuites.h"
 #include "swatches/DocumentSuites.h"
+#include "swatches/suites/UndoCalls.h"
 
 namespace lm {
 
 LMErr RunCommand(CommandTexts texts, CommandScope scope, const std::function<LMErr()>& body)
 {
-    if (!sUndo || !sUser || !sNotifier) return kLMCantHappenErr;
+    if (!Undo.Available() || !sUser || !sNotifier) return kLMCantHappenErr;
     LMErr result = kLMNoErr;
     try {
-        Check(sUndo->SetUndoRedoText(texts.undo, texts.redo));
+        Undo.SetUndoRedoText(texts.undo, texts.redo);
         result = body();
     } catch (const Error& e) {
         result = e.code();
@@ -22,7 +23,7 @@ LMErr RunCommand(CommandTexts texts, CommandScope scope, const std::function<LME
     }
     if (result != kLMNoErr) {
         if (result != kLMUserCanceledErr) sUser->ErrorAlert(kUnknownErrorText);
-        sUndo->UndoChanges();
+        Undo.TryUndoChanges();
         return result;
     }
     if (scope == CommandScope::SwatchList) sNotifier->Notify(notifier::kSwatchListChanged, nullptr);

@@ -18,6 +18,7 @@
 #include "shell/Localize.h"
 #include "swatches/DocumentSuites.h"
 #include "swatches/suites/SwatchListCalls.h"
+#include "swatches/suites/UndoCalls.h"
 #include "ui/LMUIContext.h"
 
 #include <cstring>
@@ -289,12 +290,12 @@ LMErr PatternEditor::MakePattern()
     if (!e) e = sPattern->SetName(pattern, name.c_str());
     if (!e) e = AddPatternSwatch(pattern);
     if (e) {
-        sUndo->UndoChanges();
+        Undo.TryUndoChanges();
         ShowPatternError(e);
         return e;
     }
-    sUndo->SetUndoRedoText("$$$/Palettor/Undo/MakePattern=Undo Make Pattern",
-                           "$$$/Palettor/Redo/MakePattern=Redo Make Pattern");
+    Undo.TrySetUndoRedoText("$$$/Palettor/Undo/MakePattern=Undo Make Pattern",
+                            "$$$/Palettor/Redo/MakePattern=Redo Make Pattern");
     sNotifier->Notify(notifier::kSwatchListChanged, nullptr);
 
     if (!saveCopy) {
@@ -302,7 +303,7 @@ LMErr PatternEditor::MakePattern()
         if (sIsolationMode->CanIsolate(nullptr, &can) || !can) return kLMNoErr;
         LMErr entered = EnterForNewPattern(pattern);
         if (entered && entered != kAlreadyIsolated) {
-            sUndo->UndoChanges();
+            Undo.TryUndoChanges();
             edited_ = nullptr;
             ShowPatternError(entered);
             return entered;
@@ -342,7 +343,7 @@ LMErr PatternEditor::TileEdgeColor(LMPatternHandle selected)
     if (dlg->RunModal() != LMUIBaseDialog::Result::OK) return kLMNoErr;
     const TileColor color = dlg->Color();
     if (LMErr e = SetTileEdgeColor(color, art, dlg->UseAsDefault())) {
-        sUndo->UndoChanges();
+        Undo.TryUndoChanges();
         ShowPatternError(e);
         return e;
     }
@@ -397,7 +398,7 @@ void PatternEditor::IsolationChanged(bool before, const void* data)
     tileTool_.Activate(false);
     if (LMErr e = sPattern->EndEditMode(pattern, keep)) {
         // The edit stays as it was, and with it the mode.
-        sUndo->UndoChanges();
+        Undo.TryUndoChanges();
         tileTool_.Activate(true);
         ShowPatternError(e);
         return;
@@ -430,7 +431,7 @@ LMErr PatternEditor::PluginGroup(const char* selector, LMMessage* message)
         if (e == kRefuseEdit || e == kSendAfterEdit) return e;
     }
     if (e) {
-        sUndo->UndoChanges();
+        Undo.TryUndoChanges();
         return e;
     }
     tileTool_.Invalidate();

@@ -5,6 +5,7 @@
 #include "shell/Error.h"
 #include "swatches/DocumentSuites.h"
 #include "swatches/ServiceSuites.h"
+#include "swatches/suites/UndoCalls.h"
 
 #include <cstring>
 #include <new>
@@ -16,7 +17,7 @@ LMErr RunChange(const UndoTexts& texts, ListChange list, const std::function<voi
     LMErr result = kLMNoErr;
     try {
         change();
-        lm::Check(lm::sUndo->SetUndoRedoText(texts.undo, texts.redo));
+        lm::Undo.SetUndoRedoText(texts.undo, texts.redo);
     } catch (const lm::Error& e) {
         result = e.code();
     } catch (const std::bad_alloc&) {
@@ -24,7 +25,7 @@ LMErr RunChange(const UndoTexts& texts, ListChange list, const std::function<voi
     }
     if (result != kLMNoErr) {
         if (result != kLMUserCanceledErr) lm::sUser->ErrorAlert(kUnknownError);
-        lm::sUndo->UndoChanges();
+        lm::Undo.TryUndoChanges();
         return result;
     }
     if (list == ListChange::Yes && lm::sNotifier) lm::sNotifier->Notify(lm::notifier::kSwatchListChanged, nullptr);

@@ -12,6 +12,7 @@
 #include "swatches/suites/PaintStyleCalls.h"
 #include "swatches/suites/SwatchGroupCalls.h"
 #include "swatches/suites/SwatchListCalls.h"
+#include "swatches/suites/UndoCalls.h"
 
 #include <cerrno>
 #include <ctime>
@@ -162,7 +163,7 @@ LMErr HostThemesServices::ApplyColor(const LMColor& color)
     } catch (const Error& e) {
         return e.code();
     }
-    if (sUndo) sUndo->SetUndoRedoText(kUndoApply, kRedoApply);
+    if (Undo.Available()) Undo.TrySetUndoRedoText(kUndoApply, kRedoApply);
     return kLMNoErr;
 }
 
@@ -201,7 +202,7 @@ LMErr HostThemesServices::AddColorGroup(const std::string& name, const std::vect
     for (const auto& c : colors)
         if (!e) e = NewSwatch(group, c);
     if (e) return e;  // the host rolls the message's changes back
-    if (sUndo) sUndo->SetUndoRedoText(kUndoAdd, kRedoAdd);
+    if (Undo.Available()) Undo.TrySetUndoRedoText(kUndoAdd, kRedoAdd);
     SwatchListChanged();
     return kLMNoErr;
 }
@@ -211,7 +212,7 @@ LMErr HostThemesServices::AddColor(const LMColor& color)
     if (!SwatchList.Available() || !Document.Available()) return kLMCantHappenErr;
     if (!Document.FindDocument()) return kLMNoDocumentErr;
     if (LMErr e = NewSwatch(nullptr, color)) return e;
-    if (sUndo) sUndo->SetUndoRedoText(kUndoAdd, kRedoAdd);
+    if (Undo.Available()) Undo.TrySetUndoRedoText(kUndoAdd, kRedoAdd);
     SwatchListChanged();
     return kLMNoErr;
 }
