@@ -156,7 +156,7 @@ void SwatchOptionsDialog::ValuesChanged()
     if (GetCellBool("Preview")) {
         Apply();
     } else if (previewed_) {
-        lm::Undo.TryUndoChanges();
+        lm::Undo.UndoChanges();
         previewed_ = false;
     }
 }
@@ -215,7 +215,7 @@ bool SwatchOptionsDialog::Apply()
 {
     applying_ = true;
     // Each apply starts from the document as the dialog found it.
-    if (previewed_) lm::Undo.TryUndoChanges();
+    if (previewed_) lm::Undo.UndoChanges();
     previewed_ = true;
     std::string message;
     LMErr code = kLMNoErr;
@@ -235,7 +235,7 @@ bool SwatchOptionsDialog::Apply()
     }
     applying_ = false;
     if (code == kLMNoErr) return true;
-    lm::Undo.TryUndoChanges();
+    lm::Undo.UndoChanges();
     previewed_ = false;
     dialogs::ErrorAlert(message.empty() ? "$$$/Palettor/Str/16412=Unknown swatch error!" : message);
     return false;
@@ -257,7 +257,7 @@ bool SwatchOptionsDialog::OnOK()
 
 void SwatchOptionsDialog::OnCancel()
 {
-    if (previewed_) lm::Undo.TryUndoChanges();
+    if (previewed_) lm::Undo.UndoChanges();
     previewed_ = false;
 }
 

@@ -17,6 +17,7 @@
 #include "swatches/DocumentSuites.h"
 #include "swatches/suites/DocumentCalls.h"
 #include "swatches/suites/SwatchListCalls.h"
+#include "swatches/suites/UserCalls.h"
 
 namespace lm {
 
@@ -95,7 +96,7 @@ int32_t CountUnexchangeable(LMDocumentHandle document)
 
 LMErr ReportCantWrite(const std::string& path)
 {
-    if (sUser) sUser->ErrorAlert(FormatMessage(kCantWrite, fs::path(path).filename().string()).c_str());
+    if (User.Available()) User.ErrorAlert(FormatMessage(kCantWrite, fs::path(path).filename().string()).c_str());
     return kLMCantHappenErr;
 }
 
@@ -109,8 +110,7 @@ LMErr SaveSwatchesAsExchange(bool fromMenu)
     if (LMErr e = DefaultName(&document, ".cse", name)) return e;
     if (LMErr e = PutFile(folder, name, kExchangeFilter, "*.cse", path)) return e;
     if (CountUnexchangeable(document) > 0) {
-        LMBool ok = true;
-        if (sUser) sUser->OKCancelAlert(kExchangeAlert, true, &ok);
+        const bool ok = !User.Available() || User.TryOKCancelAlert(kExchangeAlert, true).value_or(true);
         if (!ok) return kLMUserCanceledErr;
     }
     bool written = false;

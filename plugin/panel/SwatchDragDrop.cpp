@@ -13,6 +13,7 @@
 #include "swatches/suites/SwatchGroupCalls.h"
 #include "swatches/suites/SwatchListCalls.h"
 #include "swatches/suites/UndoCalls.h"
+#include "swatches/suites/UserCalls.h"
 #include "toolkit/Node.h"
 #include "toolkit/SelectionView.h"
 
@@ -405,12 +406,11 @@ LMErr SwatchDragDrop::Replace(const InsertionPoint& at, LMReceivedDataRef)
     const RowKind from = KindOfColor(color);
     const char* targetWord = KindWord(target.kind);
     const char* draggedWord = KindWord(from);
-    if (targetWord != draggedWord && lm::sUser) {
+    if (targetWord != draggedWord && lm::User.Available()) {
         std::string text = "$$$/Palettor/Str/16828=Replace the %s swatch with a %s?";
         text.replace(text.find("%s"), 2, lm::Localize(targetWord));
         text.replace(text.find("%s"), 2, lm::Localize(draggedWord));
-        LMBool ok = 0;
-        if (lm::sUser->OKCancelAlert(text.c_str(), 1, &ok) || !ok) return kLMUserCanceledErr;
+        if (!lm::User.TryOKCancelAlert(text.c_str(), true).value_or(false)) return kLMUserCanceledErr;
     }
     LMSwatchHandle swatch = target.entry.swatch;
     return swatches::RunChange(kReplaceTexts, swatches::ListChange::Yes,

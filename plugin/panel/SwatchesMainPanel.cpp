@@ -3,6 +3,7 @@
 #include "panel/SwatchRows.h"
 #include "swatches/suites/DocumentCalls.h"
 #include "swatches/suites/PaintStyleCalls.h"
+#include "swatches/suites/UserCalls.h"
 
 #include "swatches/commands/SwatchActions.h"
 
@@ -76,7 +77,7 @@ std::vector<tk::MenuItem> LibraryItems()
 
 void Error(const char* text)
 {
-    if (lm::sUser) lm::sUser->ErrorAlert(text);
+    if (lm::User.Available()) lm::User.ErrorAlert(text);
 }
 
 }  // namespace
@@ -245,7 +246,7 @@ tk::UI_InlineTextEdit* SwatchesMainPanel<Base>::BeginRename(tk::UI_SelectionView
         if (!committed) return;
         auto outcome = RenameRow(row, text);
         if (!outcome.refusal.empty()) {
-            if (lm::sUser) lm::sUser->WarningAlert(outcome.refusal.c_str());
+            if (lm::User.Available()) lm::User.WarningAlert(outcome.refusal.c_str());
             fNameEditor->setValue(row.name);
             return;
         }
@@ -651,7 +652,7 @@ void SwatchesMainPanel<Base>::PushToDesignLibrary()
         "FewValidSwatchGroupSelectionAddedToLibraries=Valid Color Groups were added to your Library. Color Groups with "
         "no colors, or containing more than 5 colors were not added.";
     auto warn = [](const std::string& text, const char* key) {
-        if (lm::sUser) lm::sUser->WarningAlertWithDontShow(text.c_str(), key);
+        if (lm::User.Available()) lm::User.WarningAlertWithDontShow(text.c_str(), key);
     };
     const bool invalid = validGroups < groups;
     if (groups > 0 && validGroups == 0 && specialSelected)

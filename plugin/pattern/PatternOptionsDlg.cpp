@@ -10,6 +10,7 @@
 #include "pattern/TileGeometry.h"
 #include "swatches/DocumentSuites.h"
 #include "swatches/suites/UndoCalls.h"
+#include "swatches/suites/UserCalls.h"
 #include "toolkit/Controls.h"
 #include "toolkit/Drawbot.h"
 #include "toolkit/Menu.h"
@@ -326,7 +327,7 @@ void PatternOptionsDlg::Rename(const Target& t)
                                     "$$$/Palettor/Redo/PatOptions=Redo Pattern Options");
         return;
     }
-    if (sUser) sUser->ErrorAlert(e == kNameInUseErr ? kNameInUse : kInvalidName);
+    if (User.Available()) User.ErrorAlert(e == kNameInUseErr ? kNameInUse : kInvalidName);
 }
 
 void PatternOptionsDlg::Changed(const std::string& id)
@@ -385,7 +386,7 @@ void PatternOptionsDlg::Changed(const std::string& id)
             Log("Overlap (Vertical)", GetCellBool("topInFront") ? "Top in Front" : "Bottom in Front");
     }
     if (e) {
-        if (Undo.Available()) Undo.TryUndoChanges();
+        if (Undo.Available()) Undo.UndoChanges();
     } else if (Undo.Available()) {
         Undo.TrySetUndoRedoText("$$$/Palettor/Undo/PatOptions=Undo Pattern Options",
                                 "$$$/Palettor/Redo/PatOptions=Redo Pattern Options");

@@ -194,7 +194,7 @@ LMErr TileTool::MouseUp()
                                             "$$$/Palettor/Redo/PatTile=Redo Pattern Tile");
             }
         }
-        if (e) Undo.TryUndoChanges();
+        if (e) Undo.UndoChanges();
     }
     dragged_ = -1;
     dragging_ = false;

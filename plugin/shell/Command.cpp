@@ -6,12 +6,13 @@
 #include "shell/HostSuites.h"
 #include "swatches/DocumentSuites.h"
 #include "swatches/suites/UndoCalls.h"
+#include "swatches/suites/UserCalls.h"
 
 namespace lm {
 
 LMErr RunCommand(CommandTexts texts, CommandScope scope, const std::function<LMErr()>& body)
 {
-    if (!Undo.Available() || !sUser || !sNotifier) return kLMCantHappenErr;
+    if (!Undo.Available() || !User.Available() || !sNotifier) return kLMCantHappenErr;
     LMErr result = kLMNoErr;
     try {
         Undo.SetUndoRedoText(texts.undo, texts.redo);
@@ -22,8 +23,8 @@ LMErr RunCommand(CommandTexts texts, CommandScope scope, const std::function<LME
         result = kLMOutOfMemoryErr;
     }
     if (result != kLMNoErr) {
-        if (result != kLMUserCanceledErr) sUser->ErrorAlert(kUnknownErrorText);
-        Undo.TryUndoChanges();
+        if (result != kLMUserCanceledErr) User.ErrorAlert(kUnknownErrorText);
+        Undo.UndoChanges();
         return result;
     }
     if (scope == CommandScope::SwatchList) sNotifier->Notify(notifier::kSwatchListChanged, nullptr);

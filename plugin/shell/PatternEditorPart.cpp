@@ -19,6 +19,7 @@
 #include "swatches/DocumentSuites.h"
 #include "swatches/suites/SwatchListCalls.h"
 #include "swatches/suites/UndoCalls.h"
+#include "swatches/suites/UserCalls.h"
 #include "ui/LMUIContext.h"
 
 #include <cstring>
@@ -61,8 +62,8 @@ const char* PatternErrorText(LMErr code)
 
 void ShowPatternError(LMErr code)
 {
-    if (code == kLMNoErr || code == kLMUserCanceledErr || !sUser) return;
-    sUser->ErrorAlert(PatternErrorText(code));
+    if (code == kLMNoErr || code == kLMUserCanceledErr || !User.Available()) return;
+    User.ErrorAlert(PatternErrorText(code));
 }
 
 LMBool NameTaken(const char* name, void*)
@@ -279,7 +280,7 @@ LMErr PatternEditor::MakePattern()
         std::string error;
         auto dlg = lmui::TryCreateDialog<PatternNameDialog>(error, name);
         if (!dlg) {
-            if (sUser) sUser->ErrorAlert(error.c_str());
+            if (User.Available()) User.ErrorAlert(error.c_str());
             return kLMCantHappenErr;
         }
         if (dlg->RunModal() != LMUIBaseDialog::Result::OK) return kLMUserCanceledErr;
@@ -290,7 +291,7 @@ LMErr PatternEditor::MakePattern()
     if (!e) e = sPattern->SetName(pattern, name.c_str());
     if (!e) e = AddPatternSwatch(pattern);
     if (e) {
-        Undo.TryUndoChanges();
+        Undo.UndoChanges();
         ShowPatternError(e);
         return e;
     }
@@ -303,7 +304,7 @@ LMErr PatternEditor::MakePattern()
         if (sIsolationMode->CanIsolate(nullptr, &can) || !can) return kLMNoErr;
         LMErr entered = EnterForNewPattern(pattern);
         if (entered && entered != kAlreadyIsolated) {
-            Undo.TryUndoChanges();
+            Undo.UndoChanges();
             edited_ = nullptr;
             ShowPatternError(entered);
             return entered;
@@ -316,7 +317,7 @@ LMErr PatternEditor::MakePattern()
                                 "Editing Mode will be applied to original pattern, not to the copy."
                               : "$$$/Palettor/Str/NewPatternLine2=Any changes made while in Pattern Editing Mode will "
                                 "be applied to the swatch upon exit.");
-    sUser->WarningAlertWithDontShow(text.c_str(), saveCopy ? "Swatches/PDM_CopyPattern" : "Swatches/PDM_NewPattern");
+    User.WarningAlertWithDontShow(text.c_str(), saveCopy ? "Swatches/PDM_CopyPattern" : "Swatches/PDM_NewPattern");
     return kLMNoErr;
 }
 
@@ -337,13 +338,13 @@ LMErr PatternEditor::TileEdgeColor(LMPatternHandle selected)
     auto dlg = lmui::TryCreateDialog<AnnotationColorDialog>(
         error, TileColor{s.fTileColor[0], s.fTileColor[1], s.fTileColor[2]});
     if (!dlg) {
-        if (sUser) sUser->ErrorAlert(error.c_str());
+        if (User.Available()) User.ErrorAlert(error.c_str());
         return kLMCantHappenErr;
     }
     if (dlg->RunModal() != LMUIBaseDialog::Result::OK) return kLMNoErr;
     const TileColor color = dlg->Color();
     if (LMErr e = SetTileEdgeColor(color, art, dlg->UseAsDefault())) {
-        Undo.TryUndoChanges();
+        Undo.UndoChanges();
         ShowPatternError(e);
         return e;
     }
@@ -398,7 +399,7 @@ void PatternEditor::IsolationChanged(bool before, const void* data)
     tileTool_.Activate(false);
     if (LMErr e = sPattern->EndEditMode(pattern, keep)) {
         // The edit stays as it was, and with it the mode.
-        Undo.TryUndoChanges();
+        Undo.UndoChanges();
         tileTool_.Activate(true);
         ShowPatternError(e);
         return;
@@ -431,7 +432,7 @@ LMErr PatternEditor::PluginGroup(const char* selector, LMMessage* message)
         if (e == kRefuseEdit || e == kSendAfterEdit) return e;
     }
     if (e) {
-        Undo.TryUndoChanges();
+        Undo.UndoChanges();
         return e;
     }
     tileTool_.Invalidate();

@@ -8,6 +8,7 @@
 #include "swatches/commands/UsedColors.h"
 #include "swatches/suites/SwatchGroupCalls.h"
 #include "swatches/suites/SwatchListCalls.h"
+#include "swatches/suites/UserCalls.h"
 
 #include <algorithm>
 
@@ -62,7 +63,7 @@ Survey Examine(const std::vector<Entry>& selection)
 
 Outcome Failed(LMErr code)
 {
-    lm::sUser->ErrorAlert(kUnknownError);
+    lm::User.ErrorAlert(kUnknownError);
     Outcome out;
     out.error = code;
     return out;
@@ -79,14 +80,14 @@ Outcome NewColorGroup(const ViewState& view, bool showDialog)
     try {
         art = ArtSelected();
         if (!art && std::any_of(view.selection.begin(), view.selection.end(), [](auto& e) { return e.isGroup(); })) {
-            lm::sUser->ErrorAlert(kNoNesting);
+            lm::User.ErrorAlert(kNoNesting);
             return out;
         }
         survey = Examine(view.selection);
         if (survey.movable.empty() && !art && (survey.patternOrGradient || survey.special)) {
-            lm::sUser->ErrorAlert(survey.patternOrGradient && survey.special ? kInvalidSwatch
-                                  : survey.patternOrGradient                 ? kNoPatternOrGradient
-                                                                             : kNoSpecialColors);
+            lm::User.ErrorAlert(survey.patternOrGradient && survey.special ? kInvalidSwatch
+                                : survey.patternOrGradient                 ? kNoPatternOrGradient
+                                                                           : kNoSpecialColors);
             return out;
         }
         name = NewGroupName();
@@ -102,7 +103,7 @@ Outcome NewColorGroup(const ViewState& view, bool showDialog)
             makeGlobal = dialog->MakeGlobal();
             tints = dialog->IncludeTints();
             if (!artMode && survey.groupSelected) {
-                lm::sUser->ErrorAlert(kNoNesting);
+                lm::User.ErrorAlert(kNoNesting);
                 return out;
             }
         }
@@ -124,7 +125,7 @@ Outcome NewColorGroup(const ViewState& view, bool showDialog)
     if (out.error) return out;
     out.done = true;
     out.select = std::vector<Entry>{Entry{nullptr, group}};
-    if (!artMode && (survey.patternOrGradient || survey.special)) lm::sUser->WarningAlert(kInvalidNotMoved);
+    if (!artMode && (survey.patternOrGradient || survey.special)) lm::User.WarningAlert(kInvalidNotMoved);
     return out;
 }
 

@@ -6,6 +6,7 @@
 #include "swatches/DocumentSuites.h"
 #include "swatches/ServiceSuites.h"
 #include "swatches/suites/UndoCalls.h"
+#include "swatches/suites/UserCalls.h"
 
 #include <cstring>
 #include <new>
@@ -24,20 +25,20 @@ LMErr RunChange(const UndoTexts& texts, ListChange list, const std::function<voi
         result = kLMOutOfMemoryErr;
     }
     if (result != kLMNoErr) {
-        if (result != kLMUserCanceledErr) lm::sUser->ErrorAlert(kUnknownError);
-        lm::Undo.TryUndoChanges();
+        if (result != kLMUserCanceledErr) lm::User.ErrorAlert(kUnknownError);
+        lm::Undo.UndoChanges();
         return result;
     }
     if (list == ListChange::Yes && lm::sNotifier) lm::sNotifier->Notify(lm::notifier::kSwatchListChanged, nullptr);
     return kLMNoErr;
 }
 
-void Beep() { lm::sUser->Beep(); }
+void Beep() { lm::User.Beep(); }
 
 void RefuseLocked(bool quiet)
 {
     if (quiet) Beep();
-    else lm::sUser->WarningAlert(kLockedWarning);
+    else lm::User.WarningAlert(kLockedWarning);
 }
 
 std::string Localized(const char* key)

@@ -6,6 +6,7 @@
 #include "swatches/commands/SwatchQueries.h"
 #include "swatches/suites/SwatchGroupCalls.h"
 #include "swatches/suites/SwatchListCalls.h"
+#include "swatches/suites/UserCalls.h"
 
 #include <algorithm>
 
@@ -61,7 +62,7 @@ Outcome Duplicate(const ViewState& view)
         for (auto& e : view.selection)
             if (e.isGroup() || !Special(KindOf(lm::SwatchList.GetSwatchColor(e.swatch)))) sources.push_back(e);
     } catch (const lm::Error& e) {
-        lm::sUser->ErrorAlert(kUnknownError);
+        lm::User.ErrorAlert(kUnknownError);
         out.error = e.code();
         return out;
     }
@@ -117,12 +118,10 @@ Outcome Delete(const ViewState& view, bool ask, bool quiet)
             return out;
         }
         if (ask) {
-            LMBool yes = 0;
-            Check(lm::sUser->YesNoAlert(kDeleteQuestion, &yes));
-            if (!yes) return out;
+            if (!lm::User.YesNoAlert(kDeleteQuestion)) return out;
         }
     } catch (const lm::Error& e) {
-        lm::sUser->ErrorAlert(kUnknownError);
+        lm::User.ErrorAlert(kUnknownError);
         out.error = e.code();
         return out;
     }

@@ -8,6 +8,7 @@
 #include "swatches/commands/SwatchQueries.h"
 #include "swatches/suites/PaintStyleCalls.h"
 #include "swatches/suites/SwatchListCalls.h"
+#include "swatches/suites/UserCalls.h"
 
 namespace swatches {
 
@@ -124,7 +125,7 @@ Outcome Merge(const ViewState& view)
             return out;
         }
     } catch (const lm::Error& e) {
-        lm::sUser->ErrorAlert(kUnknownError);
+        lm::User.ErrorAlert(kUnknownError);
         out.error = e.code();
         return out;
     }

@@ -9,6 +9,7 @@
 #include "swatches/suites/DocumentCalls.h"
 #include "swatches/suites/PaintStyleCalls.h"
 #include "swatches/suites/SwatchGroupCalls.h"
+#include "swatches/suites/UserCalls.h"
 
 namespace swatches {
 
@@ -136,12 +137,12 @@ Outcome NewSwatch(const ViewState& view, bool showDialog, bool makeSpot, bool ma
             global = dialog->Global() || spot;
         }
     } catch (const lm::Error& e) {
-        lm::sUser->ErrorAlert(kUnknownError);
+        lm::User.ErrorAlert(kUnknownError);
         out.error = e.code();
         return out;
     } catch (const std::exception&) {
         // The dialog could not be made.
-        lm::sUser->ErrorAlert(kUnknownError);
+        lm::User.ErrorAlert(kUnknownError);
         out.error = kLMCantHappenErr;
         return out;
     }

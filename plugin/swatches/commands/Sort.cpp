@@ -6,6 +6,7 @@
 #include "swatches/commands/SwatchQueries.h"
 #include "swatches/suites/SwatchGroupCalls.h"
 #include "swatches/suites/SwatchListCalls.h"
+#include "swatches/suites/UserCalls.h"
 
 #include <algorithm>
 #include <cctype>
@@ -101,7 +102,7 @@ Outcome Sort(const ViewState& view, SortOrder order)
             sortedSwatches = Sorted(swatches, keys);
         }
     } catch (const lm::Error& e) {
-        lm::sUser->ErrorAlert(kUnknownError);
+        lm::User.ErrorAlert(kUnknownError);
         out.error = e.code();
         return out;
     }

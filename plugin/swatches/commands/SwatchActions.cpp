@@ -5,6 +5,7 @@
 #include "swatches/ServiceSuites.h"
 #include "swatches/commands/CommandFrame.h"
 #include "swatches/suites/DocumentCalls.h"
+#include "swatches/suites/UserCalls.h"
 
 namespace swatches {
 
@@ -156,7 +157,7 @@ LMErr ReplayAction(LMActionParamValueRef params, bool showDialog, ActionTarget& 
     if (named == kLMNoErr && name) {
         std::string wanted = name;
         if (LMSwatchHandle swatch = target.FindSwatch(wanted)) ApplySwatch(swatch, target.ApplySide());
-        else if (!target.ApplyFromLibraries(wanted)) lm::sUser->WarningAlert(kCannotFindSwatch);
+        else if (!target.ApplyFromLibraries(wanted)) lm::User.WarningAlert(kCannotFindSwatch);
     } else if (named != kLMNotFoundErr) {
         return named;
     }

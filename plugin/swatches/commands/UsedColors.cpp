@@ -10,6 +10,7 @@
 #include "swatches/commands/SwatchQueries.h"
 #include "swatches/suites/CustomColorCalls.h"
 #include "swatches/suites/SwatchListCalls.h"
+#include "swatches/suites/UserCalls.h"
 
 #include <unordered_set>
 
@@ -84,7 +85,7 @@ Outcome SelectAllUnused(const std::vector<Entry>& entries)
         out.select = std::move(unused);
         out.done = true;
     } catch (const lm::Error& e) {
-        lm::sUser->ErrorAlert(kUnknownError);
+        lm::User.ErrorAlert(kUnknownError);
         out.error = e.code();
     }
     return out;
@@ -160,7 +161,7 @@ Outcome AddUsedColors(const ViewState&, const AddUsedOptions& options)
         toAdd = NewColors(WalkArtColors((options.selectedOnly || art) && !options.allUsed), existing, options.tints,
                           kMaxAddedColors);
     } catch (const lm::Error& e) {
-        lm::sUser->ErrorAlert(kUnknownError);
+        lm::User.ErrorAlert(kUnknownError);
         out.error = e.code();
         return out;
     }

@@ -17,6 +17,6 @@ LMErr UndoCalls::TrySetUndoRedoText(const char* undoText, const char* redoText) 
     return sUndo->SetUndoRedoText(undoText, redoText);
 }
 
-LMErr UndoCalls::TryUndoChanges() const noexcept { return sUndo->UndoChanges(); }
+LMErr UndoCalls::UndoChanges() const noexcept { return sUndo->UndoChanges(); }
 
 }  // namespace lm

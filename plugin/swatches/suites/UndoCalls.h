@@ -12,8 +12,9 @@ struct UndoCalls {
     void SetUndoRedoText(const char* undoText, const char* redoText) const;
     // The host's answer. Never throws.
     LMErr TrySetUndoRedoText(const char* undoText, const char* redoText) const noexcept;
-    // Rolls the message's changes back; the host's answer. Never throws, so error paths may call it.
-    LMErr TryUndoChanges() const noexcept;
+    // Rolls the message's changes back and gives the host's answer; never throws, so error
+    // paths may call it.
+    LMErr UndoChanges() const noexcept;
 };
 
 inline constexpr UndoCalls Undo{};
