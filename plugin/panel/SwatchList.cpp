@@ -5,6 +5,7 @@
 #include "swatches/SwatchNames.h"
 #include "swatches/suites/CustomColorCalls.h"
 #include "swatches/suites/DocumentCalls.h"
+#include "swatches/suites/GradientCalls.h"
 #include "swatches/suites/SwatchGroupCalls.h"
 #include "swatches/suites/SwatchListCalls.h"
 #include "toolkit/Node.h"
@@ -85,13 +86,17 @@ void SetTile(Row& row)
     case kLMPatternColor: row.tileImage = "Pattern_Grid"; break;
     case kLMGradientColor: {
         auto g = row.color.c.b.gradient;
+        // Stops the host cannot read are left out of the tile.
         int32_t stops = 0;
-        if (lm::sGradient->CountGradientStops(g, &stops) == 0)
-            for (int32_t i = 0; i < stops; ++i) {
-                LMGradientStop stop{};
-                if (lm::sGradient->GetNthGradientStop(g, i, &stop) == 0)
-                    row.gradient.emplace_back(stop.rampPoint / 100, ScreenColor(stop.color));
-            }
+        try {
+            stops = lm::Gradient.CountGradientStops(g);
+        } catch (const lm::Error&) {}
+        for (int32_t i = 0; i < stops; ++i) {
+            try {
+                const LMGradientStop stop = lm::Gradient.GetNthGradientStop(g, i);
+                row.gradient.emplace_back(stop.rampPoint / 100, ScreenColor(stop.color));
+            } catch (const lm::Error&) {}
+        }
         row.tile = row.gradient.empty() ? tk::Color{0.5, 0.5, 0.5, 1} : row.gradient.front().second;
         break;
     }

@@ -3,6 +3,7 @@
 #include "shell/Error.h"
 #include "swatches/DocumentSuites.h"
 #include "swatches/suites/CustomColorCalls.h"
+#include "swatches/suites/GradientCalls.h"
 #include "swatches/suites/SwatchGroupCalls.h"
 #include "swatches/suites/SwatchListCalls.h"
 
@@ -173,8 +174,7 @@ LMErr ValidateSwatchName(const LMColor& color, std::string& name)
             break;
         }
         case kLMGradientColor: {
-            LMGradientHandle other = nullptr;
-            lm::Check(lm::sGradient->GetGradientByName(name.c_str(), &other));
+            const LMGradientHandle other = lm::Gradient.GetGradientByName(name);
             if (other && other != color.c.b.gradient) return kLMNameInUseErr;
             break;
         }
@@ -288,23 +288,16 @@ LMErr MakeSwatchDefinition(LMColor* colorIn, bool makeUnique, std::string& name,
             break;
         }
         case kLMGradientColor: {
-            LMGradientHandle source = color.c.b.gradient, copy = nullptr;
-            lm::Check(lm::sGradient->NewGradient(&copy));
-            lm::Check(lm::sGradient->SetGradientName(copy, name.c_str()));
-            int32_t type = 0, stops = 0;
-            lm::Check(lm::sGradient->GetGradientType(source, &type));
-            lm::Check(lm::sGradient->SetGradientType(copy, type));
-            lm::Check(lm::sGradient->CountGradientStops(source, &stops));
+            const LMGradientHandle source = color.c.b.gradient;
+            const LMGradientHandle copy = lm::Gradient.NewGradient();
+            lm::Gradient.SetGradientName(copy, name);
+            lm::Gradient.SetGradientType(copy, lm::Gradient.GetGradientType(source));
+            const int32_t stops = lm::Gradient.CountGradientStops(source);
             // The new gradient's two stops take the first two; the rest are inserted in order.
             for (int32_t i = 0; i < stops; ++i) {
-                LMGradientStop stop{};
-                lm::Check(lm::sGradient->GetNthGradientStop(source, i, &stop));
-                if (i < 2) {
-                    lm::Check(lm::sGradient->SetNthGradientStop(copy, i, &stop));
-                } else {
-                    int32_t at = 0;
-                    lm::Check(lm::sGradient->InsertGradientStop(copy, &stop, &at));
-                }
+                const LMGradientStop stop = lm::Gradient.GetNthGradientStop(source, i);
+                if (i < 2) lm::Gradient.SetNthGradientStop(copy, i, stop);
+                else lm::Gradient.InsertGradientStop(copy, stop);
             }
             color.c.b.gradient = copy;
             break;

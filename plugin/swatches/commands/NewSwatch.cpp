@@ -7,6 +7,7 @@
 #include "swatches/commands/CommandFrame.h"
 #include "swatches/commands/SwatchQueries.h"
 #include "swatches/suites/DocumentCalls.h"
+#include "swatches/suites/GradientCalls.h"
 #include "swatches/suites/PaintStyleCalls.h"
 #include "swatches/suites/SwatchGroupCalls.h"
 #include "swatches/suites/UserCalls.h"
@@ -70,10 +71,7 @@ std::string Proposal(const LMColor& color, bool forDialog)
         Check(lm::sPattern->GetName(color.c.p.pattern, name, sizeof name));
         return name;
     }
-    if (color.kind == kLMGradientColor) {
-        Check(lm::sGradient->GetGradientName(color.c.b.gradient, name, sizeof name));
-        return name;
-    }
+    if (color.kind == kLMGradientColor) return lm::Gradient.GetGradientName(color.c.b.gradient);
     if (auto n = DefaultColorName(color)) return *n;
     // The dialog shows the generated name; without it the definition step generates it.
     if (!forDialog) return {};
