@@ -4,7 +4,6 @@
 #include "lmsdk/LMColorPaletteSuite.h"
 #include "lmsdk/LMPaintStyleSuite.h"
 #include "shell/HostSuites.h"
-#include "swatches/DocumentSuites.h"
 #include "swatches/suites/UndoCalls.h"
 #include "toolkit/Controls.h"
 #include "toolkit/HostControls.h"

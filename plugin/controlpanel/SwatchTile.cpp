@@ -2,7 +2,6 @@
 
 #include "lmsdk/LMCustomColorSuite.h"
 #include "shell/Error.h"
-#include "swatches/DocumentSuites.h"
 #include "swatches/suites/CustomColorCalls.h"
 #include "toolkit/Skin.h"
 

@@ -5,7 +5,6 @@
 #include "lmsdk/LMErrors.h"
 #include "lmsdk/LMPaintStyleSuite.h"
 #include "shell/HostSuites.h"
-#include "swatches/DocumentSuites.h"
 #include "swatches/suites/PaintStyleCalls.h"
 #include "toolkit/HostControls.h"
 

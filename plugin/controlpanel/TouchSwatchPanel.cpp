@@ -4,7 +4,6 @@
 #include "panel/SwatchRows.h"
 #include "panel/ViewStyles.h"
 #include "shell/HostSuites.h"
-#include "swatches/DocumentSuites.h"
 #include "swatches/suites/PaintStyleCalls.h"
 #include "toolkit/Controls.h"
 #include "toolkit/SelectionView.h"

@@ -1,7 +1,6 @@
 #include "dialogs/DialogServices.h"
 
 #include "lmsdk/LMErrors.h"
-#include "swatches/DocumentSuites.h"
 #include "swatches/suites/UserCalls.h"
 
 namespace dialogs {

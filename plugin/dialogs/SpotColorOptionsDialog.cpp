@@ -3,7 +3,6 @@
 #include "lmsdk/LMDocumentSuite.h"
 #include "lmsdk/LMErrors.h"
 #include "shell/Error.h"
-#include "swatches/DocumentSuites.h"
 #include "swatches/suites/DocumentCalls.h"
 
 namespace {

@@ -7,7 +7,6 @@
 #include "lmsdk/LMNotifierTypes.h"
 #include "shell/Error.h"
 #include "shell/HostSuites.h"
-#include "swatches/DocumentSuites.h"
 #include "swatches/suites/CustomColorCalls.h"
 #include "swatches/suites/DocumentCalls.h"
 #include "swatches/suites/SwatchListCalls.h"

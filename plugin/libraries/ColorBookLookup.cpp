@@ -8,7 +8,6 @@
 #include "libraries/CLMLibrary.h"
 #include "libraries/DataFilterStream.h"
 #include "libraries/LibraryFormats.h"
-#include "swatches/DocumentSuites.h"
 #include "swatches/suites/UserCalls.h"
 
 namespace lm {

@@ -11,7 +11,6 @@
 #include "shell/Error.h"
 #include "shell/HostSuites.h"
 #include "shell/Localize.h"
-#include "swatches/DocumentSuites.h"
 #include "swatches/suites/DocumentCalls.h"
 #include "swatches/suites/UserCalls.h"
 

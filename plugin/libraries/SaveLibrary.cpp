@@ -14,7 +14,6 @@
 #include "lmsdk/LMFoldersSuite.h"
 #include "shell/Error.h"
 #include "shell/HostSuites.h"
-#include "swatches/DocumentSuites.h"
 #include "swatches/suites/DocumentCalls.h"
 #include "swatches/suites/SwatchListCalls.h"
 #include "swatches/suites/UserCalls.h"

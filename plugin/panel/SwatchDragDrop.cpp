@@ -3,7 +3,6 @@
 #include "panel/SwatchesDialog.h"
 #include "shell/Error.h"
 #include "shell/Localize.h"
-#include "swatches/DocumentSuites.h"
 #include "swatches/ServiceSuites.h"
 #include "swatches/SwatchNames.h"
 #include "swatches/commands/CommandFrame.h"

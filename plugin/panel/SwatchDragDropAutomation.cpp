@@ -2,7 +2,6 @@
 
 #include "lmsdk/LMErrors.h"
 #include "panel/SwatchDragDrop.h"
-#include "swatches/DocumentSuites.h"
 #include "swatches/ServiceSuites.h"
 #include "swatches/suites/DocumentCalls.h"
 

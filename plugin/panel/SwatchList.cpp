@@ -1,7 +1,6 @@
 #include "panel/SwatchList.h"
 
 #include "shell/Error.h"
-#include "swatches/DocumentSuites.h"
 #include "swatches/SwatchNames.h"
 #include "swatches/suites/CustomColorCalls.h"
 #include "swatches/suites/DocumentCalls.h"

@@ -2,7 +2,6 @@
 #include "panel/PanelServices.h"
 
 #include "shell/Error.h"
-#include "swatches/DocumentSuites.h"
 #include "swatches/SwatchNames.h"
 #include "swatches/commands/CommandFrame.h"
 #include "swatches/suites/CustomColorCalls.h"

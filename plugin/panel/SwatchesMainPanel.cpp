@@ -13,7 +13,6 @@
 #include "lmsdk/LMNotifierTypes.h"
 #include "panel/SwatchRename.h"
 #include "shell/Error.h"
-#include "swatches/DocumentSuites.h"
 #include "swatches/suites/SwatchGroupCalls.h"
 #include "toolkit/Controls.h"
 #include "toolkit/SelectionView.h"

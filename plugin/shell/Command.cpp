@@ -4,7 +4,6 @@
 #include "lmsdk/LMNotifierTypes.h"
 #include "shell/Error.h"
 #include "shell/HostSuites.h"
-#include "swatches/DocumentSuites.h"
 #include "swatches/suites/UndoCalls.h"
 #include "swatches/suites/UserCalls.h"
 

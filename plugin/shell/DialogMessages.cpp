@@ -9,7 +9,6 @@
 #include "shell/Command.h"
 #include "shell/Error.h"
 #include "shell/HostSuites.h"
-#include "swatches/DocumentSuites.h"
 #include "swatches/SwatchNames.h"
 #include "swatches/suites/SwatchListCalls.h"
 #include "toolkit/Render.h"

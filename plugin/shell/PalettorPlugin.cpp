@@ -7,7 +7,6 @@
 #include "shell/HostSuites.h"
 #include "shell/Trace.h"
 #include "swatches/ColorRecord.h"
-#include "swatches/DocumentSuites.h"
 #include "swatches/commands/DocumentTarget.h"
 #include "swatches/suites/DocumentCalls.h"
 #include "themes/panel/TintaraColorThemePanel.h"

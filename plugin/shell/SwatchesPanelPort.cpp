@@ -2,7 +2,6 @@
 
 #include "panel/SwatchesMainPanel.h"
 #include "shell/PluginParts.h"
-#include "swatches/DocumentSuites.h"
 #include "swatches/suites/DocumentCalls.h"
 
 namespace lm {

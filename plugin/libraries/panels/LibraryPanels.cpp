@@ -6,7 +6,6 @@
 #include "lmsdk/LMErrors.h"
 #include "shell/Error.h"
 #include "shell/HostSuites.h"
-#include "swatches/DocumentSuites.h"
 #include "swatches/ServiceSuites.h"
 #include "swatches/commands/CommandFrame.h"
 #include "swatches/suites/DocumentCalls.h"

@@ -4,7 +4,6 @@
 #include "libraries/CLMLibrary.h"
 #include "lmsdk/LMErrors.h"
 #include "shell/Error.h"
-#include "swatches/DocumentSuites.h"
 #include "swatches/SwatchNames.h"
 #include "swatches/commands/CommandFrame.h"
 #include "swatches/commands/SwatchQueries.h"

@@ -8,7 +8,6 @@
 #include "libraries/panels/LibrarySwatches.h"
 #include "panel/SwatchRows.h"
 #include "shell/HostSuites.h"
-#include "swatches/DocumentSuites.h"
 #include "swatches/suites/SwatchGroupCalls.h"
 #include "toolkit/Controls.h"
 #include "toolkit/SelectionView.h"

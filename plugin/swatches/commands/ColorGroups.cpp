@@ -2,7 +2,6 @@
 #include "dialogs/ColorGroupOptionsDlg.h"
 #include "lmsdk/LMErrors.h"
 #include "shell/Error.h"
-#include "swatches/DocumentSuites.h"
 #include "swatches/commands/CommandFrame.h"
 #include "swatches/commands/SwatchQueries.h"
 #include "swatches/commands/UsedColors.h"

@@ -3,7 +3,6 @@
 #include "lmsdk/LMErrors.h"
 #include "lmsdk/LMNotifierTypes.h"
 #include "shell/Error.h"
-#include "swatches/DocumentSuites.h"
 #include "swatches/ServiceSuites.h"
 #include "swatches/suites/UndoCalls.h"
 #include "swatches/suites/UserCalls.h"

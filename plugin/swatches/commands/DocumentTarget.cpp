@@ -1,7 +1,6 @@
 #include "swatches/commands/DocumentTarget.h"
 
 #include "shell/Error.h"
-#include "swatches/DocumentSuites.h"
 #include "swatches/commands/SwatchQueries.h"
 #include "swatches/suites/DocumentCalls.h"
 #include "swatches/suites/SwatchGroupCalls.h"

@@ -2,7 +2,6 @@
 #include "lmsdk/LMErrors.h"
 #include "lmsdk/LMProgressSuite.h"
 #include "shell/Error.h"
-#include "swatches/DocumentSuites.h"
 #include "swatches/ServiceSuites.h"
 #include "swatches/commands/CommandFrame.h"
 #include "swatches/commands/SwatchQueries.h"

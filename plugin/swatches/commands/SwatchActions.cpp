@@ -1,7 +1,6 @@
 #include "swatches/commands/SwatchActions.h"
 
 #include "lmsdk/LMErrors.h"
-#include "swatches/DocumentSuites.h"
 #include "swatches/ServiceSuites.h"
 #include "swatches/commands/CommandFrame.h"
 #include "swatches/suites/DocumentCalls.h"
