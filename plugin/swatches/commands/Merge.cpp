@@ -69,11 +69,11 @@ LMErr ReplaceColors(const LMColor* pairs, int32_t pairCount)
 {
     if (pairCount < 0 || pairCount > kMaxReplacePairs || (pairCount > 0 && !pairs)) return kLMBadParameterErr;
     ReplacingMark mark;
-    for (int32_t i = 0; i < pairCount; ++i) try {
-            lm::PaintStyle.ReplaceColor(pairs[2 * i], pairs[2 * i + 1]);
-        } catch (const lm::Error& e) {
-            return e.code();
-        }
+    try {
+        for (int32_t i = 0; i < pairCount; ++i) lm::PaintStyle.ReplaceColor(pairs[2 * i], pairs[2 * i + 1]);
+    } catch (const lm::Error& e) {
+        return e.code();
+    }
     return kLMNoErr;
 }
 
