@@ -9,6 +9,7 @@
 namespace lm {
 
 struct CustomColorCalls {
+    // False until the host has given the suite; the other calls need it.
     bool Available() const noexcept;
 
     // Raises "NAM?" when a custom colour has the name.

@@ -10,6 +10,7 @@
 namespace lm {
 
 struct DocumentCalls {
+    // False until the host has given the suite; the other calls need it.
     bool Available() const noexcept;
 
     // The front document; null when none is open.

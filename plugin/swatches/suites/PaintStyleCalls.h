@@ -16,6 +16,7 @@ struct CurrentPaint {
 };
 
 struct PaintStyleCalls {
+    // False until the host has given the suite; the other calls need it.
     bool Available() const noexcept;
 
     int32_t GetActiveSide() const;

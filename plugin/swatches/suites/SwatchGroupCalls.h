@@ -10,6 +10,7 @@
 namespace lm {
 
 struct SwatchGroupCalls {
+    // False until the host has given the suite; the other calls need it.
     bool Available() const noexcept;
 
     int32_t CountGroups(LMSwatchListHandle list = nullptr) const;

@@ -6,6 +6,7 @@
 namespace lm {
 
 struct UndoCalls {
+    // False until the host has given the suite; the other calls need it.
     bool Available() const noexcept;
 
     // Raises a failing code as lm::Error.

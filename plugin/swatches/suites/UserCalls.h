@@ -8,6 +8,7 @@
 namespace lm {
 
 struct UserCalls {
+    // False until the host has given the suite; the other calls need it.
     bool Available() const noexcept;
 
     // Telling the user is best effort: these give the host's answer and never throw, so

@@ -2,9 +2,12 @@
 
 #include "shell/Error.h"
 #include "swatches/suites/CustomColorCalls.h"
+#include "swatches/suites/DocumentCalls.h"
+#include "swatches/suites/GradientCalls.h"
 #include "swatches/suites/PaintStyleCalls.h"
 #include "swatches/suites/SwatchGroupCalls.h"
 #include "swatches/suites/SwatchListCalls.h"
+#include "swatches/suites/UserCalls.h"
 
 #include <functional>
 #include <string>
@@ -37,6 +40,7 @@ TEST_F(SuiteCalls, AFailingHostCallRaisesItsCode)
     const LMColor spot = Custom("Spot", kLMCustomFourColor, kLMCustomSpotColor, {0, 1, 0, 0});
     const LMSwatchHandle a = lm::SwatchList.GetNthSwatch(nullptr, 0);
     const LMSwatchGroupHandle main = lm::SwatchGroup.GetNthGroup(nullptr, 0);
+    const LMColor gradient = NewGradient("G");
     const LMErr code = lmFourCC("FALT");
     struct Case {
         const char* op;
@@ -53,6 +57,9 @@ TEST_F(SuiteCalls, AFailingHostCallRaisesItsCode)
         {"CustomColor.IsCustomColorLocked", 1, [&] { lm::CustomColor.IsCustomColorLocked(spot.c.c.color); }},
         {"PaintStyle.GetCurrentPaint", 1, [&] { lm::PaintStyle.GetCurrentPaint(kLMFillSide); }},
         {"PaintStyle.GetArtColors", 1, [&] { lm::PaintStyle.GetArtColors(kLMWalkAllArt); }},
+        {"Document.GetDocumentColorModel", 1, [&] { lm::Document.GetDocumentColorModel(); }},
+        {"Gradient.CountGradientStops", 1, [&] { lm::Gradient.CountGradientStops(gradient.c.b.gradient); }},
+        {"User.YesNoAlert", 1, [&] { lm::User.YesNoAlert("Sure?"); }},
     };
     for (auto& c : cases) {
         m.addFault(c.op, c.nth, code);
