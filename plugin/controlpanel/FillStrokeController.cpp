@@ -3,8 +3,12 @@
 #include "lmsdk/LMArtSelectionSuite.h"
 #include "lmsdk/LMErrors.h"
 #include "lmsdk/LMPaintStyleSuite.h"
+#include "shell/Error.h"
 #include "shell/HostSuites.h"
 #include "swatches/DocumentSuites.h"
+#include "swatches/suites/PaintStyleCalls.h"
+#include "swatches/suites/SwatchListCalls.h"
+#include "swatches/suites/UndoCalls.h"
 
 #include <cmath>
 #include <vector>
@@ -35,13 +39,16 @@ std::vector<LMArtHandle> SelectedPaths()
 
 std::optional<PaintState> FillStrokeController::ReadPaint() const
 {
-    if (!sPaintStyle || !sPathStyle) return std::nullopt;
+    if (!PaintStyle.Available() || !sPathStyle) return std::nullopt;
+    const auto fill = PaintStyle.TryGetCurrentPaint(kLMFillSide);
+    if (!fill) return std::nullopt;
+    const auto stroke = PaintStyle.TryGetCurrentPaint(kLMStrokeSide);
+    if (!stroke) return std::nullopt;
     PaintState state;
-    LMBool fillMixed = false, strokeMixed = false;
-    if (sPaintStyle->GetCurrentPaint(kLMFillSide, &state.fill, &fillMixed) != kLMNoErr) return std::nullopt;
-    if (sPaintStyle->GetCurrentPaint(kLMStrokeSide, &state.stroke, &strokeMixed) != kLMNoErr) return std::nullopt;
-    state.fillMixed = fillMixed != 0;
-    state.strokeMixed = strokeMixed != 0;
+    state.fill = fill->color;
+    state.stroke = stroke->color;
+    state.fillMixed = fill->mixed;
+    state.strokeMixed = stroke->mixed;
 
     auto paths = SelectedPaths();
     if (paths.empty()) {
@@ -67,18 +74,26 @@ std::optional<PaintState> FillStrokeController::ReadPaint() const
 
 LMErr FillStrokeController::ApplySwatch(int32_t side, LMSwatchHandle swatch)
 {
-    if (!sSwatchList || !swatch) return kLMBadParameterErr;
+    if (!SwatchList.Available() || !swatch) return kLMBadParameterErr;
     LMColor color{};
-    if (LMErr e = sSwatchList->GetSwatchColor(swatch, &color)) return e;
+    try {
+        color = SwatchList.GetSwatchColor(swatch);
+    } catch (const Error& e) {
+        return e.code();
+    }
     return ApplyColor(side, color);
 }
 
 LMErr FillStrokeController::ApplyColor(int32_t side, const LMColor& color)
 {
     if (side != kLMFillSide && side != kLMStrokeSide) return kLMBadParameterErr;
-    if (!sPaintStyle || !sUndo) return kLMCantHappenErr;
-    if (LMErr e = sPaintStyle->ApplyColorToSelection(side, &color)) return e;
-    if (LMErr e = sUndo->SetUndoRedoText(kUndoApply, kRedoApply)) return e;
+    if (!PaintStyle.Available() || !Undo.Available()) return kLMCantHappenErr;
+    try {
+        PaintStyle.ApplyColorToSelection(side, color);
+    } catch (const Error& e) {
+        return e.code();
+    }
+    if (LMErr e = Undo.TrySetUndoRedoText(kUndoApply, kRedoApply)) return e;
     (side == kLMFillSide ? last_.fill : last_.stroke) = color;
     (side == kLMFillSide ? last_.fillMixed : last_.strokeMixed) = false;
     return kLMNoErr;

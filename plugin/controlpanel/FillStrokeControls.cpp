@@ -4,7 +4,7 @@
 #include "lmsdk/LMColorPaletteSuite.h"
 #include "lmsdk/LMPaintStyleSuite.h"
 #include "shell/HostSuites.h"
-#include "swatches/DocumentSuites.h"
+#include "swatches/suites/UndoCalls.h"
 #include "toolkit/Controls.h"
 #include "toolkit/HostControls.h"
 
@@ -93,7 +93,7 @@ void FillStrokeControls::WeightEntered()
     if (!field || field->isMixed()) return;
     double points = Rounded(UnitsToPoints(tk::toNumber(field->value()), units_), field->decimals);
     if (shown_ && *shown_ == points) return;
-    if (sUndo) sUndo->SetUndoRedoText(kUndoStroke, kRedoStroke);
+    if (Undo.Available()) Undo.TrySetUndoRedoText(kUndoStroke, kRedoStroke);
     ShowStrokeWeight(points);
     controller_.SendStrokeWeight(points);
 }

@@ -1,7 +1,8 @@
 #include "controlpanel/SwatchTile.h"
 
 #include "lmsdk/LMCustomColorSuite.h"
-#include "swatches/DocumentSuites.h"
+#include "shell/Error.h"
+#include "swatches/suites/CustomColorCalls.h"
 #include "toolkit/Skin.h"
 
 #include <algorithm>
@@ -54,8 +55,13 @@ std::optional<tk::Color> ScreenColor(const LMColor& color)
         return FromCmyk(v);
     }
     case kLMCustomColor: {
+        if (!CustomColor.Available()) return std::nullopt;
         LMCustomColorDefinition def{};
-        if (!sCustomColor || sCustomColor->GetCustomColor(color.c.c.color, &def) != 0) return std::nullopt;
+        try {
+            def = CustomColor.GetCustomColor(color.c.c.color);
+        } catch (const Error&) {
+            return std::nullopt;
+        }
         tk::Color base{0, 0, 0, 1};
         if (def.model == kLMCustomFourColor) base = FromCmyk(def.values);
         else if (def.model == kLMCustomThreeColor) base = {def.values[0], def.values[1], def.values[2], 1};
@@ -82,9 +88,12 @@ std::string SwatchLabel(const SwatchLook& look)
         return "CMYK " + percent(c.c.f.cyan) + " " + percent(c.c.f.magenta) + " " + percent(c.c.f.yellow) + " " +
                percent(c.c.f.black);
     case kLMCustomColor: {
-        char name[256] = {};
-        if (sCustomColor && sCustomColor->GetCustomColorName(c.c.c.color, name, sizeof name) == 0) return name;
-        return "Custom";
+        if (!CustomColor.Available()) return "Custom";
+        try {
+            return CustomColor.GetCustomColorName(c.c.c.color);
+        } catch (const Error&) {
+            return "Custom";
+        }
     }
     case kLMGradientColor: return "Gradient";
     case kLMPatternColor: return "Pattern";

@@ -5,7 +5,7 @@
 #include "lmsdk/LMErrors.h"
 #include "lmsdk/LMPaintStyleSuite.h"
 #include "shell/HostSuites.h"
-#include "swatches/DocumentSuites.h"
+#include "swatches/suites/PaintStyleCalls.h"
 #include "toolkit/HostControls.h"
 
 namespace lm::controlpanel {
@@ -50,7 +50,8 @@ TouchFillStrokeControlGroup::TouchFillStrokeControlGroup(LMPluginRef plugin, Fil
         selector->smallMode = true;
         selector->pressed = [this] { Pressed(); };
         selector->NotifyWhenChanged([](tk::UI_ControlView& v) {
-            if (sPaintStyle) sPaintStyle->SetActiveSide(tk::toNumber(v.value()) == 1 ? kLMStrokeSide : kLMFillSide);
+            if (PaintStyle.Available())
+                PaintStyle.TrySetActiveSide(tk::toNumber(v.value()) == 1 ? kLMStrokeSide : kLMFillSide);
         });
         auto* parent = old->parent();
         parent->removeChild(old);
@@ -63,7 +64,7 @@ TouchFillStrokeControlGroup::TouchFillStrokeControlGroup(LMPluginRef plugin, Fil
 void TouchFillStrokeControlGroup::Pressed()
 {
     int32_t side = kLMFillSide;
-    if (sPaintStyle) sPaintStyle->GetActiveSide(&side);
+    if (PaintStyle.Available()) side = PaintStyle.TryGetActiveSide().value_or(side);
     if (sTouchColorPanel) sTouchColorPanel->OpenColorPanel(side == kLMStrokeSide ? 2 : 1);
 }
 
@@ -74,9 +75,8 @@ void TouchFillStrokeControlGroup::Refresh()
     if (!selector || !paint) return;
     selector->fill = paint->fillMixed ? std::nullopt : ScreenColor(paint->fill);
     selector->stroke = paint->strokeMixed ? std::nullopt : ScreenColor(paint->stroke);
-    int32_t side = kLMFillSide;
-    if (sPaintStyle && sPaintStyle->GetActiveSide(&side) == kLMNoErr)
-        selector->setValue(side == kLMStrokeSide ? 1.0 : 0.0);
+    if (auto side = PaintStyle.Available() ? PaintStyle.TryGetActiveSide() : std::nullopt)
+        selector->setValue(*side == kLMStrokeSide ? 1.0 : 0.0);
     selector->invalidate();
 }
 

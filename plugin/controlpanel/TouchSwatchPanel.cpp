@@ -4,7 +4,7 @@
 #include "panel/SwatchRows.h"
 #include "panel/ViewStyles.h"
 #include "shell/HostSuites.h"
-#include "swatches/DocumentSuites.h"
+#include "swatches/suites/PaintStyleCalls.h"
 #include "toolkit/Controls.h"
 #include "toolkit/SelectionView.h"
 
@@ -138,12 +138,10 @@ void TouchSwatchPanel::Fill()
 void TouchSwatchPanel::HighlightActivePaint()
 {
     // The swatch painted like the host's active side, else nothing.
-    int32_t side = kLMFillSide;
-    LMColor color{};
-    LMBool mixed = false;
-    if (!sPaintStyle || sPaintStyle->GetActiveSide(&side) != kLMNoErr ||
-        sPaintStyle->GetCurrentPaint(side, &color, &mixed) != kLMNoErr || mixed || !list_.SelectColor(color))
-        list_.ClearSelection();
+    std::optional<CurrentPaint> paint;
+    if (PaintStyle.Available())
+        if (auto side = PaintStyle.TryGetActiveSide()) paint = PaintStyle.TryGetCurrentPaint(*side);
+    if (!paint || paint->mixed || !list_.SelectColor(paint->color)) list_.ClearSelection();
     Fill();
     if (auto* view = CurrentView(); view && !list_.SelectedRows().empty())
         view->scrollIntoView(list_.SelectedRows().front());

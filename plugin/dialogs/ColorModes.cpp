@@ -5,6 +5,7 @@
 #include "lmsdk/LMErrors.h"
 #include "shell/Error.h"
 #include "swatches/DocumentSuites.h"
+#include "swatches/suites/CustomColorCalls.h"
 
 #include <algorithm>
 #include <cmath>
@@ -57,8 +58,7 @@ ColorModel ModelOfColor(const LMColor& color)
     case kLMFourColor: return ColorModel::CMYK;
     case kLMThreeColor: return ColorModel::RGB;
     case kLMCustomColor: {
-        LMCustomColorDefinition def{};
-        lm::Check(lm::sCustomColor->GetCustomColor(color.c.c.color, &def));
+        const LMCustomColorDefinition def = lm::CustomColor.GetCustomColor(color.c.c.color);
         if (def.model == kLMCustomThreeColor) return ColorModel::RGB;
         if (def.model == kLMCustomLabColor) return ColorModel::Lab;
         return ColorModel::CMYK;
@@ -166,8 +166,7 @@ Components ComponentsOf(const LMColor& color)
         c.space = kLMSpaceRGB, c.v[0] = color.c.rgb.red, c.v[1] = color.c.rgb.green, c.v[2] = color.c.rgb.blue;
         break;
     case kLMCustomColor: {
-        LMCustomColorDefinition def{};
-        lm::Check(lm::sCustomColor->GetCustomColor(color.c.c.color, &def));
+        const LMCustomColorDefinition def = lm::CustomColor.GetCustomColor(color.c.c.color);
         c.space = def.model == kLMCustomThreeColor ? kLMSpaceRGB
                   : def.model == kLMCustomLabColor ? kLMSpaceLab
                                                    : kLMSpaceCMYK;

@@ -1,7 +1,7 @@
 #include "dialogs/DialogServices.h"
 
 #include "lmsdk/LMErrors.h"
-#include "swatches/DocumentSuites.h"
+#include "swatches/suites/UserCalls.h"
 
 namespace dialogs {
 
@@ -37,7 +37,7 @@ void LogUsage(const char* feature, const char* context, const char* action)
 
 void ErrorAlert(const std::string& text)
 {
-    if (lm::sUser) lm::sUser->ErrorAlert(text.c_str());
+    if (lm::User.Available()) lm::User.ErrorAlert(text.c_str());
 }
 
 }  // namespace dialogs

@@ -5,6 +5,7 @@
 #include "shell/Error.h"
 #include "swatches/DocumentSuites.h"
 #include "swatches/SwatchNames.h"
+#include "swatches/suites/SwatchListCalls.h"
 #include "toolkit/Controls.h"
 
 #include <vector>
@@ -13,13 +14,13 @@ namespace {
 
 bool NameInDocument(const std::string& name)
 {
-    int32_t count = 0;
-    lm::Check(lm::sSwatchList->CountSwatches(nullptr, &count));
+    const int32_t count = lm::SwatchList.CountSwatches();
     for (int32_t i = 0; i < count; ++i) {
-        LMSwatchHandle w = nullptr;
-        lm::Check(lm::sSwatchList->GetNthSwatch(nullptr, i, &w));
-        char buffer[256] = {};
-        if (lm::sSwatchList->GetSwatchName(w, buffer, sizeof buffer) == kLMNoErr && name == buffer) return true;
+        const LMSwatchHandle w = lm::SwatchList.GetNthSwatch(nullptr, i);
+        // A swatch whose name cannot be read does not hold this one.
+        try {
+            if (lm::SwatchList.GetSwatchName(w) == name) return true;
+        } catch (const lm::Error&) {}
     }
     return false;
 }

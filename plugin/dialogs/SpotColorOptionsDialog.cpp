@@ -3,7 +3,7 @@
 #include "lmsdk/LMDocumentSuite.h"
 #include "lmsdk/LMErrors.h"
 #include "shell/Error.h"
-#include "swatches/DocumentSuites.h"
+#include "swatches/suites/DocumentCalls.h"
 
 namespace {
 constexpr const char* kDescriptions[] = {"DescTextNone", "DescTextLab", "DescTextCMYK"};
@@ -12,8 +12,7 @@ constexpr const char* kDescriptions[] = {"DescTextNone", "DescTextLab", "DescTex
 SpotColorOptionsDialog::SpotColorOptionsDialog()
     : LMUIBaseDialog(lmui::GetContext().plugin, kResourceId, "SpotColorOptions", kTitle)
 {
-    int32_t mode = kLMSpotColorLabValues;
-    lm::Check(lm::sDocument->GetSpotColorMode(&mode));
+    const int32_t mode = lm::Document.GetSpotColorMode();
     initial_ = choice_ = mode == kLMSpotColorProcessValues ? 0 : 1;
     SetCellString("ChoiceCluster", choice_ ? "Standard" : "Legacy");
     auto& root = *GetRoot();
@@ -46,7 +45,7 @@ void SpotColorOptionsDialog::ShowDescription(const char* id)
 
 void SpotColorOptionsDialog::OnClosed(Result result)
 {
-    if (result == Result::OK && choice_ != initial_) lm::sDocument->SetSpotColorMode(choice_);
+    if (result == Result::OK && choice_ != initial_) lm::Document.TrySetSpotColorMode(choice_);
 }
 
 bool SpotColorOptionsDialog::Run() { return RunModal() == Result::OK && choice_ == 1; }

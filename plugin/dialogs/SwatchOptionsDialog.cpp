@@ -6,6 +6,10 @@
 #include "shell/Error.h"
 #include "swatches/DocumentSuites.h"
 #include "swatches/SwatchNames.h"
+#include "swatches/suites/CustomColorCalls.h"
+#include "swatches/suites/DocumentCalls.h"
+#include "swatches/suites/SwatchListCalls.h"
+#include "swatches/suites/UndoCalls.h"
 #include "toolkit/Controls.h"
 
 using dialogs::ColorModel;
@@ -15,28 +19,17 @@ namespace {
 constexpr char kUpdatePathStyle[] = "LM Update PathStyle Notifier";
 constexpr const char* kBookFeature = "NBLibrariesMerchandizing/Swatches";
 
-LMColor ColorOf(LMSwatchHandle w)
-{
-    LMColor c{};
-    lm::Check(lm::sSwatchList->GetSwatchColor(w, &c));
-    return c;
-}
-
 int32_t FlagsOf(const LMColor& c)
 {
     if (c.kind != kLMCustomColor) return -1;
-    LMCustomColorDefinition def{};
-    lm::Check(lm::sCustomColor->GetCustomColor(c.c.c.color, &def));
-    return def.flags;
+    return lm::CustomColor.GetCustomColor(c.c.c.color).flags;
 }
 
 bool IsSpot(const LMColor& c) { return FlagsOf(c) >= 0 && (FlagsOf(c) & kLMCustomSpotColor); }
 bool IsBook(const LMColor& c)
 {
     if (c.kind != kLMCustomColor) return false;
-    LMCustomColorDefinition def{};
-    lm::Check(lm::sCustomColor->GetCustomColor(c.c.c.color, &def));
-    return def.model == kLMCustomLabColor;
+    return lm::CustomColor.GetCustomColor(c.c.c.color).model == kLMCustomLabColor;
 }
 
 LMCustomColorDefinition DefinitionOf(const LMColor& process, bool spot)
@@ -61,8 +54,7 @@ LMCustomColorDefinition DefinitionOf(const LMColor& process, bool spot)
 LMColor ProcessOf(const LMColor& c)
 {
     if (c.kind != kLMCustomColor) return c;
-    LMCustomColorDefinition def{};
-    lm::Check(lm::sCustomColor->GetCustomColor(c.c.c.color, &def));
+    const LMCustomColorDefinition def = lm::CustomColor.GetCustomColor(c.c.c.color);
     LMColor out{};
     if (def.model == kLMCustomThreeColor) {
         out.kind = kLMThreeColor;
@@ -76,11 +68,11 @@ LMColor ProcessOf(const LMColor& c)
 
 LMDictionaryRef DocumentDictionary()
 {
-    LMDocumentHandle doc = nullptr;
-    LMDictionaryRef dict = nullptr;
-    if (lm::sDocument->GetDocument(&doc) != kLMNoErr || lm::sDocument->GetDictionary(doc, &dict) != kLMNoErr)
+    try {
+        return lm::Document.GetDictionary(lm::Document.GetDocument());
+    } catch (const lm::Error&) {
         return nullptr;
-    return dict;
+    }
 }
 
 }  // namespace
@@ -94,7 +86,7 @@ SwatchOptionsDialog::SwatchOptionsDialog(std::vector<LMSwatchHandle> swatches, b
     std::optional<ColorModel> common;
     bool mixedModels = false;
     for (auto w : swatches_) {
-        LMColor c = ColorOf(w);
+        LMColor c = lm::SwatchList.GetSwatchColor(w);
         spots += IsSpot(c);
         global = global && c.kind == kLMCustomColor;
         book = book || IsBook(c);
@@ -126,15 +118,14 @@ SwatchOptionsDialog::SwatchOptionsDialog(std::vector<LMSwatchHandle> swatches, b
         batch.SetCellNumber("ColorModel", dialogs::PopupValueOf(shown));
         batch.SetCellBool("MultipleSwatchOptions", several);
         if (!several) {
-            char name[256] = {};
-            lm::Check(lm::sSwatchList->GetSwatchName(swatches_[0], name, sizeof name));
+            const std::string name = lm::SwatchList.GetSwatchName(swatches_[0]);
             batch.SetCellString("SwatchName", name);
             batch.SetCellString("BookSwatchName", name);
         }
     }
     AddConditionalItems();
     if (!several) {
-        LMColor c = ColorOf(swatches_[0]);
+        LMColor c = lm::SwatchList.GetSwatchColor(swatches_[0]);
         if (auto mode = dialogs::EditorModeOf(dialogs::ModelOfColor(c))) editor_->setMode(*mode);
         dialogs::ShowColor(*editor_, c);
         if (auto mode = dialogs::EditorModeOf(shown)) dialogs::SwitchMode(*editor_, *mode);
@@ -165,7 +156,7 @@ void SwatchOptionsDialog::ValuesChanged()
     if (GetCellBool("Preview")) {
         Apply();
     } else if (previewed_) {
-        lm::sUndo->UndoChanges();
+        lm::Undo.UndoChanges();
         previewed_ = false;
     }
 }
@@ -173,16 +164,15 @@ void SwatchOptionsDialog::ValuesChanged()
 LMErr SwatchOptionsDialog::ApplyTo(LMSwatchHandle w, std::string& message)
 {
     const bool several = swatches_.size() > 1;
-    LMColor old = ColorOf(w);
+    LMColor old = lm::SwatchList.GetSwatchColor(w);
     if (FlagsOf(old) >= 0 && (FlagsOf(old) & kLMCustomRegistrationColor)) return kLMNoErr;
     int type = ColorType();
     bool spot = type == 2 || (type == -1 && IsSpot(old));
     bool global = spot || Global();
     LMColor process = (!several && editor_->isEnabled()) ? dialogs::EditorColor(Editor()) : ProcessOf(old);
 
-    char oldName[256] = {};
-    lm::Check(lm::sSwatchList->GetSwatchName(w, oldName, sizeof oldName));
-    std::string name = several ? std::string(oldName) : Name();
+    const std::string oldName = lm::SwatchList.GetSwatchName(w);
+    std::string name = several ? oldName : Name();
     if (!several && BracketedOrEmpty(name)) {
         message = kInvalidName;
         return kLMNameNotAllowedErr;
@@ -200,19 +190,14 @@ LMErr SwatchOptionsDialog::ApplyTo(LMSwatchHandle w, std::string& message)
             return code;
         }
         if (old.kind == kLMCustomColor) {
-            if (IsBook(old))
-                def = [&] {
-                    LMCustomColorDefinition d{};
-                    lm::Check(lm::sCustomColor->GetCustomColor(old.c.c.color, &d));
-                    d.flags = spot ? kLMCustomSpotColor : 0;
-                    return d;
-                }();
-            lm::Check(lm::sCustomColor->SetCustomColor(old.c.c.color, &def));
-            lm::Check(lm::sCustomColor->SetCustomColorName(old.c.c.color, name.c_str()));
+            if (IsBook(old)) {
+                def = lm::CustomColor.GetCustomColor(old.c.c.color);
+                def.flags = spot ? kLMCustomSpotColor : 0;
+            }
+            lm::CustomColor.SetCustomColor(old.c.c.color, def);
+            lm::CustomColor.SetCustomColorName(old.c.c.color, name);
         } else {
-            LMCustomColorHandle made = nullptr;
-            lm::Check(lm::sCustomColor->NewCustomColor(name.c_str(), &def, &made));
-            result.c.c.color = made;
+            result.c.c.color = lm::CustomColor.NewCustomColor(name, def);
         }
     } else {
         LMErr code = swatches::ValidateSwatchName(result, name);
@@ -221,8 +206,8 @@ LMErr SwatchOptionsDialog::ApplyTo(LMSwatchHandle w, std::string& message)
             return code;
         }
     }
-    if (name != oldName) lm::Check(lm::sSwatchList->SetSwatchName(w, name.c_str()));
-    lm::Check(lm::sSwatchList->SetSwatchColor(w, &result));
+    if (name != oldName) lm::SwatchList.SetSwatchName(w, name);
+    lm::SwatchList.SetSwatchColor(w, result);
     return kLMNoErr;
 }
 
@@ -230,7 +215,7 @@ bool SwatchOptionsDialog::Apply()
 {
     applying_ = true;
     // Each apply starts from the document as the dialog found it.
-    if (previewed_) lm::sUndo->UndoChanges();
+    if (previewed_) lm::Undo.UndoChanges();
     previewed_ = true;
     std::string message;
     LMErr code = kLMNoErr;
@@ -238,7 +223,7 @@ bool SwatchOptionsDialog::Apply()
         for (auto w : swatches_)
             if ((code = ApplyTo(w, message)) != kLMNoErr) break;
         if (!code) {
-            lm::Check(lm::sUndo->SetUndoRedoText(kUndo, kRedo));
+            lm::Undo.SetUndoRedoText(kUndo, kRedo);
             if (dialogs::GetServices().notifier) {
                 lm::Check(dialogs::GetServices().notifier->Notify(lm::notifier::kRedrawPalette, nullptr));
                 lm::Check(dialogs::GetServices().notifier->Notify(kUpdatePathStyle, nullptr));
@@ -250,7 +235,7 @@ bool SwatchOptionsDialog::Apply()
     }
     applying_ = false;
     if (code == kLMNoErr) return true;
-    lm::sUndo->UndoChanges();
+    lm::Undo.UndoChanges();
     previewed_ = false;
     dialogs::ErrorAlert(message.empty() ? "$$$/Palettor/Str/16412=Unknown swatch error!" : message);
     return false;
@@ -272,7 +257,7 @@ bool SwatchOptionsDialog::OnOK()
 
 void SwatchOptionsDialog::OnCancel()
 {
-    if (previewed_) lm::sUndo->UndoChanges();
+    if (previewed_) lm::Undo.UndoChanges();
     previewed_ = false;
 }
 

@@ -7,54 +7,42 @@
 #include "lmsdk/LMNotifierTypes.h"
 #include "shell/Error.h"
 #include "shell/HostSuites.h"
-#include "swatches/DocumentSuites.h"
+#include "swatches/suites/CustomColorCalls.h"
+#include "swatches/suites/DocumentCalls.h"
+#include "swatches/suites/SwatchListCalls.h"
 
 namespace lm {
 
 LMCustomColorHandle JoinCustomColor(LMCustomColorHandle from)
 {
-    LMCustomColorDefinition def{};
-    char name[256];
-    Check(sCustomColor->GetCustomColor(from, &def));
-    Check(sCustomColor->GetCustomColorName(from, name, sizeof name));
-    LMCustomColorHandle own = nullptr;
-    const LMErr e = sCustomColor->NewCustomColor(name, &def, &own);
-    if (e && e != kLMNameInUseErr) throw Error(e);
-    return own;
+    const LMCustomColorDefinition def = CustomColor.GetCustomColor(from);
+    return CustomColor.NewOrExistingCustomColor(CustomColor.GetCustomColorName(from), def);
 }
 
 LMErr AddLibrarySwatches(CLMLibrary& library, const std::vector<std::string>& names)
 {
-    LMDocumentHandle front = nullptr;
-    if (!library.document || !sDocument || sDocument->GetDocument(&front) || !front || front == library.document)
-        return kLMNoDocumentErr;
+    if (!library.document || !Document.Available()) return kLMNoDocumentErr;
+    const LMDocumentHandle front = Document.FindDocument();
+    if (!front || front == library.document) return kLMNoDocumentErr;
     try {
-        LMSwatchListHandle from = nullptr, to = nullptr;
-        Check(sDocument->GetSwatchList(library.document, &from));
-        Check(sDocument->GetSwatchList(front, &to));
-        int32_t count = 0;
-        Check(sSwatchList->CountSwatches(from, &count));
+        const LMSwatchListHandle from = Document.GetSwatchList(library.document);
+        const LMSwatchListHandle to = Document.GetSwatchList(front);
+        const int32_t count = SwatchList.CountSwatches(from);
         bool added = false;
         for (int32_t i = 0; i < count; ++i) {
-            LMSwatchHandle swatch = nullptr;
-            LMColor color{};
-            char name[256];
-            Check(sSwatchList->GetNthSwatch(from, i, &swatch));
-            Check(sSwatchList->GetSwatchName(swatch, name, sizeof name));
+            const LMSwatchHandle swatch = SwatchList.GetNthSwatch(from, i);
+            const std::string name = SwatchList.GetSwatchName(swatch);
             if (!names.empty() && std::find(names.begin(), names.end(), name) == names.end()) continue;
-            Check(sSwatchList->GetSwatchColor(swatch, &color));
+            LMColor color = SwatchList.GetSwatchColor(swatch);
             // Definitions of other kinds stay with their own document.
             if (color.kind == kLMNoneColor || color.kind == kLMGradientColor || color.kind == kLMPatternColor) continue;
             if (color.kind == kLMCustomColor) {
-                LMCustomColorDefinition def{};
-                Check(sCustomColor->GetCustomColor(color.c.c.color, &def));
-                if (def.flags & kLMCustomRegistrationColor) continue;
+                if (CustomColor.GetCustomColor(color.c.c.color).flags & kLMCustomRegistrationColor) continue;
                 color.c.c.color = JoinCustomColor(color.c.c.color);
             }
-            LMSwatchHandle copy = nullptr;
-            Check(sSwatchList->InsertNthSwatch(to, -1, &copy));
-            Check(sSwatchList->SetSwatchColor(copy, &color));
-            Check(sSwatchList->SetSwatchName(copy, name));
+            const LMSwatchHandle copy = SwatchList.InsertNthSwatch(to, -1);
+            SwatchList.SetSwatchColor(copy, color);
+            SwatchList.SetSwatchName(copy, name);
             added = true;
         }
         if (added && sNotifier) sNotifier->Notify(notifier::kSwatchListChanged, nullptr);

@@ -8,7 +8,7 @@
 #include "libraries/CLMLibrary.h"
 #include "libraries/DataFilterStream.h"
 #include "libraries/LibraryFormats.h"
-#include "swatches/DocumentSuites.h"
+#include "swatches/suites/UserCalls.h"
 
 namespace lm {
 
@@ -63,7 +63,7 @@ bool FindInLegacyColorBook(CLMLibrary& entry, const std::string& name, LMColorBo
             DataFilterStream stream(companion, DataFilterStream::Direction::Read);
             // Later lookups use what was read before the damage; this one reports it.
             if (ReadSwatchbookXML(*entry.legacyBook, stream, 0) != 0) {
-                if (sUser) sUser->ErrorAlert(FormatMessage(kLegacyReadError, entry.path()).c_str());
+                if (User.Available()) User.ErrorAlert(FormatMessage(kLegacyReadError, entry.path()).c_str());
                 return false;
             }
         }

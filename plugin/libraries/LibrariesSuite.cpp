@@ -5,8 +5,10 @@
 #include "libraries/Catalogue.h"
 #include "libraries/ColorBookLookup.h"
 #include "lmsdk/LMErrors.h"
+#include "shell/Error.h"
 #include "shell/HostSuites.h"
-#include "swatches/DocumentSuites.h"
+#include "swatches/suites/DocumentCalls.h"
+#include "swatches/suites/SwatchListCalls.h"
 
 namespace lm {
 
@@ -57,7 +59,12 @@ struct SuiteCalls {
     static LMErr ListOf(CLMLibrary& entry, LMSwatchListHandle* list)
     {
         if (!entry.document) return kLMNoErr;
-        return sDocument->GetSwatchList(entry.document, list);
+        try {
+            *list = Document.GetSwatchList(entry.document);
+        } catch (const Error& e) {
+            return e.code();
+        }
+        return kLMNoErr;
     }
 
     static LMErr CountLibraries(int32_t* count)
@@ -76,9 +83,14 @@ struct SuiteCalls {
         if (!list) return kLMBadParameterErr;
         *list = nullptr;
         if (index == 0) {
-            LMDocumentHandle document = nullptr;
-            if (sDocument->GetDocument(&document) || !document) return kLMNoDocumentErr;
-            return sDocument->GetSwatchList(document, list);
+            const LMDocumentHandle document = Document.FindDocument();
+            if (!document) return kLMNoDocumentErr;
+            try {
+                *list = Document.GetSwatchList(document);
+            } catch (const Error& e) {
+                return e.code();
+            }
+            return kLMNoErr;
         }
         CLMLibrary* entry = Library(index);
         return entry ? ListOf(*entry, list) : kLMBadParameterErr;
@@ -104,15 +116,20 @@ struct SuiteCalls {
     {
         auto& cache = S()->documentSwatches_;
         cache.clear();
-        int32_t count = 0;
+        const LMDocumentHandle document = Document.FindDocument();
+        if (!document) return;
         LMSwatchListHandle list = nullptr;
-        LMDocumentHandle document = nullptr;
-        if (sDocument->GetDocument(&document) || !document || sDocument->GetSwatchList(document, &list) ||
-            sSwatchList->CountSwatches(list, &count))
+        int32_t count = 0;
+        try {
+            list = Document.GetSwatchList(document);
+            count = SwatchList.CountSwatches(list);
+        } catch (const Error&) {
             return;
+        }
         for (int32_t i = 0; i < count; ++i) {
-            LMSwatchHandle swatch = nullptr;
-            if (sSwatchList->GetNthSwatch(list, i, &swatch) == 0 && swatch) cache.push_back(swatch);
+            try {
+                if (LMSwatchHandle swatch = SwatchList.GetNthSwatch(list, i)) cache.push_back(swatch);
+            } catch (const Error&) {}
         }
     }
 
@@ -142,7 +159,12 @@ struct SuiteCalls {
         int32_t seen = 0;
         for (LMSwatchHandle swatch : S()->documentSwatches_) {
             LMColor c{};
-            if (sSwatchList->GetSwatchColor(swatch, &c) || c.kind != kind) continue;
+            try {
+                c = SwatchList.GetSwatchColor(swatch);
+            } catch (const Error&) {
+                continue;
+            }
+            if (c.kind != kind) continue;
             if (seen++ == n) {
                 *color = c;
                 return true;
@@ -159,8 +181,9 @@ struct SuiteCalls {
         Refresh();
         *count = 0;
         for (LMSwatchHandle swatch : S()->documentSwatches_) {
-            LMColor c{};
-            if (sSwatchList->GetSwatchColor(swatch, &c) == 0 && c.kind == kind) ++*count;
+            try {
+                if (SwatchList.GetSwatchColor(swatch).kind == kind) ++*count;
+            } catch (const Error&) {}
         }
         return kLMNoErr;
     }
@@ -347,7 +370,11 @@ struct SuiteCalls {
         for (int32_t i = 0; i < capacity; ++i) {
             colors[i] = LMColor{};
             colors[i].kind = kLMNoneColor;
-            if (size_t(i) < selected.size()) sSwatchList->GetSwatchColor(selected[size_t(i)], &colors[i]);
+            if (size_t(i) >= selected.size()) continue;
+            // A swatch the host cannot read shows as none.
+            try {
+                colors[i] = SwatchList.GetSwatchColor(selected[size_t(i)]);
+            } catch (const Error&) {}
         }
         return kLMNoErr;
     }

@@ -11,7 +11,8 @@
 #include "shell/Error.h"
 #include "shell/HostSuites.h"
 #include "shell/Localize.h"
-#include "swatches/DocumentSuites.h"
+#include "swatches/suites/DocumentCalls.h"
+#include "swatches/suites/UserCalls.h"
 
 namespace lm {
 
@@ -101,17 +102,16 @@ LMErr ReadLibraryFile(const std::string& path, bool exchange)
                 uint32_t unsupported = 0;
                 if (!IsSwatchExchangeFile(probe, &unsupported)) return kLMNoErr;
                 if (unsupported != 0) {
-                    LMBool ok = true;
-                    if (sUser) sUser->OKCancelAlert(FormatMessage(kUnsupportedTypes, name).c_str(), true, &ok);
+                    const bool ok =
+                        !User.Available() ||
+                        User.TryOKCancelAlert(FormatMessage(kUnsupportedTypes, name).c_str(), true).value_or(true);
                     if (!ok) return kLMUserCanceledErr;
                 }
             } else if (!IsColorBookFile(probe)) {
                 return kLMNoErr;
             }
         }
-        LMDocumentHandle document = nullptr;
-        Check(sDocument->GetDocument(&document));
-        LumarchSwatchBook book(document);
+        LumarchSwatchBook book(Document.GetDocument());
         DataFilterStream stream(path, DataFilterStream::Direction::Read);
         const int32_t result = exchange ? ReadSwatchExchange(book, stream, 0) : ReadColorBook(book, stream, 0);
         // What was read before a failure stays in the document.
@@ -121,7 +121,8 @@ LMErr ReadLibraryFile(const std::string& path, bool exchange)
     } catch (const Error& e) {
         if (e.code() == kLMUserCanceledErr) return e.code();
     } catch (const std::bad_alloc&) {}
-    if (sUser) sUser->ErrorAlert(FormatMessage(exchange ? kExchangeReadError : kColorBookReadError, path).c_str());
+    if (User.Available())
+        User.ErrorAlert(FormatMessage(exchange ? kExchangeReadError : kColorBookReadError, path).c_str());
     return kLMCantHappenErr;
 }
 

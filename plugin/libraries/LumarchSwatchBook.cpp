@@ -8,6 +8,10 @@
 #include "lmsdk/LMErrors.h"
 #include "shell/Error.h"
 #include "swatches/DocumentSuites.h"
+#include "swatches/suites/CustomColorCalls.h"
+#include "swatches/suites/DocumentCalls.h"
+#include "swatches/suites/SwatchGroupCalls.h"
+#include "swatches/suites/SwatchListCalls.h"
 
 namespace lm {
 
@@ -20,12 +24,6 @@ std::string ToHost(const std::u16string& text) { return SwatchbookString::FromUt
 void Throw(LMErr code)
 {
     if (code) throw Error(code);
-}
-
-// Host failures while storing are reported as out of memory, as the host's swatch services fail for that.
-void Store(LMErr code)
-{
-    if (code) throw Error(kLMOutOfMemoryErr);
 }
 
 }  // namespace
@@ -45,8 +43,12 @@ LumarchSwatchBook::LumarchSwatchBook(LMDocumentHandle document, LMSwatchListHand
         }
         return;
     }
-    if (sDocument && document_) sDocument->GetSwatchList(document_, &list_);
-    if (sSwatchGroup && list_) sSwatchGroup->GetNthGroup(list_, 0, &currentHostGroup_);
+    if (Document.Available() && document_) list_ = Document.FindSwatchList(document_);
+    if (SwatchGroup.Available() && list_) {
+        try {
+            currentHostGroup_ = SwatchGroup.GetNthGroup(list_, 0);
+        } catch (const Error&) {}
+    }
 }
 
 LumarchSwatchBook::~LumarchSwatchBook()
@@ -60,9 +62,12 @@ LumarchSwatchBook::~LumarchSwatchBook()
 
 int32_t LumarchSwatchBook::LiveGroupCount() const
 {
-    int32_t count = 0;
-    if (!sSwatchGroup || sSwatchGroup->CountGroups(list_, &count)) return 0;
-    return count;
+    if (!SwatchGroup.Available()) return 0;
+    try {
+        return SwatchGroup.CountGroups(list_);
+    } catch (const Error&) {
+        return 0;
+    }
 }
 
 int32_t LumarchSwatchBook::AddGroup()
@@ -70,7 +75,10 @@ int32_t LumarchSwatchBook::AddGroup()
     if (snapshot_) return -1;
     CommitPending();
     LMSwatchGroupHandle group = nullptr;
-    if (!sSwatchGroup || sSwatchGroup->NewGroup(list_, &group) || !group) throw Error(kLMOutOfMemoryErr);
+    try {
+        if (SwatchGroup.Available()) group = SwatchGroup.NewGroup(list_);
+    } catch (const Error&) {}
+    if (!group) throw Error(kLMOutOfMemoryErr);
     taken_ = false;
     return LiveGroupCount() - 1;
 }
@@ -92,8 +100,14 @@ int32_t LumarchSwatchBook::SelectGroup(int32_t group)
         return 1;
     }
     CommitPending();
+    if (group < 0 || !SwatchGroup.Available()) return 0;
     LMSwatchGroupHandle handle = nullptr;
-    if (group < 0 || !sSwatchGroup || sSwatchGroup->GetNthGroup(list_, group, &handle) || !handle) return 0;
+    try {
+        handle = SwatchGroup.GetNthGroup(list_, group);
+    } catch (const Error&) {
+        return 0;
+    }
+    if (!handle) return 0;
     currentGroup_ = group;
     currentHostGroup_ = handle;
     return 1;
@@ -112,7 +126,7 @@ int32_t LumarchSwatchBook::SetGroupName(const SwatchbookString& name)
     std::u16string full = prefix_ + name.ToUtf16() + postfix_;
     if (!FitsSwatchName(full) || !currentHostGroup_) return 0;
     taken_ = false;
-    return sSwatchGroup->SetGroupName(currentHostGroup_, ToHost(full).c_str()) == 0 ? 1 : 0;
+    return SwatchGroup.TrySetGroupName(currentHostGroup_, ToHost(full)) == kLMNoErr ? 1 : 0;
 }
 
 SwatchbookString LumarchSwatchBook::GetGroupName() const
@@ -138,10 +152,14 @@ int32_t LumarchSwatchBook::AddColor(int32_t index)
     if (snapshot_) return -1;
     CommitPending();
     LMSwatchHandle swatch = nullptr;
-    if (!currentHostGroup_ || sSwatchGroup->InsertNthSwatchInGroup(currentHostGroup_, index, &swatch) || !swatch)
-        throw Error(kLMOutOfMemoryErr);
+    try {
+        if (currentHostGroup_) swatch = SwatchGroup.InsertNthSwatchInGroup(currentHostGroup_, index);
+    } catch (const Error&) {}
+    if (!swatch) throw Error(kLMOutOfMemoryErr);
     int32_t count = 0;
-    sSwatchGroup->CountSwatchesInGroup(currentHostGroup_, &count);
+    try {
+        count = SwatchGroup.CountSwatchesInGroup(currentHostGroup_);
+    } catch (const Error&) {}
     const int32_t at = (index < 0 || index >= count - 1) ? count - 1 : index;
     taken_ = false;
     pending_ = Pending{};
@@ -194,8 +212,10 @@ void LumarchSwatchBook::CommitPending()
 {
     if (snapshot_ || pending_.index < 0 || !pending_.dirty) return;
     LMSwatchHandle swatch = nullptr;
-    if (!currentHostGroup_ || sSwatchGroup->GetNthSwatchInGroup(currentHostGroup_, pending_.index, &swatch) || !swatch)
-        throw Error(kLMOutOfMemoryErr);
+    try {
+        if (currentHostGroup_) swatch = SwatchGroup.GetNthSwatchInGroup(currentHostGroup_, pending_.index);
+    } catch (const Error&) {}
+    if (!swatch) throw Error(kLMOutOfMemoryErr);
     pending_.dirty = false;
     taken_ = false;
     StoreColor(swatch);
@@ -238,11 +258,8 @@ void LumarchSwatchBook::StoreColor(LMSwatchHandle swatch)
         }
         if (known) {
             def.flags = pending_.swatchType == SwatchType::Spot ? kLMCustomSpotColor : 0;
-            LMCustomColorHandle custom = nullptr;
-            const LMErr e = sCustomColor->NewCustomColor(name.c_str(), &def, &custom);
-            if (e && e != kLMNameInUseErr) throw Error(e);
             color.kind = kLMCustomColor;
-            color.c.c.color = custom;
+            color.c.c.color = CustomColor.NewOrExistingCustomColor(name, def);
             color.c.c.tint = pending_.tint;
         }
     } else {
@@ -269,8 +286,13 @@ void LumarchSwatchBook::StoreColor(LMSwatchHandle swatch)
         default: break;
         }
     }
-    Store(sSwatchList->SetSwatchColor(swatch, &color));
-    Store(sSwatchList->SetSwatchName(swatch, name.c_str()));
+    // Host failures while storing are reported as out of memory, as the host's swatch services fail for that.
+    try {
+        SwatchList.SetSwatchColor(swatch, color);
+        SwatchList.SetSwatchName(swatch, name);
+    } catch (const Error&) {
+        throw Error(kLMOutOfMemoryErr);
+    }
 }
 
 // ---- the copy every query answers from ----
@@ -280,23 +302,38 @@ void LumarchSwatchBook::TakeSnapshot() const
     if (taken_) return;
     taken_ = true;
     groups_.clear();
-    if (!sSwatchGroup || !list_) return;
+    if (!SwatchGroup.Available() || !list_) return;
+    // What the host cannot read is left out of the copy.
     int32_t groupCount = 0;
-    if (sSwatchGroup->CountGroups(list_, &groupCount)) return;
-    char text[256];
+    try {
+        groupCount = SwatchGroup.CountGroups(list_);
+    } catch (const Error&) {
+        return;
+    }
     for (int32_t g = 0; g < groupCount; ++g) {
         LMSwatchGroupHandle group = nullptr;
-        if (sSwatchGroup->GetNthGroup(list_, g, &group) || !group) break;
+        try {
+            group = SwatchGroup.GetNthGroup(list_, g);
+        } catch (const Error&) {}
+        if (!group) break;
         Group out;
-        if (sSwatchGroup->GetGroupName(group, text, sizeof text) == 0) out.name = FromHost(text);
+        try {
+            out.name = FromHost(SwatchGroup.GetGroupName(group).c_str());
+        } catch (const Error&) {}
         int32_t count = 0;
-        sSwatchGroup->CountSwatchesInGroup(group, &count);
+        try {
+            count = SwatchGroup.CountSwatchesInGroup(group);
+        } catch (const Error&) {}
         for (int32_t i = 0; i < count; ++i) {
             LMSwatchHandle swatch = nullptr;
             LMColor color{};
-            if (sSwatchGroup->GetNthSwatchInGroup(group, i, &swatch) || !swatch ||
-                sSwatchList->GetSwatchColor(swatch, &color))
+            try {
+                swatch = SwatchGroup.GetNthSwatchInGroup(group, i);
+                if (swatch) color = SwatchList.GetSwatchColor(swatch);
+            } catch (const Error&) {
                 continue;
+            }
+            if (!swatch) continue;
             Entry e;
             e.swatchType = SwatchType::Normal;
             switch (color.kind) {
@@ -316,8 +353,13 @@ void LumarchSwatchBook::TakeSnapshot() const
                 e.values = {color.c.rgb.red, color.c.rgb.green, color.c.rgb.blue, 0};
                 break;
             case kLMCustomColor: {
+                if (!CustomColor.Available()) continue;
                 LMCustomColorDefinition def{};
-                if (!sCustomColor || sCustomColor->GetCustomColor(color.c.c.color, &def)) continue;
+                try {
+                    def = CustomColor.GetCustomColor(color.c.c.color);
+                } catch (const Error&) {
+                    continue;
+                }
                 if (def.flags & kLMCustomRegistrationColor) continue;
                 e.swatchType = (def.flags & kLMCustomSpotColor) ? SwatchType::Spot : SwatchType::Global;
                 e.tint = color.c.c.tint;
@@ -330,7 +372,9 @@ void LumarchSwatchBook::TakeSnapshot() const
             }
             default: continue;
             }
-            if (sSwatchList->GetSwatchName(swatch, text, sizeof text) == 0) e.name = FromHost(text);
+            try {
+                e.name = FromHost(SwatchList.GetSwatchName(swatch).c_str());
+            } catch (const Error&) {}
             out.entries.push_back(e);
         }
         groups_.push_back(std::move(out));

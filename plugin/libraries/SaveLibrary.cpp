@@ -14,7 +14,9 @@
 #include "lmsdk/LMFoldersSuite.h"
 #include "shell/Error.h"
 #include "shell/HostSuites.h"
-#include "swatches/DocumentSuites.h"
+#include "swatches/suites/DocumentCalls.h"
+#include "swatches/suites/SwatchListCalls.h"
+#include "swatches/suites/UserCalls.h"
 
 namespace lm {
 
@@ -43,9 +45,17 @@ std::string InitialFolder(bool fromMenu, int32_t folderType, bool create)
 // The front document and its name with the given extension.
 LMErr DefaultName(LMDocumentHandle* document, const char* extension, std::string& name)
 {
-    if (!sDocument || sDocument->GetDocument(document) || !*document) return kLMBadParameterErr;
-    char text[1024];
-    if (sDocument->GetDocumentName(*document, text, sizeof text)) text[0] = '\0';
+    if (!Document.Available()) return kLMBadParameterErr;
+    try {
+        *document = Document.GetDocument();
+    } catch (const Error&) {
+        return kLMBadParameterErr;
+    }
+    if (!*document) return kLMBadParameterErr;
+    std::string text;
+    try {
+        text = Document.GetDocumentName(*document);
+    } catch (const Error&) {}
     name = fs::path(text).replace_extension(extension).string();
     return kLMNoErr;
 }
@@ -65,21 +75,27 @@ LMErr PutFile(const std::string& folder, const std::string& name, const char* fi
 // Swatches an exchange file cannot carry.
 int32_t CountUnexchangeable(LMDocumentHandle document)
 {
-    LMSwatchListHandle list = nullptr;
     int32_t count = 0, found = 0;
-    if (sDocument->GetSwatchList(document, &list) || sSwatchList->CountSwatches(list, &count)) return 0;
+    LMSwatchListHandle list = nullptr;
+    try {
+        list = Document.GetSwatchList(document);
+        count = SwatchList.CountSwatches(list);
+    } catch (const Error&) {
+        return 0;
+    }
     for (int32_t i = 0; i < count; ++i) {
-        LMSwatchHandle swatch = nullptr;
-        LMColor color{};
-        if (sSwatchList->GetNthSwatch(list, i, &swatch) || sSwatchList->GetSwatchColor(swatch, &color)) continue;
-        if (color.kind == kLMPatternColor || color.kind == kLMGradientColor) ++found;
+        // A swatch the host cannot read is not counted.
+        try {
+            const LMColor color = SwatchList.GetSwatchColor(SwatchList.GetNthSwatch(list, i));
+            if (color.kind == kLMPatternColor || color.kind == kLMGradientColor) ++found;
+        } catch (const Error&) {}
     }
     return found;
 }
 
 LMErr ReportCantWrite(const std::string& path)
 {
-    if (sUser) sUser->ErrorAlert(FormatMessage(kCantWrite, fs::path(path).filename().string()).c_str());
+    if (User.Available()) User.ErrorAlert(FormatMessage(kCantWrite, fs::path(path).filename().string()).c_str());
     return kLMCantHappenErr;
 }
 
@@ -93,15 +109,12 @@ LMErr SaveSwatchesAsExchange(bool fromMenu)
     if (LMErr e = DefaultName(&document, ".cse", name)) return e;
     if (LMErr e = PutFile(folder, name, kExchangeFilter, "*.cse", path)) return e;
     if (CountUnexchangeable(document) > 0) {
-        LMBool ok = true;
-        if (sUser) sUser->OKCancelAlert(kExchangeAlert, true, &ok);
+        const bool ok = !User.Available() || User.TryOKCancelAlert(kExchangeAlert, true).value_or(true);
         if (!ok) return kLMUserCanceledErr;
     }
     bool written = false;
     try {
-        LMSwatchListHandle list = nullptr;
-        Check(sDocument->GetSwatchList(document, &list));
-        LumarchSwatchBook book(document, list);
+        LumarchSwatchBook book(document, Document.GetSwatchList(document));
         DataFilterStream stream(path, DataFilterStream::Direction::Write);
         written = stream.IsOpen() && WriteSwatchExchange(book, stream) == 1 && stream.Commit();
     } catch (const Error&) {
@@ -144,7 +157,11 @@ LMErr OpenOtherLibrary(Catalogue& catalogue, bool fromMenu, LMSwatchListHandle* 
     CLMLibrary* entry = catalogue.AddOutside(chosen);
     if (!entry) return kLMOutOfMemoryErr;
     if (LMErr e = open ? open(*entry) : catalogue.Open(*entry)) return e;
-    if (list && sDocument) sDocument->GetSwatchList(entry->document, list);
+    if (list && Document.Available()) {
+        try {
+            *list = Document.GetSwatchList(entry->document);
+        } catch (const Error&) {}
+    }
     return kLMNoErr;
 }
 

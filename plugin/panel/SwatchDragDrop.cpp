@@ -3,11 +3,16 @@
 #include "panel/SwatchesDialog.h"
 #include "shell/Error.h"
 #include "shell/Localize.h"
-#include "swatches/DocumentSuites.h"
 #include "swatches/ServiceSuites.h"
 #include "swatches/SwatchNames.h"
 #include "swatches/commands/CommandFrame.h"
 #include "swatches/commands/SwatchQueries.h"
+#include "swatches/suites/CustomColorCalls.h"
+#include "swatches/suites/DocumentCalls.h"
+#include "swatches/suites/SwatchGroupCalls.h"
+#include "swatches/suites/SwatchListCalls.h"
+#include "swatches/suites/UndoCalls.h"
+#include "swatches/suites/UserCalls.h"
 #include "toolkit/Node.h"
 #include "toolkit/SelectionView.h"
 
@@ -65,34 +70,16 @@ const char* KindWord(RowKind kind)
     return "$$$/Palettor/Str/16829=color";
 }
 
-LMDocumentHandle FrontDocument()
-{
-    LMDocumentHandle doc = nullptr;
-    if (!lm::sDocument || lm::sDocument->GetDocument(&doc)) return nullptr;
-    return doc;
-}
+LMDocumentHandle FrontDocument() { return lm::Document.Available() ? lm::Document.FindDocument() : nullptr; }
 
 LMSwatchGroupHandle NthGroup(int32_t n)
 {
-    LMSwatchListHandle list = nullptr;
-    lm::Check(lm::sDocument->GetSwatchList(FrontDocument(), &list));
-    LMSwatchGroupHandle group = nullptr;
-    lm::Check(lm::sSwatchGroup->GetNthGroup(list, n, &group));
-    return group;
-}
-
-std::vector<LMSwatchHandle> SwatchesOf(LMSwatchGroupHandle group)
-{
-    int32_t count = 0;
-    lm::Check(lm::sSwatchGroup->CountSwatchesInGroup(group, &count));
-    std::vector<LMSwatchHandle> out(size_t(count), nullptr);
-    for (int32_t i = 0; i < count; ++i) lm::Check(lm::sSwatchGroup->GetNthSwatchInGroup(group, i, &out[size_t(i)]));
-    return out;
+    return lm::SwatchGroup.GetNthGroup(lm::Document.GetSwatchList(FrontDocument()), n);
 }
 
 int32_t IndexIn(LMSwatchGroupHandle group, LMSwatchHandle swatch)
 {
-    auto all = SwatchesOf(group);
+    auto all = lm::SwatchGroup.SwatchesInGroup(group);
     auto it = std::find(all.begin(), all.end(), swatch);
     return it == all.end() ? -1 : int32_t(it - all.begin());
 }
@@ -100,10 +87,7 @@ int32_t IndexIn(LMSwatchGroupHandle group, LMSwatchHandle swatch)
 // A name no swatch of the front document has: the name, else the name numbered.
 std::string FreeSwatchName(const std::string& name)
 {
-    auto taken = [](const std::string& n) {
-        LMSwatchHandle w = nullptr;
-        return lm::sSwatchList->GetSwatchByName(nullptr, n.c_str(), &w) == 0 && w;
-    };
+    auto taken = [](const std::string& n) { return lm::SwatchList.FindSwatchByName(nullptr, n) != nullptr; };
     if (name.empty() || !taken(name)) return name;
     for (int i = 2;; ++i) {
         std::string suffix = " " + std::to_string(i);
@@ -119,14 +103,15 @@ std::optional<LMColor> OwnColor(LMColor color, bool sameDocument)
     if (sameDocument) return color;
     if (color.kind == kLMGradientColor || color.kind == kLMPatternColor) return std::nullopt;
     if (color.kind != kLMCustomColor) return color;
-    LMCustomColorDefinition def{};
-    char name[256] = {};
-    lm::Check(lm::sCustomColor->GetCustomColor(color.c.c.color, &def));
-    lm::Check(lm::sCustomColor->GetCustomColorName(color.c.c.color, name, sizeof name));
+    const LMCustomColorDefinition def = lm::CustomColor.GetCustomColor(color.c.c.color);
+    const std::string name = lm::CustomColor.GetCustomColorName(color.c.c.color);
     LMCustomColorHandle own = nullptr;
-    LMErr e = lm::sCustomColor->NewCustomColor(name, &def, &own);
-    if (e == kLMNameInUseErr) e = lm::sCustomColor->GetCustomColorByName(name, &own);
-    if (e) throw lm::Error(e);
+    try {
+        own = lm::CustomColor.NewCustomColor(name, def);
+    } catch (const lm::Error& e) {
+        if (e.code() != kLMNameInUseErr) throw;
+        own = lm::CustomColor.GetCustomColorByName(name);
+    }
     color.c.c.color = own;
     return color;
 }
@@ -294,7 +279,7 @@ bool SwatchDragDrop::StartDrag(LMSendDataRef send, bool clipboard)
     }
     fInternal = true;
     // A drop on art in the document is a paint-style change.
-    if (lm::sUndo) lm::sUndo->SetUndoRedoText(kPaintStyleTexts.undo, kPaintStyleTexts.redo);
+    if (lm::Undo.Available()) lm::Undo.TrySetUndoRedoText(kPaintStyleTexts.undo, kPaintStyleTexts.redo);
     fDragImage = fDragged.size() == 1 ? "Drag_Feedback_Single_Row" : "Drag_Feedback_Multiple_Rows";
     return true;
 }
@@ -363,12 +348,10 @@ LMErr SwatchDragDrop::Move(const InsertionPoint& at)
         std::unordered_set<LMSwatchGroupHandle> movedGroups;
         for (auto& e : fDragged)
             if (e.isGroup()) movedGroups.insert(e.group);
-        LMSwatchListHandle list = nullptr;
-        lm::Check(lm::sDocument->GetSwatchList(FrontDocument(), &list));
+        const LMSwatchListHandle list = lm::Document.GetSwatchList(FrontDocument());
         if (!movedGroups.empty()) {
             // Whole groups go before the group dropped in, or to the end.
-            int32_t count = 0;
-            lm::Check(lm::sSwatchGroup->CountGroups(list, &count));
+            const int32_t count = lm::SwatchGroup.CountGroups(list);
             LMSwatchGroupHandle before = at.group > 0 ? NthGroup(at.group) : nullptr;
             std::vector<LMSwatchGroupHandle> rest, order;
             for (int32_t g = 1; g < count; ++g) {
@@ -384,7 +367,7 @@ LMErr SwatchDragDrop::Move(const InsertionPoint& at)
             if (order.size() < size_t(count - 1))
                 for (auto& e : fDragged)
                     if (e.isGroup()) order.push_back(e.group);
-            lm::Check(lm::sSwatchGroup->ReorderGroups(list, order.data(), int32_t(order.size())));
+            lm::SwatchGroup.ReorderGroups(list, order);
         }
         LMSwatchGroupHandle target = NthGroup(at.group);
         std::unordered_set<LMSwatchHandle> moving;
@@ -393,23 +376,20 @@ LMErr SwatchDragDrop::Move(const InsertionPoint& at)
         // The swatch the moved ones go before: the first at the point that is not moved.
         LMSwatchHandle anchor = nullptr;
         if (at.index >= 0) {
-            auto inTarget = SwatchesOf(target);
+            auto inTarget = lm::SwatchGroup.SwatchesInGroup(target);
             for (size_t i = size_t(at.index); i < inTarget.size() && !anchor; ++i)
                 if (!moving.count(inTarget[i])) anchor = inTarget[i];
         }
         for (auto& e : fDragged) {
             if (!moving.count(e.swatch)) continue;
-            LMColor color{};
-            lm::Check(lm::sSwatchList->GetSwatchColor(e.swatch, &color));
-            if (at.group > 0 && !MayJoinGroup(KindOfColor(color))) continue;
+            if (at.group > 0 && !MayJoinGroup(KindOfColor(lm::SwatchList.GetSwatchColor(e.swatch)))) continue;
             int32_t index = -1;
             if (anchor) {
                 index = IndexIn(target, anchor);
-                LMSwatchGroupHandle from = nullptr;
-                lm::Check(lm::sSwatchGroup->GetGroupOfSwatch(e.swatch, &from));
+                const LMSwatchGroupHandle from = lm::SwatchGroup.GetGroupOfSwatch(e.swatch);
                 if (from == target && IndexIn(target, e.swatch) < index) --index;
             }
-            lm::Check(lm::sSwatchGroup->MoveSwatch(e.swatch, target, index));
+            lm::SwatchGroup.MoveSwatch(e.swatch, target, index);
         }
     });
 }
@@ -425,16 +405,15 @@ LMErr SwatchDragDrop::Replace(const InsertionPoint& at, LMReceivedDataRef)
     const RowKind from = KindOfColor(color);
     const char* targetWord = KindWord(target.kind);
     const char* draggedWord = KindWord(from);
-    if (targetWord != draggedWord && lm::sUser) {
+    if (targetWord != draggedWord && lm::User.Available()) {
         std::string text = "$$$/Palettor/Str/16828=Replace the %s swatch with a %s?";
         text.replace(text.find("%s"), 2, lm::Localize(targetWord));
         text.replace(text.find("%s"), 2, lm::Localize(draggedWord));
-        LMBool ok = 0;
-        if (lm::sUser->OKCancelAlert(text.c_str(), 1, &ok) || !ok) return kLMUserCanceledErr;
+        if (!lm::User.TryOKCancelAlert(text.c_str(), true).value_or(false)) return kLMUserCanceledErr;
     }
     LMSwatchHandle swatch = target.entry.swatch;
     return swatches::RunChange(kReplaceTexts, swatches::ListChange::Yes,
-                               [&] { lm::Check(lm::sSwatchList->SetSwatchColor(swatch, &color)); });
+                               [&] { lm::SwatchList.SetSwatchColor(swatch, color); });
 }
 
 LMErr SwatchDragDrop::Copy(const InsertionPoint& at, LMReceivedDataRef data)
@@ -465,11 +444,9 @@ LMErr SwatchDragDrop::Copy(const InsertionPoint& at, LMReceivedDataRef data)
         LMSwatchGroupHandle sourceGroup = nullptr, newGroup = nullptr;
         for (auto& r : records) {
             if (!r.swatch) {
-                LMSwatchListHandle list = nullptr;
-                lm::Check(lm::sDocument->GetSwatchList(front, &list));
-                lm::Check(lm::sSwatchGroup->NewGroup(list, &newGroup));
+                newGroup = lm::SwatchGroup.NewGroup(lm::Document.GetSwatchList(front));
                 std::string name(r.name, strnlen(r.name, sizeof r.name));
-                lm::Check(lm::sSwatchGroup->SetGroupName(newGroup, swatches::UniqueGroupName(name, false).c_str()));
+                lm::SwatchGroup.SetGroupName(newGroup, swatches::UniqueGroupName(name, false));
                 sourceGroup = r.group;
                 continue;
             }

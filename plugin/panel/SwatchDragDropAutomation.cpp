@@ -2,8 +2,8 @@
 
 #include "lmsdk/LMErrors.h"
 #include "panel/SwatchDragDrop.h"
-#include "swatches/DocumentSuites.h"
 #include "swatches/ServiceSuites.h"
+#include "swatches/suites/DocumentCalls.h"
 
 namespace panel {
 
@@ -18,8 +18,9 @@ LMErr SwatchDragDropAutomationHelper::Run(const DragDropAutomationRecord& r)
         return fPanel->AutomationButtonDrop(r.operation == "op_drop_new");
     }
     if (r.operation == "op_drop_document") {
-        LMDocumentHandle doc = nullptr;
-        if (!lm::sDragDrop || !lm::sDocument || lm::sDocument->GetDocument(&doc) || !doc) return kLMNoErr;
+        if (!lm::sDragDrop || !lm::Document.Available()) return kLMNoErr;
+        const LMDocumentHandle doc = lm::Document.FindDocument();
+        if (!doc) return kLMNoErr;
         auto type = DragTypeOf(r.documentDropType);
         if (!type) return kLMBadParameterErr;
         LMReceivedDataRef data = nullptr;

@@ -1,8 +1,12 @@
 #include "panel/SwatchList.h"
 
 #include "shell/Error.h"
-#include "swatches/DocumentSuites.h"
 #include "swatches/SwatchNames.h"
+#include "swatches/suites/CustomColorCalls.h"
+#include "swatches/suites/DocumentCalls.h"
+#include "swatches/suites/GradientCalls.h"
+#include "swatches/suites/SwatchGroupCalls.h"
+#include "swatches/suites/SwatchListCalls.h"
 #include "toolkit/Node.h"
 
 #include <algorithm>
@@ -12,27 +16,6 @@
 namespace panel {
 
 namespace {
-
-std::string SwatchName(LMSwatchHandle swatch)
-{
-    char buffer[256] = {};
-    lm::Check(lm::sSwatchList->GetSwatchName(swatch, buffer, sizeof buffer));
-    return buffer;
-}
-
-std::string GroupName(LMSwatchGroupHandle group)
-{
-    char buffer[256] = {};
-    lm::Check(lm::sSwatchGroup->GetGroupName(group, buffer, sizeof buffer));
-    return buffer;
-}
-
-LMCustomColorDefinition Definition(LMCustomColorHandle color)
-{
-    LMCustomColorDefinition def{};
-    lm::Check(lm::sCustomColor->GetCustomColor(color, &def));
-    return def;
-}
 
 double Clamp(double v) { return std::clamp(v, 0.0, 1.0); }
 
@@ -83,7 +66,7 @@ void SetIcons(Row& row)
     case RowKind::Global:
     case RowKind::Spot: {
         row.typeIcon = row.kind == RowKind::Spot ? "SP_SpotColor_Xs_N" : "SP_Global_Xs_N";
-        auto model = Definition(row.color.c.c.color).model;
+        auto model = lm::CustomColor.GetCustomColor(row.color.c.c.color).model;
         row.modeIcon = model == kLMCustomFourColor    ? "SP_CMYKColor_Xs_N"
                        : model == kLMCustomThreeColor ? "SP_RGBColor_Xs_N"
                        : model == kLMCustomLabColor   ? "SP_LABColor_Xs_N"
@@ -102,13 +85,17 @@ void SetTile(Row& row)
     case kLMPatternColor: row.tileImage = "Pattern_Grid"; break;
     case kLMGradientColor: {
         auto g = row.color.c.b.gradient;
+        // Stops the host cannot read are left out of the tile.
         int32_t stops = 0;
-        if (lm::sGradient->CountGradientStops(g, &stops) == 0)
-            for (int32_t i = 0; i < stops; ++i) {
-                LMGradientStop stop{};
-                if (lm::sGradient->GetNthGradientStop(g, i, &stop) == 0)
-                    row.gradient.emplace_back(stop.rampPoint / 100, ScreenColor(stop.color));
-            }
+        try {
+            stops = lm::Gradient.CountGradientStops(g);
+        } catch (const lm::Error&) {}
+        for (int32_t i = 0; i < stops; ++i) {
+            try {
+                const LMGradientStop stop = lm::Gradient.GetNthGradientStop(g, i);
+                row.gradient.emplace_back(stop.rampPoint / 100, ScreenColor(stop.color));
+            } catch (const lm::Error&) {}
+        }
         row.tile = row.gradient.empty() ? tk::Color{0.5, 0.5, 0.5, 1} : row.gradient.front().second;
         break;
     }
@@ -170,7 +157,11 @@ tk::Color ScreenColor(const LMColor& color)
     case kLMThreeColor: return {Clamp(color.c.rgb.red), Clamp(color.c.rgb.green), Clamp(color.c.rgb.blue), 1};
     case kLMCustomColor: {
         LMCustomColorDefinition def{};
-        if (lm::sCustomColor->GetCustomColor(color.c.c.color, &def) != 0) return {0.5, 0.5, 0.5, 1};
+        try {
+            def = lm::CustomColor.GetCustomColor(color.c.c.color);
+        } catch (const lm::Error&) {
+            return {0.5, 0.5, 0.5, 1};
+        }
         const double* v = def.values;
         tk::Color c = def.model == kLMCustomFourColor    ? FromCmyk(v[0], v[1], v[2], v[3])
                       : def.model == kLMCustomThreeColor ? tk::Color{Clamp(v[0]), Clamp(v[1]), Clamp(v[2]), 1}
@@ -202,41 +193,35 @@ LMErr SwatchList::Refresh()
     try {
         LMSwatchListHandle list = fList;
         if (!list) {
-            LMDocumentHandle doc = nullptr;
-            lm::Check(lm::sDocument->GetDocument(&doc));
-            lm::Check(lm::sDocument->GetSwatchList(doc, &list));
+            list = lm::Document.GetSwatchList(lm::Document.GetDocument());
         }
-        int32_t groups = 0;
-        lm::Check(lm::sSwatchGroup->CountGroups(list, &groups));
+        const int32_t groups = lm::SwatchGroup.CountGroups(list);
         for (int32_t g = 0; g < groups; ++g) {
-            LMSwatchGroupHandle group = nullptr;
-            lm::Check(lm::sSwatchGroup->GetNthGroup(list, g, &group));
+            const LMSwatchGroupHandle group = lm::SwatchGroup.GetNthGroup(list, g);
             int header = -1;
             if (g > 0 && fFilter.groups) {
                 Row row;
                 row.entry = {nullptr, group};
                 row.group = uint16_t(g);
                 row.kind = RowKind::Group;
-                row.name = row.display = GroupName(group);
+                row.name = row.display = lm::SwatchGroup.GetGroupName(group);
                 SetIcons(row);
                 row.selected = fSelectedGroups.count(group) > 0;
                 header = int(fRows.size());
                 fRows.push_back(std::move(row));
             }
-            int32_t count = 0;
-            lm::Check(lm::sSwatchGroup->CountSwatchesInGroup(group, &count));
+            const int32_t count = lm::SwatchGroup.CountSwatchesInGroup(group);
             for (int32_t i = 0; i < count; ++i) {
                 Row row;
-                LMSwatchHandle swatch = nullptr;
-                lm::Check(lm::sSwatchGroup->GetNthSwatchInGroup(group, i, &swatch));
-                lm::Check(lm::sSwatchList->GetSwatchColor(swatch, &row.color));
+                const LMSwatchHandle swatch = lm::SwatchGroup.GetNthSwatchInGroup(group, i);
+                row.color = lm::SwatchList.GetSwatchColor(swatch);
                 row.kind = KindOfRow(row.color);
                 // Under a shown header a group's colours all show; elsewhere the filter decides.
                 if (header < 0 && !Passes(fFilter, row.kind)) continue;
                 row.entry = {swatch, g > 0 ? group : nullptr};
                 row.group = uint16_t(g);
                 row.swatch = uint16_t(i);
-                row.name = SwatchName(swatch);
+                row.name = lm::SwatchList.GetSwatchName(swatch);
                 row.display = swatches::DisplayName(row.name, row.color);
                 row.header = header;
                 SetIcons(row);
@@ -344,7 +329,10 @@ void SwatchList::SetSelectedEntries(const std::vector<swatches::Entry>& entries)
 bool SwatchList::SelectColor(const LMColor& color)
 {
     LMSwatchHandle wanted = nullptr;
-    if (lm::sSwatchList->GetSwatchByColor(fList, &color, &wanted) != 0 || !wanted) {
+    try {
+        wanted = lm::SwatchList.GetSwatchByColor(fList, color);
+    } catch (const lm::Error&) {}
+    if (!wanted) {
         ClearSelection();
         return false;
     }
@@ -383,13 +371,16 @@ SwatchList::ClickResult SwatchList::ApplyRow(int index, int modifiers, std::opti
     const Row& row = fRows[size_t(index)];
     LMSwatchHandle swatch = row.entry.swatch;
     if (row.isHeader()) {
-        int32_t count = 0;
-        if (lm::sSwatchGroup->CountSwatchesInGroup(row.entry.group, &count) != 0 || count == 0) return result;
-        if (lm::sSwatchGroup->GetNthSwatchInGroup(row.entry.group, 0, &swatch) != 0) return result;
+        try {
+            if (lm::SwatchGroup.CountSwatchesInGroup(row.entry.group) == 0) return result;
+            swatch = lm::SwatchGroup.GetNthSwatchInGroup(row.entry.group, 0);
+        } catch (const lm::Error&) {
+            return result;
+        }
     }
     result.swatch = swatch;
     try {
-        result.swatchName = SwatchName(swatch);
+        result.swatchName = lm::SwatchList.GetSwatchName(swatch);
     } catch (const lm::Error&) {}
     result.outcome = swatches::ApplySwatch(swatch, side);
     result.applied = result.outcome.error == 0;

@@ -2,9 +2,11 @@
 #include "panel/PanelServices.h"
 
 #include "shell/Error.h"
-#include "swatches/DocumentSuites.h"
 #include "swatches/SwatchNames.h"
 #include "swatches/commands/CommandFrame.h"
+#include "swatches/suites/CustomColorCalls.h"
+#include "swatches/suites/SwatchGroupCalls.h"
+#include "swatches/suites/SwatchListCalls.h"
 
 namespace panel {
 
@@ -25,9 +27,8 @@ LMErr CheckSwatchName(const Row& row, std::string& name)
 {
     LMErr code = swatches::ValidateSwatchName(row.color, name);
     if (code || name.empty() || name == row.name) return code;
-    LMSwatchHandle other = nullptr;
-    if (lm::sSwatchList->GetSwatchByName(nullptr, name.c_str(), &other) == 0 && other && other != row.entry.swatch)
-        return kLMNameInUseErr;
+    LMSwatchHandle other = lm::SwatchList.FindSwatchByName(nullptr, name);
+    if (other && other != row.entry.swatch) return kLMNameInUseErr;
     return kLMNoErr;
 }
 
@@ -67,8 +68,8 @@ RenameOutcome RenameRow(const Row& row, const std::string& typed)
     out.refusal = RenameRefusal(row, typed);
     if (!out.refusal.empty() || name == row.name) return out;
     // The host's answer to the new name decides first; a refusal changes nothing.
-    LMErr refused = row.isHeader() ? lm::sSwatchGroup->SetGroupName(row.entry.group, name.c_str())
-                                   : lm::sSwatchList->SetSwatchName(row.entry.swatch, name.c_str());
+    LMErr refused = row.isHeader() ? lm::SwatchGroup.TrySetGroupName(row.entry.group, name)
+                                   : lm::SwatchList.TrySetSwatchName(row.entry.swatch, name);
     if (refused) {
         out.refusal = row.isHeader() ? GroupMessage(refused) : swatches::InlineRenameMessage(refused, false);
         return out;
@@ -76,7 +77,7 @@ RenameOutcome RenameRow(const Row& row, const std::string& typed)
     out.error = swatches::RunChange(kRenameTexts, swatches::ListChange::Yes, [&] {
         // A spot or global colour carries the name of its definition too.
         if (!row.isHeader() && row.color.kind == kLMCustomColor)
-            lm::Check(lm::sCustomColor->SetCustomColorName(row.color.c.c.color, name.c_str()));
+            lm::CustomColor.SetCustomColorName(row.color.c.c.color, name);
     });
     out.changed = out.error == 0;
     // The editing group of that pattern carries the swatch's name, so its commit keeps it.

@@ -1,6 +1,9 @@
 #include "panel/SwatchesMainPanel.h"
 #include "panel/RowsJson.h"
 #include "panel/SwatchRows.h"
+#include "swatches/suites/DocumentCalls.h"
+#include "swatches/suites/PaintStyleCalls.h"
+#include "swatches/suites/UserCalls.h"
 
 #include "swatches/commands/SwatchActions.h"
 
@@ -10,7 +13,7 @@
 #include "lmsdk/LMNotifierTypes.h"
 #include "panel/SwatchRename.h"
 #include "shell/Error.h"
-#include "swatches/DocumentSuites.h"
+#include "swatches/suites/SwatchGroupCalls.h"
 #include "toolkit/Controls.h"
 #include "toolkit/SelectionView.h"
 #include "ui/LMUIBaseDialog.h"
@@ -73,7 +76,7 @@ std::vector<tk::MenuItem> LibraryItems()
 
 void Error(const char* text)
 {
-    if (lm::sUser) lm::sUser->ErrorAlert(text);
+    if (lm::User.Available()) lm::User.ErrorAlert(text);
 }
 
 }  // namespace
@@ -242,7 +245,7 @@ tk::UI_InlineTextEdit* SwatchesMainPanel<Base>::BeginRename(tk::UI_SelectionView
         if (!committed) return;
         auto outcome = RenameRow(row, text);
         if (!outcome.refusal.empty()) {
-            if (lm::sUser) lm::sUser->WarningAlert(outcome.refusal.c_str());
+            if (lm::User.Available()) lm::User.WarningAlert(outcome.refusal.c_str());
             fNameEditor->setValue(row.name);
             return;
         }
@@ -294,12 +297,10 @@ void SwatchesMainPanel<Base>::SelectFromCurrentPaint()
 {
     int32_t side = kLMFillSide;
     if (auto s = Side()) side = *s;
-    else if (lm::sPaintStyle) lm::sPaintStyle->GetActiveSide(&side);
-    LMColor color{};
-    LMBool mixed = 0;
-    if (!lm::sPaintStyle || lm::sPaintStyle->GetCurrentPaint(side, &color, &mixed) != 0 || mixed)
-        GetList()->ClearSelection();
-    else GetList()->SelectColor(color);
+    else if (lm::PaintStyle.Available()) side = lm::PaintStyle.TryGetActiveSide().value_or(side);
+    const auto paint = lm::PaintStyle.Available() ? lm::PaintStyle.TryGetCurrentPaint(side) : std::nullopt;
+    if (!paint || paint->mixed) GetList()->ClearSelection();
+    else GetList()->SelectColor(paint->color);
     Fill();
     UpdateControls();
 }
@@ -362,8 +363,7 @@ template <class Base>
 SelectionFacts SwatchesMainPanel<Base>::Facts() const
 {
     SelectionFacts f;
-    LMDocumentHandle doc = nullptr;
-    f.documentOpen = lm::sDocument && lm::sDocument->GetDocument(&doc) == 0 && doc;
+    f.documentOpen = lm::Document.Available() && lm::Document.FindDocument();
     const SwatchList& list = *GetList();
     f.entries = list.Count();
     f.selected = list.SelectedCount();
@@ -477,7 +477,7 @@ void SwatchesMainPanel<Base>::SwatchOptions()
             ColorGroupOptionsDlg::CreateFrom::SelectedSwatches, ArtSelected());
         if (!dlg) return Error(error.c_str());
         if (dlg->RunModal() == LMUIBaseDialog::Result::OK && dlg->Name() != first.name) {
-            if (lm::sSwatchGroup->SetGroupName(first.entry.group, dlg->Name().c_str()) == 0) Reload();
+            if (lm::SwatchGroup.TrySetGroupName(first.entry.group, dlg->Name()) == kLMNoErr) Reload();
         }
         return;
     }
@@ -651,7 +651,7 @@ void SwatchesMainPanel<Base>::PushToDesignLibrary()
         "FewValidSwatchGroupSelectionAddedToLibraries=Valid Color Groups were added to your Library. Color Groups with "
         "no colors, or containing more than 5 colors were not added.";
     auto warn = [](const std::string& text, const char* key) {
-        if (lm::sUser) lm::sUser->WarningAlertWithDontShow(text.c_str(), key);
+        if (lm::User.Available()) lm::User.WarningAlertWithDontShow(text.c_str(), key);
     };
     const bool invalid = validGroups < groups;
     if (groups > 0 && validGroups == 0 && specialSelected)

@@ -9,6 +9,8 @@
 #include "pattern/PatternSuites.h"
 #include "pattern/TileGeometry.h"
 #include "swatches/DocumentSuites.h"
+#include "swatches/suites/UndoCalls.h"
+#include "swatches/suites/UserCalls.h"
 #include "toolkit/Controls.h"
 #include "toolkit/Drawbot.h"
 #include "toolkit/Menu.h"
@@ -320,12 +322,12 @@ void PatternOptionsDlg::Rename(const Target& t)
     LMErr e = name.empty() || name.size() >= 32 ? kLMBadParameterErr : sPattern->SetName(t.pattern, name.c_str());
     if (!e) {
         name_ = name;
-        if (sUndo)
-            sUndo->SetUndoRedoText("$$$/Palettor/Undo/PatOptions=Undo Pattern Options",
-                                   "$$$/Palettor/Redo/PatOptions=Redo Pattern Options");
+        if (Undo.Available())
+            Undo.TrySetUndoRedoText("$$$/Palettor/Undo/PatOptions=Undo Pattern Options",
+                                    "$$$/Palettor/Redo/PatOptions=Redo Pattern Options");
         return;
     }
-    if (sUser) sUser->ErrorAlert(e == kNameInUseErr ? kNameInUse : kInvalidName);
+    if (User.Available()) User.ErrorAlert(e == kNameInUseErr ? kNameInUse : kInvalidName);
 }
 
 void PatternOptionsDlg::Changed(const std::string& id)
@@ -384,10 +386,10 @@ void PatternOptionsDlg::Changed(const std::string& id)
             Log("Overlap (Vertical)", GetCellBool("topInFront") ? "Top in Front" : "Bottom in Front");
     }
     if (e) {
-        if (sUndo) sUndo->UndoChanges();
-    } else if (sUndo) {
-        sUndo->SetUndoRedoText("$$$/Palettor/Undo/PatOptions=Undo Pattern Options",
-                               "$$$/Palettor/Redo/PatOptions=Redo Pattern Options");
+        if (Undo.Available()) Undo.UndoChanges();
+    } else if (Undo.Available()) {
+        Undo.TrySetUndoRedoText("$$$/Palettor/Undo/PatOptions=Undo Pattern Options",
+                                "$$$/Palettor/Redo/PatOptions=Redo Pattern Options");
     }
     if (services_.invalidateAnnotation) services_.invalidateAnnotation();
     Refresh();

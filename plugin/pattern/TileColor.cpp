@@ -5,6 +5,7 @@
 #include "pattern/PatternKeys.h"
 #include "pattern/PatternOptions.h"
 #include "swatches/DocumentSuites.h"
+#include "swatches/suites/UndoCalls.h"
 
 namespace lm {
 
@@ -38,8 +39,8 @@ LMErr SetTileEdgeColor(const TileColor& color, LMArtHandle art, bool useAsDefaul
     if (useAsDefault)
         if (const auto* prefs = PatternEditorState().preferences)
             if (LMErr e = WriteTileColorDefault(prefs, color.data())) return e;
-    return sUndo->SetUndoRedoText("$$$/Palettor/Undo/TileColor=Undo Pattern Tile Color",
-                                  "$$$/Palettor/Redo/TileColor=Redo Pattern Tile Color");
+    return Undo.TrySetUndoRedoText("$$$/Palettor/Undo/TileColor=Undo Pattern Tile Color",
+                                   "$$$/Palettor/Redo/TileColor=Redo Pattern Tile Color");
 }
 
 }  // namespace lm

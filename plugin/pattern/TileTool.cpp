@@ -8,6 +8,7 @@
 #include "pattern/PatternSuites.h"
 #include "pattern/TileHandles.h"
 #include "swatches/DocumentSuites.h"
+#include "swatches/suites/UndoCalls.h"
 
 #include <algorithm>
 #include <cmath>
@@ -170,8 +171,8 @@ LMErr TileTool::MouseUp()
                 s.fBrickOffset = *f;
                 e = ApplyEditSettings(group_, s);
                 if (!e)
-                    sUndo->SetUndoRedoText("$$$/Palettor/Undo/PatOptions=Undo Pattern Options",
-                                           "$$$/Palettor/Redo/PatOptions=Redo Pattern Options");
+                    Undo.TrySetUndoRedoText("$$$/Palettor/Undo/PatOptions=Undo Pattern Options",
+                                            "$$$/Palettor/Redo/PatOptions=Redo Pattern Options");
             }
         } else {
             const LMRect r = NormalisedTile(dragTile_);
@@ -189,11 +190,11 @@ LMErr TileTool::MouseUp()
                 }
                 e = ApplyEditSettings(group_, s);
                 if (!e)
-                    sUndo->SetUndoRedoText("$$$/Palettor/Undo/PatTile=Undo Pattern Tile",
-                                           "$$$/Palettor/Redo/PatTile=Redo Pattern Tile");
+                    Undo.TrySetUndoRedoText("$$$/Palettor/Undo/PatTile=Undo Pattern Tile",
+                                            "$$$/Palettor/Redo/PatTile=Redo Pattern Tile");
             }
         }
-        if (e) sUndo->UndoChanges();
+        if (e) Undo.UndoChanges();
     }
     dragged_ = -1;
     dragging_ = false;

@@ -4,16 +4,17 @@
 #include "lmsdk/LMNotifierTypes.h"
 #include "shell/Error.h"
 #include "shell/HostSuites.h"
-#include "swatches/DocumentSuites.h"
+#include "swatches/suites/UndoCalls.h"
+#include "swatches/suites/UserCalls.h"
 
 namespace lm {
 
 LMErr RunCommand(CommandTexts texts, CommandScope scope, const std::function<LMErr()>& body)
 {
-    if (!sUndo || !sUser || !sNotifier) return kLMCantHappenErr;
+    if (!Undo.Available() || !User.Available() || !sNotifier) return kLMCantHappenErr;
     LMErr result = kLMNoErr;
     try {
-        Check(sUndo->SetUndoRedoText(texts.undo, texts.redo));
+        Undo.SetUndoRedoText(texts.undo, texts.redo);
         result = body();
     } catch (const Error& e) {
         result = e.code();
@@ -21,8 +22,8 @@ LMErr RunCommand(CommandTexts texts, CommandScope scope, const std::function<LME
         result = kLMOutOfMemoryErr;
     }
     if (result != kLMNoErr) {
-        if (result != kLMUserCanceledErr) sUser->ErrorAlert(kUnknownErrorText);
-        sUndo->UndoChanges();
+        if (result != kLMUserCanceledErr) User.ErrorAlert(kUnknownErrorText);
+        Undo.UndoChanges();
         return result;
     }
     if (scope == CommandScope::SwatchList) sNotifier->Notify(notifier::kSwatchListChanged, nullptr);

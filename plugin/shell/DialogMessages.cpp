@@ -9,8 +9,8 @@
 #include "shell/Command.h"
 #include "shell/Error.h"
 #include "shell/HostSuites.h"
-#include "swatches/DocumentSuites.h"
 #include "swatches/SwatchNames.h"
+#include "swatches/suites/SwatchListCalls.h"
 #include "toolkit/Render.h"
 #include "ui/LMUIContext.h"
 
@@ -92,8 +92,7 @@ std::vector<LMSwatchHandle> SwatchesNamed(const rapidjson::Value& o)
     auto* v = Member(o, "swatches");
     if (!v || !v->IsArray()) return out;
     for (auto& n : v->GetArray()) {
-        LMSwatchHandle w = nullptr;
-        if (n.IsString()) Check(sSwatchList->GetSwatchByName(nullptr, n.GetString(), &w));
+        LMSwatchHandle w = n.IsString() ? SwatchList.GetSwatchByName(nullptr, n.GetString()) : nullptr;
         if (!w) throw Error(kLMNotFoundErr);
         out.push_back(w);
     }
@@ -108,10 +107,9 @@ LMErr CreateSwatch(const NewSwatchDialog& d)
         std::string name = d.Name();
         bool spot = d.ColorType() == 2;
         Check(swatches::MakeSwatchDefinition(&color, true, name, d.Global() || spot, spot));
-        LMSwatchHandle w = nullptr;
-        Check(sSwatchList->InsertNthSwatch(nullptr, -1, &w));
-        Check(sSwatchList->SetSwatchName(w, name.c_str()));
-        Check(sSwatchList->SetSwatchColor(w, &color));
+        const LMSwatchHandle w = SwatchList.InsertNthSwatch(nullptr, -1);
+        SwatchList.SetSwatchName(w, name);
+        SwatchList.SetSwatchColor(w, color);
         return kLMNoErr;
     });
 }

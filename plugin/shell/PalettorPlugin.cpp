@@ -3,11 +3,12 @@
 #include "lmsdk/LMErrors.h"
 #include "panel/SwatchDragDropAutomation.h"
 #include "panel/SwatchesMainPanel.h"
+#include "shell/Error.h"
 #include "shell/HostSuites.h"
 #include "shell/Trace.h"
 #include "swatches/ColorRecord.h"
-#include "swatches/DocumentSuites.h"
 #include "swatches/commands/DocumentTarget.h"
+#include "swatches/suites/DocumentCalls.h"
 #include "themes/panel/TintaraColorThemePanel.h"
 
 #include <cmath>
@@ -154,7 +155,13 @@ LMErr PalettorPlugin::GetFrontDocument(LMDocumentHandle* document)
 {
     if (!document) return kLMBadParameterErr;
     *document = nullptr;
-    return lm::sDocument ? lm::sDocument->GetDocument(document) : kLMNoDocumentErr;
+    if (!lm::Document.Available()) return kLMNoDocumentErr;
+    try {
+        *document = lm::Document.GetDocument();
+    } catch (const lm::Error& e) {
+        return e.code();
+    }
+    return kLMNoErr;
 }
 
 bool PalettorPlugin::CurrentStrokeWeight(double* weight)

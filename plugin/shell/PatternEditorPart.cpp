@@ -13,9 +13,13 @@
 #include "pattern/PatternKeys.h"
 #include "pattern/PatternOptionsDlg.h"
 #include "pattern/PatternSuites.h"
+#include "shell/Error.h"
 #include "shell/HostSuites.h"
 #include "shell/Localize.h"
 #include "swatches/DocumentSuites.h"
+#include "swatches/suites/SwatchListCalls.h"
+#include "swatches/suites/UndoCalls.h"
+#include "swatches/suites/UserCalls.h"
 #include "ui/LMUIContext.h"
 
 #include <cstring>
@@ -58,8 +62,8 @@ const char* PatternErrorText(LMErr code)
 
 void ShowPatternError(LMErr code)
 {
-    if (code == kLMNoErr || code == kLMUserCanceledErr || !sUser) return;
-    sUser->ErrorAlert(PatternErrorText(code));
+    if (code == kLMNoErr || code == kLMUserCanceledErr || !User.Available()) return;
+    User.ErrorAlert(PatternErrorText(code));
 }
 
 LMBool NameTaken(const char* name, void*)
@@ -93,13 +97,17 @@ LMErr AddPatternSwatch(LMPatternHandle pattern)
 {
     char name[64];
     if (LMErr e = sPattern->GetName(pattern, name, sizeof name)) return e;
-    LMSwatchHandle swatch = nullptr;
-    if (LMErr e = sSwatchList->InsertNthSwatch(nullptr, -1, &swatch)) return e;
-    if (LMErr e = sSwatchList->SetSwatchName(swatch, name)) return e;
     LMColor color{};
     color.kind = kLMPatternColor;
     color.c.p.pattern = pattern;
-    return sSwatchList->SetSwatchColor(swatch, &color);
+    try {
+        const LMSwatchHandle swatch = SwatchList.InsertNthSwatch(nullptr, -1);
+        SwatchList.SetSwatchName(swatch, name);
+        SwatchList.SetSwatchColor(swatch, color);
+    } catch (const Error& e) {
+        return e.code();
+    }
+    return kLMNoErr;
 }
 
 // A new pattern whose tile is a copy of the selected art.
@@ -272,7 +280,7 @@ LMErr PatternEditor::MakePattern()
         std::string error;
         auto dlg = lmui::TryCreateDialog<PatternNameDialog>(error, name);
         if (!dlg) {
-            if (sUser) sUser->ErrorAlert(error.c_str());
+            if (User.Available()) User.ErrorAlert(error.c_str());
             return kLMCantHappenErr;
         }
         if (dlg->RunModal() != LMUIBaseDialog::Result::OK) return kLMUserCanceledErr;
@@ -283,12 +291,12 @@ LMErr PatternEditor::MakePattern()
     if (!e) e = sPattern->SetName(pattern, name.c_str());
     if (!e) e = AddPatternSwatch(pattern);
     if (e) {
-        sUndo->UndoChanges();
+        Undo.UndoChanges();
         ShowPatternError(e);
         return e;
     }
-    sUndo->SetUndoRedoText("$$$/Palettor/Undo/MakePattern=Undo Make Pattern",
-                           "$$$/Palettor/Redo/MakePattern=Redo Make Pattern");
+    Undo.TrySetUndoRedoText("$$$/Palettor/Undo/MakePattern=Undo Make Pattern",
+                            "$$$/Palettor/Redo/MakePattern=Redo Make Pattern");
     sNotifier->Notify(notifier::kSwatchListChanged, nullptr);
 
     if (!saveCopy) {
@@ -296,7 +304,7 @@ LMErr PatternEditor::MakePattern()
         if (sIsolationMode->CanIsolate(nullptr, &can) || !can) return kLMNoErr;
         LMErr entered = EnterForNewPattern(pattern);
         if (entered && entered != kAlreadyIsolated) {
-            sUndo->UndoChanges();
+            Undo.UndoChanges();
             edited_ = nullptr;
             ShowPatternError(entered);
             return entered;
@@ -309,7 +317,7 @@ LMErr PatternEditor::MakePattern()
                                 "Editing Mode will be applied to original pattern, not to the copy."
                               : "$$$/Palettor/Str/NewPatternLine2=Any changes made while in Pattern Editing Mode will "
                                 "be applied to the swatch upon exit.");
-    sUser->WarningAlertWithDontShow(text.c_str(), saveCopy ? "Swatches/PDM_CopyPattern" : "Swatches/PDM_NewPattern");
+    User.WarningAlertWithDontShow(text.c_str(), saveCopy ? "Swatches/PDM_CopyPattern" : "Swatches/PDM_NewPattern");
     return kLMNoErr;
 }
 
@@ -330,13 +338,13 @@ LMErr PatternEditor::TileEdgeColor(LMPatternHandle selected)
     auto dlg = lmui::TryCreateDialog<AnnotationColorDialog>(
         error, TileColor{s.fTileColor[0], s.fTileColor[1], s.fTileColor[2]});
     if (!dlg) {
-        if (sUser) sUser->ErrorAlert(error.c_str());
+        if (User.Available()) User.ErrorAlert(error.c_str());
         return kLMCantHappenErr;
     }
     if (dlg->RunModal() != LMUIBaseDialog::Result::OK) return kLMNoErr;
     const TileColor color = dlg->Color();
     if (LMErr e = SetTileEdgeColor(color, art, dlg->UseAsDefault())) {
-        sUndo->UndoChanges();
+        Undo.UndoChanges();
         ShowPatternError(e);
         return e;
     }
@@ -391,7 +399,7 @@ void PatternEditor::IsolationChanged(bool before, const void* data)
     tileTool_.Activate(false);
     if (LMErr e = sPattern->EndEditMode(pattern, keep)) {
         // The edit stays as it was, and with it the mode.
-        sUndo->UndoChanges();
+        Undo.UndoChanges();
         tileTool_.Activate(true);
         ShowPatternError(e);
         return;
@@ -424,7 +432,7 @@ LMErr PatternEditor::PluginGroup(const char* selector, LMMessage* message)
         if (e == kRefuseEdit || e == kSendAfterEdit) return e;
     }
     if (e) {
-        sUndo->UndoChanges();
+        Undo.UndoChanges();
         return e;
     }
     tileTool_.Invalidate();

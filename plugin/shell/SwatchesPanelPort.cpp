@@ -2,7 +2,7 @@
 
 #include "panel/SwatchesMainPanel.h"
 #include "shell/PluginParts.h"
-#include "swatches/DocumentSuites.h"
+#include "swatches/suites/DocumentCalls.h"
 
 namespace lm {
 
@@ -16,8 +16,7 @@ const panel::SwatchList* ListOf(const SwatchPanelHolder& holder)
 
 bool SwatchesPanelPort::ShowsDocument() const
 {
-    LMDocumentHandle doc = nullptr;
-    return ListOf(holder_) && sDocument && sDocument->GetDocument(&doc) == 0 && doc;
+    return ListOf(holder_) && Document.Available() && Document.FindDocument();
 }
 
 std::vector<LMSwatchHandle> SwatchesPanelPort::Rows() const
@@ -78,10 +77,9 @@ bool SwatchesPanelPort::IsVisible() const
 
 LMSwatchListHandle SwatchesPanelPort::SwatchList() const
 {
-    LMDocumentHandle doc = nullptr;
-    LMSwatchListHandle list = nullptr;
-    if (sDocument && sDocument->GetDocument(&doc) == 0 && doc) sDocument->GetSwatchList(doc, &list);
-    return list;
+    if (!Document.Available()) return nullptr;
+    const LMDocumentHandle doc = Document.FindDocument();
+    return doc ? Document.FindSwatchList(doc) : nullptr;
 }
 
 }  // namespace lm

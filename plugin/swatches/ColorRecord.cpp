@@ -1,7 +1,9 @@
 #include "swatches/ColorRecord.h"
 
 #include "lmsdk/LMErrors.h"
+#include "shell/Error.h"
 #include "swatches/DocumentSuites.h"
+#include "swatches/suites/DocumentCalls.h"
 
 #include <algorithm>
 
@@ -57,9 +59,13 @@ LMErr ConvertColorRecord(const LMColorRecord* record, LMColor* color, int32_t* d
 LMErr AdjustToDocumentModel(LMColorRecord* record)
 {
     if (!record) return kLMBadParameterErr;
-    if (!lm::sDocument || !lm::sColorConversion) return kLMCantHappenErr;
+    if (!lm::Document.Available() || !lm::sColorConversion) return kLMCantHappenErr;
     int32_t docModel = 0;
-    if (LMErr e = lm::sDocument->GetDocumentColorModel(&docModel)) return e;
+    try {
+        docModel = lm::Document.GetDocumentColorModel();
+    } catch (const lm::Error& e) {
+        return e.code();
+    }
     int32_t target = docModel == kLMDocumentRGBModel ? kLMRecordRGB : kLMRecordCMYK;
     bool convert = docModel == kLMDocumentRGBModel ? (record->model == kLMRecordCMYK || record->model == kLMRecordLab)
                                                    : (record->model == kLMRecordRGB || record->model == kLMRecordLab);

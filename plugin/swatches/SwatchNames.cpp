@@ -2,6 +2,10 @@
 
 #include "shell/Error.h"
 #include "swatches/DocumentSuites.h"
+#include "swatches/suites/CustomColorCalls.h"
+#include "swatches/suites/GradientCalls.h"
+#include "swatches/suites/SwatchGroupCalls.h"
+#include "swatches/suites/SwatchListCalls.h"
 
 #include <algorithm>
 #include <array>
@@ -55,28 +59,9 @@ std::string CMYKName(double c, double m, double y, double k)
     return Format(kCMYKName, {Percent(c, 100), Percent(m, 100), Percent(y, 100), Percent(k, 100)});
 }
 
-LMCustomColorDefinition Definition(LMCustomColorHandle handle)
-{
-    LMCustomColorDefinition def{};
-    lm::Check(lm::sCustomColor->GetCustomColor(handle, &def));
-    return def;
-}
-
-template <class Get, class H>
-std::string NameOf(Get get, H handle)
-{
-    char buffer[kNameBuffer];
-    lm::Check(get(handle, buffer, sizeof buffer));
-    return buffer;
-}
-
 bool StartsWith(const std::string& s, const char* prefix) { return s.rfind(prefix, 0) == 0; }
 
-LMBool SwatchNamed(const char* name, void*)
-{
-    LMSwatchHandle found = nullptr;
-    return lm::sSwatchList->GetSwatchByName(nullptr, name, &found) == 0 && found != nullptr;
-}
+LMBool SwatchNamed(const char* name, void*) { return lm::SwatchList.FindSwatchByName(nullptr, name) != nullptr; }
 
 bool SameDefinition(const LMColor& a, const LMColor& b)
 {
@@ -92,23 +77,18 @@ bool SameDefinition(const LMColor& a, const LMColor& b)
 // A swatch of the document with this name, or whose colour uses this definition.
 bool NameOrDefinitionInUse(const LMColor& color, const std::string& name)
 {
-    int32_t count = 0;
-    lm::Check(lm::sSwatchList->CountSwatches(nullptr, &count));
+    const int32_t count = lm::SwatchList.CountSwatches();
     for (int32_t i = 0; i < count; ++i) {
-        LMSwatchHandle swatch = nullptr;
-        lm::Check(lm::sSwatchList->GetNthSwatch(nullptr, i, &swatch));
-        if (NameOf(lm::sSwatchList->GetSwatchName, swatch) == name) return true;
-        LMColor other{};
-        lm::Check(lm::sSwatchList->GetSwatchColor(swatch, &other));
-        if (SameDefinition(color, other)) return true;
+        const LMSwatchHandle swatch = lm::SwatchList.GetNthSwatch(nullptr, i);
+        if (lm::SwatchList.GetSwatchName(swatch) == name) return true;
+        if (SameDefinition(color, lm::SwatchList.GetSwatchColor(swatch))) return true;
     }
     return false;
 }
 
 void NewCustomColor(const std::string& name, const LMCustomColorDefinition& def, LMColor& color)
 {
-    LMCustomColorHandle handle = nullptr;
-    lm::Check(lm::sCustomColor->NewCustomColor(name.c_str(), &def, &handle));
+    const LMCustomColorHandle handle = lm::CustomColor.NewCustomColor(name, def);
     color = LMColor{};
     color.kind = kLMCustomColor;
     color.c.c.color = handle;
@@ -130,7 +110,7 @@ SwatchKind KindOf(const LMColor& color)
     case kLMGradientColor: return SwatchKind::Gradient;
     case kLMPatternColor: return SwatchKind::Pattern;
     case kLMCustomColor: {
-        auto def = Definition(color.c.c.color);
+        auto def = lm::CustomColor.GetCustomColor(color.c.c.color);
         if (def.flags & kLMCustomRegistrationColor) return SwatchKind::Registration;
         return (def.flags & kLMCustomSpotColor) ? SwatchKind::Spot : SwatchKind::Global;
     }
@@ -145,7 +125,7 @@ std::optional<std::string> DefaultColorName(const LMColor& color)
     case kLMFourColor: return CMYKName(color.c.f.cyan, color.c.f.magenta, color.c.f.yellow, color.c.f.black);
     case kLMGrayColor: return Format(kGrayName, {100 - Percent(1 - color.c.g.gray, 100)});
     case kLMCustomColor: {
-        auto def = Definition(color.c.c.color);
+        auto def = lm::CustomColor.GetCustomColor(color.c.c.color);
         if (def.flags & (kLMCustomSpotColor | kLMCustomRegistrationColor)) return std::nullopt;
         if (def.model == kLMCustomFourColor)
             return CMYKName(def.values[0], def.values[1], def.values[2], def.values[3]);
@@ -194,14 +174,12 @@ LMErr ValidateSwatchName(const LMColor& color, std::string& name)
             break;
         }
         case kLMGradientColor: {
-            LMGradientHandle other = nullptr;
-            lm::Check(lm::sGradient->GetGradientByName(name.c_str(), &other));
+            const LMGradientHandle other = lm::Gradient.GetGradientByName(name);
             if (other && other != color.c.b.gradient) return kLMNameInUseErr;
             break;
         }
         case kLMCustomColor: {
-            LMCustomColorHandle other = nullptr;
-            lm::Check(lm::sCustomColor->GetCustomColorByName(name.c_str(), &other));
+            const LMCustomColorHandle other = lm::CustomColor.GetCustomColorByName(name);
             if (other && other != color.c.c.color) return kLMNameInUseErr;
             if (IsReservedName(name)) return kLMNameReservedErr;
             break;
@@ -222,13 +200,9 @@ LMErr ValidateGroupName(std::string& name, const std::string& currentName)
     if (NameLength(name) > kMaxGroupNameLength) return kLMNameTooLongErr;
     if (name == currentName) return kLMNoErr;
     try {
-        int32_t count = 0;
-        lm::Check(lm::sSwatchGroup->CountGroups(nullptr, &count));
-        for (int32_t i = 1; i < count; ++i) {
-            LMSwatchGroupHandle group = nullptr;
-            lm::Check(lm::sSwatchGroup->GetNthGroup(nullptr, i, &group));
-            if (NameOf(lm::sSwatchGroup->GetGroupName, group) == name) return kLMNameInUseErr;
-        }
+        const int32_t count = lm::SwatchGroup.CountGroups();
+        for (int32_t i = 1; i < count; ++i)
+            if (lm::SwatchGroup.GetGroupName(lm::SwatchGroup.GetNthGroup(nullptr, i)) == name) return kLMNameInUseErr;
     } catch (const lm::Error& e) {
         return e.code();
     }
@@ -296,7 +270,7 @@ LMErr MakeSwatchDefinition(LMColor* colorIn, bool makeUnique, std::string& name,
             break;
         }
         case kLMCustomColor: {
-            auto def = Definition(color.c.c.color);
+            auto def = lm::CustomColor.GetCustomColor(color.c.c.color);
             def.flags = spot ? kLMCustomSpotColor : 0;
             double tint = color.c.c.tint;
             NewCustomColor(name, def, color);
@@ -314,23 +288,16 @@ LMErr MakeSwatchDefinition(LMColor* colorIn, bool makeUnique, std::string& name,
             break;
         }
         case kLMGradientColor: {
-            LMGradientHandle source = color.c.b.gradient, copy = nullptr;
-            lm::Check(lm::sGradient->NewGradient(&copy));
-            lm::Check(lm::sGradient->SetGradientName(copy, name.c_str()));
-            int32_t type = 0, stops = 0;
-            lm::Check(lm::sGradient->GetGradientType(source, &type));
-            lm::Check(lm::sGradient->SetGradientType(copy, type));
-            lm::Check(lm::sGradient->CountGradientStops(source, &stops));
+            const LMGradientHandle source = color.c.b.gradient;
+            const LMGradientHandle copy = lm::Gradient.NewGradient();
+            lm::Gradient.SetGradientName(copy, name);
+            lm::Gradient.SetGradientType(copy, lm::Gradient.GetGradientType(source));
+            const int32_t stops = lm::Gradient.CountGradientStops(source);
             // The new gradient's two stops take the first two; the rest are inserted in order.
             for (int32_t i = 0; i < stops; ++i) {
-                LMGradientStop stop{};
-                lm::Check(lm::sGradient->GetNthGradientStop(source, i, &stop));
-                if (i < 2) {
-                    lm::Check(lm::sGradient->SetNthGradientStop(copy, i, &stop));
-                } else {
-                    int32_t at = 0;
-                    lm::Check(lm::sGradient->InsertGradientStop(copy, &stop, &at));
-                }
+                const LMGradientStop stop = lm::Gradient.GetNthGradientStop(source, i);
+                if (i < 2) lm::Gradient.SetNthGradientStop(copy, i, stop);
+                else lm::Gradient.InsertGradientStop(copy, stop);
             }
             color.c.b.gradient = copy;
             break;

@@ -6,9 +6,9 @@
 #include "lmsdk/LMErrors.h"
 #include "shell/Error.h"
 #include "shell/HostSuites.h"
-#include "swatches/DocumentSuites.h"
 #include "swatches/ServiceSuites.h"
 #include "swatches/commands/CommandFrame.h"
+#include "swatches/suites/DocumentCalls.h"
 
 #include <algorithm>
 #include <filesystem>
@@ -173,8 +173,10 @@ void LibraryPanels::RepaintAll()
 
 void LibraryPanels::TakeOverSpotMode()
 {
-    int32_t mode = 0;
-    if (!sDocument || sDocument->GetSpotColorMode(&mode)) return;
+    if (!Document.Available()) return;
+    const auto spotMode = Document.TryGetSpotColorMode();
+    if (!spotMode) return;
+    const int32_t mode = *spotMode;
     for (auto& p : panels_)
         if (IsHostDocument(p->Library()) && p->SpotMode() != mode) p->TakeSpotMode(mode);
 }

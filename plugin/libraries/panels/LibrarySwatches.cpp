@@ -4,10 +4,13 @@
 #include "libraries/CLMLibrary.h"
 #include "lmsdk/LMErrors.h"
 #include "shell/Error.h"
-#include "swatches/DocumentSuites.h"
 #include "swatches/SwatchNames.h"
 #include "swatches/commands/CommandFrame.h"
 #include "swatches/commands/SwatchQueries.h"
+#include "swatches/suites/DocumentCalls.h"
+#include "swatches/suites/PaintStyleCalls.h"
+#include "swatches/suites/SwatchGroupCalls.h"
+#include "swatches/suites/SwatchListCalls.h"
 
 #include <algorithm>
 #include <cctype>
@@ -17,15 +20,18 @@ namespace lm {
 
 LMSwatchListHandle LibrarySwatchList(const CLMLibrary& library)
 {
-    LMSwatchListHandle list = nullptr;
-    if (library.document && sDocument) sDocument->GetSwatchList(library.document, &list);
-    return list;
+    return library.document && Document.Available() ? Document.FindSwatchList(library.document) : nullptr;
 }
 
 bool ApplyLibrarySwatch(LMSwatchHandle swatch, std::optional<int32_t> side)
 {
+    if (!swatch || !SwatchList.Available()) return false;
     LMColor color{};
-    if (!swatch || !sSwatchList || sSwatchList->GetSwatchColor(swatch, &color)) return false;
+    try {
+        color = SwatchList.GetSwatchColor(swatch);
+    } catch (const Error&) {
+        return false;
+    }
     switch (swatches::KindOf(color)) {
     case swatches::SwatchKind::Process:
     case swatches::SwatchKind::Global:
@@ -34,7 +40,7 @@ bool ApplyLibrarySwatch(LMSwatchHandle swatch, std::optional<int32_t> side)
     }
     LMErr e = swatches::RunChange(swatches::kApplyTexts, swatches::ListChange::No, [&] {
         if (color.kind == kLMCustomColor) color.c.c.color = JoinCustomColor(color.c.c.color);
-        Check(sPaintStyle->ApplyColorToSelection(swatches::SideFor(side), &color));
+        PaintStyle.ApplyColorToSelection(swatches::SideFor(side), color);
     });
     return e == kLMNoErr;
 }
@@ -43,19 +49,14 @@ LMErr SortLibrarySwatches(LMSwatchListHandle list, bool byKind)
 {
     if (!list) return kLMBadParameterErr;
     try {
-        LMSwatchGroupHandle main = nullptr;
-        Check(sSwatchGroup->GetNthGroup(list, 0, &main));
-        int32_t count = 0;
-        Check(sSwatchGroup->CountSwatchesInGroup(main, &count));
+        const LMSwatchGroupHandle main = SwatchGroup.GetNthGroup(list, 0);
+        const int32_t count = SwatchGroup.CountSwatchesInGroup(main);
         using Key = std::tuple<int, std::string, std::string, int32_t>;
         std::vector<std::pair<Key, LMSwatchHandle>> keyed;
         for (int32_t i = 0; i < count; ++i) {
-            LMSwatchHandle swatch = nullptr;
-            LMColor color{};
-            char name[256] = {};
-            Check(sSwatchGroup->GetNthSwatchInGroup(main, i, &swatch));
-            Check(sSwatchList->GetSwatchColor(swatch, &color));
-            Check(sSwatchList->GetSwatchName(swatch, name, sizeof name));
+            const LMSwatchHandle swatch = SwatchGroup.GetNthSwatchInGroup(main, i);
+            const LMColor color = SwatchList.GetSwatchColor(swatch);
+            const std::string name = SwatchList.GetSwatchName(swatch);
             // None and Registration lead; by kind, spot and global colours follow the process
             // colours, then gradients, then patterns.
             const auto kind = swatches::KindOf(color);
@@ -72,7 +73,7 @@ LMErr SortLibrarySwatches(LMSwatchListHandle list, bool byKind)
         std::sort(keyed.begin(), keyed.end());
         std::vector<LMSwatchHandle> order;
         for (auto& k : keyed) order.push_back(k.second);
-        Check(sSwatchGroup->ReorderSwatches(main, order.data(), int32_t(order.size())));
+        SwatchGroup.ReorderSwatches(main, order);
     } catch (const Error& e) {
         return e.code();
     }

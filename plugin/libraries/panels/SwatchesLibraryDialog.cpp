@@ -1,12 +1,14 @@
 #include "libraries/panels/SwatchesLibraryDialog.h"
 #include "panel/RowsJson.h"
+#include "shell/Error.h"
+#include "swatches/suites/DocumentCalls.h"
 
 #include "libraries/CLMLibrary.h"
 #include "libraries/panels/LibraryPanels.h"
 #include "libraries/panels/LibrarySwatches.h"
 #include "panel/SwatchRows.h"
 #include "shell/HostSuites.h"
-#include "swatches/DocumentSuites.h"
+#include "swatches/suites/SwatchGroupCalls.h"
 #include "toolkit/Controls.h"
 #include "toolkit/SelectionView.h"
 #include "ui/LMUIContext.h"
@@ -74,7 +76,7 @@ SwatchesLibraryDialog::SwatchesLibraryDialog(LMPluginRef plugin, LibraryPanels& 
     }
     // A library opens as a list: the sheet's default until the preferences say otherwise.
     SetViewStyle(panel::kSmallListView);
-    if (lm::sDocument) lm::sDocument->GetSpotColorMode(&spotMode_);
+    if (Document.Available()) spotMode_ = Document.TryGetSpotColorMode().value_or(spotMode_);
     SetList(std::make_unique<panel::SwatchList>(LibrarySwatchList(library)));
     GetList()->SetViewStyle(panel::kSmallListView, true);
     Wire();
@@ -109,10 +111,12 @@ void SwatchesLibraryDialog::Wire()
             const panel::Row& row = rows[size_t(index)];
             LMSwatchHandle swatch = row.entry.swatch;
             if (row.isHeader()) {
-                int32_t count = 0;
-                if (sSwatchGroup->CountSwatchesInGroup(row.entry.group, &count) || count == 0 ||
-                    sSwatchGroup->GetNthSwatchInGroup(row.entry.group, 0, &swatch))
+                try {
+                    if (SwatchGroup.CountSwatchesInGroup(row.entry.group) == 0) return;
+                    swatch = SwatchGroup.GetNthSwatchInGroup(row.entry.group, 0);
+                } catch (const Error&) {
                     return;
+                }
             }
             ApplyLibrarySwatch(swatch, Side());
         });
@@ -154,8 +158,9 @@ void SwatchesLibraryDialog::ShowLibrary(CLMLibrary& library)
 
 bool SwatchesLibraryDialog::DocumentOpen() const
 {
-    LMDocumentHandle doc = nullptr;
-    return sDocument && sDocument->GetDocument(&doc) == 0 && doc && doc != library_->document;
+    if (!Document.Available()) return false;
+    const LMDocumentHandle doc = Document.FindDocument();
+    return doc && doc != library_->document;
 }
 
 tk::UI_SelectionView* SwatchesLibraryDialog::ActiveView() const

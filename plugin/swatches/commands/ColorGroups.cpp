@@ -2,10 +2,12 @@
 #include "dialogs/ColorGroupOptionsDlg.h"
 #include "lmsdk/LMErrors.h"
 #include "shell/Error.h"
-#include "swatches/DocumentSuites.h"
 #include "swatches/commands/CommandFrame.h"
 #include "swatches/commands/SwatchQueries.h"
 #include "swatches/commands/UsedColors.h"
+#include "swatches/suites/SwatchGroupCalls.h"
+#include "swatches/suites/SwatchListCalls.h"
+#include "swatches/suites/UserCalls.h"
 
 #include <algorithm>
 
@@ -44,7 +46,7 @@ Survey Examine(const std::vector<Entry>& selection)
         if (e.isGroup()) groups.push_back(e.group), s.groupSelected = true;
     for (auto& e : selection) {
         if (e.isGroup()) continue;
-        switch (KindOf(SwatchColor(e.swatch))) {
+        switch (KindOf(lm::SwatchList.GetSwatchColor(e.swatch))) {
         case SwatchKind::Pattern:
         case SwatchKind::Gradient: s.patternOrGradient = true; break;
         case SwatchKind::None:
@@ -60,7 +62,7 @@ Survey Examine(const std::vector<Entry>& selection)
 
 Outcome Failed(LMErr code)
 {
-    lm::sUser->ErrorAlert(kUnknownError);
+    lm::User.ErrorAlert(kUnknownError);
     Outcome out;
     out.error = code;
     return out;
@@ -77,14 +79,14 @@ Outcome NewColorGroup(const ViewState& view, bool showDialog)
     try {
         art = ArtSelected();
         if (!art && std::any_of(view.selection.begin(), view.selection.end(), [](auto& e) { return e.isGroup(); })) {
-            lm::sUser->ErrorAlert(kNoNesting);
+            lm::User.ErrorAlert(kNoNesting);
             return out;
         }
         survey = Examine(view.selection);
         if (survey.movable.empty() && !art && (survey.patternOrGradient || survey.special)) {
-            lm::sUser->ErrorAlert(survey.patternOrGradient && survey.special ? kInvalidSwatch
-                                  : survey.patternOrGradient                 ? kNoPatternOrGradient
-                                                                             : kNoSpecialColors);
+            lm::User.ErrorAlert(survey.patternOrGradient && survey.special ? kInvalidSwatch
+                                : survey.patternOrGradient                 ? kNoPatternOrGradient
+                                                                           : kNoSpecialColors);
             return out;
         }
         name = NewGroupName();
@@ -100,7 +102,7 @@ Outcome NewColorGroup(const ViewState& view, bool showDialog)
             makeGlobal = dialog->MakeGlobal();
             tints = dialog->IncludeTints();
             if (!artMode && survey.groupSelected) {
-                lm::sUser->ErrorAlert(kNoNesting);
+                lm::User.ErrorAlert(kNoNesting);
                 return out;
             }
         }
@@ -111,18 +113,18 @@ Outcome NewColorGroup(const ViewState& view, bool showDialog)
     }
     LMSwatchGroupHandle group = nullptr;
     out.error = RunChange(kNewGroupTexts, ListChange::Yes, [&] {
-        Check(lm::sSwatchGroup->NewGroup(nullptr, &group));
-        Check(lm::sSwatchGroup->SetGroupName(group, name.c_str()));
+        group = lm::SwatchGroup.NewGroup();
+        lm::SwatchGroup.SetGroupName(group, name);
         if (artMode) {
             MakeColorSwatches(NewColors(WalkArtColors(true), {}, tints, kMaxArtColors), group, makeGlobal);
         } else {
-            for (auto w : survey.movable) Check(lm::sSwatchGroup->MoveSwatch(w, group, -1));
+            for (auto w : survey.movable) lm::SwatchGroup.MoveSwatch(w, group, -1);
         }
     });
     if (out.error) return out;
     out.done = true;
     out.select = std::vector<Entry>{Entry{nullptr, group}};
-    if (!artMode && (survey.patternOrGradient || survey.special)) lm::sUser->WarningAlert(kInvalidNotMoved);
+    if (!artMode && (survey.patternOrGradient || survey.special)) lm::User.WarningAlert(kInvalidNotMoved);
     return out;
 }
 
@@ -138,9 +140,9 @@ Outcome Ungroup(const ViewState& view)
     std::vector<LMSwatchHandle> after;
     out.error = RunChange(kUngroupTexts, ListChange::Yes, [&] {
         main = MainGroup();
-        before = SwatchesIn(main).size();
-        for (auto g : groups) Check(lm::sSwatchGroup->RemoveGroup(nullptr, g, true));
-        after = SwatchesIn(main);
+        before = lm::SwatchGroup.SwatchesInGroup(main).size();
+        for (auto g : groups) lm::SwatchGroup.RemoveGroup(nullptr, g, true);
+        after = lm::SwatchGroup.SwatchesInGroup(main);
     });
     if (out.error) return out;
     out.done = true;

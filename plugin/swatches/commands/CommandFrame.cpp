@@ -3,8 +3,9 @@
 #include "lmsdk/LMErrors.h"
 #include "lmsdk/LMNotifierTypes.h"
 #include "shell/Error.h"
-#include "swatches/DocumentSuites.h"
 #include "swatches/ServiceSuites.h"
+#include "swatches/suites/UndoCalls.h"
+#include "swatches/suites/UserCalls.h"
 
 #include <cstring>
 #include <new>
@@ -16,27 +17,27 @@ LMErr RunChange(const UndoTexts& texts, ListChange list, const std::function<voi
     LMErr result = kLMNoErr;
     try {
         change();
-        lm::Check(lm::sUndo->SetUndoRedoText(texts.undo, texts.redo));
+        lm::Undo.SetUndoRedoText(texts.undo, texts.redo);
     } catch (const lm::Error& e) {
         result = e.code();
     } catch (const std::bad_alloc&) {
         result = kLMOutOfMemoryErr;
     }
     if (result != kLMNoErr) {
-        if (result != kLMUserCanceledErr) lm::sUser->ErrorAlert(kUnknownError);
-        lm::sUndo->UndoChanges();
+        if (result != kLMUserCanceledErr) lm::User.ErrorAlert(kUnknownError);
+        lm::Undo.UndoChanges();
         return result;
     }
     if (list == ListChange::Yes && lm::sNotifier) lm::sNotifier->Notify(lm::notifier::kSwatchListChanged, nullptr);
     return kLMNoErr;
 }
 
-void Beep() { lm::sUser->Beep(); }
+void Beep() { lm::User.Beep(); }
 
 void RefuseLocked(bool quiet)
 {
     if (quiet) Beep();
-    else lm::sUser->WarningAlert(kLockedWarning);
+    else lm::User.WarningAlert(kLockedWarning);
 }
 
 std::string Localized(const char* key)

@@ -1,8 +1,10 @@
 #include "swatches/commands/DocumentTarget.h"
 
 #include "shell/Error.h"
-#include "swatches/DocumentSuites.h"
 #include "swatches/commands/SwatchQueries.h"
+#include "swatches/suites/DocumentCalls.h"
+#include "swatches/suites/SwatchGroupCalls.h"
+#include "swatches/suites/SwatchListCalls.h"
 
 namespace swatches {
 
@@ -10,10 +12,10 @@ std::vector<Entry> DocumentEntries()
 {
     std::vector<Entry> out;
     try {
-        for (auto w : SwatchesIn(MainGroup())) out.push_back(Entry{w, nullptr});
+        for (auto w : lm::SwatchGroup.SwatchesInGroup(MainGroup())) out.push_back(Entry{w, nullptr});
         for (auto g : ColorGroups()) {
             out.push_back(Entry{nullptr, g});
-            for (auto w : SwatchesIn(g)) out.push_back(Entry{w, g});
+            for (auto w : lm::SwatchGroup.SwatchesInGroup(g)) out.push_back(Entry{w, g});
         }
     } catch (const lm::Error&) {
         out.clear();
@@ -23,9 +25,9 @@ std::vector<Entry> DocumentEntries()
 
 void DocumentTarget::RunMenuItem(int menuItem, bool showDialog, const AddUsedOptions& addUsed)
 {
-    LMDocumentHandle front = nullptr;
     // Without a document the panel's commands are disabled.
-    if (lm::sDocument->GetDocument(&front) != 0 || !front) return;
+    const LMDocumentHandle front = lm::Document.FindDocument();
+    if (!front) return;
     if (front != document_) view_.selection.clear(), document_ = front;
     Outcome out;
     switch (menuItem) {
@@ -46,9 +48,7 @@ void DocumentTarget::RunMenuItem(int menuItem, bool showDialog, const AddUsedOpt
 
 LMSwatchHandle DocumentTarget::FindSwatch(const std::string& name)
 {
-    LMSwatchHandle w = nullptr;
-    if (lm::sSwatchList->GetSwatchByName(nullptr, name.c_str(), &w) != 0) return nullptr;
-    return w;
+    return lm::SwatchList.FindSwatchByName(nullptr, name);
 }
 
 }  // namespace swatches

@@ -1,9 +1,11 @@
 // Duplicate and Delete of the view's selected swatches and colour groups.
 #include "lmsdk/LMErrors.h"
 #include "shell/Error.h"
-#include "swatches/DocumentSuites.h"
 #include "swatches/commands/CommandFrame.h"
 #include "swatches/commands/SwatchQueries.h"
+#include "swatches/suites/SwatchGroupCalls.h"
+#include "swatches/suites/SwatchListCalls.h"
+#include "swatches/suites/UserCalls.h"
 
 #include <algorithm>
 
@@ -26,7 +28,7 @@ bool SwatchesAllowed(const std::vector<Entry>& selection)
 {
     try {
         for (auto& e : selection)
-            if (!e.isGroup() && Special(KindOf(SwatchColor(e.swatch)))) return false;
+            if (!e.isGroup() && Special(KindOf(lm::SwatchList.GetSwatchColor(e.swatch)))) return false;
     } catch (const lm::Error&) {
         return false;
     }
@@ -57,9 +59,9 @@ Outcome Duplicate(const ViewState& view)
     std::vector<Entry> sources;
     try {
         for (auto& e : view.selection)
-            if (e.isGroup() || !Special(KindOf(SwatchColor(e.swatch)))) sources.push_back(e);
+            if (e.isGroup() || !Special(KindOf(lm::SwatchList.GetSwatchColor(e.swatch)))) sources.push_back(e);
     } catch (const lm::Error& e) {
-        lm::sUser->ErrorAlert(kUnknownError);
+        lm::User.ErrorAlert(kUnknownError);
         out.error = e.code();
         return out;
     }
@@ -70,10 +72,9 @@ Outcome Duplicate(const ViewState& view)
     out.error = RunChange(texts, ListChange::Yes, [&] {
         for (auto& e : sources) {
             if (e.isGroup()) {
-                LMSwatchGroupHandle copy = nullptr;
-                Check(lm::sSwatchGroup->NewGroup(nullptr, &copy));
-                Check(lm::sSwatchGroup->SetGroupName(copy, UniqueGroupName(GroupName(e.group), true).c_str()));
-                for (auto w : SwatchesIn(e.group)) Copy(w, copy);
+                LMSwatchGroupHandle copy = lm::SwatchGroup.NewGroup();
+                lm::SwatchGroup.SetGroupName(copy, UniqueGroupName(lm::SwatchGroup.GetGroupName(e.group), true));
+                for (auto w : lm::SwatchGroup.SwatchesInGroup(e.group)) Copy(w, copy);
                 made.push_back(Entry{nullptr, copy});
                 continue;
             }
@@ -102,10 +103,11 @@ Outcome Delete(const ViewState& view, bool ask, bool quiet)
         bool locked = false;
         for (auto& e : view.selection) {
             if (e.isGroup()) {
-                for (auto w : SwatchesIn(e.group)) locked = locked || IsLocked(SwatchColor(w));
+                for (auto w : lm::SwatchGroup.SwatchesInGroup(e.group))
+                    locked = locked || IsLocked(lm::SwatchList.GetSwatchColor(w));
                 continue;
             }
-            LMColor c = SwatchColor(e.swatch);
+            LMColor c = lm::SwatchList.GetSwatchColor(e.swatch);
             locked = locked || IsLocked(c);
             // None and Registration stay; a group's own swatches go with it.
             if (!Special(KindOf(c)) && !groupSelected(e.group)) swatches.push_back(e.swatch);
@@ -115,19 +117,17 @@ Outcome Delete(const ViewState& view, bool ask, bool quiet)
             return out;
         }
         if (ask) {
-            LMBool yes = 0;
-            Check(lm::sUser->YesNoAlert(kDeleteQuestion, &yes));
-            if (!yes) return out;
+            if (!lm::User.YesNoAlert(kDeleteQuestion)) return out;
         }
     } catch (const lm::Error& e) {
-        lm::sUser->ErrorAlert(kUnknownError);
+        lm::User.ErrorAlert(kUnknownError);
         out.error = e.code();
         return out;
     }
     if (swatches.empty() && groups.empty()) return out;
     out.error = RunChange(groups.empty() ? kDeleteSwatchesTexts : kDeleteGroupTexts, ListChange::Yes, [&] {
-        for (auto w : swatches) Check(lm::sSwatchList->RemoveSwatch(nullptr, w));
-        for (auto g : groups) Check(lm::sSwatchGroup->RemoveGroup(nullptr, g, false));
+        for (auto w : swatches) lm::SwatchList.RemoveSwatch(nullptr, w);
+        for (auto g : groups) lm::SwatchGroup.RemoveGroup(nullptr, g, false);
     });
     if (out.error) return out;
     out.done = true;

@@ -2,10 +2,12 @@
 #include "lmsdk/LMErrors.h"
 #include "lmsdk/LMProgressSuite.h"
 #include "shell/Error.h"
-#include "swatches/DocumentSuites.h"
 #include "swatches/ServiceSuites.h"
 #include "swatches/commands/CommandFrame.h"
 #include "swatches/commands/SwatchQueries.h"
+#include "swatches/suites/PaintStyleCalls.h"
+#include "swatches/suites/SwatchListCalls.h"
+#include "swatches/suites/UserCalls.h"
 
 namespace swatches {
 
@@ -67,8 +69,11 @@ LMErr ReplaceColors(const LMColor* pairs, int32_t pairCount)
 {
     if (pairCount < 0 || pairCount > kMaxReplacePairs || (pairCount > 0 && !pairs)) return kLMBadParameterErr;
     ReplacingMark mark;
-    for (int32_t i = 0; i < pairCount; ++i)
-        if (LMErr e = lm::sPaintStyle->ReplaceColor(&pairs[2 * i], &pairs[2 * i + 1])) return e;
+    try {
+        for (int32_t i = 0; i < pairCount; ++i) lm::PaintStyle.ReplaceColor(pairs[2 * i], pairs[2 * i + 1]);
+    } catch (const lm::Error& e) {
+        return e.code();
+    }
     return kLMNoErr;
 }
 
@@ -78,7 +83,7 @@ bool MayMerge(const std::vector<Entry>& selection)
     try {
         for (auto& e : selection) {
             if (e.isGroup()) return false;
-            auto kind = KindOf(SwatchColor(e.swatch));
+            auto kind = KindOf(lm::SwatchList.GetSwatchColor(e.swatch));
             if (kind == SwatchKind::None || kind == SwatchKind::Registration) return false;
         }
     } catch (const lm::Error&) {
@@ -95,17 +100,17 @@ Outcome Merge(const ViewState& view)
     LMSwatchHandle keptSwatch = nullptr;
     std::vector<std::pair<LMSwatchHandle, LMColor>> merged;
     try {
-        LMBool mixed = 0;
-        LMErr paint = lm::sPaintStyle->GetCurrentPaint(SideFor(view.side), &kept, &mixed);
+        const auto paint = lm::PaintStyle.TryGetCurrentPaint(SideFor(view.side));
+        if (paint) kept = paint->color;
         bool keepable = kept.kind == kLMCustomColor || kept.kind == kLMPatternColor || kept.kind == kLMGradientColor;
-        if (paint || mixed || !keepable) {
+        if (!paint || paint->mixed || !keepable) {
             Beep();
             return out;
         }
         bool locked = false;
         for (auto& e : view.selection) {
             if (e.isGroup()) continue;
-            LMColor c = SwatchColor(e.swatch);
+            LMColor c = lm::SwatchList.GetSwatchColor(e.swatch);
             if (c.kind != kept.kind) continue;
             if (SameColor(c, kept)) {
                 keptSwatch = e.swatch;
@@ -119,7 +124,7 @@ Outcome Merge(const ViewState& view)
             return out;
         }
     } catch (const lm::Error& e) {
-        lm::sUser->ErrorAlert(kUnknownError);
+        lm::User.ErrorAlert(kUnknownError);
         out.error = e.code();
         return out;
     }
@@ -130,8 +135,8 @@ Outcome Merge(const ViewState& view)
         for (auto& [swatch, color] : merged) {
             // Stopping half-way leaves the document as it was.
             if (progress.Stopped()) throw lm::Error(kLMUserCanceledErr);
-            Check(lm::sPaintStyle->ReplaceColor(&color, &kept));
-            Check(lm::sSwatchList->RemoveSwatch(nullptr, swatch));
+            lm::PaintStyle.ReplaceColor(color, kept);
+            lm::SwatchList.RemoveSwatch(nullptr, swatch);
             progress.Done(++done);
         }
     });
@@ -151,8 +156,8 @@ Outcome ApplySwatch(LMSwatchHandle swatch, std::optional<int32_t> side)
     Outcome out;
     if (!swatch) return out;
     out.error = RunChange(kApplyTexts, ListChange::No, [&] {
-        LMColor color = SwatchColor(swatch);
-        Check(lm::sPaintStyle->ApplyColorToSelection(SideFor(side), &color));
+        LMColor color = lm::SwatchList.GetSwatchColor(swatch);
+        lm::PaintStyle.ApplyColorToSelection(SideFor(side), color);
     });
     out.done = out.error == kLMNoErr;
     return out;

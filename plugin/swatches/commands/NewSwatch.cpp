@@ -6,6 +6,11 @@
 #include "swatches/DocumentSuites.h"
 #include "swatches/commands/CommandFrame.h"
 #include "swatches/commands/SwatchQueries.h"
+#include "swatches/suites/DocumentCalls.h"
+#include "swatches/suites/GradientCalls.h"
+#include "swatches/suites/PaintStyleCalls.h"
+#include "swatches/suites/SwatchGroupCalls.h"
+#include "swatches/suites/UserCalls.h"
 
 namespace swatches {
 
@@ -32,9 +37,9 @@ Source SourceColor(const ViewState& view)
     Source s;
     s.side = SideFor(view.side);
     if (view.followSelection) {
-        LMBool mixed = 0;
-        Check(lm::sPaintStyle->GetCurrentPaint(s.side, &s.color, &mixed));
-        if (!mixed && s.color.kind != kLMNoneColor) {
+        const lm::CurrentPaint paint = lm::PaintStyle.GetCurrentPaint(s.side);
+        s.color = paint.color;
+        if (!paint.mixed && s.color.kind != kLMNoneColor) {
             s.fromSelection = ArtSelected();
             return s;
         }
@@ -48,8 +53,7 @@ Source SourceColor(const ViewState& view)
 // What a new colour swatch starts as when there is no paint to take: white.
 LMColor White()
 {
-    int32_t model = 1;
-    Check(lm::sDocument->GetDocumentColorModel(&model));
+    const int32_t model = lm::Document.GetDocumentColorModel();
     LMColor c{};
     if (model == 1) {
         c.kind = kLMThreeColor;
@@ -67,10 +71,7 @@ std::string Proposal(const LMColor& color, bool forDialog)
         Check(lm::sPattern->GetName(color.c.p.pattern, name, sizeof name));
         return name;
     }
-    if (color.kind == kLMGradientColor) {
-        Check(lm::sGradient->GetGradientName(color.c.b.gradient, name, sizeof name));
-        return name;
-    }
+    if (color.kind == kLMGradientColor) return lm::Gradient.GetGradientName(color.c.b.gradient);
     if (auto n = DefaultColorName(color)) return *n;
     // The dialog shows the generated name; without it the definition step generates it.
     if (!forDialog) return {};
@@ -96,7 +97,7 @@ std::pair<LMSwatchGroupHandle, int32_t> Placement(const ViewState& view, const L
     if (last.isGroup()) return {last.group, -1};
     LMSwatchGroupHandle group = GroupOf(last.swatch);
     if (!group) return {nullptr, -1};
-    auto inGroup = SwatchesIn(group);
+    auto inGroup = lm::SwatchGroup.SwatchesInGroup(group);
     for (size_t i = 0; i < inGroup.size(); ++i)
         if (inGroup[i] == last.swatch) return {group, int32_t(i + 1)};
     return {group, -1};
@@ -107,10 +108,8 @@ std::pair<LMSwatchGroupHandle, int32_t> Placement(const ViewState& view, const L
 bool NewSwatchPaintDefined(std::optional<int32_t> side)
 {
     try {
-        LMColor c{};
-        LMBool mixed = 0;
-        Check(lm::sPaintStyle->GetCurrentPaint(SideFor(side), &c, &mixed));
-        return !mixed && c.kind != kLMNoneColor;
+        const lm::CurrentPaint paint = lm::PaintStyle.GetCurrentPaint(SideFor(side));
+        return !paint.mixed && paint.color.kind != kLMNoneColor;
     } catch (const lm::Error&) {
         return false;
     }
@@ -136,12 +135,12 @@ Outcome NewSwatch(const ViewState& view, bool showDialog, bool makeSpot, bool ma
             global = dialog->Global() || spot;
         }
     } catch (const lm::Error& e) {
-        lm::sUser->ErrorAlert(kUnknownError);
+        lm::User.ErrorAlert(kUnknownError);
         out.error = e.code();
         return out;
     } catch (const std::exception&) {
         // The dialog could not be made.
-        lm::sUser->ErrorAlert(kUnknownError);
+        lm::User.ErrorAlert(kUnknownError);
         out.error = kLMCantHappenErr;
         return out;
     }
@@ -153,7 +152,7 @@ Outcome NewSwatch(const ViewState& view, bool showDialog, bool makeSpot, bool ma
         auto [g, at] = Placement(view, color);
         group = g;
         made = InsertSwatch(group, at, name, color);
-        if (source.fromSelection) Check(lm::sPaintStyle->ApplyColorToSelection(source.side, &color));
+        if (source.fromSelection) lm::PaintStyle.ApplyColorToSelection(source.side, color);
     });
     if (out.error) return out;
     out.done = true;

@@ -1,9 +1,11 @@
 // Sort by Name and Sort by Kind of the main group's swatches, and of the colour groups.
 #include "lmsdk/LMErrors.h"
 #include "shell/Error.h"
-#include "swatches/DocumentSuites.h"
 #include "swatches/commands/CommandFrame.h"
 #include "swatches/commands/SwatchQueries.h"
+#include "swatches/suites/SwatchGroupCalls.h"
+#include "swatches/suites/SwatchListCalls.h"
+#include "swatches/suites/UserCalls.h"
 
 #include <algorithm>
 #include <cctype>
@@ -78,20 +80,20 @@ Outcome Sort(const ViewState& view, SortOrder order)
             groups = ColorGroups();
             std::vector<SortKey> keys;
             for (size_t i = 0; i < groups.size(); ++i) {
-                std::string name = GroupName(groups[i]);
+                std::string name = lm::SwatchGroup.GetGroupName(groups[i]);
                 keys.push_back(SortKey{0, Folded(name), name, i});
             }
             sortedGroups = Sorted(groups, keys);
         }
         if (swatchesShown) {
             main = MainGroup();
-            swatches = SwatchesIn(main);
+            swatches = lm::SwatchGroup.SwatchesInGroup(main);
             std::vector<SortKey> keys;
             keys.reserve(swatches.size());
             for (size_t i = 0; i < swatches.size(); ++i) {
-                LMColor c = SwatchColor(swatches[i]);
+                LMColor c = lm::SwatchList.GetSwatchColor(swatches[i]);
                 SwatchKind kind = KindOf(c);
-                std::string name = SwatchName(swatches[i]);
+                std::string name = lm::SwatchList.GetSwatchName(swatches[i]);
                 if (order == SortOrder::ByKind && (kind == SwatchKind::Global || kind == SwatchKind::Spot))
                     name = DisplayName(name, c);
                 keys.push_back(SortKey{Rank(kind, order), Folded(name), name, i});
@@ -99,17 +101,15 @@ Outcome Sort(const ViewState& view, SortOrder order)
             sortedSwatches = Sorted(swatches, keys);
         }
     } catch (const lm::Error& e) {
-        lm::sUser->ErrorAlert(kUnknownError);
+        lm::User.ErrorAlert(kUnknownError);
         out.error = e.code();
         return out;
     }
     out.done = true;
     if (groups == sortedGroups && swatches == sortedSwatches) return out;
     out.error = RunChange(kMoveTexts, ListChange::Yes, [&] {
-        if (groups != sortedGroups)
-            Check(lm::sSwatchGroup->ReorderGroups(nullptr, sortedGroups.data(), int32_t(sortedGroups.size())));
-        if (swatches != sortedSwatches)
-            Check(lm::sSwatchGroup->ReorderSwatches(main, sortedSwatches.data(), int32_t(sortedSwatches.size())));
+        if (groups != sortedGroups) lm::SwatchGroup.ReorderGroups(nullptr, sortedGroups);
+        if (swatches != sortedSwatches) lm::SwatchGroup.ReorderSwatches(main, sortedSwatches);
     });
     out.done = out.error == kLMNoErr;
     return out;

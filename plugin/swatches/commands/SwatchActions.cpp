@@ -1,9 +1,10 @@
 #include "swatches/commands/SwatchActions.h"
 
 #include "lmsdk/LMErrors.h"
-#include "swatches/DocumentSuites.h"
 #include "swatches/ServiceSuites.h"
 #include "swatches/commands/CommandFrame.h"
+#include "swatches/suites/DocumentCalls.h"
+#include "swatches/suites/UserCalls.h"
 
 namespace swatches {
 
@@ -56,9 +57,8 @@ bool Flag(LMActionParamValueRef params, uint32_t key, bool fallback)
 
 void ReplaySpotColors(bool useLab)
 {
-    int32_t mode = 0;
-    if (lm::sDocument->GetSpotColorMode(&mode) == kLMNoErr && (mode == 1) != useLab)
-        lm::sDocument->SetSpotColorMode(useLab ? 1 : 0);
+    const auto mode = lm::Document.TryGetSpotColorMode();
+    if (mode && (*mode == 1) != useLab) lm::Document.TrySetSpotColorMode(useLab ? 1 : 0);
 }
 
 }  // namespace
@@ -156,7 +156,7 @@ LMErr ReplayAction(LMActionParamValueRef params, bool showDialog, ActionTarget& 
     if (named == kLMNoErr && name) {
         std::string wanted = name;
         if (LMSwatchHandle swatch = target.FindSwatch(wanted)) ApplySwatch(swatch, target.ApplySide());
-        else if (!target.ApplyFromLibraries(wanted)) lm::sUser->WarningAlert(kCannotFindSwatch);
+        else if (!target.ApplyFromLibraries(wanted)) lm::User.WarningAlert(kCannotFindSwatch);
     } else if (named != kLMNotFoundErr) {
         return named;
     }

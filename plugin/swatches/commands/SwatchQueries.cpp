@@ -3,6 +3,10 @@
 #include "shell/Error.h"
 #include "swatches/DocumentSuites.h"
 #include "swatches/commands/CommandFrame.h"
+#include "swatches/suites/CustomColorCalls.h"
+#include "swatches/suites/PaintStyleCalls.h"
+#include "swatches/suites/SwatchGroupCalls.h"
+#include "swatches/suites/SwatchListCalls.h"
 
 #include <bit>
 
@@ -10,84 +14,30 @@ namespace swatches {
 
 using lm::Check;
 
-namespace {
-constexpr size_t kNameBuffer = 1024;
-}
-
-std::string SwatchName(LMSwatchHandle swatch)
-{
-    char name[kNameBuffer];
-    Check(lm::sSwatchList->GetSwatchName(swatch, name, sizeof name));
-    return name;
-}
-
-LMColor SwatchColor(LMSwatchHandle swatch)
-{
-    LMColor c{};
-    Check(lm::sSwatchList->GetSwatchColor(swatch, &c));
-    return c;
-}
-
 SwatchInfo Describe(LMSwatchHandle swatch)
 {
     SwatchInfo info;
     info.handle = swatch;
     info.group = GroupOf(swatch);
-    info.name = SwatchName(swatch);
-    info.color = SwatchColor(swatch);
+    info.name = lm::SwatchList.GetSwatchName(swatch);
+    info.color = lm::SwatchList.GetSwatchColor(swatch);
     info.kind = KindOf(info.color);
     return info;
 }
 
-std::string GroupName(LMSwatchGroupHandle group)
-{
-    char name[kNameBuffer];
-    Check(lm::sSwatchGroup->GetGroupName(group, name, sizeof name));
-    return name;
-}
-
-LMSwatchGroupHandle MainGroup()
-{
-    LMSwatchGroupHandle main = nullptr;
-    Check(lm::sSwatchGroup->GetNthGroup(nullptr, 0, &main));
-    return main;
-}
+LMSwatchGroupHandle MainGroup() { return lm::SwatchGroup.GetNthGroup(nullptr, 0); }
 
 std::vector<LMSwatchGroupHandle> ColorGroups()
 {
-    int32_t count = 0;
-    Check(lm::sSwatchGroup->CountGroups(nullptr, &count));
+    const int32_t count = lm::SwatchGroup.CountGroups();
     std::vector<LMSwatchGroupHandle> out;
-    for (int32_t i = 1; i < count; ++i) {
-        LMSwatchGroupHandle g = nullptr;
-        Check(lm::sSwatchGroup->GetNthGroup(nullptr, i, &g));
-        out.push_back(g);
-    }
-    return out;
-}
-
-std::vector<LMSwatchHandle> SwatchesIn(LMSwatchGroupHandle group)
-{
-    int32_t count = 0;
-    Check(lm::sSwatchGroup->CountSwatchesInGroup(group, &count));
-    std::vector<LMSwatchHandle> out(size_t(count > 0 ? count : 0));
-    for (int32_t i = 0; i < count; ++i) Check(lm::sSwatchGroup->GetNthSwatchInGroup(group, i, &out[size_t(i)]));
-    return out;
-}
-
-std::vector<LMSwatchHandle> AllSwatches()
-{
-    int32_t count = 0;
-    Check(lm::sSwatchList->CountSwatches(nullptr, &count));
-    std::vector<LMSwatchHandle> out(size_t(count > 0 ? count : 0));
-    for (int32_t i = 0; i < count; ++i) Check(lm::sSwatchList->GetNthSwatch(nullptr, i, &out[size_t(i)]));
+    for (int32_t i = 1; i < count; ++i) out.push_back(lm::SwatchGroup.GetNthGroup(nullptr, i));
     return out;
 }
 
 LMSwatchGroupHandle GroupOf(LMSwatchHandle swatch)
 {
-    LMSwatchGroupHandle g = nullptr;
-    Check(lm::sSwatchGroup->GetGroupOfSwatch(swatch, &g));
+    LMSwatchGroupHandle g = lm::SwatchGroup.GetGroupOfSwatch(swatch);
     return g == MainGroup() ? nullptr : g;
 }
 
@@ -103,17 +53,13 @@ bool ArtSelected()
 int32_t SideFor(std::optional<int32_t> side)
 {
     if (side) return *side;
-    int32_t active = kLMFillSide;
-    Check(lm::sPaintStyle->GetActiveSide(&active));
-    return active;
+    return lm::PaintStyle.GetActiveSide();
 }
 
 bool IsLocked(const LMColor& color)
 {
     if (color.kind != kLMCustomColor) return false;
-    LMBool locked = 0;
-    Check(lm::sCustomColor->IsCustomColorLocked(color.c.c.color, &locked));
-    return locked != 0;
+    return lm::CustomColor.IsCustomColorLocked(color.c.c.color);
 }
 
 bool IsSolid(const LMColor& color)
@@ -169,11 +115,7 @@ ColorKey KeyOf(const LMColor& c, bool tintAsBase)
 
 std::vector<LMColor> WalkArtColors(bool selectedArt)
 {
-    LMColor* colors = nullptr;
-    int32_t count = 0;
-    Check(lm::sPaintStyle->GetArtColors(selectedArt ? kLMWalkSelectedArt : kLMWalkAllArt, &colors, &count));
-    HostColorList list(colors, count, lm::sPaintStyle->DisposeArtColors);
-    return {list.begin(), list.end()};
+    return lm::PaintStyle.GetArtColors(selectedArt ? kLMWalkSelectedArt : kLMWalkAllArt);
 }
 
 namespace {
@@ -181,7 +123,7 @@ LMBool GroupNamed(const char* name, void*)
 {
     try {
         for (auto g : ColorGroups())
-            if (GroupName(g) == name) return 1;
+            if (lm::SwatchGroup.GetGroupName(g) == name) return 1;
     } catch (const lm::Error&) {}
     return 0;
 }
@@ -201,11 +143,10 @@ std::string NewGroupName() { return UniqueGroupName(Localized("$$$/Palettor/Str/
 
 LMSwatchHandle InsertSwatch(LMSwatchGroupHandle group, int32_t at, const std::string& name, const LMColor& color)
 {
-    LMSwatchHandle w = nullptr;
-    if (group) Check(lm::sSwatchGroup->InsertNthSwatchInGroup(group, at, &w));
-    else Check(lm::sSwatchList->InsertNthSwatch(nullptr, at, &w));
-    Check(lm::sSwatchList->SetSwatchName(w, name.c_str()));
-    Check(lm::sSwatchList->SetSwatchColor(w, &color));
+    LMSwatchHandle w =
+        group ? lm::SwatchGroup.InsertNthSwatchInGroup(group, at) : lm::SwatchList.InsertNthSwatch(nullptr, at);
+    lm::SwatchList.SetSwatchName(w, name);
+    lm::SwatchList.SetSwatchColor(w, color);
     return w;
 }
 

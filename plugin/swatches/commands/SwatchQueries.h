@@ -20,17 +20,11 @@ struct SwatchInfo {
     SwatchKind kind = SwatchKind::None;
 };
 
-std::string SwatchName(LMSwatchHandle swatch);
-LMColor SwatchColor(LMSwatchHandle swatch);
 SwatchInfo Describe(LMSwatchHandle swatch);
-std::string GroupName(LMSwatchGroupHandle group);
 
 LMSwatchGroupHandle MainGroup();
 // The colour groups, in list order (not the main group).
 std::vector<LMSwatchGroupHandle> ColorGroups();
-std::vector<LMSwatchHandle> SwatchesIn(LMSwatchGroupHandle group);
-// Every swatch of the list, the main group's first.
-std::vector<LMSwatchHandle> AllSwatches();
 // The colour group an entry's swatch lies in; null for the main group.
 LMSwatchGroupHandle GroupOf(LMSwatchHandle swatch);
 

@@ -8,6 +8,9 @@
 #include "swatches/ServiceSuites.h"
 #include "swatches/commands/CommandFrame.h"
 #include "swatches/commands/SwatchQueries.h"
+#include "swatches/suites/CustomColorCalls.h"
+#include "swatches/suites/SwatchListCalls.h"
+#include "swatches/suites/UserCalls.h"
 
 #include <unordered_set>
 
@@ -61,12 +64,7 @@ KeySet UsedColors()
 }
 
 // A custom colour's swatch is named after the colour; a tint shows its percentage after it.
-std::string CustomName(const LMColor& c)
-{
-    char name[1024];
-    Check(lm::sCustomColor->GetCustomColorName(c.c.c.color, name, sizeof name));
-    return name;
-}
+std::string CustomName(const LMColor& c) { return lm::CustomColor.GetCustomColorName(c.c.c.color); }
 
 }  // namespace
 
@@ -78,7 +76,7 @@ Outcome SelectAllUnused(const std::vector<Entry>& entries)
         std::vector<Entry> unused;
         for (auto& e : entries) {
             if (e.isGroup()) continue;
-            LMColor c = SwatchColor(e.swatch);
+            LMColor c = lm::SwatchList.GetSwatchColor(e.swatch);
             if (c.kind == kLMNoneColor) continue;
             if (used.count(KeyOf(c, true))) continue;
             if (KindOf(c) == SwatchKind::Registration) continue;
@@ -87,7 +85,7 @@ Outcome SelectAllUnused(const std::vector<Entry>& entries)
         out.select = std::move(unused);
         out.done = true;
     } catch (const lm::Error& e) {
-        lm::sUser->ErrorAlert(kUnknownError);
+        lm::User.ErrorAlert(kUnknownError);
         out.error = e.code();
     }
     return out;
@@ -101,8 +99,7 @@ std::vector<LMColor> NewColors(const std::vector<LMColor>& colors, const std::ve
         have.insert(KeyOf(c));
         // A global colour made from a process colour is that colour's swatch.
         if (c.kind != kLMCustomColor || c.c.c.tint != 0) continue;
-        LMCustomColorDefinition def{};
-        Check(lm::sCustomColor->GetCustomColor(c.c.c.color, &def));
+        const LMCustomColorDefinition def = lm::CustomColor.GetCustomColor(c.c.c.color);
         if (def.flags & (kLMCustomSpotColor | kLMCustomRegistrationColor)) continue;
         LMColor process{};
         if (def.model == kLMCustomThreeColor) {
@@ -160,11 +157,11 @@ Outcome AddUsedColors(const ViewState&, const AddUsedOptions& options)
         bool art = ArtSelected();
         if (options.selectedOnly && !art) return out;
         std::vector<LMColor> existing;
-        for (auto w : AllSwatches()) existing.push_back(SwatchColor(w));
+        for (auto w : lm::SwatchList.Swatches()) existing.push_back(lm::SwatchList.GetSwatchColor(w));
         toAdd = NewColors(WalkArtColors((options.selectedOnly || art) && !options.allUsed), existing, options.tints,
                           kMaxAddedColors);
     } catch (const lm::Error& e) {
-        lm::sUser->ErrorAlert(kUnknownError);
+        lm::User.ErrorAlert(kUnknownError);
         out.error = e.code();
         return out;
     }

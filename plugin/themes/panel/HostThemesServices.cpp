@@ -4,9 +4,15 @@
 #include "lmsdk/LMErrors.h"
 #include "lmsdk/LMNotifierTypes.h"
 #include "lmsdk/LMUsageLogSuite.h"
+#include "shell/Error.h"
 #include "shell/HostSuites.h"
 #include "swatches/DocumentSuites.h"
 #include "swatches/SwatchNames.h"
+#include "swatches/suites/DocumentCalls.h"
+#include "swatches/suites/PaintStyleCalls.h"
+#include "swatches/suites/SwatchGroupCalls.h"
+#include "swatches/suites/SwatchListCalls.h"
+#include "swatches/suites/UndoCalls.h"
 
 #include <cerrno>
 #include <ctime>
@@ -150,23 +156,28 @@ bool HostThemesServices::LabToRgb(const double lab[3], double rgb[3])
 
 LMErr HostThemesServices::ApplyColor(const LMColor& color)
 {
-    if (!sPaintStyle) return kLMCantHappenErr;
-    int32_t side = kLMFillSide;
-    sPaintStyle->GetActiveSide(&side);
-    if (LMErr e = sPaintStyle->ApplyColorToSelection(side, &color)) return e;
-    if (sUndo) sUndo->SetUndoRedoText(kUndoApply, kRedoApply);
+    if (!PaintStyle.Available()) return kLMCantHappenErr;
+    const int32_t side = PaintStyle.TryGetActiveSide().value_or(kLMFillSide);
+    try {
+        PaintStyle.ApplyColorToSelection(side, color);
+    } catch (const Error& e) {
+        return e.code();
+    }
+    if (Undo.Available()) Undo.TrySetUndoRedoText(kUndoApply, kRedoApply);
     return kLMNoErr;
 }
 
 LMErr HostThemesServices::NewSwatch(LMSwatchGroupHandle group, const LMColor& color)
 {
     LMSwatchHandle swatch = nullptr;
-    LMErr e = group ? sSwatchGroup->InsertNthSwatchInGroup(group, -1, &swatch)
-                    : sSwatchList->InsertNthSwatch(nullptr, -1, &swatch);
-    if (e) return e;
-    if ((e = sSwatchList->SetSwatchColor(swatch, &color))) return e;
-    if (auto name = swatches::DefaultColorName(color)) e = sSwatchList->SetSwatchName(swatch, name->c_str());
-    return e;
+    try {
+        swatch = group ? SwatchGroup.InsertNthSwatchInGroup(group, -1) : SwatchList.InsertNthSwatch(nullptr, -1);
+        SwatchList.SetSwatchColor(swatch, color);
+    } catch (const Error& e) {
+        return e.code();
+    }
+    auto name = swatches::DefaultColorName(color);
+    return name ? SwatchList.TrySetSwatchName(swatch, *name) : kLMNoErr;
 }
 
 void HostThemesServices::SwatchListChanged()
@@ -176,30 +187,32 @@ void HostThemesServices::SwatchListChanged()
 
 LMErr HostThemesServices::AddColorGroup(const std::string& name, const std::vector<LMColor>& colors)
 {
-    if (!sSwatchGroup || !sSwatchList || !sDocument) return kLMCantHappenErr;
-    LMDocumentHandle document = nullptr;
-    if (sDocument->GetDocument(&document) != kLMNoErr || !document) return kLMNoDocumentErr;
+    if (!SwatchGroup.Available() || !SwatchList.Available() || !Document.Available()) return kLMCantHappenErr;
+    if (!Document.FindDocument()) return kLMNoDocumentErr;
     LMSwatchGroupHandle group = nullptr;
-    if (LMErr e = sSwatchGroup->NewGroup(nullptr, &group)) return e;
+    try {
+        group = SwatchGroup.NewGroup();
+    } catch (const Error& e) {
+        return e.code();
+    }
     // A group of that name may exist already: the new one takes the next free number.
-    LMErr e = sSwatchGroup->SetGroupName(group, name.c_str());
+    LMErr e = SwatchGroup.TrySetGroupName(group, name);
     for (int n = 2; e == kLMNameInUseErr && n < 1000; ++n)
-        e = sSwatchGroup->SetGroupName(group, (name + " " + std::to_string(n)).c_str());
+        e = SwatchGroup.TrySetGroupName(group, name + " " + std::to_string(n));
     for (const auto& c : colors)
         if (!e) e = NewSwatch(group, c);
     if (e) return e;  // the host rolls the message's changes back
-    if (sUndo) sUndo->SetUndoRedoText(kUndoAdd, kRedoAdd);
+    if (Undo.Available()) Undo.TrySetUndoRedoText(kUndoAdd, kRedoAdd);
     SwatchListChanged();
     return kLMNoErr;
 }
 
 LMErr HostThemesServices::AddColor(const LMColor& color)
 {
-    if (!sSwatchList || !sDocument) return kLMCantHappenErr;
-    LMDocumentHandle document = nullptr;
-    if (sDocument->GetDocument(&document) != kLMNoErr || !document) return kLMNoDocumentErr;
+    if (!SwatchList.Available() || !Document.Available()) return kLMCantHappenErr;
+    if (!Document.FindDocument()) return kLMNoDocumentErr;
     if (LMErr e = NewSwatch(nullptr, color)) return e;
-    if (sUndo) sUndo->SetUndoRedoText(kUndoAdd, kRedoAdd);
+    if (Undo.Available()) Undo.TrySetUndoRedoText(kUndoAdd, kRedoAdd);
     SwatchListChanged();
     return kLMNoErr;
 }

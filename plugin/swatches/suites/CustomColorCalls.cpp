@@ -1,0 +1,68 @@
+#include "swatches/suites/CustomColorCalls.h"
+
+#include "lmsdk/LMErrors.h"
+#include "shell/Error.h"
+#include "swatches/DocumentSuites.h"
+#include "swatches/suites/NameBuffer.h"
+
+namespace lm {
+
+bool CustomColorCalls::Available() const noexcept { return sCustomColor != nullptr; }
+
+LMCustomColorHandle CustomColorCalls::NewCustomColor(const std::string& name,
+                                                     const LMCustomColorDefinition& definition) const
+{
+    LMCustomColorHandle color = nullptr;
+    Check(sCustomColor->NewCustomColor(name.c_str(), &definition, &color));
+    return color;
+}
+
+LMCustomColorHandle CustomColorCalls::NewOrExistingCustomColor(const std::string& name,
+                                                               const LMCustomColorDefinition& definition) const
+{
+    // The host hands back the existing colour with "name in use".
+    LMCustomColorHandle color = nullptr;
+    const LMErr e = sCustomColor->NewCustomColor(name.c_str(), &definition, &color);
+    if (e != kLMNameInUseErr) Check(e);
+    return color;
+}
+
+LMCustomColorDefinition CustomColorCalls::GetCustomColor(LMCustomColorHandle color) const
+{
+    LMCustomColorDefinition definition{};
+    Check(sCustomColor->GetCustomColor(color, &definition));
+    return definition;
+}
+
+void CustomColorCalls::SetCustomColor(LMCustomColorHandle color, const LMCustomColorDefinition& definition) const
+{
+    Check(sCustomColor->SetCustomColor(color, &definition));
+}
+
+std::string CustomColorCalls::GetCustomColorName(LMCustomColorHandle color) const
+{
+    char name[kNameBufferSize];
+    Check(sCustomColor->GetCustomColorName(color, name, sizeof name));
+    return name;
+}
+
+void CustomColorCalls::SetCustomColorName(LMCustomColorHandle color, const std::string& name) const
+{
+    Check(sCustomColor->SetCustomColorName(color, name.c_str()));
+}
+
+LMCustomColorHandle CustomColorCalls::GetCustomColorByName(const std::string& name) const
+{
+    LMCustomColorHandle color = nullptr;
+    Check(sCustomColor->GetCustomColorByName(name.c_str(), &color));
+    return color;
+}
+
+bool CustomColorCalls::IsCustomColorLocked(LMCustomColorHandle color) const
+{
+    LMBool locked = 0;
+    Check(sCustomColor->IsCustomColorLocked(color, &locked));
+    return locked != 0;
+}
+
+}  // namespace lm

@@ -1,0 +1,68 @@
+#include "swatches/suites/PaintStyleCalls.h"
+
+#include "lmsdk/LMErrors.h"
+#include "shell/Error.h"
+#include "swatches/DocumentSuites.h"
+
+namespace lm {
+
+bool PaintStyleCalls::Available() const noexcept { return sPaintStyle != nullptr; }
+
+int32_t PaintStyleCalls::GetActiveSide() const
+{
+    int32_t side = kLMFillSide;
+    Check(sPaintStyle->GetActiveSide(&side));
+    return side;
+}
+
+std::optional<int32_t> PaintStyleCalls::TryGetActiveSide() const noexcept
+{
+    int32_t side = kLMFillSide;
+    if (sPaintStyle->GetActiveSide(&side) != kLMNoErr) return std::nullopt;
+    return side;
+}
+
+LMErr PaintStyleCalls::TrySetActiveSide(int32_t side) const noexcept { return sPaintStyle->SetActiveSide(side); }
+
+CurrentPaint PaintStyleCalls::GetCurrentPaint(int32_t side) const
+{
+    CurrentPaint paint;
+    LMBool mixed = 0;
+    Check(sPaintStyle->GetCurrentPaint(side, &paint.color, &mixed));
+    paint.mixed = mixed != 0;
+    return paint;
+}
+
+std::optional<CurrentPaint> PaintStyleCalls::TryGetCurrentPaint(int32_t side) const noexcept
+{
+    CurrentPaint paint;
+    LMBool mixed = 0;
+    if (sPaintStyle->GetCurrentPaint(side, &paint.color, &mixed) != kLMNoErr) return std::nullopt;
+    paint.mixed = mixed != 0;
+    return paint;
+}
+
+void PaintStyleCalls::ApplyColorToSelection(int32_t side, const LMColor& color) const
+{
+    Check(sPaintStyle->ApplyColorToSelection(side, &color));
+}
+
+void PaintStyleCalls::ReplaceColor(const LMColor& oldColor, const LMColor& newColor) const
+{
+    Check(sPaintStyle->ReplaceColor(&oldColor, &newColor));
+}
+
+std::vector<LMColor> PaintStyleCalls::GetArtColors(int32_t options) const
+{
+    LMColor* colors = nullptr;
+    int32_t count = 0;
+    Check(sPaintStyle->GetArtColors(options, &colors, &count));
+    std::vector<LMColor> out;
+    if (colors) {
+        out.assign(colors, colors + (count > 0 ? count : 0));
+        sPaintStyle->DisposeArtColors(colors);
+    }
+    return out;
+}
+
+}  // namespace lm

@@ -1,0 +1,96 @@
+#include "swatches/suites/SwatchListCalls.h"
+
+#include "lmsdk/LMErrors.h"
+#include "shell/Error.h"
+#include "swatches/DocumentSuites.h"
+#include "swatches/suites/NameBuffer.h"
+
+namespace lm {
+
+bool SwatchListCalls::Available() const noexcept { return sSwatchList != nullptr; }
+
+int32_t SwatchListCalls::CountSwatches(LMSwatchListHandle list) const
+{
+    int32_t count = 0;
+    Check(sSwatchList->CountSwatches(list, &count));
+    return count;
+}
+
+LMSwatchHandle SwatchListCalls::GetNthSwatch(LMSwatchListHandle list, int32_t n) const
+{
+    LMSwatchHandle swatch = nullptr;
+    Check(sSwatchList->GetNthSwatch(list, n, &swatch));
+    return swatch;
+}
+
+std::vector<LMSwatchHandle> SwatchListCalls::Swatches(LMSwatchListHandle list) const
+{
+    const int32_t count = CountSwatches(list);
+    std::vector<LMSwatchHandle> out;
+    out.reserve(size_t(count > 0 ? count : 0));
+    for (int32_t i = 0; i < count; ++i) out.push_back(GetNthSwatch(list, i));
+    return out;
+}
+
+LMSwatchHandle SwatchListCalls::GetSwatchByName(LMSwatchListHandle list, const std::string& name) const
+{
+    LMSwatchHandle swatch = nullptr;
+    Check(sSwatchList->GetSwatchByName(list, name.c_str(), &swatch));
+    return swatch;
+}
+
+LMSwatchHandle SwatchListCalls::FindSwatchByName(LMSwatchListHandle list, const std::string& name) const noexcept
+{
+    LMSwatchHandle swatch = nullptr;
+    return sSwatchList->GetSwatchByName(list, name.c_str(), &swatch) == kLMNoErr ? swatch : nullptr;
+}
+
+LMSwatchHandle SwatchListCalls::GetSwatchByColor(LMSwatchListHandle list, const LMColor& color) const
+{
+    LMSwatchHandle swatch = nullptr;
+    Check(sSwatchList->GetSwatchByColor(list, &color, &swatch));
+    return swatch;
+}
+
+LMSwatchHandle SwatchListCalls::InsertNthSwatch(LMSwatchListHandle list, int32_t n) const
+{
+    LMSwatchHandle swatch = nullptr;
+    Check(sSwatchList->InsertNthSwatch(list, n, &swatch));
+    return swatch;
+}
+
+void SwatchListCalls::RemoveSwatch(LMSwatchListHandle list, LMSwatchHandle swatch) const
+{
+    Check(sSwatchList->RemoveSwatch(list, swatch));
+}
+
+std::string SwatchListCalls::GetSwatchName(LMSwatchHandle swatch) const
+{
+    char name[kNameBufferSize];
+    Check(sSwatchList->GetSwatchName(swatch, name, sizeof name));
+    return name;
+}
+
+void SwatchListCalls::SetSwatchName(LMSwatchHandle swatch, const std::string& name) const
+{
+    Check(sSwatchList->SetSwatchName(swatch, name.c_str()));
+}
+
+LMErr SwatchListCalls::TrySetSwatchName(LMSwatchHandle swatch, const std::string& name) const noexcept
+{
+    return sSwatchList->SetSwatchName(swatch, name.c_str());
+}
+
+LMColor SwatchListCalls::GetSwatchColor(LMSwatchHandle swatch) const
+{
+    LMColor color{};
+    Check(sSwatchList->GetSwatchColor(swatch, &color));
+    return color;
+}
+
+void SwatchListCalls::SetSwatchColor(LMSwatchHandle swatch, const LMColor& color) const
+{
+    Check(sSwatchList->SetSwatchColor(swatch, &color));
+}
+
+}  // namespace lm
