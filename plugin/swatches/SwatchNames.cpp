@@ -1,6 +1,7 @@
 #include "swatches/SwatchNames.h"
 
 #include "shell/Error.h"
+#include "swatches/DefinitionCopies.h"
 #include "swatches/DocumentSuites.h"
 #include "swatches/suites/CustomColorCalls.h"
 #include "swatches/suites/GradientCalls.h"
@@ -84,15 +85,6 @@ bool NameOrDefinitionInUse(const LMColor& color, const std::string& name)
         if (SameDefinition(color, lm::SwatchList.GetSwatchColor(swatch))) return true;
     }
     return false;
-}
-
-void NewCustomColor(const std::string& name, const LMCustomColorDefinition& def, LMColor& color)
-{
-    const LMCustomColorHandle handle = lm::CustomColor.NewCustomColor(name, def);
-    color = LMColor{};
-    color.kind = kLMCustomColor;
-    color.c.c.color = handle;
-    color.c.c.tint = 0;
 }
 
 }  // namespace
@@ -248,62 +240,7 @@ LMErr MakeSwatchDefinition(LMColor* colorIn, bool makeUnique, std::string& name,
             name = unique;
         }
 
-        switch (color.kind) {
-        case kLMGrayColor:
-        case kLMFourColor:
-        case kLMThreeColor: {
-            if (!global && !spot) break;
-            LMCustomColorDefinition def{};
-            def.flags = spot ? kLMCustomSpotColor : 0;
-            if (color.kind == kLMThreeColor) {
-                def.model = kLMCustomThreeColor;
-                def.values[0] = color.c.rgb.red, def.values[1] = color.c.rgb.green, def.values[2] = color.c.rgb.blue;
-            } else if (color.kind == kLMFourColor) {
-                def.model = kLMCustomFourColor;
-                def.values[0] = color.c.f.cyan, def.values[1] = color.c.f.magenta;
-                def.values[2] = color.c.f.yellow, def.values[3] = color.c.f.black;
-            } else {
-                def.model = kLMCustomFourColor;
-                def.values[3] = color.c.g.gray;
-            }
-            NewCustomColor(name, def, color);
-            break;
-        }
-        case kLMCustomColor: {
-            auto def = lm::CustomColor.GetCustomColor(color.c.c.color);
-            def.flags = spot ? kLMCustomSpotColor : 0;
-            double tint = color.c.c.tint;
-            NewCustomColor(name, def, color);
-            color.c.c.tint = tint;
-            break;
-        }
-        case kLMPatternColor: {
-            LMPatternHandle copy = nullptr;
-            LMArtHandle art = nullptr;
-            lm::Check(lm::sPattern->NewPattern(&copy));
-            lm::Check(lm::sPattern->SetName(copy, name.c_str()));
-            lm::Check(lm::sPattern->GetArt(color.c.p.pattern, &art));
-            lm::Check(lm::sPattern->SetArt(copy, art));
-            color.c.p.pattern = copy;
-            break;
-        }
-        case kLMGradientColor: {
-            const LMGradientHandle source = color.c.b.gradient;
-            const LMGradientHandle copy = lm::Gradient.NewGradient();
-            lm::Gradient.SetGradientName(copy, name);
-            lm::Gradient.SetGradientType(copy, lm::Gradient.GetGradientType(source));
-            const int32_t stops = lm::Gradient.CountGradientStops(source);
-            // The new gradient's two stops take the first two; the rest are inserted in order.
-            for (int32_t i = 0; i < stops; ++i) {
-                const LMGradientStop stop = lm::Gradient.GetNthGradientStop(source, i);
-                if (i < 2) lm::Gradient.SetNthGradientStop(copy, i, stop);
-                else lm::Gradient.InsertGradientStop(copy, stop);
-            }
-            color.c.b.gradient = copy;
-            break;
-        }
-        default: break;
-        }
+        TakeDefinition(color, name, global, spot);
     } catch (const lm::Error& e) {
         return e.code();
     }

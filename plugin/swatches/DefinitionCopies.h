@@ -1,0 +1,15 @@
+// The definition a new swatch takes: a process colour made global or spot becomes a
+// new custom colour; a custom colour, gradient or pattern is copied under the new name.
+#pragma once
+
+#include "lmsdk/LMColor.h"
+
+#include <string>
+
+namespace swatches {
+
+// Points `color` at the new definition; other colours are left as they are. Throws
+// lm::Error when the host refuses a step.
+void TakeDefinition(LMColor& color, const std::string& name, bool global, bool spot);
+
+}  // namespace swatches
