@@ -2,6 +2,8 @@
 
 #include "app/Script.h"
 
+#include <string_view>
+
 namespace lumarch::host {
 class Host;
 }
@@ -13,6 +15,9 @@ namespace lumarch::app {
 
 // The window service's verbs (panels, their trees and pictures, injected events, dialog answers).
 void addUiVerbs(ScriptEngine& engine, ui::WindowService& windows);
+// Runs one of them into `out`; a failure is a ScriptError that starts with the verb's name.
+void runUiVerb(ui::WindowService& windows, std::string_view verb, const rapidjson::Value& args,
+               rapidjson::Document& out);
 
 // User events on plug-in windows run as messages: one undo transaction, the plug-in's
 // context pushed, a failure caught, rolled back and reported, the host's notifications after.

@@ -1,6 +1,6 @@
 // The host's window service: implements the panel window suite, keeps every registered
-// panel and dialog with its shown state, size and docking, answers modal dialogs from a
-// queue, and runs the "ui.*" and "dialog.answer" script verbs.
+// panel and dialog with its shown state, size and docking, and answers modal dialogs from a
+// queue.
 #pragma once
 
 #include <cstdint>
@@ -10,8 +10,6 @@
 #include <string>
 #include <string_view>
 #include <vector>
-
-#include <rapidjson/document.h>
 
 #include "lmsdk/LMWindowSuite.h"
 #include "toolkit/Node.h"
@@ -99,9 +97,10 @@ public:
     // Told of every window as it is unregistered, so a host window holding its nodes lets go.
     void onUnregister(std::function<void(const Window&)> fn) { unregisterListeners_.push_back(std::move(fn)); }
 
-    static bool isUiVerb(std::string_view verb);
-    // Runs one verb; on success fills jsonOut with one JSON object, else fills error.
-    bool handleUiVerb(std::string_view verb, const rapidjson::Value& args, std::string& jsonOut, std::string& error);
+    // Runs a user event for a window's plug-in; the reason it failed, or an empty text.
+    std::string deliver(LMPluginRef plugin, const std::function<void()>& event);
+    const DocumentDrop& documentDrop() const { return documentDrop_; }
+    const tk::ResourceLibrary* resources() const { return resources_; }
 
     // Suite entry points (C++ side); never throw.
     LMErr registerWindow(LMPluginRef plugin, const LMWindowInfo* info, LMWindowRef* out);
@@ -120,9 +119,6 @@ private:
     const Window* lookup(LMWindowRef ref) const;
     Window* lookup(std::string_view identifier);
     void tell(Window& w, int32_t event);
-    // Runs a user event for a window's plug-in; the reason it failed, or an empty text.
-    std::string deliver(LMPluginRef plugin, const std::function<void()>& event);
-    bool runVerb(std::string_view verb, const rapidjson::Value& args, std::string& out);
     static void act(tk::UI_Node& root, const DialogStep& step);
 
     std::map<uintptr_t, Window> windows_;

@@ -1,6 +1,7 @@
 // The Pattern Options panel against a reference host's document and window
 // services, showing the options of a selected pattern swatch.
 #include "PatternFixture.h"
+#include "app/UiVerbs.h"
 
 #include "pattern/PatternDialogs.h"
 #include "pattern/PatternEditorSuite.h"
@@ -85,8 +86,13 @@ protected:
     {
         rapidjson::Document args;
         args.Parse(json.c_str());
-        std::string out, error;
-        ASSERT_TRUE(service.handleUiVerb(name, args, out, error)) << name << " " << json << ": " << error;
+        rapidjson::Document out;
+        out.SetObject();
+        try {
+            lumarch::app::runUiVerb(service, name, args, out);
+        } catch (const std::exception& e) {
+            FAIL() << name << " " << json << ": " << e.what();
+        }
     }
     void Set(const char* id, const std::string& value)
     {

@@ -3,7 +3,10 @@
 #pragma once
 
 #include <gtest/gtest.h>
+#include <rapidjson/stringbuffer.h>
+#include <rapidjson/writer.h>
 
+#include "app/UiVerbs.h"
 #include "toolkit/Controls.h"
 #include "toolkit/SelectionView.h"
 #include "ui/LMUIBaseDialog.h"
@@ -27,19 +30,32 @@ protected:
     // Runs a verb that must succeed and returns its output.
     std::string verb(std::string_view name, const char* json)
     {
-        rapidjson::Document args;
-        args.Parse(json);
-        std::string out, error;
-        EXPECT_TRUE(service.handleUiVerb(name, args, out, error)) << error;
-        return out;
+        try {
+            return run(name, json);
+        } catch (const std::exception& e) {
+            ADD_FAILURE() << e.what();
+            return {};
+        }
     }
     std::string verbError(std::string_view name, const char* json)
     {
-        rapidjson::Document args;
+        try {
+            ADD_FAILURE() << run(name, json);
+            return {};
+        } catch (const std::exception& e) {
+            return e.what();
+        }
+    }
+    std::string run(std::string_view name, const char* json)
+    {
+        rapidjson::Document args, out;
         args.Parse(json);
-        std::string out, error;
-        EXPECT_FALSE(service.handleUiVerb(name, args, out, error)) << out;
-        return error;
+        out.SetObject();
+        lumarch::app::runUiVerb(service, name, args, out);
+        rapidjson::StringBuffer buffer;
+        rapidjson::Writer<rapidjson::StringBuffer> writer(buffer);
+        out.Accept(writer);
+        return buffer.GetString();
     }
 
     lumarch::ui::WindowService service;

@@ -1,6 +1,7 @@
 // The panel's window against a real window service: its controls drive the state
 // machine, and the state shows in the window.
 #include "FakeThemesHost.h"
+#include "app/UiVerbs.h"
 
 #include "lmsdk/LMCloudSyncSuite.h"
 #include "themes/panel/TintaraPanelWindow.h"
@@ -43,8 +44,13 @@ struct TintaraPanelWindowTest : ::testing::Test {
     {
         rapidjson::Document args;
         args.Parse(json.c_str());
-        std::string out, error;
-        ASSERT_TRUE(service.handleUiVerb(name, args, out, error)) << name << " " << json << ": " << error;
+        rapidjson::Document out;
+        out.SetObject();
+        try {
+            lumarch::app::runUiVerb(service, name, args, out);
+        } catch (const std::exception& e) {
+            FAIL() << name << " " << json << ": " << e.what();
+        }
     }
     void Click(const char* id)
     {
