@@ -6,6 +6,7 @@
 #include "shell/Error.h"
 #include "swatches/DocumentSuites.h"
 #include "swatches/suites/CustomColorCalls.h"
+#include "swatches/suites/NamingCalls.h"
 
 #include <algorithm>
 #include <cmath>
@@ -134,7 +135,10 @@ void Write(tk::UI_ColorEditor& editor, Mode mode, const Components& c)
                                           : kLMSpaceRGB;
     double out[4] = {0, 0, 0, 0};
     if (target == c.space) std::copy(c.v, c.v + 4, out);
-    else lm::Check(lm::sColorConversion->Convert(c.space, c.v, target, out));
+    else {
+        const auto converted = lm::ColorConversion.Convert(c.space, c.v, target);
+        std::copy(converted.begin(), converted.end(), out);
+    }
     if (mode == Mode::HSB) {
         double hsb[3];
         RgbToHsb(out, hsb);
@@ -192,9 +196,8 @@ LMColor EditorColor(const tk::UI_ColorEditor& editor)
 {
     Components c = Read(editor);
     if (c.space == kLMSpaceLab) {
-        double rgb[4] = {0, 0, 0, 0};
-        lm::Check(lm::sColorConversion->Convert(kLMSpaceLab, c.v, kLMSpaceRGB, rgb));
-        std::copy(rgb, rgb + 4, c.v);
+        const auto rgb = lm::ColorConversion.Convert(kLMSpaceLab, c.v, kLMSpaceRGB);
+        std::copy(rgb.begin(), rgb.end(), c.v);
         c.space = kLMSpaceRGB;
     }
     LMColor out{};

@@ -5,6 +5,7 @@
 #include "shell/Error.h"
 #include "swatches/DocumentSuites.h"
 #include "swatches/SwatchNames.h"
+#include "swatches/suites/NamingCalls.h"
 #include "swatches/suites/SwatchListCalls.h"
 #include "toolkit/Controls.h"
 
@@ -87,11 +88,9 @@ bool NewSwatchDialog::OnOK()
             dialogs::ErrorAlert(kNameInUse);
             return false;
         }
-        char unique[256] = {};
         int32_t number = 1;
-        lm::Check(lm::sUniqueName->MakeUniqueName(name.c_str(), int32_t(swatches::kMaxSwatchNameLength), false, &number,
-                                                  Exists, nullptr, unique, sizeof unique));
-        SetCellString("SwatchName", unique);
+        SetCellString("SwatchName", lm::UniqueName.MakeUniqueName(name, int32_t(swatches::kMaxSwatchNameLength), false,
+                                                                  number, Exists, nullptr));
     }
     int model = ColorModelValue();
     if (model < 3 || model > 8) {

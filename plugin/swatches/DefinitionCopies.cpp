@@ -4,6 +4,7 @@
 #include "swatches/DocumentSuites.h"
 #include "swatches/suites/CustomColorCalls.h"
 #include "swatches/suites/GradientCalls.h"
+#include "swatches/suites/PatternCalls.h"
 
 namespace swatches {
 namespace {
@@ -51,12 +52,9 @@ void TakeDefinition(LMColor& color, const std::string& name, bool global, bool s
         break;
     }
     case kLMPatternColor: {
-        LMPatternHandle copy = nullptr;
-        LMArtHandle art = nullptr;
-        lm::Check(lm::sPattern->NewPattern(&copy));
-        lm::Check(lm::sPattern->SetName(copy, name.c_str()));
-        lm::Check(lm::sPattern->GetArt(color.c.p.pattern, &art));
-        lm::Check(lm::sPattern->SetArt(copy, art));
+        const LMPatternHandle copy = lm::Pattern.NewPattern();
+        lm::Pattern.SetName(copy, name);
+        lm::Pattern.SetArt(copy, lm::Pattern.GetArt(color.c.p.pattern));
         color.c.p.pattern = copy;
         break;
     }

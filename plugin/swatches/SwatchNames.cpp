@@ -5,6 +5,8 @@
 #include "swatches/DocumentSuites.h"
 #include "swatches/suites/CustomColorCalls.h"
 #include "swatches/suites/GradientCalls.h"
+#include "swatches/suites/NamingCalls.h"
+#include "swatches/suites/PatternCalls.h"
 #include "swatches/suites/SwatchGroupCalls.h"
 #include "swatches/suites/SwatchListCalls.h"
 
@@ -24,8 +26,6 @@ constexpr const char* kNewGradientSwatch = "$$$/Palettor/Str/16605=New Gradient 
 constexpr const char* kNewPatternSwatch = "$$$/Palettor/Str/16606=New Pattern Swatch";
 constexpr const char* kUnnamedGradient = "Unnamed gradient";
 constexpr const char* kUnnamedPattern = "Unnamed Pattern";
-
-constexpr size_t kNameBuffer = 1024;
 
 std::string Localize(const char* key)
 {
@@ -160,8 +160,7 @@ LMErr ValidateSwatchName(const LMColor& color, std::string& name)
     try {
         switch (color.kind) {
         case kLMPatternColor: {
-            LMPatternHandle other = nullptr;
-            lm::Check(lm::sPattern->GetPatternByName(name.c_str(), &other));
+            const LMPatternHandle other = lm::Pattern.GetPatternByName(name);
             if (other && other != color.c.p.pattern) return kLMNameInUseErr;
             break;
         }
@@ -233,11 +232,9 @@ LMErr MakeSwatchDefinition(LMColor* colorIn, bool makeUnique, std::string& name,
             name = *proposal;
         }
         if (makeUnique && SwatchNamed(name.c_str(), nullptr)) {
-            char unique[kNameBuffer];
             int32_t next = generated ? number + 1 : 1;
-            lm::Check(lm::sUniqueName->MakeUniqueName(name.c_str(), int32_t(kMaxSwatchNameLength), generated, &next,
-                                                      SwatchNamed, nullptr, unique, sizeof unique));
-            name = unique;
+            name = lm::UniqueName.MakeUniqueName(name, int32_t(kMaxSwatchNameLength), generated, next, SwatchNamed,
+                                                 nullptr);
         }
 
         TakeDefinition(color, name, global, spot);

@@ -9,6 +9,8 @@
 #include "swatches/suites/DocumentCalls.h"
 #include "swatches/suites/GradientCalls.h"
 #include "swatches/suites/PaintStyleCalls.h"
+#include "swatches/suites/PatternCalls.h"
+#include "swatches/suites/StyleCalls.h"
 #include "swatches/suites/SwatchGroupCalls.h"
 #include "swatches/suites/UserCalls.h"
 
@@ -44,9 +46,7 @@ Source SourceColor(const ViewState& view)
             return s;
         }
     }
-    LMPathStyle style{};
-    Check(lm::sPathStyle->GetCurrentPathStyle(&style));
-    s.color = SideOf(style, s.side);
+    s.color = SideOf(lm::PathStyle.GetCurrentPathStyle(), s.side);
     return s;
 }
 
@@ -66,11 +66,7 @@ LMColor White()
 
 std::string Proposal(const LMColor& color, bool forDialog)
 {
-    char name[1024] = {};
-    if (color.kind == kLMPatternColor) {
-        Check(lm::sPattern->GetName(color.c.p.pattern, name, sizeof name));
-        return name;
-    }
+    if (color.kind == kLMPatternColor) return lm::Pattern.GetName(color.c.p.pattern);
     if (color.kind == kLMGradientColor) return lm::Gradient.GetGradientName(color.c.b.gradient);
     if (auto n = DefaultColorName(color)) return *n;
     // The dialog shows the generated name; without it the definition step generates it.

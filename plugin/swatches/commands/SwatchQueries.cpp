@@ -4,7 +4,9 @@
 #include "swatches/DocumentSuites.h"
 #include "swatches/commands/CommandFrame.h"
 #include "swatches/suites/CustomColorCalls.h"
+#include "swatches/suites/NamingCalls.h"
 #include "swatches/suites/PaintStyleCalls.h"
+#include "swatches/suites/StyleCalls.h"
 #include "swatches/suites/SwatchGroupCalls.h"
 #include "swatches/suites/SwatchListCalls.h"
 
@@ -41,14 +43,7 @@ LMSwatchGroupHandle GroupOf(LMSwatchHandle swatch)
     return g == MainGroup() ? nullptr : g;
 }
 
-bool ArtSelected()
-{
-    LMArtHandle* art = nullptr;
-    int32_t count = 0;
-    Check(lm::sArt->GetSelectedArt(&art, &count));
-    if (art) lm::sArt->DisposeArtList(art);
-    return count > 0;
-}
+bool ArtSelected() { return !lm::Art.GetSelectedArt().empty(); }
 
 int32_t SideFor(std::optional<int32_t> side)
 {
@@ -132,11 +127,8 @@ LMBool GroupNamed(const char* name, void*)
 
 std::string UniqueGroupName(const std::string& base, bool numbered)
 {
-    char name[1024];
     int32_t number = 1;
-    Check(lm::sUniqueName->MakeUniqueName(base.c_str(), int32_t(kMaxSwatchNameLength), numbered, &number, GroupNamed,
-                                          nullptr, name, sizeof name));
-    return name;
+    return lm::UniqueName.MakeUniqueName(base, int32_t(kMaxSwatchNameLength), numbered, number, GroupNamed, nullptr);
 }
 
 std::string NewGroupName() { return UniqueGroupName(Localized("$$$/Palettor/Str/ColorGroup=Color Group"), false); }

@@ -9,6 +9,7 @@
 #include "swatches/commands/CommandFrame.h"
 #include "swatches/commands/SwatchQueries.h"
 #include "swatches/suites/CustomColorCalls.h"
+#include "swatches/suites/StyleCalls.h"
 #include "swatches/suites/SwatchListCalls.h"
 #include "swatches/suites/UserCalls.h"
 
@@ -45,18 +46,16 @@ KeySet UsedColors()
 {
     KeySet used;
     CollectArtColors(used);
-    int32_t brushes = 0, styles = 0;
-    Check(lm::sArtStyle->CountPatternBrushes(&brushes));
+    const int32_t brushes = lm::ArtStyle.CountPatternBrushes();
     for (int32_t i = 0; i < brushes; ++i) {
         LMColor c{};
         c.kind = kLMPatternColor;
-        Check(lm::sArtStyle->GetPatternBrushPattern(i, &c.c.p.pattern));
+        c.c.p.pattern = lm::ArtStyle.GetPatternBrushPattern(i);
         used.insert(KeyOf(c, true));
     }
-    Check(lm::sArtStyle->CountGraphicStyles(&styles));
+    const int32_t styles = lm::ArtStyle.CountGraphicStyles();
     for (int32_t i = 0; i < styles; ++i) {
-        LMColor fill{}, stroke{};
-        Check(lm::sArtStyle->GetGraphicStyleColors(i, &fill, &stroke));
+        const auto [fill, stroke] = lm::ArtStyle.GetGraphicStyleColors(i);
         used.insert(KeyOf(fill, true));
         used.insert(KeyOf(stroke, true));
     }
