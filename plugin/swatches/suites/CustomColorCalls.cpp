@@ -3,7 +3,7 @@
 #include "lmsdk/LMErrors.h"
 #include "shell/Error.h"
 #include "swatches/DocumentSuites.h"
-#include "swatches/suites/NameBuffer.h"
+#include "swatches/suites/Answer.h"
 
 namespace lm {
 
@@ -12,9 +12,7 @@ bool CustomColorCalls::Available() const noexcept { return sCustomColor != nullp
 LMCustomColorHandle CustomColorCalls::NewCustomColor(const std::string& name,
                                                      const LMCustomColorDefinition& definition) const
 {
-    LMCustomColorHandle color = nullptr;
-    Check(sCustomColor->NewCustomColor(name.c_str(), &definition, &color));
-    return color;
+    return Answer<LMCustomColorHandle>(sCustomColor->NewCustomColor, name.c_str(), &definition);
 }
 
 LMCustomColorHandle CustomColorCalls::NewOrExistingCustomColor(const std::string& name,
@@ -29,9 +27,7 @@ LMCustomColorHandle CustomColorCalls::NewOrExistingCustomColor(const std::string
 
 LMCustomColorDefinition CustomColorCalls::GetCustomColor(LMCustomColorHandle color) const
 {
-    LMCustomColorDefinition definition{};
-    Check(sCustomColor->GetCustomColor(color, &definition));
-    return definition;
+    return Answer<LMCustomColorDefinition>(sCustomColor->GetCustomColor, color);
 }
 
 void CustomColorCalls::SetCustomColor(LMCustomColorHandle color, const LMCustomColorDefinition& definition) const
@@ -41,9 +37,7 @@ void CustomColorCalls::SetCustomColor(LMCustomColorHandle color, const LMCustomC
 
 std::string CustomColorCalls::GetCustomColorName(LMCustomColorHandle color) const
 {
-    char name[kNameBufferSize];
-    Check(sCustomColor->GetCustomColorName(color, name, sizeof name));
-    return name;
+    return NameAnswer(sCustomColor->GetCustomColorName, color);
 }
 
 void CustomColorCalls::SetCustomColorName(LMCustomColorHandle color, const std::string& name) const
@@ -53,9 +47,7 @@ void CustomColorCalls::SetCustomColorName(LMCustomColorHandle color, const std::
 
 LMCustomColorHandle CustomColorCalls::GetCustomColorByName(const std::string& name) const
 {
-    LMCustomColorHandle color = nullptr;
-    Check(sCustomColor->GetCustomColorByName(name.c_str(), &color));
-    return color;
+    return Answer<LMCustomColorHandle>(sCustomColor->GetCustomColorByName, name.c_str());
 }
 
 bool CustomColorCalls::IsCustomColorLocked(LMCustomColorHandle color) const

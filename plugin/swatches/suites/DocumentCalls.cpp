@@ -3,18 +3,13 @@
 #include "lmsdk/LMErrors.h"
 #include "shell/Error.h"
 #include "swatches/DocumentSuites.h"
-#include "swatches/suites/NameBuffer.h"
+#include "swatches/suites/Answer.h"
 
 namespace lm {
 
 bool DocumentCalls::Available() const noexcept { return sDocument != nullptr; }
 
-LMDocumentHandle DocumentCalls::GetDocument() const
-{
-    LMDocumentHandle document = nullptr;
-    Check(sDocument->GetDocument(&document));
-    return document;
-}
+LMDocumentHandle DocumentCalls::GetDocument() const { return Answer<LMDocumentHandle>(sDocument->GetDocument); }
 
 LMDocumentHandle DocumentCalls::FindDocument() const noexcept
 {
@@ -22,32 +17,21 @@ LMDocumentHandle DocumentCalls::FindDocument() const noexcept
     return sDocument->GetDocument(&document) == kLMNoErr ? document : nullptr;
 }
 
-int32_t DocumentCalls::GetDocumentColorModel() const
-{
-    int32_t model = 0;
-    Check(sDocument->GetDocumentColorModel(&model));
-    return model;
-}
+int32_t DocumentCalls::GetDocumentColorModel() const { return Answer<int32_t>(sDocument->GetDocumentColorModel); }
 
 std::string DocumentCalls::GetDocumentName(LMDocumentHandle document) const
 {
-    char name[kNameBufferSize];
-    Check(sDocument->GetDocumentName(document, name, sizeof name));
-    return name;
+    return NameAnswer(sDocument->GetDocumentName, document);
 }
 
 LMDictionaryRef DocumentCalls::GetDictionary(LMDocumentHandle document) const
 {
-    LMDictionaryRef dictionary = nullptr;
-    Check(sDocument->GetDictionary(document, &dictionary));
-    return dictionary;
+    return Answer<LMDictionaryRef>(sDocument->GetDictionary, document);
 }
 
 LMSwatchListHandle DocumentCalls::GetSwatchList(LMDocumentHandle document) const
 {
-    LMSwatchListHandle list = nullptr;
-    Check(sDocument->GetSwatchList(document, &list));
-    return list;
+    return Answer<LMSwatchListHandle>(sDocument->GetSwatchList, document);
 }
 
 LMSwatchListHandle DocumentCalls::FindSwatchList(LMDocumentHandle document) const noexcept
@@ -56,12 +40,7 @@ LMSwatchListHandle DocumentCalls::FindSwatchList(LMDocumentHandle document) cons
     return sDocument->GetSwatchList(document, &list) == kLMNoErr ? list : nullptr;
 }
 
-int32_t DocumentCalls::GetSpotColorMode() const
-{
-    int32_t mode = 0;
-    Check(sDocument->GetSpotColorMode(&mode));
-    return mode;
-}
+int32_t DocumentCalls::GetSpotColorMode() const { return Answer<int32_t>(sDocument->GetSpotColorMode); }
 
 std::optional<int32_t> DocumentCalls::TryGetSpotColorMode() const noexcept
 {

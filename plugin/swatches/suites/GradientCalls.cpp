@@ -2,22 +2,15 @@
 
 #include "shell/Error.h"
 #include "swatches/DocumentSuites.h"
-#include "swatches/suites/NameBuffer.h"
+#include "swatches/suites/Answer.h"
 
 namespace lm {
 
-LMGradientHandle GradientCalls::NewGradient() const
-{
-    LMGradientHandle gradient = nullptr;
-    Check(sGradient->NewGradient(&gradient));
-    return gradient;
-}
+LMGradientHandle GradientCalls::NewGradient() const { return Answer<LMGradientHandle>(sGradient->NewGradient); }
 
 std::string GradientCalls::GetGradientName(LMGradientHandle gradient) const
 {
-    char name[kNameBufferSize];
-    Check(sGradient->GetGradientName(gradient, name, sizeof name));
-    return name;
+    return NameAnswer(sGradient->GetGradientName, gradient);
 }
 
 void GradientCalls::SetGradientName(LMGradientHandle gradient, const std::string& name) const
@@ -27,9 +20,7 @@ void GradientCalls::SetGradientName(LMGradientHandle gradient, const std::string
 
 int32_t GradientCalls::GetGradientType(LMGradientHandle gradient) const
 {
-    int32_t type = 0;
-    Check(sGradient->GetGradientType(gradient, &type));
-    return type;
+    return Answer<int32_t>(sGradient->GetGradientType, gradient);
 }
 
 void GradientCalls::SetGradientType(LMGradientHandle gradient, int32_t type) const
@@ -39,23 +30,17 @@ void GradientCalls::SetGradientType(LMGradientHandle gradient, int32_t type) con
 
 LMGradientHandle GradientCalls::GetGradientByName(const std::string& name) const
 {
-    LMGradientHandle gradient = nullptr;
-    Check(sGradient->GetGradientByName(name.c_str(), &gradient));
-    return gradient;
+    return Answer<LMGradientHandle>(sGradient->GetGradientByName, name.c_str());
 }
 
 int32_t GradientCalls::CountGradientStops(LMGradientHandle gradient) const
 {
-    int32_t count = 0;
-    Check(sGradient->CountGradientStops(gradient, &count));
-    return count;
+    return Answer<int32_t>(sGradient->CountGradientStops, gradient);
 }
 
 LMGradientStop GradientCalls::GetNthGradientStop(LMGradientHandle gradient, int32_t n) const
 {
-    LMGradientStop stop{};
-    Check(sGradient->GetNthGradientStop(gradient, n, &stop));
-    return stop;
+    return Answer<LMGradientStop>(sGradient->GetNthGradientStop, gradient, n);
 }
 
 void GradientCalls::SetNthGradientStop(LMGradientHandle gradient, int32_t n, const LMGradientStop& stop) const
@@ -65,9 +50,7 @@ void GradientCalls::SetNthGradientStop(LMGradientHandle gradient, int32_t n, con
 
 int32_t GradientCalls::InsertGradientStop(LMGradientHandle gradient, const LMGradientStop& stop) const
 {
-    int32_t n = 0;
-    Check(sGradient->InsertGradientStop(gradient, &stop, &n));
-    return n;
+    return Answer<int32_t>(sGradient->InsertGradientStop, gradient, &stop);
 }
 
 }  // namespace lm

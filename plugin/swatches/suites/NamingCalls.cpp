@@ -2,16 +2,14 @@
 
 #include "shell/Error.h"
 #include "swatches/DocumentSuites.h"
-#include "swatches/suites/NameBuffer.h"
+#include "swatches/suites/Answer.h"
 
 namespace lm {
 
 std::string UniqueNameCalls::MakeUniqueName(const std::string& base, int32_t maxLength, bool generated, int32_t& number,
                                             LMNameExistsProc exists, void* data) const
 {
-    char name[kNameBufferSize];
-    Check(sUniqueName->MakeUniqueName(base.c_str(), maxLength, generated, &number, exists, data, name, sizeof name));
-    return name;
+    return NameAnswer(sUniqueName->MakeUniqueName, base.c_str(), maxLength, generated, &number, exists, data);
 }
 
 std::array<double, 4> ColorConversionCalls::Convert(int32_t fromSpace, const double* from, int32_t toSpace) const

@@ -3,17 +3,13 @@
 #include "lmsdk/LMErrors.h"
 #include "shell/Error.h"
 #include "swatches/DocumentSuites.h"
+#include "swatches/suites/Answer.h"
 
 namespace lm {
 
 bool PaintStyleCalls::Available() const noexcept { return sPaintStyle != nullptr; }
 
-int32_t PaintStyleCalls::GetActiveSide() const
-{
-    int32_t side = kLMFillSide;
-    Check(sPaintStyle->GetActiveSide(&side));
-    return side;
-}
+int32_t PaintStyleCalls::GetActiveSide() const { return Answer<int32_t>(sPaintStyle->GetActiveSide); }
 
 std::optional<int32_t> PaintStyleCalls::TryGetActiveSide() const noexcept
 {

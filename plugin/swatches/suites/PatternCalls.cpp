@@ -2,23 +2,13 @@
 
 #include "shell/Error.h"
 #include "swatches/DocumentSuites.h"
-#include "swatches/suites/NameBuffer.h"
+#include "swatches/suites/Answer.h"
 
 namespace lm {
 
-LMPatternHandle PatternCalls::NewPattern() const
-{
-    LMPatternHandle pattern = nullptr;
-    Check(sPattern->NewPattern(&pattern));
-    return pattern;
-}
+LMPatternHandle PatternCalls::NewPattern() const { return Answer<LMPatternHandle>(sPattern->NewPattern); }
 
-std::string PatternCalls::GetName(LMPatternHandle pattern) const
-{
-    char name[kNameBufferSize];
-    Check(sPattern->GetName(pattern, name, sizeof name));
-    return name;
-}
+std::string PatternCalls::GetName(LMPatternHandle pattern) const { return NameAnswer(sPattern->GetName, pattern); }
 
 void PatternCalls::SetName(LMPatternHandle pattern, const std::string& name) const
 {
@@ -27,18 +17,14 @@ void PatternCalls::SetName(LMPatternHandle pattern, const std::string& name) con
 
 LMArtHandle PatternCalls::GetArt(LMPatternHandle pattern) const
 {
-    LMArtHandle art = nullptr;
-    Check(sPattern->GetArt(pattern, &art));
-    return art;
+    return Answer<LMArtHandle>(sPattern->GetArt, pattern);
 }
 
 void PatternCalls::SetArt(LMPatternHandle pattern, LMArtHandle art) const { Check(sPattern->SetArt(pattern, art)); }
 
 LMPatternHandle PatternCalls::GetPatternByName(const std::string& name) const
 {
-    LMPatternHandle pattern = nullptr;
-    Check(sPattern->GetPatternByName(name.c_str(), &pattern));
-    return pattern;
+    return Answer<LMPatternHandle>(sPattern->GetPatternByName, name.c_str());
 }
 
 }  // namespace lm

@@ -2,22 +2,13 @@
 
 #include "shell/Error.h"
 #include "swatches/DocumentSuites.h"
+#include "swatches/suites/Answer.h"
 
 namespace lm {
 
-LMPathStyle PathStyleCalls::GetCurrentPathStyle() const
-{
-    LMPathStyle style{};
-    Check(sPathStyle->GetCurrentPathStyle(&style));
-    return style;
-}
+LMPathStyle PathStyleCalls::GetCurrentPathStyle() const { return Answer<LMPathStyle>(sPathStyle->GetCurrentPathStyle); }
 
-int32_t ArtStyleCalls::CountGraphicStyles() const
-{
-    int32_t count = 0;
-    Check(sArtStyle->CountGraphicStyles(&count));
-    return count;
-}
+int32_t ArtStyleCalls::CountGraphicStyles() const { return Answer<int32_t>(sArtStyle->CountGraphicStyles); }
 
 std::pair<LMColor, LMColor> ArtStyleCalls::GetGraphicStyleColors(int32_t n) const
 {
@@ -26,18 +17,11 @@ std::pair<LMColor, LMColor> ArtStyleCalls::GetGraphicStyleColors(int32_t n) cons
     return {fill, stroke};
 }
 
-int32_t ArtStyleCalls::CountPatternBrushes() const
-{
-    int32_t count = 0;
-    Check(sArtStyle->CountPatternBrushes(&count));
-    return count;
-}
+int32_t ArtStyleCalls::CountPatternBrushes() const { return Answer<int32_t>(sArtStyle->CountPatternBrushes); }
 
 LMPatternHandle ArtStyleCalls::GetPatternBrushPattern(int32_t n) const
 {
-    LMPatternHandle pattern = nullptr;
-    Check(sArtStyle->GetPatternBrushPattern(n, &pattern));
-    return pattern;
+    return Answer<LMPatternHandle>(sArtStyle->GetPatternBrushPattern, n);
 }
 
 std::vector<LMArtHandle> ArtCalls::GetSelectedArt() const

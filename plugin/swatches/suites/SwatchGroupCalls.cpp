@@ -2,7 +2,7 @@
 
 #include "shell/Error.h"
 #include "swatches/DocumentSuites.h"
-#include "swatches/suites/NameBuffer.h"
+#include "swatches/suites/Answer.h"
 
 namespace lm {
 
@@ -10,16 +10,12 @@ bool SwatchGroupCalls::Available() const noexcept { return sSwatchGroup != nullp
 
 int32_t SwatchGroupCalls::CountGroups(LMSwatchListHandle list) const
 {
-    int32_t count = 0;
-    Check(sSwatchGroup->CountGroups(list, &count));
-    return count;
+    return Answer<int32_t>(sSwatchGroup->CountGroups, list);
 }
 
 LMSwatchGroupHandle SwatchGroupCalls::GetNthGroup(LMSwatchListHandle list, int32_t n) const
 {
-    LMSwatchGroupHandle group = nullptr;
-    Check(sSwatchGroup->GetNthGroup(list, n, &group));
-    return group;
+    return Answer<LMSwatchGroupHandle>(sSwatchGroup->GetNthGroup, list, n);
 }
 
 std::vector<LMSwatchGroupHandle> SwatchGroupCalls::Groups(LMSwatchListHandle list) const
@@ -33,9 +29,7 @@ std::vector<LMSwatchGroupHandle> SwatchGroupCalls::Groups(LMSwatchListHandle lis
 
 LMSwatchGroupHandle SwatchGroupCalls::NewGroup(LMSwatchListHandle list) const
 {
-    LMSwatchGroupHandle group = nullptr;
-    Check(sSwatchGroup->NewGroup(list, &group));
-    return group;
+    return Answer<LMSwatchGroupHandle>(sSwatchGroup->NewGroup, list);
 }
 
 void SwatchGroupCalls::RemoveGroup(LMSwatchListHandle list, LMSwatchGroupHandle group, bool keepSwatches) const
@@ -45,9 +39,7 @@ void SwatchGroupCalls::RemoveGroup(LMSwatchListHandle list, LMSwatchGroupHandle 
 
 std::string SwatchGroupCalls::GetGroupName(LMSwatchGroupHandle group) const
 {
-    char name[kNameBufferSize];
-    Check(sSwatchGroup->GetGroupName(group, name, sizeof name));
-    return name;
+    return NameAnswer(sSwatchGroup->GetGroupName, group);
 }
 
 void SwatchGroupCalls::SetGroupName(LMSwatchGroupHandle group, const std::string& name) const
@@ -62,16 +54,12 @@ LMErr SwatchGroupCalls::TrySetGroupName(LMSwatchGroupHandle group, const std::st
 
 int32_t SwatchGroupCalls::CountSwatchesInGroup(LMSwatchGroupHandle group) const
 {
-    int32_t count = 0;
-    Check(sSwatchGroup->CountSwatchesInGroup(group, &count));
-    return count;
+    return Answer<int32_t>(sSwatchGroup->CountSwatchesInGroup, group);
 }
 
 LMSwatchHandle SwatchGroupCalls::GetNthSwatchInGroup(LMSwatchGroupHandle group, int32_t n) const
 {
-    LMSwatchHandle swatch = nullptr;
-    Check(sSwatchGroup->GetNthSwatchInGroup(group, n, &swatch));
-    return swatch;
+    return Answer<LMSwatchHandle>(sSwatchGroup->GetNthSwatchInGroup, group, n);
 }
 
 std::vector<LMSwatchHandle> SwatchGroupCalls::SwatchesInGroup(LMSwatchGroupHandle group) const
@@ -85,9 +73,7 @@ std::vector<LMSwatchHandle> SwatchGroupCalls::SwatchesInGroup(LMSwatchGroupHandl
 
 LMSwatchHandle SwatchGroupCalls::InsertNthSwatchInGroup(LMSwatchGroupHandle group, int32_t n) const
 {
-    LMSwatchHandle swatch = nullptr;
-    Check(sSwatchGroup->InsertNthSwatchInGroup(group, n, &swatch));
-    return swatch;
+    return Answer<LMSwatchHandle>(sSwatchGroup->InsertNthSwatchInGroup, group, n);
 }
 
 void SwatchGroupCalls::MoveSwatch(LMSwatchHandle swatch, LMSwatchGroupHandle group, int32_t n) const
@@ -97,9 +83,7 @@ void SwatchGroupCalls::MoveSwatch(LMSwatchHandle swatch, LMSwatchGroupHandle gro
 
 LMSwatchGroupHandle SwatchGroupCalls::GetGroupOfSwatch(LMSwatchHandle swatch) const
 {
-    LMSwatchGroupHandle group = nullptr;
-    Check(sSwatchGroup->GetGroupOfSwatch(swatch, &group));
-    return group;
+    return Answer<LMSwatchGroupHandle>(sSwatchGroup->GetGroupOfSwatch, swatch);
 }
 
 void SwatchGroupCalls::ReorderSwatches(LMSwatchGroupHandle group, const std::vector<LMSwatchHandle>& order) const

@@ -3,7 +3,7 @@
 #include "lmsdk/LMErrors.h"
 #include "shell/Error.h"
 #include "swatches/DocumentSuites.h"
-#include "swatches/suites/NameBuffer.h"
+#include "swatches/suites/Answer.h"
 
 namespace lm {
 
@@ -11,16 +11,12 @@ bool SwatchListCalls::Available() const noexcept { return sSwatchList != nullptr
 
 int32_t SwatchListCalls::CountSwatches(LMSwatchListHandle list) const
 {
-    int32_t count = 0;
-    Check(sSwatchList->CountSwatches(list, &count));
-    return count;
+    return Answer<int32_t>(sSwatchList->CountSwatches, list);
 }
 
 LMSwatchHandle SwatchListCalls::GetNthSwatch(LMSwatchListHandle list, int32_t n) const
 {
-    LMSwatchHandle swatch = nullptr;
-    Check(sSwatchList->GetNthSwatch(list, n, &swatch));
-    return swatch;
+    return Answer<LMSwatchHandle>(sSwatchList->GetNthSwatch, list, n);
 }
 
 std::vector<LMSwatchHandle> SwatchListCalls::Swatches(LMSwatchListHandle list) const
@@ -34,9 +30,7 @@ std::vector<LMSwatchHandle> SwatchListCalls::Swatches(LMSwatchListHandle list) c
 
 LMSwatchHandle SwatchListCalls::GetSwatchByName(LMSwatchListHandle list, const std::string& name) const
 {
-    LMSwatchHandle swatch = nullptr;
-    Check(sSwatchList->GetSwatchByName(list, name.c_str(), &swatch));
-    return swatch;
+    return Answer<LMSwatchHandle>(sSwatchList->GetSwatchByName, list, name.c_str());
 }
 
 LMSwatchHandle SwatchListCalls::FindSwatchByName(LMSwatchListHandle list, const std::string& name) const noexcept
@@ -47,16 +41,12 @@ LMSwatchHandle SwatchListCalls::FindSwatchByName(LMSwatchListHandle list, const 
 
 LMSwatchHandle SwatchListCalls::GetSwatchByColor(LMSwatchListHandle list, const LMColor& color) const
 {
-    LMSwatchHandle swatch = nullptr;
-    Check(sSwatchList->GetSwatchByColor(list, &color, &swatch));
-    return swatch;
+    return Answer<LMSwatchHandle>(sSwatchList->GetSwatchByColor, list, &color);
 }
 
 LMSwatchHandle SwatchListCalls::InsertNthSwatch(LMSwatchListHandle list, int32_t n) const
 {
-    LMSwatchHandle swatch = nullptr;
-    Check(sSwatchList->InsertNthSwatch(list, n, &swatch));
-    return swatch;
+    return Answer<LMSwatchHandle>(sSwatchList->InsertNthSwatch, list, n);
 }
 
 void SwatchListCalls::RemoveSwatch(LMSwatchListHandle list, LMSwatchHandle swatch) const
@@ -66,9 +56,7 @@ void SwatchListCalls::RemoveSwatch(LMSwatchListHandle list, LMSwatchHandle swatc
 
 std::string SwatchListCalls::GetSwatchName(LMSwatchHandle swatch) const
 {
-    char name[kNameBufferSize];
-    Check(sSwatchList->GetSwatchName(swatch, name, sizeof name));
-    return name;
+    return NameAnswer(sSwatchList->GetSwatchName, swatch);
 }
 
 void SwatchListCalls::SetSwatchName(LMSwatchHandle swatch, const std::string& name) const
@@ -83,9 +71,7 @@ LMErr SwatchListCalls::TrySetSwatchName(LMSwatchHandle swatch, const std::string
 
 LMColor SwatchListCalls::GetSwatchColor(LMSwatchHandle swatch) const
 {
-    LMColor color{};
-    Check(sSwatchList->GetSwatchColor(swatch, &color));
-    return color;
+    return Answer<LMColor>(sSwatchList->GetSwatchColor, swatch);
 }
 
 void SwatchListCalls::SetSwatchColor(LMSwatchHandle swatch, const LMColor& color) const
