@@ -4,6 +4,7 @@
 #include "lmsdk/LMErrors.h"
 #include "lmsdk/LMNotifierTypes.h"
 #include "shell/Error.h"
+#include "swatches/DefinitionCopies.h"
 #include "swatches/DocumentSuites.h"
 #include "swatches/SwatchNames.h"
 #include "swatches/suites/CustomColorCalls.h"
@@ -30,24 +31,6 @@ bool IsBook(const LMColor& c)
 {
     if (c.kind != kLMCustomColor) return false;
     return lm::CustomColor.GetCustomColor(c.c.c.color).model == kLMCustomLabColor;
-}
-
-LMCustomColorDefinition DefinitionOf(const LMColor& process, bool spot)
-{
-    LMCustomColorDefinition def{};
-    def.flags = spot ? kLMCustomSpotColor : 0;
-    if (process.kind == kLMThreeColor) {
-        def.model = kLMCustomThreeColor;
-        def.values[0] = process.c.rgb.red, def.values[1] = process.c.rgb.green, def.values[2] = process.c.rgb.blue;
-    } else if (process.kind == kLMFourColor) {
-        def.model = kLMCustomFourColor;
-        def.values[0] = process.c.f.cyan, def.values[1] = process.c.f.magenta, def.values[2] = process.c.f.yellow;
-        def.values[3] = process.c.f.black;
-    } else {
-        def.model = kLMCustomFourColor;
-        def.values[3] = process.kind == kLMGrayColor ? process.c.g.gray : 0;
-    }
-    return def;
 }
 
 // The process colour a swatch's colour stands for.
@@ -180,7 +163,7 @@ LMErr SwatchOptionsDialog::ApplyTo(LMSwatchHandle w, std::string& message)
 
     LMColor result = process;
     if (global) {
-        LMCustomColorDefinition def = DefinitionOf(process, spot);
+        LMCustomColorDefinition def = swatches::ProcessDefinition(process, spot);
         result.kind = kLMCustomColor;
         result.c.c.tint = 0;
         result.c.c.color = old.kind == kLMCustomColor ? old.c.c.color : nullptr;

@@ -20,6 +20,24 @@ void NewCustomColor(const std::string& name, const LMCustomColorDefinition& def,
 
 }  // namespace
 
+LMCustomColorDefinition ProcessDefinition(const LMColor& process, bool spot)
+{
+    LMCustomColorDefinition def{};
+    def.flags = spot ? kLMCustomSpotColor : 0;
+    if (process.kind == kLMThreeColor) {
+        def.model = kLMCustomThreeColor;
+        def.values[0] = process.c.rgb.red, def.values[1] = process.c.rgb.green, def.values[2] = process.c.rgb.blue;
+    } else if (process.kind == kLMFourColor) {
+        def.model = kLMCustomFourColor;
+        def.values[0] = process.c.f.cyan, def.values[1] = process.c.f.magenta, def.values[2] = process.c.f.yellow;
+        def.values[3] = process.c.f.black;
+    } else {
+        def.model = kLMCustomFourColor;
+        def.values[3] = process.kind == kLMGrayColor ? process.c.g.gray : 0;
+    }
+    return def;
+}
+
 void TakeDefinition(LMColor& color, const std::string& name, bool global, bool spot)
 {
     switch (color.kind) {
@@ -27,20 +45,7 @@ void TakeDefinition(LMColor& color, const std::string& name, bool global, bool s
     case kLMFourColor:
     case kLMThreeColor: {
         if (!global && !spot) break;
-        LMCustomColorDefinition def{};
-        def.flags = spot ? kLMCustomSpotColor : 0;
-        if (color.kind == kLMThreeColor) {
-            def.model = kLMCustomThreeColor;
-            def.values[0] = color.c.rgb.red, def.values[1] = color.c.rgb.green, def.values[2] = color.c.rgb.blue;
-        } else if (color.kind == kLMFourColor) {
-            def.model = kLMCustomFourColor;
-            def.values[0] = color.c.f.cyan, def.values[1] = color.c.f.magenta;
-            def.values[2] = color.c.f.yellow, def.values[3] = color.c.f.black;
-        } else {
-            def.model = kLMCustomFourColor;
-            def.values[3] = color.c.g.gray;
-        }
-        NewCustomColor(name, def, color);
+        NewCustomColor(name, ProcessDefinition(color, spot), color);
         break;
     }
     case kLMCustomColor: {

@@ -3,10 +3,15 @@
 #pragma once
 
 #include "lmsdk/LMColor.h"
+#include "lmsdk/LMCustomColorSuite.h"
 
 #include <string>
 
 namespace swatches {
+
+// The custom colour definition a process colour (RGB, CMYK, gray) stands for; gray is
+// kept as the black of a four-colour definition.
+LMCustomColorDefinition ProcessDefinition(const LMColor& process, bool spot);
 
 // Points `color` at the new definition; other colours are left as they are. Throws
 // lm::Error when the host refuses a step.

@@ -7,6 +7,7 @@
 
 #include <string>
 #include <utility>
+#include <vector>
 
 namespace lm {
 
@@ -25,6 +26,16 @@ std::string NameAnswer(LMErr (*slot)(Params...), Args&&... args)
     char name[kNameBufferSize];
     Check(slot(std::forward<Args>(args)..., name, sizeof name));
     return name;
+}
+
+// Every item of a list the host numbers: `nth(i)` for i below `count`.
+template <class H, class Nth>
+std::vector<H> AllOf(int32_t count, Nth nth)
+{
+    std::vector<H> out;
+    out.reserve(size_t(count > 0 ? count : 0));
+    for (int32_t i = 0; i < count; ++i) out.push_back(nth(i));
+    return out;
 }
 
 }  // namespace lm

@@ -20,11 +20,7 @@ LMSwatchGroupHandle SwatchGroupCalls::GetNthGroup(LMSwatchListHandle list, int32
 
 std::vector<LMSwatchGroupHandle> SwatchGroupCalls::Groups(LMSwatchListHandle list) const
 {
-    const int32_t count = CountGroups(list);
-    std::vector<LMSwatchGroupHandle> out;
-    out.reserve(size_t(count > 0 ? count : 0));
-    for (int32_t i = 0; i < count; ++i) out.push_back(GetNthGroup(list, i));
-    return out;
+    return AllOf<LMSwatchGroupHandle>(CountGroups(list), [&](int32_t i) { return GetNthGroup(list, i); });
 }
 
 LMSwatchGroupHandle SwatchGroupCalls::NewGroup(LMSwatchListHandle list) const
@@ -64,11 +60,7 @@ LMSwatchHandle SwatchGroupCalls::GetNthSwatchInGroup(LMSwatchGroupHandle group, 
 
 std::vector<LMSwatchHandle> SwatchGroupCalls::SwatchesInGroup(LMSwatchGroupHandle group) const
 {
-    const int32_t count = CountSwatchesInGroup(group);
-    std::vector<LMSwatchHandle> out;
-    out.reserve(size_t(count > 0 ? count : 0));
-    for (int32_t i = 0; i < count; ++i) out.push_back(GetNthSwatchInGroup(group, i));
-    return out;
+    return AllOf<LMSwatchHandle>(CountSwatchesInGroup(group), [&](int32_t i) { return GetNthSwatchInGroup(group, i); });
 }
 
 LMSwatchHandle SwatchGroupCalls::InsertNthSwatchInGroup(LMSwatchGroupHandle group, int32_t n) const

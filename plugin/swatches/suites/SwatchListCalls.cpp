@@ -21,11 +21,7 @@ LMSwatchHandle SwatchListCalls::GetNthSwatch(LMSwatchListHandle list, int32_t n)
 
 std::vector<LMSwatchHandle> SwatchListCalls::Swatches(LMSwatchListHandle list) const
 {
-    const int32_t count = CountSwatches(list);
-    std::vector<LMSwatchHandle> out;
-    out.reserve(size_t(count > 0 ? count : 0));
-    for (int32_t i = 0; i < count; ++i) out.push_back(GetNthSwatch(list, i));
-    return out;
+    return AllOf<LMSwatchHandle>(CountSwatches(list), [&](int32_t i) { return GetNthSwatch(list, i); });
 }
 
 LMSwatchHandle SwatchListCalls::GetSwatchByName(LMSwatchListHandle list, const std::string& name) const
