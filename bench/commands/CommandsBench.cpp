@@ -1,12 +1,12 @@
 // Sort by Kind and Select All Unused on a large document (swatches, art objects), each
 // beside a bare loop over the same data: the loop is the floor the command's host calls
 // add to. Two sizes a factor ten apart show how each grows.
+#include "base/ServiceSuites.h"
 #include "doc/DocumentServices.h"
 #include "doc/Model.h"
 #include "kernel/Host.h"
 #include "lmsdk/LMBasicSuite.h"
 #include "swatches/DocumentSuites.h"
-#include "swatches/ServiceSuites.h"
 #include "swatches/commands/DocumentTarget.h"
 #include "swatches/commands/SwatchCommands.h"
 

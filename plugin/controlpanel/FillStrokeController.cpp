@@ -1,10 +1,10 @@
 #include "controlpanel/FillStrokeController.h"
 
+#include "base/Error.h"
+#include "base/HostSuites.h"
 #include "lmsdk/LMArtSelectionSuite.h"
 #include "lmsdk/LMErrors.h"
 #include "lmsdk/LMPaintStyleSuite.h"
-#include "shell/Error.h"
-#include "shell/HostSuites.h"
 #include "swatches/DocumentSuites.h"
 #include "swatches/suites/PaintStyleCalls.h"
 #include "swatches/suites/SwatchListCalls.h"

@@ -1,9 +1,9 @@
 #include "controlpanel/FillStrokeControls.h"
 
+#include "base/HostSuites.h"
 #include "controlpanel/StrokeUnits.h"
 #include "lmsdk/LMColorPaletteSuite.h"
 #include "lmsdk/LMPaintStyleSuite.h"
-#include "shell/HostSuites.h"
 #include "swatches/suites/UndoCalls.h"
 #include "toolkit/Controls.h"
 #include "toolkit/HostControls.h"

@@ -1,7 +1,7 @@
 #include "controlpanel/StrokeUnits.h"
 
+#include "base/HostSuites.h"
 #include "lmsdk/LMPreferenceSuite.h"
-#include "shell/HostSuites.h"
 #include "toolkit/Units.h"
 
 namespace lm::controlpanel {

@@ -1,7 +1,7 @@
 #include "controlpanel/SwatchTile.h"
 
+#include "base/Error.h"
 #include "lmsdk/LMCustomColorSuite.h"
-#include "shell/Error.h"
 #include "swatches/suites/CustomColorCalls.h"
 #include "toolkit/Skin.h"
 

@@ -1,10 +1,10 @@
 #include "controlpanel/TouchFillStrokeControlGroup.h"
 
+#include "base/HostSuites.h"
 #include "controlpanel/FillStrokeGroup.h"
 #include "controlpanel/SwatchTile.h"
 #include "lmsdk/LMErrors.h"
 #include "lmsdk/LMPaintStyleSuite.h"
-#include "shell/HostSuites.h"
 #include "swatches/suites/PaintStyleCalls.h"
 #include "toolkit/HostControls.h"
 

@@ -1,9 +1,9 @@
 #include "controlpanel/TouchSwatchPanel.h"
 
+#include "base/HostSuites.h"
 #include "lmsdk/LMErrors.h"
 #include "panel/SwatchRows.h"
 #include "panel/ViewStyles.h"
-#include "shell/HostSuites.h"
 #include "swatches/suites/PaintStyleCalls.h"
 #include "toolkit/Controls.h"
 #include "toolkit/SelectionView.h"

@@ -1,9 +1,9 @@
 #include "dialogs/ColorModes.h"
 
+#include "base/Error.h"
 #include "lmsdk/LMColorConversionSuite.h"
 #include "lmsdk/LMCustomColorSuite.h"
 #include "lmsdk/LMErrors.h"
-#include "shell/Error.h"
 #include "swatches/DocumentSuites.h"
 #include "swatches/suites/CustomColorCalls.h"
 #include "swatches/suites/NamingCalls.h"

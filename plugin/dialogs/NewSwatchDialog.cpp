@@ -1,8 +1,8 @@
 #include "dialogs/NewSwatchDialog.h"
 
+#include "base/Error.h"
 #include "dialogs/DialogServices.h"
 #include "lmsdk/LMErrors.h"
-#include "shell/Error.h"
 #include "swatches/DocumentSuites.h"
 #include "swatches/SwatchNames.h"
 #include "swatches/suites/NamingCalls.h"

@@ -1,8 +1,8 @@
 #include "dialogs/SpotColorOptionsDialog.h"
 
+#include "base/Error.h"
 #include "lmsdk/LMDocumentSuite.h"
 #include "lmsdk/LMErrors.h"
-#include "shell/Error.h"
 #include "swatches/suites/DocumentCalls.h"
 
 namespace {

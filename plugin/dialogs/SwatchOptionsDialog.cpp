@@ -1,9 +1,9 @@
 #include "dialogs/SwatchOptionsDialog.h"
 
+#include "base/Error.h"
 #include "dialogs/DialogServices.h"
 #include "lmsdk/LMErrors.h"
 #include "lmsdk/LMNotifierTypes.h"
-#include "shell/Error.h"
 #include "swatches/DefinitionCopies.h"
 #include "swatches/DocumentSuites.h"
 #include "swatches/SwatchNames.h"

@@ -2,11 +2,11 @@
 
 #include <algorithm>
 
+#include "base/Error.h"
+#include "base/HostSuites.h"
 #include "libraries/CLMLibrary.h"
 #include "lmsdk/LMErrors.h"
 #include "lmsdk/LMNotifierTypes.h"
-#include "shell/Error.h"
-#include "shell/HostSuites.h"
 #include "swatches/suites/CustomColorCalls.h"
 #include "swatches/suites/DocumentCalls.h"
 #include "swatches/suites/SwatchListCalls.h"

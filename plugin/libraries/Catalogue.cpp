@@ -8,12 +8,12 @@
 #include <rapidjson/stringbuffer.h>
 #include <rapidjson/writer.h>
 
+#include "base/HostSuites.h"
 #include "formats/ColorBook.h"
 #include "libraries/DataFilterStream.h"
 #include "libraries/LibrarySuites.h"
 #include "lmsdk/LMErrors.h"
 #include "lmsdk/LMFoldersSuite.h"
-#include "shell/HostSuites.h"
 
 namespace lm {
 

@@ -2,11 +2,11 @@
 
 #include <cstring>
 
+#include "base/Error.h"
+#include "base/HostSuites.h"
 #include "libraries/Catalogue.h"
 #include "libraries/ColorBookLookup.h"
 #include "lmsdk/LMErrors.h"
-#include "shell/Error.h"
-#include "shell/HostSuites.h"
 #include "swatches/suites/DocumentCalls.h"
 #include "swatches/suites/SwatchListCalls.h"
 

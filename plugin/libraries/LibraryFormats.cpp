@@ -2,15 +2,15 @@
 
 #include <filesystem>
 
+#include "base/Error.h"
+#include "base/HostSuites.h"
+#include "base/Localize.h"
 #include "formats/ColorBook.h"
 #include "formats/SwatchExchange.h"
 #include "libraries/DataFilterStream.h"
 #include "libraries/LumarchSwatchBook.h"
 #include "lmsdk/LMCallers.h"
 #include "lmsdk/LMErrors.h"
-#include "shell/Error.h"
-#include "shell/HostSuites.h"
-#include "shell/Localize.h"
 #include "swatches/suites/DocumentCalls.h"
 #include "swatches/suites/UserCalls.h"
 

@@ -3,10 +3,10 @@
 
 #include <span>
 
+#include "base/SuiteSlot.h"
 #include "lmsdk/LMDataFilterSuite.h"
 #include "lmsdk/LMFileDialogSuite.h"
 #include "lmsdk/LMLibraryDocumentSuite.h"
-#include "shell/SuiteSets.h"
 
 namespace lm {
 

@@ -2,11 +2,11 @@
 
 #include <cstring>
 
+#include "base/Error.h"
 #include "formats/ColorCodes.h"
 #include "formats/ConvertValues.h"
 #include "lmsdk/LMColor.h"
 #include "lmsdk/LMErrors.h"
-#include "shell/Error.h"
 #include "swatches/DocumentSuites.h"
 #include "swatches/suites/CustomColorCalls.h"
 #include "swatches/suites/DocumentCalls.h"

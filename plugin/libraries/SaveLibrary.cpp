@@ -3,6 +3,8 @@
 #include <filesystem>
 #include <string>
 
+#include "base/Error.h"
+#include "base/HostSuites.h"
 #include "formats/SwatchExchange.h"
 #include "libraries/Catalogue.h"
 #include "libraries/DataFilterStream.h"
@@ -12,8 +14,6 @@
 #include "lmsdk/LMColor.h"
 #include "lmsdk/LMErrors.h"
 #include "lmsdk/LMFoldersSuite.h"
-#include "shell/Error.h"
-#include "shell/HostSuites.h"
 #include "swatches/suites/DocumentCalls.h"
 #include "swatches/suites/SwatchListCalls.h"
 #include "swatches/suites/UserCalls.h"

@@ -1,9 +1,9 @@
 #include "panel/SwatchDragDrop.h"
 
+#include "base/Error.h"
+#include "base/Localize.h"
+#include "base/ServiceSuites.h"
 #include "panel/SwatchesDialog.h"
-#include "shell/Error.h"
-#include "shell/Localize.h"
-#include "swatches/ServiceSuites.h"
 #include "swatches/SwatchNames.h"
 #include "swatches/commands/CommandFrame.h"
 #include "swatches/commands/SwatchQueries.h"

@@ -1,8 +1,8 @@
 #include "panel/SwatchDragDropAutomation.h"
 
+#include "base/ServiceSuites.h"
 #include "lmsdk/LMErrors.h"
 #include "panel/SwatchDragDrop.h"
-#include "swatches/ServiceSuites.h"
 #include "swatches/suites/DocumentCalls.h"
 
 namespace panel {

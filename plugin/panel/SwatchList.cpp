@@ -1,6 +1,6 @@
 #include "panel/SwatchList.h"
 
-#include "shell/Error.h"
+#include "base/Error.h"
 #include "swatches/SwatchNames.h"
 #include "swatches/suites/CustomColorCalls.h"
 #include "swatches/suites/DocumentCalls.h"

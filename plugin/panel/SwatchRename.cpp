@@ -1,7 +1,7 @@
 #include "panel/SwatchRename.h"
 #include "panel/PanelServices.h"
 
-#include "shell/Error.h"
+#include "base/Error.h"
 #include "swatches/SwatchNames.h"
 #include "swatches/commands/CommandFrame.h"
 #include "swatches/suites/CustomColorCalls.h"

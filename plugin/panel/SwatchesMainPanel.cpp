@@ -7,12 +7,12 @@
 
 #include "swatches/commands/SwatchActions.h"
 
+#include "base/Error.h"
 #include "dialogs/ColorGroupOptionsDlg.h"
 #include "dialogs/SpotColorOptionsDialog.h"
 #include "dialogs/SwatchOptionsDialog.h"
 #include "lmsdk/LMNotifierTypes.h"
 #include "panel/SwatchRename.h"
-#include "shell/Error.h"
 #include "swatches/suites/SwatchGroupCalls.h"
 #include "toolkit/Controls.h"
 #include "toolkit/SelectionView.h"

@@ -1,11 +1,11 @@
 // The host suites pattern editing mode needs beyond the document's, part of the required set.
 #pragma once
 
+#include "base/SuiteSlot.h"
 #include "lmsdk/LMAnnotatorSuite.h"
 #include "lmsdk/LMIsolationModeSuite.h"
 #include "lmsdk/LMPluginGroupSuite.h"
 #include "lmsdk/LMToolSuite.h"
-#include "shell/SuiteSets.h"
 
 #include <span>
 

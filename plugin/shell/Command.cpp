@@ -1,9 +1,9 @@
 #include "shell/Command.h"
 
+#include "base/Error.h"
+#include "base/HostSuites.h"
 #include "lmsdk/LMErrors.h"
 #include "lmsdk/LMNotifierTypes.h"
-#include "shell/Error.h"
-#include "shell/HostSuites.h"
 #include "swatches/suites/UndoCalls.h"
 #include "swatches/suites/UserCalls.h"
 

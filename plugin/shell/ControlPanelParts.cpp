@@ -1,10 +1,10 @@
 // The control-panel groups, the appearance link and the touch panels as the plug-in
 // object keeps them.
+#include "base/HostSuites.h"
 #include "controlpanel/StrokeUnits.h"
 #include "lmsdk/LMAppearanceSuite.h"
 #include "lmsdk/LMColorPaletteSuite.h"
 #include "lmsdk/LMErrors.h"
-#include "shell/HostSuites.h"
 #include "shell/PluginParts.h"
 #include "ui/LMUIContext.h"
 

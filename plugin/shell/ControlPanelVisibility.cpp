@@ -1,7 +1,7 @@
 #include "shell/ControlPanelVisibility.h"
 
+#include "base/HostSuites.h"
 #include "lmsdk/LMControlPanelSuite.h"
-#include "shell/HostSuites.h"
 
 #include <array>
 

@@ -1,5 +1,7 @@
 #include "shell/DialogMessages.h"
 
+#include "base/Error.h"
+#include "base/HostSuites.h"
 #include "dialogs/ColorGroupOptionsDlg.h"
 #include "dialogs/DialogServices.h"
 #include "dialogs/NewSwatchDialog.h"
@@ -7,8 +9,6 @@
 #include "dialogs/SwatchOptionsDialog.h"
 #include "lmsdk/LMErrors.h"
 #include "shell/Command.h"
-#include "shell/Error.h"
-#include "shell/HostSuites.h"
 #include "swatches/SwatchNames.h"
 #include "swatches/suites/SwatchListCalls.h"
 #include "toolkit/Render.h"

@@ -1,10 +1,10 @@
 #include "shell/Dispatch.h"
 
+#include "base/Error.h"
+#include "base/HostSuites.h"
 #include "lmsdk/LMCallers.h"
 #include "lmsdk/LMErrors.h"
 #include "shell/ControlPanelVisibility.h"
-#include "shell/Error.h"
-#include "shell/HostSuites.h"
 #include "shell/PalettorPlugin.h"
 
 #include <cstring>

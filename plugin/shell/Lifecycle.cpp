@@ -1,11 +1,11 @@
 // Start-up, the application-started and application-shut-down phases, and shut-down.
+#include "base/HostSuites.h"
+#include "base/Localize.h"
 #include "libraries/SaveLibrary.h"
 #include "lmsdk/LMErrors.h"
 #include "lmsdk/LMNotifierTypes.h"
 #include "panel/PanelServices.h"
 #include "pattern/PatternOptionsDlg.h"
-#include "shell/HostSuites.h"
-#include "shell/Localize.h"
 #include "shell/MenuOptions.h"
 #include "shell/PalettorPlugin.h"
 #include "shell/SuiteSets.h"

@@ -1,8 +1,8 @@
 // Menu commands and menu updates for the items the plug-in registered.
+#include "base/HostSuites.h"
 #include "lmsdk/LMErrors.h"
 #include "panel/SwatchesMainPanel.h"
 #include "shell/DialogMessages.h"
-#include "shell/HostSuites.h"
 #include "shell/PalettorPlugin.h"
 #include "shell/SuiteSets.h"
 #include "shell/Trace.h"

@@ -1,10 +1,10 @@
 // The reaction to host notifications: which parts are told, in which order.
+#include "base/HostSuites.h"
 #include "lmsdk/LMErrors.h"
 #include "lmsdk/LMNotifierTypes.h"
 #include "lmsdk/LMPaintStyleSuite.h"
 #include "panel/SwatchesDialog.h"
 #include "shell/DialogMessages.h"
-#include "shell/HostSuites.h"
 #include "shell/PalettorPlugin.h"
 #include "shell/SuiteSets.h"
 #include "shell/Trace.h"

@@ -1,10 +1,10 @@
 #include "shell/PalettorPlugin.h"
 
+#include "base/Error.h"
+#include "base/HostSuites.h"
 #include "lmsdk/LMErrors.h"
 #include "panel/SwatchDragDropAutomation.h"
 #include "panel/SwatchesMainPanel.h"
-#include "shell/Error.h"
-#include "shell/HostSuites.h"
 #include "shell/Trace.h"
 #include "swatches/ColorRecord.h"
 #include "swatches/commands/DocumentTarget.h"

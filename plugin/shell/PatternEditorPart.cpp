@@ -2,6 +2,9 @@
 // publishes, the pattern commands and the reaction to isolation mode.
 #include "shell/PluginParts.h"
 
+#include "base/Error.h"
+#include "base/HostSuites.h"
+#include "base/Localize.h"
 #include "lmsdk/LMCallers.h"
 #include "lmsdk/LMErrors.h"
 #include "lmsdk/LMIsolationModeSuite.h"
@@ -13,9 +16,6 @@
 #include "pattern/PatternKeys.h"
 #include "pattern/PatternOptionsDlg.h"
 #include "pattern/PatternSuites.h"
-#include "shell/Error.h"
-#include "shell/HostSuites.h"
-#include "shell/Localize.h"
 #include "swatches/DocumentSuites.h"
 #include "swatches/suites/SwatchListCalls.h"
 #include "swatches/suites/UndoCalls.h"

@@ -1,10 +1,10 @@
 // What the Pattern Options panel asks of the plug-in object: the Swatches panel's
 // selected pattern and the pattern commands.
+#include "base/HostSuites.h"
 #include "lmsdk/LMErrors.h"
 #include "panel/SwatchList.h"
 #include "panel/SwatchesDialog.h"
 #include "pattern/PatternOptionsDlg.h"
-#include "shell/HostSuites.h"
 #include "shell/PalettorPlugin.h"
 
 using namespace lm;

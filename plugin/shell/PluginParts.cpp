@@ -1,6 +1,7 @@
 #include "shell/PluginParts.h"
 #include "shell/MenuOptions.h"
 
+#include "base/HostSuites.h"
 #include "libraries/SaveLibrary.h"
 #include "libraries/panels/SwatchesLibraryDialog.h"
 #include "lmsdk/LMErrors.h"
@@ -8,7 +9,6 @@
 #include "lmsdk/LMMenuSuite.h"
 #include "panel/SwatchDragDrop.h"
 #include "panel/SwatchesMainPanel.h"
-#include "shell/HostSuites.h"
 #include "shell/Trace.h"
 #include "ui/LMUIContext.h"
 

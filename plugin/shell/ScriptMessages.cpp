@@ -1,12 +1,12 @@
 // Script messages: "Open Swatches Panel", "Drag Drop Automation", "Library Catalogue", "Save Swatch Library", "Add
 // Library Swatches", "Library Persistent" and "Swatches Panel State".
+#include "base/HostSuites.h"
+#include "base/Localize.h"
 #include "libraries/AddToSwatches.h"
 #include "libraries/SaveLibrary.h"
 #include "libraries/panels/SwatchesLibraryDialog.h"
 #include "lmsdk/LMErrors.h"
 #include "shell/DialogMessages.h"
-#include "shell/HostSuites.h"
-#include "shell/Localize.h"
 #include "shell/PalettorPlugin.h"
 #include "themes/panel/TintaraColorThemePanel.h"
 

@@ -1,38 +1,15 @@
 #include "shell/SuiteSets.h"
 
+#include "base/HostSuites.h"
 #include "libraries/LibrarySuites.h"
 #include "lmsdk/LMErrors.h"
 #include "pattern/PatternSuites.h"
-#include "shell/HostSuites.h"
 #include "swatches/DocumentSuites.h"
 
 #include <array>
 #include <vector>
 
 namespace lm {
-
-const LMBlockSuite* sBlock = nullptr;
-const LMSuitesSuite* sSuites = nullptr;
-const LMAppContextSuite* sAppContext = nullptr;
-const LMUnicodeStringSuite* sUnicodeString = nullptr;
-const LMControlPanelSuite* sControlPanel = nullptr;
-const LMPerspectiveTransformSuite* sPerspective = nullptr;
-const LMChartSuite* sChart = nullptr;
-const LMAccessSuite* sAccess = nullptr;
-const LMPluginsSuite* sPlugins = nullptr;
-const LMInterfaceSuite* sInterface = nullptr;
-const LMMenuSuite* sMenu = nullptr;
-const LMTimerSuite* sTimer = nullptr;
-const LMPreferenceSuite* sPreference = nullptr;
-const LMFileFormatSuite* sFileFormat = nullptr;
-const LMFoldersSuite* sFolders = nullptr;
-const LMUIUtilitySuite* sUIUtility = nullptr;
-const LMFeatureManagerSuite* sFeatureManager = nullptr;
-const void* sAppearance = nullptr;
-const LMTouchColorPanelSuite* sTouchColorPanel = nullptr;
-const LMPanelWindowSuite* sWindows = nullptr;
-const LMUsageLogSuite* sUsageLog = nullptr;
-const LMColorPaletteSuite* sColorPalette = nullptr;
 
 namespace {
 

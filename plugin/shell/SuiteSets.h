@@ -1,25 +1,13 @@
 // The required and the optional suite sets and the counting of their use.
 #pragma once
 
+#include "base/SuiteSlot.h"
 #include "lmsdk/LMBasicSuite.h"
 
 #include <cstdint>
 #include <span>
 
 namespace lm {
-
-struct SuiteSlot {
-    const char* name;
-    int32_t version;
-    const void** table;
-};
-
-// The slot a suite pointer is acquired into.
-template <typename Suite>
-const void** SlotOf(const Suite*& pointer)
-{
-    return reinterpret_cast<const void**>(&pointer);
-}
 
 // The first use acquires every required suite in order and stops at the first
 // failure, giving back what it had taken; later uses only count. The last use

@@ -1,6 +1,6 @@
 #include "swatches/DefinitionCopies.h"
 
-#include "shell/Error.h"
+#include "base/Error.h"
 #include "swatches/DocumentSuites.h"
 #include "swatches/suites/CustomColorCalls.h"
 #include "swatches/suites/GradientCalls.h"

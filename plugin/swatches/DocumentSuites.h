@@ -1,6 +1,7 @@
 // Process-wide pointers to the host's document suites, part of the required set.
 #pragma once
 
+#include "base/SuiteSlot.h"
 #include "lmsdk/LMArtSuite.h"
 #include "lmsdk/LMColorConversionSuite.h"
 #include "lmsdk/LMCustomColorSuite.h"
@@ -15,7 +16,6 @@
 #include "lmsdk/LMUndoSuite.h"
 #include "lmsdk/LMUniqueNameSuite.h"
 #include "lmsdk/LMUserSuite.h"
-#include "shell/SuiteSets.h"
 
 #include <span>
 

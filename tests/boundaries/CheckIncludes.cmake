@@ -1,6 +1,8 @@
 # Fails when a source file includes across a seam the design forbids:
 #   plug-in code never includes host code, host code never includes plug-in
-#   code, the toolkit includes only itself, and the SDK only itself.
+#   code, the toolkit includes only itself, and the SDK only itself. Inside the
+#   plug-in the shell depends on the subsystems, never the other way round, and
+#   the base every subsystem shares depends on none of them.
 # Usage: cmake -DROOT=<tree> -P CheckIncludes.cmake
 if(NOT ROOT)
   message(FATAL_ERROR "ROOT is not set")
@@ -12,7 +14,12 @@ set(rules
   "host|plugin/,shell/,swatches/,formats/,themes/,libraries/,panel/,dialogs/,pattern/,controlpanel/,resources/"
   "toolkit|host/,plugin/,kernel/,doc/,services/,app/,shell/,swatches/,formats/,themes/,ui/,lmsdk/"
   "sdk|host/,plugin/,toolkit/,kernel/,doc/,services/,shell/,swatches/,formats/,themes/,ui/,fileio/"
+  "plugin/base|shell/,swatches/,panel/,libraries/,dialogs/,pattern/,themes/,controlpanel/,ui/,formats/"
 )
+# Every subsystem of the plug-in but the shell may not include the shell.
+foreach(sub swatches panel libraries dialogs pattern themes controlpanel ui formats)
+  list(APPEND rules "plugin/${sub}|shell/")
+endforeach()
 
 set(violations "")
 foreach(rule IN LISTS rules)

@@ -1,12 +1,12 @@
 #include "libraries/panels/LibraryPanels.h"
 
+#include "base/Error.h"
+#include "base/HostSuites.h"
+#include "base/ServiceSuites.h"
 #include "libraries/AddToSwatches.h"
 #include "libraries/CLMLibrary.h"
 #include "libraries/panels/SwatchesLibraryDialog.h"
 #include "lmsdk/LMErrors.h"
-#include "shell/Error.h"
-#include "shell/HostSuites.h"
-#include "swatches/ServiceSuites.h"
 #include "swatches/commands/CommandFrame.h"
 #include "swatches/suites/DocumentCalls.h"
 

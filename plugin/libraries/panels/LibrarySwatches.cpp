@@ -1,9 +1,9 @@
 #include "libraries/panels/LibrarySwatches.h"
 
+#include "base/Error.h"
 #include "libraries/AddToSwatches.h"
 #include "libraries/CLMLibrary.h"
 #include "lmsdk/LMErrors.h"
-#include "shell/Error.h"
 #include "swatches/SwatchNames.h"
 #include "swatches/commands/CommandFrame.h"
 #include "swatches/commands/SwatchQueries.h"

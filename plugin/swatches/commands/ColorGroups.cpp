@@ -1,7 +1,7 @@
 // New Color Group (from the selected swatches or the selected art's colours) and Ungroup.
+#include "base/Error.h"
 #include "dialogs/ColorGroupOptionsDlg.h"
 #include "lmsdk/LMErrors.h"
-#include "shell/Error.h"
 #include "swatches/commands/CommandFrame.h"
 #include "swatches/commands/SwatchQueries.h"
 #include "swatches/commands/UsedColors.h"

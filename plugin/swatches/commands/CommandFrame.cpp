@@ -1,9 +1,9 @@
 #include "swatches/commands/CommandFrame.h"
 
+#include "base/Error.h"
+#include "base/ServiceSuites.h"
 #include "lmsdk/LMErrors.h"
 #include "lmsdk/LMNotifierTypes.h"
-#include "shell/Error.h"
-#include "swatches/ServiceSuites.h"
 #include "swatches/suites/UndoCalls.h"
 #include "swatches/suites/UserCalls.h"
 

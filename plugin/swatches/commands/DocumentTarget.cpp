@@ -1,6 +1,6 @@
 #include "swatches/commands/DocumentTarget.h"
 
-#include "shell/Error.h"
+#include "base/Error.h"
 #include "swatches/commands/SwatchQueries.h"
 #include "swatches/suites/DocumentCalls.h"
 #include "swatches/suites/SwatchGroupCalls.h"

@@ -1,6 +1,6 @@
 // Duplicate and Delete of the view's selected swatches and colour groups.
+#include "base/Error.h"
 #include "lmsdk/LMErrors.h"
-#include "shell/Error.h"
 #include "swatches/commands/CommandFrame.h"
 #include "swatches/commands/SwatchQueries.h"
 #include "swatches/suites/SwatchGroupCalls.h"

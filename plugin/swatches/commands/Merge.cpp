@@ -1,8 +1,8 @@
 // Merge Swatches, colour replacement and Apply Swatch: repainting art with another colour.
+#include "base/Error.h"
+#include "base/ServiceSuites.h"
 #include "lmsdk/LMErrors.h"
 #include "lmsdk/LMProgressSuite.h"
-#include "shell/Error.h"
-#include "swatches/ServiceSuites.h"
 #include "swatches/commands/CommandFrame.h"
 #include "swatches/commands/SwatchQueries.h"
 #include "swatches/suites/PaintStyleCalls.h"

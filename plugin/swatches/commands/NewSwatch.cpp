@@ -1,8 +1,8 @@
 // New Swatch: the paint of the selection (or the style for new art) as a new swatch,
 // named and placed as the view's selection says, and given back to the art it came from.
+#include "base/Error.h"
 #include "dialogs/NewSwatchDialog.h"
 #include "lmsdk/LMErrors.h"
-#include "shell/Error.h"
 #include "swatches/DocumentSuites.h"
 #include "swatches/commands/CommandFrame.h"
 #include "swatches/commands/SwatchQueries.h"

@@ -1,6 +1,6 @@
 // Sort by Name and Sort by Kind of the main group's swatches, and of the colour groups.
+#include "base/Error.h"
 #include "lmsdk/LMErrors.h"
-#include "shell/Error.h"
 #include "swatches/commands/CommandFrame.h"
 #include "swatches/commands/SwatchQueries.h"
 #include "swatches/suites/SwatchGroupCalls.h"

@@ -1,7 +1,7 @@
 #include "swatches/commands/SwatchActions.h"
 
+#include "base/ServiceSuites.h"
 #include "lmsdk/LMErrors.h"
-#include "swatches/ServiceSuites.h"
 #include "swatches/commands/CommandFrame.h"
 #include "swatches/suites/DocumentCalls.h"
 #include "swatches/suites/UserCalls.h"

@@ -1,6 +1,6 @@
 #include "swatches/commands/SwatchQueries.h"
 
-#include "shell/Error.h"
+#include "base/Error.h"
 #include "swatches/DocumentSuites.h"
 #include "swatches/commands/CommandFrame.h"
 #include "swatches/suites/CustomColorCalls.h"

@@ -1,11 +1,11 @@
 // Select All Unused and Add Used / Selected Colors: the colours the art uses against the
 // swatches the document has, each looked up by hash.
 #include "swatches/commands/UsedColors.h"
+#include "base/Error.h"
+#include "base/ServiceSuites.h"
 #include "lmsdk/LMCollectColorsSuite.h"
 #include "lmsdk/LMErrors.h"
-#include "shell/Error.h"
 #include "swatches/DocumentSuites.h"
-#include "swatches/ServiceSuites.h"
 #include "swatches/commands/CommandFrame.h"
 #include "swatches/commands/SwatchQueries.h"
 #include "swatches/suites/CustomColorCalls.h"

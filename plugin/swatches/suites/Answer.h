@@ -2,7 +2,7 @@
 // code is raised as lm::Error.
 #pragma once
 
-#include "shell/Error.h"
+#include "base/Error.h"
 #include "swatches/suites/NameBuffer.h"
 
 #include <string>

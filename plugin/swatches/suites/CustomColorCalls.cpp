@@ -1,7 +1,7 @@
 #include "swatches/suites/CustomColorCalls.h"
 
+#include "base/Error.h"
 #include "lmsdk/LMErrors.h"
-#include "shell/Error.h"
 #include "swatches/DocumentSuites.h"
 #include "swatches/suites/Answer.h"
 

@@ -1,6 +1,6 @@
 #include "swatches/suites/StyleCalls.h"
 
-#include "shell/Error.h"
+#include "base/Error.h"
 #include "swatches/DocumentSuites.h"
 #include "swatches/suites/Answer.h"
 

@@ -1,6 +1,6 @@
 #include "swatches/suites/UndoCalls.h"
 
-#include "shell/Error.h"
+#include "base/Error.h"
 #include "swatches/DocumentSuites.h"
 
 namespace lm {

@@ -1,11 +1,11 @@
 #include "themes/panel/HostThemesServices.h"
 
+#include "base/Error.h"
+#include "base/HostSuites.h"
 #include "fileio/AtomicFile.h"
 #include "lmsdk/LMErrors.h"
 #include "lmsdk/LMNotifierTypes.h"
 #include "lmsdk/LMUsageLogSuite.h"
-#include "shell/Error.h"
-#include "shell/HostSuites.h"
 #include "swatches/DocumentSuites.h"
 #include "swatches/SwatchNames.h"
 #include "swatches/suites/DocumentCalls.h"

@@ -4,9 +4,9 @@
 #pragma once
 
 #include "SwatchFixture.h"
+#include "base/HostSuites.h"
 #include "kernel/OperationFaults.h"
 #include "lmsdk/LMArtSelectionSuite.h"
-#include "shell/HostSuites.h"
 #include "ui/LMUIContext.h"
 #include "ui/WindowService.h"
 

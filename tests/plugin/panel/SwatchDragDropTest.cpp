@@ -2,11 +2,11 @@
 // drop over the reference host's document and drag-and-drop service.
 #include "panel/SwatchDragDrop.h"
 #include "ViewFixture.h"
+#include "base/ServiceSuites.h"
 #include "doc/DragDrop.h"
 #include "panel/SwatchDragDropAutomation.h"
 #include "panel/SwatchRename.h"
 #include "panel/ViewStyles.h"
-#include "swatches/ServiceSuites.h"
 #include "swatches/commands/SwatchCommands.h"
 #include "toolkit/Controls.h"
 #include "toolkit/Events.h"

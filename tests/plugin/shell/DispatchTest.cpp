@@ -1,10 +1,10 @@
 // Which handler each caller and selector reaches, and the codes the entry point answers.
 #include "shell/Dispatch.h"
 #include "FakeBasicSuite.h"
+#include "base/Error.h"
+#include "base/HostSuites.h"
 #include "lmsdk/LMCallers.h"
 #include "lmsdk/LMErrors.h"
-#include "shell/Error.h"
-#include "shell/HostSuites.h"
 #include "shell/PalettorPlugin.h"
 #include "shell/SuiteSets.h"
 

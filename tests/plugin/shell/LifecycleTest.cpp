@@ -2,6 +2,8 @@
 // what start-up registers, what a failed step skips, and which parts each
 // notification reaches.
 #include "app/DocumentVerbs.h"
+#include "base/Error.h"
+#include "base/HostSuites.h"
 #include "doc/DocumentServices.h"
 #include "doc/Model.h"
 #include "kernel/Host.h"
@@ -14,8 +16,6 @@
 #include "services/HostServices.h"
 #include "shell/Command.h"
 #include "shell/Dispatch.h"
-#include "shell/Error.h"
-#include "shell/HostSuites.h"
 #include "shell/PalettorPlugin.h"
 #include "shell/Trace.h"
 #include "swatches/DocumentSuites.h"

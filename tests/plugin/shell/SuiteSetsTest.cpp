@@ -1,7 +1,7 @@
 #include "shell/SuiteSets.h"
 #include "FakeBasicSuite.h"
+#include "base/HostSuites.h"
 #include "lmsdk/LMErrors.h"
-#include "shell/HostSuites.h"
 
 #include <gtest/gtest.h>
 

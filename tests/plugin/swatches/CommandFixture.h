@@ -4,9 +4,9 @@
 #pragma once
 
 #include "DialogFixture.h"
+#include "base/ServiceSuites.h"
 #include "doc/Journal.h"
 #include "lmsdk/LMNotifierTypes.h"
-#include "swatches/ServiceSuites.h"
 #include "swatches/SwatchNames.h"
 #include "swatches/commands/SwatchCommands.h"
 

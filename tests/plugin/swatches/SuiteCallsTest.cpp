@@ -1,6 +1,6 @@
 #include "SwatchFixture.h"
 
-#include "shell/Error.h"
+#include "base/Error.h"
 #include "swatches/suites/CustomColorCalls.h"
 #include "swatches/suites/DocumentCalls.h"
 #include "swatches/suites/GradientCalls.h"

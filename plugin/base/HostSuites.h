@@ -22,7 +22,7 @@
 #include "lmsdk/LMWindowSuite.h"
 // The basic suite (written by the entry point from every message), the notifier and
 // art-selection suites of the required set and the action manager held on its own.
-#include "swatches/ServiceSuites.h"
+#include "base/ServiceSuites.h"
 
 namespace lm {
 

@@ -1,4 +1,4 @@
-#include "swatches/ServiceSuites.h"
+#include "base/ServiceSuites.h"
 
 namespace lm {
 
