@@ -4,9 +4,6 @@
 #include "lmsdk/LMCallers.h"
 #include "services/CloudSync.h"
 
-#include <rapidjson/stringbuffer.h>
-#include <rapidjson/writer.h>
-
 namespace lumarch::app {
 namespace {
 
@@ -107,10 +104,7 @@ void themesUi(const rapidjson::Value& args, ScriptContext& ctx, rapidjson::Docum
 {
     runningPlugin(ctx);
     requireString(args, "action");
-    rapidjson::StringBuffer buffer;
-    rapidjson::Writer<rapidjson::StringBuffer> w(buffer);
-    args.Accept(w);
-    const LMErr code = sendScriptMessage(ctx, kColorThemesActionMessage, buffer.GetString()).code;
+    const LMErr code = sendScriptMessage(ctx, kColorThemesActionMessage, args).code;
     out.AddMember("result", resultCodeJson(code, out.GetAllocator()), out.GetAllocator());
 }
 

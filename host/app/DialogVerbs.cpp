@@ -38,10 +38,7 @@ void dumpPanel(const rapidjson::Value& args, ScriptContext& ctx, rapidjson::Docu
     if (side != args.MemberEnd() && (!side->value.IsString() || (std::string(side->value.GetString()) != "fill" &&
                                                                  std::string(side->value.GetString()) != "stroke")))
         throw ScriptError("argument \"side\" must be \"fill\" or \"stroke\"");
-    rapidjson::StringBuffer buffer;
-    rapidjson::Writer<rapidjson::StringBuffer> w(buffer);
-    args.Accept(w);
-    auto reply = sendScriptMessage(ctx, kSwatchesPanelStateMessage, buffer.GetString());
+    auto reply = sendScriptMessage(ctx, kSwatchesPanelStateMessage, args);
     if (reply.code != 0 || reply.text.empty())
         throw ScriptError("the plug-in has no swatch panel '" + std::string(panel->value.GetString()) + "'");
     copyJson(reply.text, out);
@@ -62,12 +59,7 @@ void preview(const rapidjson::Value& args, ScriptContext& ctx, rapidjson::Docume
     params.AddMember("dialog", rapidjson::Value(dialog.c_str(), pa), pa);
     params.AddMember("preview", true, pa);
     if (auto* swatches = member(args, "swatches")) params.AddMember("swatches", rapidjson::Value(*swatches, pa), pa);
-    rapidjson::StringBuffer buffer;
-    rapidjson::Writer<rapidjson::StringBuffer> w(buffer);
-    params.Accept(w);
-    std::string text = buffer.GetString();
-
-    const auto [code, reply] = sendScriptMessage(ctx, kSwatchDialogMessage, text);
+    const auto [code, reply] = sendScriptMessage(ctx, kSwatchDialogMessage, params);
     if (code != kLMNoErr) throw ScriptError("the plug-in could not draw the dialog (" + std::to_string(code) + ")");
     rapidjson::Document r;
     r.Parse(reply.c_str());

@@ -12,9 +12,6 @@
 #include "lmsdk/LMFoldersSuite.h"
 #include "services/HostServices.h"
 
-#include <rapidjson/stringbuffer.h>
-#include <rapidjson/writer.h>
-
 #include <filesystem>
 
 namespace lumarch::app {
@@ -112,7 +109,8 @@ void libraryOpen(const Value& args, ScriptContext& ctx, rapidjson::Document& out
 }
 
 // Sends a script message and gives back the JSON object it answered (empty when none).
-rapidjson::Document scriptMessage(ScriptContext& ctx, const char* name, const std::string& params, LMErr* code)
+template <class Params>
+rapidjson::Document scriptMessage(ScriptContext& ctx, const char* name, const Params& params, LMErr* code)
 {
     const ScriptReply reply = sendScriptMessage(ctx, name, params);
     *code = reply.code;
@@ -122,15 +120,21 @@ rapidjson::Document scriptMessage(ScriptContext& ctx, const char* name, const st
     return answer;
 }
 
+// The plug-in's result code, which its answer must hold.
+void copyResult(const rapidjson::Document& answer, const char* failure, rapidjson::Document& out)
+{
+    if (!answer.HasMember("result") || !answer["result"].IsInt()) throw ScriptError(failure);
+    auto& a = out.GetAllocator();
+    out.AddMember("result", resultCodeJson(answer["result"].GetInt(), a), a);
+}
+
 void librarySave(const Value& args, ScriptContext& ctx, rapidjson::Document& out)
 {
     std::string format = requireString(args, "format");
     if (format != "cse" && format != "lm") throw ScriptError("argument \"format\" must be \"cse\" or \"lm\"");
     LMErr code = 0;
-    auto answer = scriptMessage(ctx, "Save Swatch Library", "{\"format\":\"" + format + "\"}", &code);
-    if (!answer.HasMember("result") || !answer["result"].IsInt()) throw ScriptError("the plug-in did not save");
-    auto& a = out.GetAllocator();
-    out.AddMember("result", resultCodeJson(answer["result"].GetInt(), a), a);
+    copyResult(scriptMessage(ctx, "Save Swatch Library", "{\"format\":\"" + format + "\"}", &code),
+               "the plug-in did not save", out);
 }
 
 void libraryAdd(const Value& args, ScriptContext& ctx, rapidjson::Document& out)
@@ -147,14 +151,8 @@ void libraryAdd(const Value& args, ScriptContext& ctx, rapidjson::Document& out)
         }
     }
     params.AddMember("swatches", names, pa);
-    rapidjson::StringBuffer buffer;
-    rapidjson::Writer<rapidjson::StringBuffer> w(buffer);
-    params.Accept(w);
     LMErr code = 0;
-    auto answer = scriptMessage(ctx, "Add Library Swatches", buffer.GetString(), &code);
-    if (!answer.HasMember("result") || !answer["result"].IsInt()) throw ScriptError("the plug-in did not add");
-    auto& a = out.GetAllocator();
-    out.AddMember("result", resultCodeJson(answer["result"].GetInt(), a), a);
+    copyResult(scriptMessage(ctx, "Add Library Swatches", params, &code), "the plug-in did not add", out);
 }
 
 void libraryPersist(const Value& args, ScriptContext& ctx, rapidjson::Document& out)
@@ -165,14 +163,8 @@ void libraryPersist(const Value& args, ScriptContext& ctx, rapidjson::Document& 
     auto& pa = params.GetAllocator();
     params.AddMember("path", jsonString(requireString(args, "path"), pa), pa);
     params.AddMember("on", on->GetBool(), pa);
-    rapidjson::StringBuffer buffer;
-    rapidjson::Writer<rapidjson::StringBuffer> w(buffer);
-    params.Accept(w);
     LMErr code = 0;
-    auto answer = scriptMessage(ctx, "Library Persistent", buffer.GetString(), &code);
-    if (!answer.HasMember("result") || !answer["result"].IsInt()) throw ScriptError("the plug-in did not answer");
-    auto& a = out.GetAllocator();
-    out.AddMember("result", resultCodeJson(answer["result"].GetInt(), a), a);
+    copyResult(scriptMessage(ctx, "Library Persistent", params, &code), "the plug-in did not answer", out);
 }
 
 void dumpCatalogue(const Value&, ScriptContext& ctx, rapidjson::Document& out)

@@ -3,6 +3,9 @@
 #include "kernel/Host.h"
 #include "lmsdk/LMCallers.h"
 
+#include <rapidjson/stringbuffer.h>
+#include <rapidjson/writer.h>
+
 namespace lumarch::app {
 
 host::PluginModule& runningPlugin(ScriptContext& ctx)
@@ -25,6 +28,14 @@ ScriptReply sendScriptMessage(ScriptContext& ctx, const char* selector, const st
     reply.text = host.string(result);
     host.freeString(result);
     return reply;
+}
+
+ScriptReply sendScriptMessage(ScriptContext& ctx, const char* selector, const rapidjson::Value& params)
+{
+    rapidjson::StringBuffer buffer;
+    rapidjson::Writer<rapidjson::StringBuffer> writer(buffer);
+    params.Accept(writer);
+    return sendScriptMessage(ctx, selector, std::string(buffer.GetString(), buffer.GetSize()));
 }
 
 }  // namespace lumarch::app

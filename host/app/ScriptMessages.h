@@ -18,5 +18,7 @@ struct ScriptReply {
 
 // Sends the script message `selector` with `params` (JSON text, may be empty).
 ScriptReply sendScriptMessage(ScriptContext& ctx, const char* selector, const std::string& params = {});
+// The same with the parameters as a JSON value.
+ScriptReply sendScriptMessage(ScriptContext& ctx, const char* selector, const rapidjson::Value& params);
 
 }  // namespace lumarch::app
