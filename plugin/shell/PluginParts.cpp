@@ -170,12 +170,10 @@ void LibraryCatalogue::SetPersistentPrefix(const std::string& prefix)
 }
 void LibraryCatalogue::AddFolders(int32_t folderType, int32_t folderKind)
 {
-    told("AddFolders " + std::to_string(folderType) + " " + std::to_string(folderKind));
     catalogue_.AddFolder(folderType, folderKind == 0 ? Catalogue::Root::Application : Catalogue::Root::User);
 }
 LMErr LibraryCatalogue::BuildMenus(LMMenuItemHandle parent)
 {
-    told("BuildMenus");
     parentItem_ = parent;
     return catalogue_.BuildMenus(menuGroup_, "Window/Swatch Libraries");
 }

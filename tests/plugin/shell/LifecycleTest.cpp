@@ -199,11 +199,12 @@ TEST_F(Lifecycle, AFailedChainStepSkipsTheRestButTheAlwaysStepsRun)
     EXPECT_EQ(s.menus.items().size(), 2u) << "rows 1 and 2 only";
     EXPECT_TRUE(s.notifiers.subscriptions().empty()) << "subscriptions are part of the chain";
     EXPECT_EQ(s.actions.event("lm_plugin_swatches"), nullptr);
-    EXPECT_TRUE(told("Catalogue.AddFolders 33 0")) << "library menus are set up always";
-    EXPECT_FALSE(told("Catalogue.BuildMenus")) << "no submenu group to build into";
-    EXPECT_FALSE(told("Catalogue.Initialise"));
     auto* plugin = static_cast<PalettorPlugin*>(module->globals);
     ASSERT_NE(plugin, nullptr);
+    EXPECT_NE(plugin->catalogue()->libraries().ApplicationRoot(), nullptr) << "library folders are scanned always";
+    for (auto& item : s.menus.items())
+        EXPECT_NE(item.group, "Window/Swatch Libraries") << "no submenu to build library items into";
+    EXPECT_FALSE(told("Catalogue.Initialise"));
     ASSERT_NE(plugin->dragDrop(), nullptr);
     EXPECT_TRUE(plugin->dragDrop()->Registered()) << "drag and drop registers always";
     EXPECT_EQ(plugin->catalogue()->persistentPrefix(), "LMPalettorPersistentPrefix");
