@@ -1,7 +1,7 @@
 // Sort by Kind and Select All Unused on a large document (swatches, art objects), each
 // beside a bare loop over the same data: the loop is the floor the command's host calls
 // add to. Two sizes a factor ten apart show how each grows.
-#include "base/ServiceSuites.h"
+#include "base/HostSuites.h"
 #include "doc/DocumentServices.h"
 #include "doc/Model.h"
 #include "kernel/Host.h"

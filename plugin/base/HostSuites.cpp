@@ -2,6 +2,11 @@
 
 namespace lm {
 
+const LMBasicSuite* sBasic = nullptr;
+const LMActionManagerSuite* sActionManager = nullptr;
+const LMNotifierSuite* sNotifier = nullptr;
+const LMArtSelectionSuite* sArtSelection = nullptr;
+const LMDragDropSuite* sDragDrop = nullptr;
 const LMBlockSuite* sBlock = nullptr;
 const LMSuitesSuite* sSuites = nullptr;
 const LMAppContextSuite* sAppContext = nullptr;

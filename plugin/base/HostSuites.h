@@ -9,6 +9,7 @@
 #include "lmsdk/LMColorPaletteSuite.h"
 #include "lmsdk/LMContextSuite.h"
 #include "lmsdk/LMControlPanelSuite.h"
+#include "lmsdk/LMDragDropSuite.h"
 #include "lmsdk/LMFileFormatSuite.h"
 #include "lmsdk/LMFoldersSuite.h"
 #include "lmsdk/LMMenuSuite.h"
@@ -20,13 +21,17 @@
 #include "lmsdk/LMTouchColorPanelSuite.h"
 #include "lmsdk/LMUsageLogSuite.h"
 #include "lmsdk/LMWindowSuite.h"
-// The basic suite (written by the entry point from every message), the notifier and
-// art-selection suites of the required set and the action manager held on its own.
-#include "base/ServiceSuites.h"
 
 namespace lm {
 
+// The basic suite, written by the entry point from every message.
+extern const LMBasicSuite* sBasic;
+// Held on its own, outside the sets.
+extern const LMActionManagerSuite* sActionManager;
+
 // Required set.
+extern const LMNotifierSuite* sNotifier;
+extern const LMArtSelectionSuite* sArtSelection;
 extern const LMBlockSuite* sBlock;
 extern const LMSuitesSuite* sSuites;
 extern const LMAppContextSuite* sAppContext;
@@ -40,7 +45,8 @@ extern const LMPreferenceSuite* sPreference;
 extern const LMFileFormatSuite* sFileFormat;
 extern const LMFoldersSuite* sFolders;
 
-// Optional set.
+// Optional set, acquired when the application has started.
+extern const LMDragDropSuite* sDragDrop;
 extern const LMControlPanelSuite* sControlPanel;
 extern const LMPerspectiveTransformSuite* sPerspective;
 extern const LMChartSuite* sChart;

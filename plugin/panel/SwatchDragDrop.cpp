@@ -1,8 +1,8 @@
 #include "panel/SwatchDragDrop.h"
 
 #include "base/Error.h"
+#include "base/HostSuites.h"
 #include "base/Localize.h"
-#include "base/ServiceSuites.h"
 #include "panel/SwatchesDialog.h"
 #include "swatches/SwatchNames.h"
 #include "swatches/commands/CommandFrame.h"

@@ -1,6 +1,6 @@
 #include "panel/SwatchDragDropAutomation.h"
 
-#include "base/ServiceSuites.h"
+#include "base/HostSuites.h"
 #include "lmsdk/LMErrors.h"
 #include "panel/SwatchDragDrop.h"
 #include "swatches/suites/DocumentCalls.h"

@@ -2,7 +2,6 @@
 
 #include "base/Error.h"
 #include "base/HostSuites.h"
-#include "base/ServiceSuites.h"
 #include "libraries/AddToSwatches.h"
 #include "libraries/CLMLibrary.h"
 #include "libraries/panels/SwatchesLibraryDialog.h"

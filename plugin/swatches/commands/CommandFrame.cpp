@@ -1,7 +1,7 @@
 #include "swatches/commands/CommandFrame.h"
 
 #include "base/Error.h"
-#include "base/ServiceSuites.h"
+#include "base/HostSuites.h"
 #include "lmsdk/LMErrors.h"
 #include "lmsdk/LMNotifierTypes.h"
 #include "swatches/suites/UndoCalls.h"

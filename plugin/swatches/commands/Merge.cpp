@@ -1,6 +1,6 @@
 // Merge Swatches, colour replacement and Apply Swatch: repainting art with another colour.
 #include "base/Error.h"
-#include "base/ServiceSuites.h"
+#include "base/HostSuites.h"
 #include "lmsdk/LMErrors.h"
 #include "lmsdk/LMProgressSuite.h"
 #include "swatches/commands/CommandFrame.h"

@@ -1,6 +1,6 @@
 #include "swatches/commands/SwatchActions.h"
 
-#include "base/ServiceSuites.h"
+#include "base/HostSuites.h"
 #include "lmsdk/LMErrors.h"
 #include "swatches/commands/CommandFrame.h"
 #include "swatches/suites/DocumentCalls.h"

@@ -2,7 +2,7 @@
 // swatches the document has, each looked up by hash.
 #include "swatches/commands/UsedColors.h"
 #include "base/Error.h"
-#include "base/ServiceSuites.h"
+#include "base/HostSuites.h"
 #include "lmsdk/LMCollectColorsSuite.h"
 #include "lmsdk/LMErrors.h"
 #include "swatches/DocumentSuites.h"

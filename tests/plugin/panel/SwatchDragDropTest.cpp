@@ -2,7 +2,7 @@
 // drop over the reference host's document and drag-and-drop service.
 #include "panel/SwatchDragDrop.h"
 #include "ViewFixture.h"
-#include "base/ServiceSuites.h"
+#include "base/HostSuites.h"
 #include "doc/DragDrop.h"
 #include "panel/SwatchDragDropAutomation.h"
 #include "panel/SwatchRename.h"

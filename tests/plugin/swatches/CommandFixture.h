@@ -4,7 +4,7 @@
 #pragma once
 
 #include "DialogFixture.h"
-#include "base/ServiceSuites.h"
+#include "base/HostSuites.h"
 #include "doc/Journal.h"
 #include "lmsdk/LMNotifierTypes.h"
 #include "swatches/SwatchNames.h"
