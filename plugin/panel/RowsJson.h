@@ -1,7 +1,9 @@
-// The rows of a swatch view as the panel dumps of scripts print them.
+// The rows and menus of a swatch view as the panel dumps of scripts print them.
 #pragma once
 
 #include "panel/SwatchList.h"
+#include "toolkit/Menu.h"
+#include "toolkit/Value.h"
 
 namespace panel {
 
@@ -29,6 +31,32 @@ void WriteRows(Writer& w, const SwatchList& list)
         w.EndObject();
     }
     w.EndArray();
+}
+
+// Writes a menu item: its id and text, whether it is enabled and checked when `states`,
+// and its submenu, whose items show their states when `submenuStates`. Separators are left out.
+template <class Writer>
+void WriteMenuItem(Writer& w, const tk::MenuItem& item, bool states, bool submenuStates)
+{
+    w.StartObject();
+    w.Key("id");
+    w.Int(item.id);
+    w.Key("text");
+    w.String(tk::stripMnemonic(tk::displayText(item.text)).c_str());
+    if (states) {
+        w.Key("enabled");
+        w.Bool(item.enabled);
+        w.Key("checked");
+        w.Bool(item.checked);
+    }
+    if (!item.submenu.empty()) {
+        w.Key("submenu");
+        w.StartArray();
+        for (auto& sub : item.submenu)
+            if (!sub.separator) WriteMenuItem(w, sub, submenuStates, submenuStates);
+        w.EndArray();
+    }
+    w.EndObject();
 }
 
 }  // namespace panel

@@ -49,19 +49,6 @@ uint32_t KindType(RowKind kind)
 // Colour groups hold colours only.
 bool MayJoinGroup(RowKind kind) { return kind == RowKind::Process || kind == RowKind::Global || kind == RowKind::Spot; }
 
-RowKind KindOfColor(const LMColor& color)
-{
-    switch (swatches::KindOf(color)) {
-    case swatches::SwatchKind::None: return RowKind::None;
-    case swatches::SwatchKind::Registration: return RowKind::Registration;
-    case swatches::SwatchKind::Global: return RowKind::Global;
-    case swatches::SwatchKind::Spot: return RowKind::Spot;
-    case swatches::SwatchKind::Gradient: return RowKind::Gradient;
-    case swatches::SwatchKind::Pattern: return RowKind::Pattern;
-    default: return RowKind::Process;
-    }
-}
-
 // The word a replace question names a kind with.
 const char* KindWord(RowKind kind)
 {
@@ -382,7 +369,7 @@ LMErr SwatchDragDrop::Move(const InsertionPoint& at)
         }
         for (auto& e : fDragged) {
             if (!moving.count(e.swatch)) continue;
-            if (at.group > 0 && !MayJoinGroup(KindOfColor(lm::SwatchList.GetSwatchColor(e.swatch)))) continue;
+            if (at.group > 0 && !MayJoinGroup(KindOfRow(lm::SwatchList.GetSwatchColor(e.swatch)))) continue;
             int32_t index = -1;
             if (anchor) {
                 index = IndexIn(target, anchor);
@@ -402,7 +389,7 @@ LMErr SwatchDragDrop::Replace(const InsertionPoint& at, LMReceivedDataRef)
         dragged->swatch == target.entry.swatch)
         return kLMNoErr;
     const LMColor color = dragged->color;
-    const RowKind from = KindOfColor(color);
+    const RowKind from = KindOfRow(color);
     const char* targetWord = KindWord(target.kind);
     const char* draggedWord = KindWord(from);
     if (targetWord != draggedWord && lm::User.Available()) {
@@ -430,7 +417,7 @@ LMErr SwatchDragDrop::Copy(const InsertionPoint& at, LMReceivedDataRef data)
     std::erase_if(records, [&](const LMDragSwatchRecord& r) {
         if (!r.swatch) return false;
         if (r.document != front && (r.color.kind == kLMGradientColor || r.color.kind == kLMPatternColor)) return true;
-        RowKind kind = KindOfColor(r.color);
+        RowKind kind = KindOfRow(r.color);
         return kind == RowKind::None || kind == RowKind::Registration;
     });
     if (std::none_of(records.begin(), records.end(), [](auto& r) { return r.swatch != nullptr; })) {
@@ -452,7 +439,7 @@ LMErr SwatchDragDrop::Copy(const InsertionPoint& at, LMReceivedDataRef data)
             }
             auto color = OwnColor(r.color, r.document == front);
             if (!color) continue;
-            RowKind kind = KindOfColor(*color);
+            RowKind kind = KindOfRow(*color);
             std::string name = FreeSwatchName(std::string(r.name, strnlen(r.name, sizeof r.name)));
             if (newGroup && r.group == sourceGroup && sourceGroup) {
                 swatches::InsertSwatch(newGroup, -1, name, *color);

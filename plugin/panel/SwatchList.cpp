@@ -103,19 +103,6 @@ void SetTile(Row& row)
     }
 }
 
-RowKind KindOfRow(const LMColor& color)
-{
-    switch (swatches::KindOf(color)) {
-    case swatches::SwatchKind::None: return RowKind::None;
-    case swatches::SwatchKind::Registration: return RowKind::Registration;
-    case swatches::SwatchKind::Global: return RowKind::Global;
-    case swatches::SwatchKind::Spot: return RowKind::Spot;
-    case swatches::SwatchKind::Gradient: return RowKind::Gradient;
-    case swatches::SwatchKind::Pattern: return RowKind::Pattern;
-    default: return RowKind::Process;
-    }
-}
-
 bool Passes(const swatches::KindFilter& f, RowKind kind)
 {
     switch (kind) {
@@ -130,6 +117,19 @@ bool Passes(const swatches::KindFilter& f, RowKind kind)
 }
 
 }  // namespace
+
+RowKind KindOfRow(const LMColor& color)
+{
+    switch (swatches::KindOf(color)) {
+    case swatches::SwatchKind::None: return RowKind::None;
+    case swatches::SwatchKind::Registration: return RowKind::Registration;
+    case swatches::SwatchKind::Global: return RowKind::Global;
+    case swatches::SwatchKind::Spot: return RowKind::Spot;
+    case swatches::SwatchKind::Gradient: return RowKind::Gradient;
+    case swatches::SwatchKind::Pattern: return RowKind::Pattern;
+    default: return RowKind::Process;
+    }
+}
 
 const char* RowKindName(RowKind kind)
 {

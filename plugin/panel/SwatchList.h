@@ -22,6 +22,9 @@ inline constexpr uint16_t kGroupHeaderIndex = 65535;
 
 enum class RowKind { None, Registration, Process, Global, Spot, Gradient, Pattern, Group };
 const char* RowKindName(RowKind kind);
+// The kind of row a swatch of this colour shows as. Throws lm::Error when the host cannot
+// describe a custom colour.
+RowKind KindOfRow(const LMColor& color);
 
 struct Row {
     swatches::Entry entry;

@@ -714,36 +714,9 @@ std::string SwatchesMainPanel<Base>::StateJson()
     w.StartArray();
     if (auto* menu = this->GetFlyoutMenu()) {
         UpdateFlyoutMenu(*menu);
-        for (auto& item : menu->items) {
-            if (item.separator) continue;
-            w.StartObject();
-            w.Key("id");
-            w.Int(item.id);
-            w.Key("text");
-            w.String(tk::stripMnemonic(tk::displayText(item.text)).c_str());
-            w.Key("enabled");
-            w.Bool(item.enabled);
-            w.Key("checked");
-            w.Bool(item.checked);
-            // Library folders nest their own submenus.
-            std::function<void(const std::vector<tk::MenuItem>&)> submenu = [&](const auto& items) {
-                w.Key("submenu");
-                w.StartArray();
-                for (auto& sub : items) {
-                    if (sub.separator) continue;
-                    w.StartObject();
-                    w.Key("id");
-                    w.Int(sub.id);
-                    w.Key("text");
-                    w.String(tk::stripMnemonic(tk::displayText(sub.text)).c_str());
-                    if (!sub.submenu.empty()) submenu(sub.submenu);
-                    w.EndObject();
-                }
-                w.EndArray();
-            };
-            if (!item.submenu.empty()) submenu(item.submenu);
-            w.EndObject();
-        }
+        // Library folders nest their own submenus, which show names only.
+        for (auto& item : menu->items)
+            if (!item.separator) WriteMenuItem(w, item, true, false);
     }
     w.EndArray();
     w.EndObject();

@@ -64,9 +64,6 @@ public:
 
     SwatchDragDrop* GetDragDrop() const { return fDragDrop.get(); }
 
-    // Stand-in until pattern editing mode is built: counts the requests to enter it.
-    int PatternEditRequests() const { return fPatternEditRequests; }
-
 protected:
     void UpdateFlyoutMenu(tk::Menu& menu) override;
     void HandleFlyoutItem(int id) override;
@@ -98,6 +95,8 @@ private:
     tk::MenuPtr fKindsMenu, fLibrariesMenu;
     std::unique_ptr<SwatchDragDrop> fDragDrop;
     bool fFilling = false;
+    // Requests to edit a pattern made from this panel; after the first, a new request
+    // also logs leaving the edit before.
     int fPatternEditRequests = 0;
 };
 

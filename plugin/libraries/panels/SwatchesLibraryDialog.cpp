@@ -31,27 +31,6 @@ PanelCreationOptions Options(const std::string& identifier, const std::string& t
     return o;
 }
 
-void WriteItem(rapidjson::Writer<rapidjson::StringBuffer>& w, const tk::MenuItem& item)
-{
-    w.StartObject();
-    w.Key("id");
-    w.Int(item.id);
-    w.Key("text");
-    w.String(tk::stripMnemonic(tk::displayText(item.text)).c_str());
-    w.Key("enabled");
-    w.Bool(item.enabled);
-    w.Key("checked");
-    w.Bool(item.checked);
-    if (!item.submenu.empty()) {
-        w.Key("submenu");
-        w.StartArray();
-        for (auto& sub : item.submenu)
-            if (!sub.separator) WriteItem(w, sub);
-        w.EndArray();
-    }
-    w.EndObject();
-}
-
 }  // namespace
 
 SwatchesLibraryDialog::SwatchesLibraryDialog(LMPluginRef plugin, LibraryPanels& owner, std::string identifier,
@@ -356,13 +335,13 @@ std::string SwatchesLibraryDialog::StateJson()
     if (auto* menu = GetFlyoutMenu()) {
         UpdateFlyoutMenu(*menu);
         for (auto& item : menu->items)
-            if (!item.separator) WriteItem(w, item);
+            if (!item.separator) panel::WriteMenuItem(w, item, true, true);
     }
     w.EndArray();
     w.Key("libraries");
     w.StartArray();
     for (auto& item : owner_.PopupItems())
-        if (!item.separator) WriteItem(w, item);
+        if (!item.separator) panel::WriteMenuItem(w, item, true, true);
     w.EndArray();
     w.EndObject();
     return buffer.GetString();
