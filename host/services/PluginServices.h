@@ -26,18 +26,19 @@ public:
         Ref take(LMPluginRef plugin)
         {
             holds_.push_back({plugin, true});
-            ++made_;
             return reinterpret_cast<Ref>(&holds_.back());
         }
         template <class Ref>
         bool release(Ref ref)
         {
-            for (auto& h : holds_)
-                if (reinterpret_cast<Ref>(&h) == ref && h.held) return !(h.held = false);
+            for (auto& h : holds_) {
+                if (reinterpret_cast<Ref>(&h) != ref || !h.held) continue;
+                h.held = false;
+                return true;
+            }
             return false;
         }
         int held() const;
-        int made() const { return made_; }
 
     private:
         struct Hold {
@@ -45,7 +46,6 @@ public:
             bool held = true;
         };
         std::deque<Hold> holds_;
-        int made_ = 0;
     };
     Holds access;
     int accessHeld() const { return access.held(); }
