@@ -4,11 +4,11 @@
 #include "base/HostSuites.h"
 #include "doc/DocumentServices.h"
 #include "doc/Model.h"
+#include "editor/Commands.h"
+#include "editor/DocumentTarget.h"
 #include "kernel/Host.h"
 #include "lmsdk/LMBasicSuite.h"
 #include "swatches/DocumentSuites.h"
-#include "swatches/commands/DocumentTarget.h"
-#include "swatches/commands/SwatchCommands.h"
 
 #include <benchmark/benchmark.h>
 

@@ -7,11 +7,11 @@
 
 #include "app/DocumentSvg.h"
 #include "doc/DocumentServices.h"
+#include "editor/pattern/PatternSuites.h"
+#include "editor/pattern/PreviewBuilder.h"
+#include "editor/pattern/TileGeometry.h"
 #include "kernel/Host.h"
 #include "lmsdk/LMArtSelectionSuite.h"
-#include "pattern/PatternSuites.h"
-#include "pattern/PreviewBuilder.h"
-#include "pattern/TileGeometry.h"
 #include "swatches/DocumentSuites.h"
 
 namespace {

@@ -2,13 +2,13 @@
 
 #include "base/Error.h"
 #include "base/HostSuites.h"
+#include "editor/Paint.h"
 #include "lmsdk/LMArtSelectionSuite.h"
 #include "lmsdk/LMErrors.h"
 #include "lmsdk/LMPaintStyleSuite.h"
-#include "swatches/DocumentSuites.h"
 #include "swatches/suites/PaintStyleCalls.h"
+#include "swatches/suites/StyleCalls.h"
 #include "swatches/suites/SwatchListCalls.h"
-#include "swatches/suites/UndoCalls.h"
 
 #include <cmath>
 #include <vector>
@@ -17,8 +17,6 @@ namespace lm::controlpanel {
 
 namespace {
 
-constexpr char kUndoApply[] = "$$$/Palettor/Str/16812=Undo Apply Swatch";
-constexpr char kRedoApply[] = "$$$/Palettor/Str/16813=Redo Apply Swatch";
 // The caller the paint-style plug-in hears the stroke weight from.
 constexpr char kStrokeWidthCaller[] = "Swatch Libraries";
 
@@ -39,7 +37,7 @@ std::vector<LMArtHandle> SelectedPaths()
 
 std::optional<PaintState> FillStrokeController::ReadPaint() const
 {
-    if (!PaintStyle.Available() || !sPathStyle) return std::nullopt;
+    if (!PaintStyle.Available() || !PathStyle.Available()) return std::nullopt;
     const auto fill = PaintStyle.TryGetCurrentPaint(kLMFillSide);
     if (!fill) return std::nullopt;
     const auto stroke = PaintStyle.TryGetCurrentPaint(kLMStrokeSide);
@@ -52,16 +50,16 @@ std::optional<PaintState> FillStrokeController::ReadPaint() const
 
     auto paths = SelectedPaths();
     if (paths.empty()) {
-        LMPathStyle style{};
-        if (sPathStyle->GetCurrentPathStyle(&style) != kLMNoErr) return std::nullopt;
-        state.strokeWeight = style.strokeWidth;
+        const auto style = PathStyle.TryGetCurrentPathStyle();
+        if (!style) return std::nullopt;
+        state.strokeWeight = style->strokeWidth;
     } else {
         std::optional<double> weight;
         for (LMArtHandle art : paths) {
-            LMPathStyle style{};
-            if (sPathStyle->GetPathStyle(art, &style) != kLMNoErr) return std::nullopt;
-            if (!weight) weight = style.strokeWidth;
-            else if (*weight != style.strokeWidth) {
+            const auto style = PathStyle.TryGetPathStyle(art);
+            if (!style) return std::nullopt;
+            if (!weight) weight = style->strokeWidth;
+            else if (*weight != style->strokeWidth) {
                 weight.reset();
                 break;
             }
@@ -86,14 +84,7 @@ LMErr FillStrokeController::ApplySwatch(int32_t side, LMSwatchHandle swatch)
 
 LMErr FillStrokeController::ApplyColor(int32_t side, const LMColor& color)
 {
-    if (side != kLMFillSide && side != kLMStrokeSide) return kLMBadParameterErr;
-    if (!PaintStyle.Available() || !Undo.Available()) return kLMCantHappenErr;
-    try {
-        PaintStyle.ApplyColorToSelection(side, color);
-    } catch (const Error& e) {
-        return e.code();
-    }
-    if (LMErr e = Undo.TrySetUndoRedoText(kUndoApply, kRedoApply)) return e;
+    if (LMErr e = swatches::ApplyPaint(side, color)) return e;
     (side == kLMFillSide ? last_.fill : last_.stroke) = color;
     (side == kLMFillSide ? last_.fillMixed : last_.strokeMixed) = false;
     return kLMNoErr;

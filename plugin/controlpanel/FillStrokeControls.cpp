@@ -2,9 +2,10 @@
 
 #include "base/HostSuites.h"
 #include "controlpanel/StrokeUnits.h"
+#include "editor/Paint.h"
 #include "lmsdk/LMColorPaletteSuite.h"
+#include "lmsdk/LMErrors.h"
 #include "lmsdk/LMPaintStyleSuite.h"
-#include "swatches/suites/UndoCalls.h"
 #include "toolkit/Controls.h"
 #include "toolkit/HostControls.h"
 
@@ -14,8 +15,6 @@ namespace lm::controlpanel {
 
 namespace {
 
-constexpr char kUndoStroke[] = "$$$/Palettor/Str/UndoStroke=Undo Stroke";
-constexpr char kRedoStroke[] = "$$$/Palettor/Str/RedoStroke=Redo Stroke";
 constexpr char kSwatchTip[] = "$$$/Palettor/Str/FillStrokeItemTip=Hold shift key to bring up alternate color UI";
 
 double Rounded(double value, int decimals)
@@ -93,9 +92,12 @@ void FillStrokeControls::WeightEntered()
     if (!field || field->isMixed()) return;
     double points = Rounded(UnitsToPoints(tk::toNumber(field->value()), units_), field->decimals);
     if (shown_ && *shown_ == points) return;
-    if (Undo.Available()) Undo.TrySetUndoRedoText(kUndoStroke, kRedoStroke);
     ShowStrokeWeight(points);
-    controller_.SendStrokeWeight(points);
+    swatches::ChangeStrokeWeight([&] {
+        LMErr e = kLMNoErr;
+        controller_.SendStrokeWeight(points, &e);
+        return e;
+    });
 }
 
 void FillStrokeControls::Refresh()

@@ -1,5 +1,7 @@
 #include "controlpanel/TouchFillStrokeControlGroup.h"
 
+#include "editor/Paint.h"
+
 #include "base/HostSuites.h"
 #include "controlpanel/FillStrokeGroup.h"
 #include "controlpanel/SwatchTile.h"
@@ -50,8 +52,7 @@ TouchFillStrokeControlGroup::TouchFillStrokeControlGroup(LMPluginRef plugin, Fil
         selector->smallMode = true;
         selector->pressed = [this] { Pressed(); };
         selector->NotifyWhenChanged([](tk::UI_ControlView& v) {
-            if (PaintStyle.Available())
-                PaintStyle.TrySetActiveSide(tk::toNumber(v.value()) == 1 ? kLMStrokeSide : kLMFillSide);
+            swatches::SetActiveSide(tk::toNumber(v.value()) == 1 ? kLMStrokeSide : kLMFillSide);
         });
         auto* parent = old->parent();
         parent->removeChild(old);

@@ -1,7 +1,7 @@
 // The swatch commands the touch panels run: the document's own by default.
 #pragma once
 
-#include "swatches/commands/SwatchCommands.h"
+#include "editor/Commands.h"
 
 namespace lm::controlpanel {
 

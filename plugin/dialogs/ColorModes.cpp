@@ -4,7 +4,6 @@
 #include "lmsdk/LMColorConversionSuite.h"
 #include "lmsdk/LMCustomColorSuite.h"
 #include "lmsdk/LMErrors.h"
-#include "swatches/DocumentSuites.h"
 #include "swatches/suites/CustomColorCalls.h"
 #include "swatches/suites/NamingCalls.h"
 

@@ -1,9 +1,9 @@
 #include "dialogs/NewSwatchDialog.h"
 
 #include "base/Error.h"
+#include "base/Messages.h"
 #include "dialogs/DialogServices.h"
 #include "lmsdk/LMErrors.h"
-#include "swatches/DocumentSuites.h"
 #include "swatches/SwatchNames.h"
 #include "swatches/suites/NamingCalls.h"
 #include "swatches/suites/SwatchListCalls.h"
@@ -94,7 +94,7 @@ bool NewSwatchDialog::OnOK()
     }
     int model = ColorModelValue();
     if (model < 3 || model > 8) {
-        dialogs::ErrorAlert("$$$/Palettor/Str/16412=Unknown swatch error!");
+        dialogs::ErrorAlert(lm::kUnknownSwatchError);
         return false;
     }
     library_.Remember();

@@ -43,9 +43,8 @@ void SpotColorOptionsDialog::ShowDescription(const char* id)
     for (const char* d : kDescriptions) GetRoot()->find(d)->setVisible(std::string_view(d) == id);
 }
 
-void SpotColorOptionsDialog::OnClosed(Result result)
+bool SpotColorOptionsDialog::Run()
 {
-    if (result == Result::OK && choice_ != initial_) lm::Document.TrySetSpotColorMode(choice_);
+    confirmed_ = RunModal() == Result::OK;
+    return confirmed_ && choice_ == 1;
 }
-
-bool SpotColorOptionsDialog::Run() { return RunModal() == Result::OK && choice_ == 1; }

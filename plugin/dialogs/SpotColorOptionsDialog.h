@@ -15,12 +15,12 @@ public:
     int Choice() const { return choice_; }
     // What the caller records: confirmed and Lab.
     bool Run();
-
-protected:
-    void OnClosed(Result result) override;
+    // Whether the user confirmed a choice other than the setting the dialog found.
+    bool Changed() const { return confirmed_ && choice_ != initial_; }
 
 private:
     void ShowDescription(const char* id);
     void Hovered();
     int initial_ = 1, choice_ = 1;
+    bool confirmed_ = false;
 };

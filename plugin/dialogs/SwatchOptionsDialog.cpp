@@ -2,52 +2,24 @@
 
 #include "base/Error.h"
 #include "dialogs/DialogServices.h"
+#include "editor/Settings.h"
+#include "editor/SwatchEdits.h"
 #include "lmsdk/LMErrors.h"
 #include "lmsdk/LMNotifierTypes.h"
-#include "swatches/DefinitionCopies.h"
-#include "swatches/DocumentSuites.h"
 #include "swatches/SwatchNames.h"
-#include "swatches/suites/CustomColorCalls.h"
 #include "swatches/suites/DocumentCalls.h"
+#include "swatches/suites/StyleCalls.h"
 #include "swatches/suites/SwatchListCalls.h"
-#include "swatches/suites/UndoCalls.h"
 #include "toolkit/Controls.h"
 
 using dialogs::ColorModel;
 
 namespace {
 
-constexpr char kUpdatePathStyle[] = "LM Update PathStyle Notifier";
 constexpr const char* kBookFeature = "NBLibrariesMerchandizing/Swatches";
 
-int32_t FlagsOf(const LMColor& c)
-{
-    if (c.kind != kLMCustomColor) return -1;
-    return lm::CustomColor.GetCustomColor(c.c.c.color).flags;
-}
-
-bool IsSpot(const LMColor& c) { return FlagsOf(c) >= 0 && (FlagsOf(c) & kLMCustomSpotColor); }
-bool IsBook(const LMColor& c)
-{
-    if (c.kind != kLMCustomColor) return false;
-    return lm::CustomColor.GetCustomColor(c.c.c.color).model == kLMCustomLabColor;
-}
-
-// The process colour a swatch's colour stands for.
-LMColor ProcessOf(const LMColor& c)
-{
-    if (c.kind != kLMCustomColor) return c;
-    const LMCustomColorDefinition def = lm::CustomColor.GetCustomColor(c.c.c.color);
-    LMColor out{};
-    if (def.model == kLMCustomThreeColor) {
-        out.kind = kLMThreeColor;
-        out.c.rgb = {def.values[0], def.values[1], def.values[2]};
-    } else {
-        out.kind = kLMFourColor;
-        out.c.f = {def.values[0], def.values[1], def.values[2], def.values[3]};
-    }
-    return out;
-}
+using swatches::IsBook;
+using swatches::IsSpot;
 
 LMDictionaryRef DocumentDictionary()
 {
@@ -80,10 +52,9 @@ SwatchOptionsDialog::SwatchOptionsDialog(std::vector<LMSwatchHandle> swatches, b
     ownModel_ = mixedModels ? ColorModel::Mixed : book ? ColorModel::Book : *common;
     ColorModel shown = ownModel_;
     if (shown == ColorModel::RGB) {
-        int32_t saved = 0;
-        if (auto dict = DocumentDictionary();
-            dict && lm::sDictionary->GetIntegerEntry(dict, kModeKey, &saved) == kLMNoErr && (saved == 1 || saved == 2))
-            shown = ColorModel(saved);
+        const LMDictionaryRef dict = DocumentDictionary();
+        const int32_t saved = dict ? lm::Dictionary.TryGetIntegerEntry(dict, kModeKey).value_or(0) : 0;
+        if (saved == 1 || saved == 2) shown = ColorModel(saved);
     }
     const bool several = swatches_.size() > 1;
     {
@@ -139,89 +110,32 @@ void SwatchOptionsDialog::ValuesChanged()
     if (GetCellBool("Preview")) {
         Apply();
     } else if (previewed_) {
-        lm::Undo.UndoChanges();
+        swatches::TakeBackPreview();
         previewed_ = false;
     }
 }
 
-LMErr SwatchOptionsDialog::ApplyTo(LMSwatchHandle w, std::string& message)
+swatches::SwatchEdit SwatchOptionsDialog::Edit() const
 {
-    const bool several = swatches_.size() > 1;
-    LMColor old = lm::SwatchList.GetSwatchColor(w);
-    if (FlagsOf(old) >= 0 && (FlagsOf(old) & kLMCustomRegistrationColor)) return kLMNoErr;
-    int type = ColorType();
-    bool spot = type == 2 || (type == -1 && IsSpot(old));
-    bool global = spot || Global();
-    LMColor process = (!several && editor_->isEnabled()) ? dialogs::EditorColor(Editor()) : ProcessOf(old);
-
-    const std::string oldName = lm::SwatchList.GetSwatchName(w);
-    std::string name = several ? oldName : Name();
-    if (!several && BracketedOrEmpty(name)) {
-        message = kInvalidName;
-        return kLMNameNotAllowedErr;
+    swatches::SwatchEdit edit;
+    edit.colorType = ColorType();
+    edit.global = Global();
+    if (swatches_.size() == 1) {
+        if (editor_->isEnabled()) edit.color = dialogs::EditorColor(Editor());
+        edit.name = Name();
     }
-
-    LMColor result = process;
-    if (global) {
-        LMCustomColorDefinition def = swatches::ProcessDefinition(process, spot);
-        result.kind = kLMCustomColor;
-        result.c.c.tint = 0;
-        result.c.c.color = old.kind == kLMCustomColor ? old.c.c.color : nullptr;
-        LMErr code = swatches::ValidateSwatchName(result, name);
-        if (code) {
-            message = swatches::OptionsDialogMessage(code, name.empty(), name, several && spot);
-            return code;
-        }
-        if (old.kind == kLMCustomColor) {
-            if (IsBook(old)) {
-                def = lm::CustomColor.GetCustomColor(old.c.c.color);
-                def.flags = spot ? kLMCustomSpotColor : 0;
-            }
-            lm::CustomColor.SetCustomColor(old.c.c.color, def);
-            lm::CustomColor.SetCustomColorName(old.c.c.color, name);
-        } else {
-            result.c.c.color = lm::CustomColor.NewCustomColor(name, def);
-        }
-    } else {
-        LMErr code = swatches::ValidateSwatchName(result, name);
-        if (code) {
-            message = swatches::OptionsDialogMessage(code, name.empty(), name, false);
-            return code;
-        }
-    }
-    if (name != oldName) lm::SwatchList.SetSwatchName(w, name);
-    lm::SwatchList.SetSwatchColor(w, result);
-    return kLMNoErr;
+    return edit;
 }
 
 bool SwatchOptionsDialog::Apply()
 {
     applying_ = true;
     // Each apply starts from the document as the dialog found it.
-    if (previewed_) lm::Undo.UndoChanges();
-    previewed_ = true;
-    std::string message;
-    LMErr code = kLMNoErr;
-    try {
-        for (auto w : swatches_)
-            if ((code = ApplyTo(w, message)) != kLMNoErr) break;
-        if (!code) {
-            lm::Undo.SetUndoRedoText(kUndo, kRedo);
-            if (dialogs::GetServices().notifier) {
-                lm::Check(dialogs::GetServices().notifier->Notify(lm::notifier::kRedrawPalette, nullptr));
-                lm::Check(dialogs::GetServices().notifier->Notify(kUpdatePathStyle, nullptr));
-            }
-        }
-    } catch (const lm::Error& e) {
-        code = e.code();
-        message.clear();
-    }
+    if (previewed_) swatches::TakeBackPreview();
+    const LMErr code = swatches::ApplySwatchEdit(swatches_, Edit());
+    previewed_ = code == kLMNoErr;
     applying_ = false;
-    if (code == kLMNoErr) return true;
-    lm::Undo.UndoChanges();
-    previewed_ = false;
-    dialogs::ErrorAlert(message.empty() ? "$$$/Palettor/Str/16412=Unknown swatch error!" : message);
-    return false;
+    return code == kLMNoErr;
 }
 
 bool SwatchOptionsDialog::OnOK()
@@ -240,7 +154,7 @@ bool SwatchOptionsDialog::OnOK()
 
 void SwatchOptionsDialog::OnCancel()
 {
-    if (previewed_) lm::Undo.UndoChanges();
+    if (previewed_) swatches::TakeBackPreview();
     previewed_ = false;
 }
 
@@ -249,5 +163,5 @@ void SwatchOptionsDialog::OnClosed(Result)
     if (ownModel_ != ColorModel::RGB && ownModel_ != ColorModel::HSB) return;
     auto chosen = dialogs::ModelOfPopupValue(ColorModelValue());
     if (chosen != ColorModel::RGB && chosen != ColorModel::HSB) return;
-    if (auto dict = DocumentDictionary()) lm::sDictionary->SetIntegerEntry(dict, kModeKey, int32_t(*chosen));
+    swatches::StoreChosenColorMode(kModeKey, int32_t(*chosen));
 }

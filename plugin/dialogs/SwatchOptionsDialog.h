@@ -3,6 +3,7 @@
 #pragma once
 
 #include "dialogs/SwatchDialog.h"
+#include "editor/SwatchEdits.h"
 #include "lmsdk/LMTypes.h"
 
 #include <vector>
@@ -10,8 +11,6 @@
 class SwatchOptionsDialog : public SwatchDialog {
 public:
     static constexpr const char* kTitle = "$$$/Palettor/Str/16808=Swatch Options";
-    static constexpr const char* kUndo = "$$$/Palettor/Str/16821=Undo Swatch Changes";
-    static constexpr const char* kRedo = "$$$/Palettor/Str/16822=Redo Swatch Changes";
     static constexpr const char* kModeKey = "-ChosenSwatchOptionsColorMode";
 
     // `enablePreview` false when the selection cannot be previewed.
@@ -29,7 +28,8 @@ protected:
     void ColorModelChanged() override;
 
 private:
-    LMErr ApplyTo(LMSwatchHandle swatch, std::string& message);
+    // The dialog's values as the change applies them.
+    swatches::SwatchEdit Edit() const;
     void ValuesChanged();
     dialogs::ColorModel OwnModel() const { return ownModel_; }
 

@@ -5,12 +5,12 @@
 
 #include "base/Error.h"
 #include "base/HostSuites.h"
+#include "editor/LumarchSwatchBook.h"
 #include "formats/SwatchExchange.h"
 #include "libraries/Catalogue.h"
 #include "libraries/DataFilterStream.h"
 #include "libraries/LibraryFormats.h"
 #include "libraries/LibrarySuites.h"
-#include "libraries/LumarchSwatchBook.h"
 #include "lmsdk/LMColor.h"
 #include "lmsdk/LMErrors.h"
 #include "lmsdk/LMFoldersSuite.h"

@@ -3,15 +3,15 @@
 #include "base/Error.h"
 #include "base/HostSuites.h"
 #include "base/Localize.h"
+#include "editor/DropChanges.h"
+#include "editor/Frame.h"
+#include "editor/SwatchQueries.h"
 #include "panel/SwatchesDialog.h"
 #include "swatches/SwatchNames.h"
-#include "swatches/commands/CommandFrame.h"
-#include "swatches/commands/SwatchQueries.h"
 #include "swatches/suites/CustomColorCalls.h"
 #include "swatches/suites/DocumentCalls.h"
 #include "swatches/suites/SwatchGroupCalls.h"
 #include "swatches/suites/SwatchListCalls.h"
-#include "swatches/suites/UndoCalls.h"
 #include "swatches/suites/UserCalls.h"
 #include "toolkit/Node.h"
 #include "toolkit/SelectionView.h"
@@ -19,7 +19,6 @@
 #include <algorithm>
 #include <array>
 #include <cstring>
-#include <unordered_set>
 
 namespace panel {
 
@@ -29,11 +28,6 @@ namespace {
 constexpr std::array kTakenTypes = {kLMPatternDragType,   kLMGradientDragType,   kLMSwatchDragType,
                                     kLMColorDragType,     kLMColorGroupDragType, kLMColorGroupSetDragType,
                                     kLMSwatchSetDragType, kLMNoneSwatchDragType};
-
-constexpr swatches::UndoTexts kPaintStyleTexts{"$$$/PaintStyle/Str/PaintStyleUndoRedo/UndoPaintStyle=Undo Paint Style",
-                                               "$$$/PaintStyle/Str/PaintStyleUndoRedo/RedoPaintStyle=Redo Paint Style"};
-constexpr swatches::UndoTexts kReplaceTexts{"$$$/Palettor/Str/16821=Undo Swatch Changes",
-                                            "$$$/Palettor/Str/16822=Redo Swatch Changes"};
 
 uint32_t KindType(RowKind kind)
 {
@@ -46,9 +40,6 @@ uint32_t KindType(RowKind kind)
     }
 }
 
-// Colour groups hold colours only.
-bool MayJoinGroup(RowKind kind) { return kind == RowKind::Process || kind == RowKind::Global || kind == RowKind::Spot; }
-
 // The word a replace question names a kind with.
 const char* KindWord(RowKind kind)
 {
@@ -58,50 +49,6 @@ const char* KindWord(RowKind kind)
 }
 
 LMDocumentHandle FrontDocument() { return lm::Document.Available() ? lm::Document.FindDocument() : nullptr; }
-
-LMSwatchGroupHandle NthGroup(int32_t n)
-{
-    return lm::SwatchGroup.GetNthGroup(lm::Document.GetSwatchList(FrontDocument()), n);
-}
-
-int32_t IndexIn(LMSwatchGroupHandle group, LMSwatchHandle swatch)
-{
-    auto all = lm::SwatchGroup.SwatchesInGroup(group);
-    auto it = std::find(all.begin(), all.end(), swatch);
-    return it == all.end() ? -1 : int32_t(it - all.begin());
-}
-
-// A name no swatch of the front document has: the name, else the name numbered.
-std::string FreeSwatchName(const std::string& name)
-{
-    auto taken = [](const std::string& n) { return lm::SwatchList.FindSwatchByName(nullptr, n) != nullptr; };
-    if (name.empty() || !taken(name)) return name;
-    for (int i = 2;; ++i) {
-        std::string suffix = " " + std::to_string(i);
-        std::string base = name.substr(0, swatches::kMaxSwatchNameLength - suffix.size());
-        if (!taken(base + suffix)) return base + suffix;
-    }
-}
-
-// The front document's own colour for one of another document: a custom colour by name,
-// or made from its definition; none for gradients and patterns, which stay with theirs.
-std::optional<LMColor> OwnColor(LMColor color, bool sameDocument)
-{
-    if (sameDocument) return color;
-    if (color.kind == kLMGradientColor || color.kind == kLMPatternColor) return std::nullopt;
-    if (color.kind != kLMCustomColor) return color;
-    const LMCustomColorDefinition def = lm::CustomColor.GetCustomColor(color.c.c.color);
-    const std::string name = lm::CustomColor.GetCustomColorName(color.c.c.color);
-    LMCustomColorHandle own = nullptr;
-    try {
-        own = lm::CustomColor.NewCustomColor(name, def);
-    } catch (const lm::Error& e) {
-        if (e.code() != kLMNameInUseErr) throw;
-        own = lm::CustomColor.GetCustomColorByName(name);
-    }
-    color.c.c.color = own;
-    return color;
-}
 
 std::vector<LMDragSwatchRecord> ReadRecords(LMReceivedDataRef data, uint32_t type)
 {
@@ -266,7 +213,7 @@ bool SwatchDragDrop::StartDrag(LMSendDataRef send, bool clipboard)
     }
     fInternal = true;
     // A drop on art in the document is a paint-style change.
-    if (lm::Undo.Available()) lm::Undo.TrySetUndoRedoText(kPaintStyleTexts.undo, kPaintStyleTexts.redo);
+    swatches::NameStep(swatches::kPaintStyleTexts);
     fDragImage = fDragged.size() == 1 ? "Drag_Feedback_Single_Row" : "Drag_Feedback_Multiple_Rows";
     return true;
 }
@@ -329,57 +276,7 @@ LMErr SwatchDragDrop::Drop(const tk::DropEvent& e, const InsertionPoint& at, LMR
     return Copy(at, data);
 }
 
-LMErr SwatchDragDrop::Move(const InsertionPoint& at)
-{
-    return swatches::RunChange(swatches::kMoveTexts, swatches::ListChange::Yes, [&] {
-        std::unordered_set<LMSwatchGroupHandle> movedGroups;
-        for (auto& e : fDragged)
-            if (e.isGroup()) movedGroups.insert(e.group);
-        const LMSwatchListHandle list = lm::Document.GetSwatchList(FrontDocument());
-        if (!movedGroups.empty()) {
-            // Whole groups go before the group dropped in, or to the end.
-            const int32_t count = lm::SwatchGroup.CountGroups(list);
-            LMSwatchGroupHandle before = at.group > 0 ? NthGroup(at.group) : nullptr;
-            std::vector<LMSwatchGroupHandle> rest, order;
-            for (int32_t g = 1; g < count; ++g) {
-                LMSwatchGroupHandle h = NthGroup(g);
-                if (!movedGroups.count(h)) rest.push_back(h);
-            }
-            for (auto h : rest) {
-                if (h == before)
-                    for (auto& e : fDragged)
-                        if (e.isGroup()) order.push_back(e.group);
-                order.push_back(h);
-            }
-            if (order.size() < size_t(count - 1))
-                for (auto& e : fDragged)
-                    if (e.isGroup()) order.push_back(e.group);
-            lm::SwatchGroup.ReorderGroups(list, order);
-        }
-        LMSwatchGroupHandle target = NthGroup(at.group);
-        std::unordered_set<LMSwatchHandle> moving;
-        for (auto& e : fDragged)
-            if (!e.isGroup() && !(e.group && movedGroups.count(e.group))) moving.insert(e.swatch);
-        // The swatch the moved ones go before: the first at the point that is not moved.
-        LMSwatchHandle anchor = nullptr;
-        if (at.index >= 0) {
-            auto inTarget = lm::SwatchGroup.SwatchesInGroup(target);
-            for (size_t i = size_t(at.index); i < inTarget.size() && !anchor; ++i)
-                if (!moving.count(inTarget[i])) anchor = inTarget[i];
-        }
-        for (auto& e : fDragged) {
-            if (!moving.count(e.swatch)) continue;
-            if (at.group > 0 && !MayJoinGroup(KindOfRow(lm::SwatchList.GetSwatchColor(e.swatch)))) continue;
-            int32_t index = -1;
-            if (anchor) {
-                index = IndexIn(target, anchor);
-                const LMSwatchGroupHandle from = lm::SwatchGroup.GetGroupOfSwatch(e.swatch);
-                if (from == target && IndexIn(target, e.swatch) < index) --index;
-            }
-            lm::SwatchGroup.MoveSwatch(e.swatch, target, index);
-        }
-    });
-}
+LMErr SwatchDragDrop::Move(const InsertionPoint& at) { return swatches::MoveEntries(fDragged, {at.group, at.index}); }
 
 LMErr SwatchDragDrop::Replace(const InsertionPoint& at, LMReceivedDataRef)
 {
@@ -399,8 +296,7 @@ LMErr SwatchDragDrop::Replace(const InsertionPoint& at, LMReceivedDataRef)
         if (!lm::User.TryOKCancelAlert(text.c_str(), true).value_or(false)) return kLMUserCanceledErr;
     }
     LMSwatchHandle swatch = target.entry.swatch;
-    return swatches::RunChange(kReplaceTexts, swatches::ListChange::Yes,
-                               [&] { lm::SwatchList.SetSwatchColor(swatch, color); });
+    return swatches::ReplaceSwatchColor(swatch, color);
 }
 
 LMErr SwatchDragDrop::Copy(const InsertionPoint& at, LMReceivedDataRef data)
@@ -424,33 +320,7 @@ LMErr SwatchDragDrop::Copy(const InsertionPoint& at, LMReceivedDataRef data)
         swatches::Beep();
         return kLMNoErr;
     }
-    return swatches::RunChange(swatches::kNewSwatchesTexts, swatches::ListChange::Yes, [&] {
-        LMSwatchGroupHandle target = NthGroup(at.group);
-        int32_t index = at.index;
-        // Dropped groups come as new groups with their colours.
-        LMSwatchGroupHandle sourceGroup = nullptr, newGroup = nullptr;
-        for (auto& r : records) {
-            if (!r.swatch) {
-                newGroup = lm::SwatchGroup.NewGroup(lm::Document.GetSwatchList(front));
-                std::string name(r.name, strnlen(r.name, sizeof r.name));
-                lm::SwatchGroup.SetGroupName(newGroup, swatches::UniqueGroupName(name, false));
-                sourceGroup = r.group;
-                continue;
-            }
-            auto color = OwnColor(r.color, r.document == front);
-            if (!color) continue;
-            RowKind kind = KindOfRow(*color);
-            std::string name = FreeSwatchName(std::string(r.name, strnlen(r.name, sizeof r.name)));
-            if (newGroup && r.group == sourceGroup && sourceGroup) {
-                swatches::InsertSwatch(newGroup, -1, name, *color);
-            } else {
-                bool intoGroup = at.group > 0 && MayJoinGroup(kind);
-                swatches::InsertSwatch(intoGroup ? target : nullptr, intoGroup || at.group == 0 ? index : -1, name,
-                                       *color);
-                if (index >= 0 && (intoGroup || at.group == 0)) ++index;
-            }
-        }
-    });
+    return swatches::CopyDropped(records, {at.group, at.index});
 }
 
 tk::DropAnswer SwatchDragDrop::NewButtonEvent(tk::DropPhase phase, LMReceivedDataRef data)

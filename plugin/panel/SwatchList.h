@@ -3,9 +3,9 @@
 // the view puts the rows into its grid, tree or tile list.
 #pragma once
 
+#include "editor/Commands.h"
 #include "lmsdk/LMErrors.h"
 #include "panel/ViewStyles.h"
-#include "swatches/commands/SwatchCommands.h"
 #include "toolkit/Value.h"
 
 #include <cstdint>

@@ -2,18 +2,14 @@
 #include "panel/PanelServices.h"
 
 #include "base/Error.h"
+#include "editor/Rename.h"
 #include "swatches/SwatchNames.h"
-#include "swatches/commands/CommandFrame.h"
-#include "swatches/suites/CustomColorCalls.h"
-#include "swatches/suites/SwatchGroupCalls.h"
 #include "swatches/suites/SwatchListCalls.h"
 
 namespace panel {
 
 namespace {
 
-constexpr swatches::UndoTexts kRenameTexts{"$$$/Palettor/InlineEdit/undo=Undo Swatch Rename",
-                                           "$$$/Palettor/InlineEdit/redo=Redo Swatch Rename"};
 constexpr const char* kEmptyName = "$$$/Palettor/Str/noNameErr=Name cannot be empty. Please enter a name.";
 
 std::string Trimmed(const std::string& text)
@@ -67,18 +63,13 @@ RenameOutcome RenameRow(const Row& row, const std::string& typed)
     std::string name = Trimmed(typed);
     out.refusal = RenameRefusal(row, typed);
     if (!out.refusal.empty() || name == row.name) return out;
-    // The host's answer to the new name decides first; a refusal changes nothing.
-    LMErr refused = row.isHeader() ? lm::SwatchGroup.TrySetGroupName(row.entry.group, name)
-                                   : lm::SwatchList.TrySetSwatchName(row.entry.swatch, name);
-    if (refused) {
-        out.refusal = row.isHeader() ? GroupMessage(refused) : swatches::InlineRenameMessage(refused, false);
+    const auto result = swatches::RenameEntry(row.entry, row.color, name);
+    if (result.refused) {
+        out.refusal =
+            row.isHeader() ? GroupMessage(result.refused) : swatches::InlineRenameMessage(result.refused, false);
         return out;
     }
-    out.error = swatches::RunChange(kRenameTexts, swatches::ListChange::Yes, [&] {
-        // A spot or global colour carries the name of its definition too.
-        if (!row.isHeader() && row.color.kind == kLMCustomColor)
-            lm::CustomColor.SetCustomColorName(row.color.c.c.color, name);
-    });
+    out.error = result.error;
     out.changed = out.error == 0;
     // The editing group of that pattern carries the swatch's name, so its commit keeps it.
     if (out.changed && !row.isHeader() && row.color.kind == kLMPatternColor && GetServices().patternRenamed)

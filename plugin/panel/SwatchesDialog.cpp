@@ -1,6 +1,5 @@
 #include "panel/SwatchesDialog.h"
-
-#include "swatches/DocumentSuites.h"
+#include "lmsdk/LMPaintStyleSuite.h"
 
 namespace panel {
 

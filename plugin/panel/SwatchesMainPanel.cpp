@@ -5,12 +5,14 @@
 #include "swatches/suites/PaintStyleCalls.h"
 #include "swatches/suites/UserCalls.h"
 
-#include "swatches/commands/SwatchActions.h"
+#include "editor/SwatchActions.h"
 
 #include "base/Error.h"
 #include "dialogs/ColorGroupOptionsDlg.h"
 #include "dialogs/SpotColorOptionsDialog.h"
 #include "dialogs/SwatchOptionsDialog.h"
+#include "editor/Rename.h"
+#include "editor/Settings.h"
 #include "lmsdk/LMNotifierTypes.h"
 #include "panel/SwatchRename.h"
 #include "swatches/suites/SwatchGroupCalls.h"
@@ -477,7 +479,8 @@ void SwatchesMainPanel<Base>::SwatchOptions()
             ColorGroupOptionsDlg::CreateFrom::SelectedSwatches, ArtSelected());
         if (!dlg) return Error(error.c_str());
         if (dlg->RunModal() == LMUIBaseDialog::Result::OK && dlg->Name() != first.name) {
-            if (lm::SwatchGroup.TrySetGroupName(first.entry.group, dlg->Name()) == kLMNoErr) Reload();
+            const auto renamed = swatches::RenameEntry(first.entry, first.color, dlg->Name());
+            if (!renamed.refused && !renamed.error) Reload();
         }
         return;
     }
@@ -584,6 +587,7 @@ std::optional<bool> SwatchesMainPanel<Base>::RunItem(int id, bool showDialog, co
             ok = false;
         } else {
             ok = dlg->Run();
+            if (dlg->Changed()) swatches::SetSpotColorMode(dlg->Choice());
             c.lab = dlg->Choice() == 1;
         }
         break;

@@ -1,7 +1,7 @@
 // The view styles of a swatch view and the visible kinds with the filters they set.
 #pragma once
 
-#include "swatches/commands/SwatchCommands.h"
+#include "editor/Commands.h"
 
 #include <array>
 #include <cstdint>

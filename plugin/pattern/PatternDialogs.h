@@ -2,7 +2,7 @@
 // a pattern saved as a copy.
 #pragma once
 
-#include "pattern/TileColor.h"
+#include "editor/pattern/TileColor.h"
 #include "ui/LMUIBaseDialog.h"
 
 #include <string>

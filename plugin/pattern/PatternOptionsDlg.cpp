@@ -1,15 +1,16 @@
 #include "pattern/PatternOptionsDlg.h"
 
+#include "editor/pattern/EditGroup.h"
+#include "editor/pattern/PatternCommands.h"
+#include "editor/pattern/PatternEditorSuite.h"
+#include "editor/pattern/PatternEdits.h"
+#include "editor/pattern/PatternKeys.h"
+#include "editor/pattern/TileGeometry.h"
 #include "lmsdk/LMArtSelectionSuite.h"
 #include "lmsdk/LMErrors.h"
 #include "panel/SwatchList.h"
-#include "pattern/EditGroup.h"
-#include "pattern/PatternEditorSuite.h"
-#include "pattern/PatternKeys.h"
-#include "pattern/PatternSuites.h"
-#include "pattern/TileGeometry.h"
-#include "swatches/DocumentSuites.h"
-#include "swatches/suites/UndoCalls.h"
+#include "swatches/suites/PatternCalls.h"
+#include "swatches/suites/StyleCalls.h"
 #include "swatches/suites/UserCalls.h"
 #include "toolkit/Controls.h"
 #include "toolkit/Drawbot.h"
@@ -52,9 +53,6 @@ constexpr int kExitItem = 6;
 constexpr char kFeature[] = "Pattern Editing Mode";
 constexpr char kFlyout[] = "Pattern Options Flyout Menu";
 constexpr char kPatternNameDefault[] = "Pattern Name";
-constexpr char kNameInUse[] = "$$$/Palettor/Str/16413=This name already exists. Please enter another name.";
-constexpr char kInvalidName[] = "$$$/Palettor/Str/16414=Invalid name. Please choose another.";
-constexpr LMErr kNameInUseErr = lmFourCC("NAM2");
 
 const char* OnOff(bool on) { return on ? "On" : "Off"; }
 
@@ -114,17 +112,14 @@ void PatternOptionsDlg::Wire()
 PatternOptionsDlg::Target PatternOptionsDlg::CurrentTarget() const
 {
     Target t;
-    LMBool active = 0;
-    LMPatternHandle editing = nullptr;
-    LMArtHandle group = nullptr;
-    if (sPattern && sPattern->GetEditMode(&editing, &group, &active) == kLMNoErr && active && group) {
-        t.art = group;
-        t.pattern = editing;
+    if (const auto mode = Pattern.TryGetEditMode(); mode && mode->active && mode->group) {
+        t.art = mode->group;
+        t.pattern = mode->pattern;
         t.editing = true;
         return t;
     }
     t.pattern = services_.selectedPattern ? services_.selectedPattern() : nullptr;
-    if (t.pattern && sPattern->GetArt(t.pattern, &t.art) != kLMNoErr) t.art = nullptr;
+    if (t.pattern) t.art = Pattern.FindArt(t.pattern);
     if (!t.art) t.pattern = nullptr;
     return t;
 }
@@ -151,9 +146,7 @@ void PatternOptionsDlg::Refresh()
         batch.SetCellBool("constrainSize", patternpref::Get(patternpref::kLinkSize, false));
         batch.SetCellBool("constrainSpacing", patternpref::Get(patternpref::kLinkSpacing, false));
         if (read) {
-            char name[64] = "";
-            if (sPattern->GetName(t.pattern, name, sizeof name) != kLMNoErr) name[0] = 0;
-            name_ = t.editing && !editName_.empty() ? editName_ : std::string(name);
+            name_ = t.editing && !editName_.empty() ? editName_ : Pattern.TryGetName(t.pattern).value_or("");
             width_ = ClampTileSize(tiling.tileWidth);
             height_ = ClampTileSize(tiling.tileHeight);
             spacingH_ = tiling.sizeTileToArt ? tiling.spacingH : 0;
@@ -186,22 +179,20 @@ namespace {
 template <class Add>
 void CollectShapes(LMArtHandle art, LMArtHandle skip, Add add, int depth = 0)
 {
-    LMArtHandle child = nullptr;
-    if (depth > 32 || sArt->GetArtFirstChild(art, &child)) return;
-    for (; child; sArt->GetArtSibling(child, &child) == kLMNoErr ? void() : void(child = nullptr)) {
+    if (depth > 32) return;
+    for (LMArtHandle child : Art.Children(art)) {
         if (child == skip) continue;
-        int32_t type = 0, shape = 0;
-        if (sArt->GetArtType(child, &type)) continue;
+        const auto type = Art.TryGetArtType(child);
         if (type == kLMGroupArt) {
             CollectShapes(child, skip, add, depth + 1);
             continue;
         }
-        LMPathStyle style{};
-        LMRect b{};
-        if (type != kLMPathArt || sArt->GetPathShape(child, &shape) || sArt->GetArtBounds(child, &b) ||
-            sPathStyle->GetPathStyle(child, &style) || !style.fillPaint)
-            continue;
-        add(b, shape == kLMEllipseShape, panel::ScreenColor(style.fill));
+        if (type != kLMPathArt) continue;
+        const auto shape = Art.TryGetPathShape(child);
+        const auto bounds = Art.TryGetArtBounds(child);
+        const auto style = PathStyle.TryGetPathStyle(child);
+        if (!shape || !bounds || !style || !style->fillPaint) continue;
+        add(*bounds, *shape == kLMEllipseShape, panel::ScreenColor(style->fill));
     }
 }
 
@@ -216,13 +207,14 @@ void PatternOptionsDlg::ReadThumbnail(const Target& t)
     if (t.editing) {
         PatternEditSettings s;
         if (ReadEditSettings(t.art, ReadPatternDefaults(PatternEditorState().preferences), &s) ||
-            sPluginGroup->GetPluginArtEditArt(t.art, &root))
+            !(root = swatches::EditArtOf(t.art)))
             return;
         thumbTile_ = s.fTileRect;
-        LMDictionaryRef dict = nullptr;
-        if (sArt->GetDictionary(t.art, &dict) == kLMNoErr)
-            sDictionary->GetArtEntry(dict, patternkey::kBackingTileRect, &skip);
-    } else if (sArt->GetArtBounds(t.art, &thumbTile_)) {
+        if (LMDictionaryRef dict = Art.FindDictionary(t.art))
+            skip = Dictionary.FindArtEntry(dict, patternkey::kBackingTileRect);
+    } else if (auto bounds = Art.TryGetArtBounds(t.art)) {
+        thumbTile_ = *bounds;
+    } else {
         return;
     }
     CollectShapes(root, skip, [this](const LMRect& b, bool ellipse, tk::Color c) {
@@ -319,15 +311,7 @@ void PatternOptionsDlg::Rename(const Target& t)
         name_ = name;
         return;
     }
-    LMErr e = name.empty() || name.size() >= 32 ? kLMBadParameterErr : sPattern->SetName(t.pattern, name.c_str());
-    if (!e) {
-        name_ = name;
-        if (Undo.Available())
-            Undo.TrySetUndoRedoText("$$$/Palettor/Undo/PatOptions=Undo Pattern Options",
-                                    "$$$/Palettor/Redo/PatOptions=Redo Pattern Options");
-        return;
-    }
-    if (User.Available()) User.ErrorAlert(e == kNameInUseErr ? kNameInUse : kInvalidName);
+    if (swatches::RenamePattern(t.pattern, name) == kLMNoErr) name_ = name;
 }
 
 void PatternOptionsDlg::Changed(const std::string& id)
@@ -362,35 +346,32 @@ void PatternOptionsDlg::Changed(const std::string& id)
         Rename(t);
         return Refresh();
     }
-    LMErr e = kLMNoErr;
-    if (id == "TileType" || id == "BrickOffset") {
-        e = ApplyTileType(t);
-        if (id == "TileType") Log("Tile Type", TileTypeName(int32_t(GetCellNumber("tileType"))));
-        else Log("Brick Offset", std::to_string(BrickFractionOfIndex(int(GetCellNumber("brickOffset")))));
-    } else if (id == "Repeat" || id == "DimCheckbox" || id == "Intensity") {
-        e = ApplyPreview(t);
-        if (id == "Repeat") {
-            const auto c = DecodeCopies(int(GetCellNumber("numRepeats"))).value_or(PreviewCopies{});
-            Log("Copies", CopiesLabel(c.rows, c.cols));
-        } else if (id == "DimCheckbox") {
-            Log("Dim Copies", OnOff(GetCellBool("dimCopies")));
+    swatches::ChangePatternOptions([&] {
+        LMErr e = kLMNoErr;
+        if (id == "TileType" || id == "BrickOffset") {
+            e = ApplyTileType(t);
+            if (id == "TileType") Log("Tile Type", TileTypeName(int32_t(GetCellNumber("tileType"))));
+            else Log("Brick Offset", std::to_string(BrickFractionOfIndex(int(GetCellNumber("brickOffset")))));
+        } else if (id == "Repeat" || id == "DimCheckbox" || id == "Intensity") {
+            e = ApplyPreview(t);
+            if (id == "Repeat") {
+                const auto c = DecodeCopies(int(GetCellNumber("numRepeats"))).value_or(PreviewCopies{});
+                Log("Copies", CopiesLabel(c.rows, c.cols));
+            } else if (id == "DimCheckbox") {
+                Log("Dim Copies", OnOff(GetCellBool("dimCopies")));
+            } else {
+                Log("Dim Percent", Percent(100 - GetCellNumber("dimTo")));
+            }
         } else {
-            Log("Dim Percent", Percent(100 - GetCellNumber("dimTo")));
+            e = ApplyTiling(t, id);
+            if (id == "AutoGrowCheckbox") Log("Size Tile to Art", OnOff(GetCellBool("autoGrow")));
+            if (id == "H_Overlap_BBar")
+                Log("Overlap (Horizontal)", GetCellBool("leftInFront") ? "Left in Front" : "Right in Front");
+            if (id == "V_Overlap_BBar")
+                Log("Overlap (Vertical)", GetCellBool("topInFront") ? "Top in Front" : "Bottom in Front");
         }
-    } else {
-        e = ApplyTiling(t, id);
-        if (id == "AutoGrowCheckbox") Log("Size Tile to Art", OnOff(GetCellBool("autoGrow")));
-        if (id == "H_Overlap_BBar")
-            Log("Overlap (Horizontal)", GetCellBool("leftInFront") ? "Left in Front" : "Right in Front");
-        if (id == "V_Overlap_BBar")
-            Log("Overlap (Vertical)", GetCellBool("topInFront") ? "Top in Front" : "Bottom in Front");
-    }
-    if (e) {
-        if (Undo.Available()) Undo.UndoChanges();
-    } else if (Undo.Available()) {
-        Undo.TrySetUndoRedoText("$$$/Palettor/Undo/PatOptions=Undo Pattern Options",
-                                "$$$/Palettor/Redo/PatOptions=Redo Pattern Options");
-    }
+        return e;
+    });
     if (services_.invalidateAnnotation) services_.invalidateAnnotation();
     Refresh();
 }
@@ -439,7 +420,7 @@ void PatternOptionsDlg::HandleFlyoutItem(int id)
     }
     case kExitItem:
         log("Exit Pattern Editing Mode Selected");
-        if (t.editing && sIsolationMode) sIsolationMode->Exit();
+        if (t.editing) swatches::LeavePatternEdit();
         break;
     default: break;
     }

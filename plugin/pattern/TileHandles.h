@@ -2,8 +2,8 @@
 // Pure functions over artboard coordinates (y upwards).
 #pragma once
 
-#include "pattern/PatternEditSettings.h"
-#include "pattern/TileGeometry.h"
+#include "editor/pattern/PatternEditSettings.h"
+#include "editor/pattern/TileGeometry.h"
 
 #include <vector>
 

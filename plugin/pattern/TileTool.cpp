@@ -1,14 +1,14 @@
 #include "pattern/TileTool.h"
 
+#include "editor/pattern/EditGroup.h"
+#include "editor/pattern/PatternEditorSuite.h"
+#include "editor/pattern/PatternEdits.h"
+#include "editor/pattern/PatternSuites.h"
 #include "lmsdk/LMCallers.h"
 #include "lmsdk/LMErrors.h"
-#include "pattern/EditGroup.h"
-#include "pattern/PatternEditorSuite.h"
 #include "pattern/PatternOptionsDlg.h"
-#include "pattern/PatternSuites.h"
 #include "pattern/TileHandles.h"
-#include "swatches/DocumentSuites.h"
-#include "swatches/suites/UndoCalls.h"
+#include "swatches/suites/PatternCalls.h"
 
 #include <algorithm>
 #include <cmath>
@@ -81,11 +81,10 @@ void TileTool::SetTileColor(const uint16_t color[3])
 
 bool TileTool::ReadState()
 {
-    LMPatternHandle pattern = nullptr;
-    LMArtHandle group = nullptr;
-    LMBool on = 0;
     group_ = nullptr;
-    if (!sPattern || sPattern->GetEditMode(&pattern, &group, &on) || !on || !group) return false;
+    const auto mode = Pattern.TryGetEditMode();
+    if (!mode || !mode->active || !mode->group) return false;
+    const LMArtHandle group = mode->group;
     PatternEditSettings s;
     if (ReadEditSettings(group, Defaults(), &s)) return false;
     group_ = group;
@@ -169,10 +168,7 @@ LMErr TileTool::MouseUp()
             // Only the fractions the Brick Offset popup offers are taken.
             if (auto f = SnapBrickFraction(brickDrag_); f && *f != s.fBrickOffset) {
                 s.fBrickOffset = *f;
-                e = ApplyEditSettings(group_, s);
-                if (!e)
-                    Undo.TrySetUndoRedoText("$$$/Palettor/Undo/PatOptions=Undo Pattern Options",
-                                            "$$$/Palettor/Redo/PatOptions=Redo Pattern Options");
+                e = swatches::ChangeEditSettings(group_, s, swatches::kPatternOptionsTexts);
             }
         } else {
             const LMRect r = NormalisedTile(dragTile_);
@@ -188,13 +184,9 @@ LMErr TileTool::MouseUp()
                     s.fSpacingH = w;
                     s.fSpacingV = h;
                 }
-                e = ApplyEditSettings(group_, s);
-                if (!e)
-                    Undo.TrySetUndoRedoText("$$$/Palettor/Undo/PatTile=Undo Pattern Tile",
-                                            "$$$/Palettor/Redo/PatTile=Redo Pattern Tile");
+                e = swatches::ChangeEditSettings(group_, s, swatches::kPatternTileTexts);
             }
         }
-        if (e) Undo.UndoChanges();
     }
     dragged_ = -1;
     dragging_ = false;

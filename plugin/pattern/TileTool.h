@@ -3,10 +3,10 @@
 // it by dragging its parts.
 #pragma once
 
+#include "editor/pattern/PatternEditSettings.h"
+#include "editor/pattern/TileGeometry.h"
 #include "lmsdk/LMMessage.h"
 #include "lmsdk/LMPluginSuites.h"
-#include "pattern/PatternEditSettings.h"
-#include "pattern/TileGeometry.h"
 
 namespace lm {
 

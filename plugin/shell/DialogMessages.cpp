@@ -7,8 +7,9 @@
 #include "dialogs/NewSwatchDialog.h"
 #include "dialogs/SpotColorOptionsDialog.h"
 #include "dialogs/SwatchOptionsDialog.h"
+#include "editor/Commands.h"
+#include "editor/Settings.h"
 #include "lmsdk/LMErrors.h"
-#include "shell/Command.h"
 #include "swatches/SwatchNames.h"
 #include "swatches/suites/SwatchListCalls.h"
 #include "toolkit/Render.h"
@@ -20,9 +21,6 @@
 
 namespace lm {
 namespace {
-
-constexpr CommandTexts kNewSwatchTexts{"$$$/Palettor/Str/16833=Undo New Swatch",
-                                       "$$$/Palettor/Str/16834=Redo New Swatch"};
 
 // The dialogs' services for one run; the design-library service is borrowed only meanwhile.
 class ServicesForRun {
@@ -102,16 +100,8 @@ std::vector<LMSwatchHandle> SwatchesNamed(const rapidjson::Value& o)
 // Makes the swatch New Swatch's dialog asked for, at the end of the list.
 LMErr CreateSwatch(const NewSwatchDialog& d)
 {
-    return RunCommand(kNewSwatchTexts, CommandScope::SwatchList, [&] {
-        LMColor color = d.Color();
-        std::string name = d.Name();
-        bool spot = d.ColorType() == 2;
-        Check(swatches::MakeSwatchDefinition(&color, true, name, d.Global() || spot, spot));
-        const LMSwatchHandle w = SwatchList.InsertNthSwatch(nullptr, -1);
-        SwatchList.SetSwatchName(w, name);
-        SwatchList.SetSwatchColor(w, color);
-        return kLMNoErr;
-    });
+    const bool spot = d.ColorType() == 2;
+    return swatches::AddSwatch(d.Color(), d.Name(), d.Global() || spot, spot);
 }
 
 boost::intrusive_ptr<LMUIBaseDialog> Make(const std::string& kind, const rapidjson::Value& p)
@@ -162,6 +152,7 @@ LMErr RunSwatchDialogMessage(const char* params, std::string& result)
                     w.Key("created");
                     w.Int(CreateSwatch(*n));
                 } else if (auto* s = dynamic_cast<SpotColorOptionsDialog*>(dialog.get())) {
+                    if (s->Choice() != s->InitialChoice()) swatches::SetSpotColorMode(s->Choice());
                     w.Key("lab");
                     w.Bool(s->Choice() == 1);
                 } else if (auto* g = dynamic_cast<ColorGroupOptionsDlg*>(dialog.get())) {

@@ -1,6 +1,9 @@
 // Start-up, the application-started and application-shut-down phases, and shut-down.
 #include "base/HostSuites.h"
 #include "base/Localize.h"
+#include "dialogs/DialogPrompts.h"
+#include "editor/Prompts.h"
+#include "editor/SwatchActions.h"
 #include "libraries/SaveLibrary.h"
 #include "lmsdk/LMErrors.h"
 #include "lmsdk/LMNotifierTypes.h"
@@ -11,7 +14,6 @@
 #include "shell/SuiteSets.h"
 #include "shell/SwatchesPanelPort.h"
 #include "shell/Trace.h"
-#include "swatches/commands/SwatchActions.h"
 #include "themes/panel/TintaraColorThemePanel.h"
 #include "ui/LMUIContext.h"
 #include "ui/LMUIResources.h"
@@ -215,6 +217,8 @@ LMErr PalettorPlugin::Startup(LMMessage*)
 {
     if (LMErr e = AcquireSuiteSet(sBasic, RequiredSuites(), fSuiteUseCount)) return e;
     sPlugins->FindPlugin("CorvanePaintStyle", &fPaintStylePlugin);
+    // Changes that must ask the user ask through the dialogs.
+    swatches::SetPrompts(&dialogs::ThePrompts());
 
     Chain chain;
     chain.run([&] { return sAccess->AcquirePlugin(fPluginRef, &fSelfAccess); });
@@ -437,6 +441,7 @@ void PalettorPlugin::OnApplicationShutdown()
 
 LMErr PalettorPlugin::Shutdown(LMMessage*)
 {
+    swatches::SetPrompts(nullptr);
     ClearUtilsSuite();
     // Withdrawn before its table is freed, so the host never holds a dangling table.
     if (fUtilsSuiteAdded && sSuites) sSuites->RemoveSuite(kUtilsSuiteName, 1);

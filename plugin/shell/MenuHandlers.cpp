@@ -1,13 +1,13 @@
 // Menu commands and menu updates for the items the plug-in registered.
 #include "base/HostSuites.h"
+#include "editor/Commands.h"
 #include "lmsdk/LMErrors.h"
 #include "panel/SwatchesMainPanel.h"
 #include "shell/DialogMessages.h"
 #include "shell/PalettorPlugin.h"
 #include "shell/SuiteSets.h"
 #include "shell/Trace.h"
-#include "swatches/DocumentSuites.h"
-#include "swatches/commands/SwatchCommands.h"
+#include "swatches/suites/StyleCalls.h"
 #include "themes/panel/TintaraColorThemePanel.h"
 
 using namespace lm;
@@ -95,11 +95,8 @@ LMErr PalettorPlugin::MenuUpdate(LMMenuItemHandle item)
     } else if (item && item == fMakePatternItem) {
         LMErr e = sMenu->SetItemText(item, InPatternEditingMode() ? "$$$/Palettor/Str/SaveCopy=&Save a Copy"
                                                                   : "$$$/Palettor/Str/Make=&Make");
-        LMArtHandle* selected = nullptr;
-        int32_t count = 0;
-        if (!InPatternEditingMode() && sArt->GetSelectedArt(&selected, &count) == kLMNoErr)
-            sArt->DisposeArtList(selected);
-        const bool canMake = InPatternEditingMode() || count > 0;
+        const bool canMake =
+            InPatternEditingMode() || !Art.TryGetSelectedArt().value_or(std::vector<LMArtHandle>{}).empty();
         if (!e && canMake) sMenu->Enable(item);
         else sMenu->Disable(item);
     } else if (item && (item == fEditPatternItem || item == fPatternOptionsItem)) {

@@ -1,5 +1,6 @@
 // The reaction to host notifications: which parts are told, in which order.
 #include "base/HostSuites.h"
+#include "editor/Commands.h"
 #include "lmsdk/LMErrors.h"
 #include "lmsdk/LMNotifierTypes.h"
 #include "lmsdk/LMPaintStyleSuite.h"
@@ -8,7 +9,6 @@
 #include "shell/PalettorPlugin.h"
 #include "shell/SuiteSets.h"
 #include "shell/Trace.h"
-#include "swatches/commands/SwatchCommands.h"
 #include "themes/panel/TintaraColorThemePanel.h"
 
 #include <cstring>

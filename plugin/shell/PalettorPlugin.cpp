@@ -2,12 +2,12 @@
 
 #include "base/Error.h"
 #include "base/HostSuites.h"
+#include "editor/DocumentTarget.h"
 #include "lmsdk/LMErrors.h"
 #include "panel/SwatchDragDropAutomation.h"
 #include "panel/SwatchesMainPanel.h"
 #include "shell/Trace.h"
 #include "swatches/ColorRecord.h"
-#include "swatches/commands/DocumentTarget.h"
 #include "swatches/suites/DocumentCalls.h"
 #include "themes/panel/TintaraColorThemePanel.h"
 

@@ -2,7 +2,7 @@
 // Library Swatches", "Library Persistent" and "Swatches Panel State".
 #include "base/HostSuites.h"
 #include "base/Localize.h"
-#include "libraries/AddToSwatches.h"
+#include "editor/LibraryAdds.h"
 #include "libraries/SaveLibrary.h"
 #include "libraries/panels/SwatchesLibraryDialog.h"
 #include "lmsdk/LMErrors.h"
@@ -124,7 +124,7 @@ LMErr PalettorPlugin::ScriptMessage(const char* name, LMMessage* message)
                 for (auto& n : params["swatches"].GetArray())
                     if (n.IsString()) names.emplace_back(n.GetString());
             lm::CLMLibrary* entry = fCatalogue->libraries().ByPath(params["path"].GetString());
-            result = entry ? lm::AddLibrarySwatches(*entry, names) : kLMNoDocumentErr;
+            result = entry ? swatches::AddLibrarySwatches(entry->document, names) : kLMNoDocumentErr;
         }
         WriteResult(message, result);
     } else if (std::strcmp(name, kLibraryPersistent) == 0) {

@@ -1,10 +1,10 @@
 #include "shell/SuiteSets.h"
 
 #include "base/HostSuites.h"
+#include "editor/pattern/PatternSuites.h"
 #include "libraries/LibrarySuites.h"
 #include "lmsdk/LMErrors.h"
-#include "pattern/PatternSuites.h"
-#include "swatches/DocumentSuites.h"
+#include "swatches/DocumentSuiteSlots.h"
 
 #include <array>
 #include <vector>

@@ -1,7 +1,8 @@
 // Process-wide pointers to the host's document suites, part of the required set.
 #pragma once
 
-#include "base/SuiteSlot.h"
+#include "swatches/DocumentSuiteSlots.h"
+
 #include "lmsdk/LMArtSuite.h"
 #include "lmsdk/LMColorConversionSuite.h"
 #include "lmsdk/LMCustomColorSuite.h"
@@ -16,8 +17,6 @@
 #include "lmsdk/LMUndoSuite.h"
 #include "lmsdk/LMUniqueNameSuite.h"
 #include "lmsdk/LMUserSuite.h"
-
-#include <span>
 
 namespace lm {
 
@@ -36,8 +35,5 @@ extern const LMPaintStyleSuite* sPaintStyle;
 extern const LMPathStyleSuite* sPathStyle;
 extern const LMUniqueNameSuite* sUniqueName;
 extern const LMColorConversionSuite* sColorConversion;
-
-// The slots of these suites, in the order they are acquired.
-std::span<const SuiteSlot> DocumentSuites();
 
 }  // namespace lm

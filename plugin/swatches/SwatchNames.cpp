@@ -1,7 +1,8 @@
 #include "swatches/SwatchNames.h"
 
 #include "base/Error.h"
-#include "swatches/DefinitionCopies.h"
+#include "base/Messages.h"
+#include "editor/DefinitionCopies.h"
 #include "swatches/DocumentSuites.h"
 #include "swatches/suites/CustomColorCalls.h"
 #include "swatches/suites/GradientCalls.h"
@@ -273,7 +274,7 @@ std::string OptionsDialogMessage(LMErr code, bool emptyName, const std::string& 
                      "reserved for process plates. Please choose another name.";
     if (code == kLMNameTooLongErr || code == kLMNameNotAllowedErr)
         return "$$$/Palettor/Str/16414=Invalid name. Please choose another.";
-    return "$$$/Palettor/Str/16412=Unknown swatch error!";
+    return lm::kUnknownSwatchError;
 }
 
 }  // namespace swatches

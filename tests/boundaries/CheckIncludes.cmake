@@ -2,7 +2,9 @@
 #   plug-in code never includes host code, host code never includes plug-in
 #   code, the toolkit includes only itself, and the SDK only itself. Inside the
 #   plug-in the shell depends on the subsystems, never the other way round, and
-#   the base every subsystem shares depends on none of them.
+#   the base every subsystem shares depends on none of them. Only the editor changes
+#   documents: no other subsystem includes the host's changing calls, nor (but for the
+#   typed reading calls of swatches/) the document suites' tables themselves.
 # Usage: cmake -DROOT=<tree> -P CheckIncludes.cmake
 if(NOT ROOT)
   message(FATAL_ERROR "ROOT is not set")
@@ -17,8 +19,15 @@ set(rules
   "plugin/base|shell/,swatches/,panel/,libraries/,dialogs/,pattern/,themes/,controlpanel/,ui/,formats/"
 )
 # Every subsystem of the plug-in but the shell may not include the shell.
-foreach(sub swatches panel libraries dialogs pattern themes controlpanel ui formats)
+foreach(sub swatches editor panel libraries dialogs pattern themes controlpanel ui formats)
   list(APPEND rules "plugin/${sub}|shell/")
+endforeach()
+# Views and the shell ask the editor for changes.
+foreach(sub base swatches panel libraries dialogs pattern themes controlpanel ui formats shell)
+  list(APPEND rules "plugin/${sub}|editor/host/")
+endforeach()
+foreach(sub base panel libraries dialogs pattern themes controlpanel ui formats shell)
+  list(APPEND rules "plugin/${sub}|swatches/DocumentSuites.h")
 endforeach()
 
 set(violations "")

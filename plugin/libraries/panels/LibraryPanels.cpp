@@ -2,11 +2,11 @@
 
 #include "base/Error.h"
 #include "base/HostSuites.h"
-#include "libraries/AddToSwatches.h"
+#include "editor/Frame.h"
+#include "editor/LibraryAdds.h"
 #include "libraries/CLMLibrary.h"
 #include "libraries/panels/SwatchesLibraryDialog.h"
 #include "lmsdk/LMErrors.h"
-#include "swatches/commands/CommandFrame.h"
 #include "swatches/suites/DocumentCalls.h"
 
 #include <algorithm>
@@ -226,10 +226,7 @@ void LibraryPanels::TogglePersistent(CLMLibrary& library) { catalogue_.SetPersis
 
 void LibraryPanels::AddToSwatches(CLMLibrary& library, const std::vector<std::string>& names)
 {
-    swatches::RunChange(swatches::kNewSwatchesTexts, swatches::ListChange::No, [&] {
-        // The copies announce the list change themselves.
-        if (LMErr e = AddLibrarySwatches(library, names)) throw Error(e);
-    });
+    swatches::AddLibrarySwatches(library.document, names);
 }
 
 }  // namespace lm

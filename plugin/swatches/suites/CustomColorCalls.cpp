@@ -9,40 +9,14 @@ namespace lm {
 
 bool CustomColorCalls::Available() const noexcept { return sCustomColor != nullptr; }
 
-LMCustomColorHandle CustomColorCalls::NewCustomColor(const std::string& name,
-                                                     const LMCustomColorDefinition& definition) const
-{
-    return Answer<LMCustomColorHandle>(sCustomColor->NewCustomColor, name.c_str(), &definition);
-}
-
-LMCustomColorHandle CustomColorCalls::NewOrExistingCustomColor(const std::string& name,
-                                                               const LMCustomColorDefinition& definition) const
-{
-    // The host hands back the existing colour with "name in use".
-    LMCustomColorHandle color = nullptr;
-    const LMErr e = sCustomColor->NewCustomColor(name.c_str(), &definition, &color);
-    if (e != kLMNameInUseErr) Check(e);
-    return color;
-}
-
 LMCustomColorDefinition CustomColorCalls::GetCustomColor(LMCustomColorHandle color) const
 {
     return Answer<LMCustomColorDefinition>(sCustomColor->GetCustomColor, color);
 }
 
-void CustomColorCalls::SetCustomColor(LMCustomColorHandle color, const LMCustomColorDefinition& definition) const
-{
-    Check(sCustomColor->SetCustomColor(color, &definition));
-}
-
 std::string CustomColorCalls::GetCustomColorName(LMCustomColorHandle color) const
 {
     return NameAnswer(sCustomColor->GetCustomColorName, color);
-}
-
-void CustomColorCalls::SetCustomColorName(LMCustomColorHandle color, const std::string& name) const
-{
-    Check(sCustomColor->SetCustomColorName(color, name.c_str()));
 }
 
 LMCustomColorHandle CustomColorCalls::GetCustomColorByName(const std::string& name) const

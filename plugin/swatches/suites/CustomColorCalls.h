@@ -12,15 +12,8 @@ struct CustomColorCalls {
     // False until the host has given the suite; the other calls need it.
     bool Available() const noexcept;
 
-    // Raises "NAM?" when a custom colour has the name.
-    LMCustomColorHandle NewCustomColor(const std::string& name, const LMCustomColorDefinition& definition) const;
-    // A new custom colour, or the one that already has the name (its definition unchanged).
-    LMCustomColorHandle NewOrExistingCustomColor(const std::string& name,
-                                                 const LMCustomColorDefinition& definition) const;
     LMCustomColorDefinition GetCustomColor(LMCustomColorHandle color) const;
-    void SetCustomColor(LMCustomColorHandle color, const LMCustomColorDefinition& definition) const;
     std::string GetCustomColorName(LMCustomColorHandle color) const;
-    void SetCustomColorName(LMCustomColorHandle color, const std::string& name) const;
     // Null when no custom colour has the name.
     LMCustomColorHandle GetCustomColorByName(const std::string& name) const;
     bool IsCustomColorLocked(LMCustomColorHandle color) const;

@@ -49,6 +49,4 @@ std::optional<int32_t> DocumentCalls::TryGetSpotColorMode() const noexcept
     return mode;
 }
 
-LMErr DocumentCalls::TrySetSpotColorMode(int32_t mode) const noexcept { return sDocument->SetSpotColorMode(mode); }
-
 }  // namespace lm

@@ -26,8 +26,6 @@ struct DocumentCalls {
     int32_t GetSpotColorMode() const;
     // Empty when the host cannot tell. Never throws.
     std::optional<int32_t> TryGetSpotColorMode() const noexcept;
-    // The host's answer. Never throws.
-    LMErr TrySetSpotColorMode(int32_t mode) const noexcept;
 };
 
 inline constexpr DocumentCalls Document{};

@@ -9,18 +9,12 @@
 namespace lm {
 
 struct GradientCalls {
-    LMGradientHandle NewGradient() const;
     std::string GetGradientName(LMGradientHandle gradient) const;
-    void SetGradientName(LMGradientHandle gradient, const std::string& name) const;
     int32_t GetGradientType(LMGradientHandle gradient) const;
-    void SetGradientType(LMGradientHandle gradient, int32_t type) const;
     // Null when no gradient has the name.
     LMGradientHandle GetGradientByName(const std::string& name) const;
     int32_t CountGradientStops(LMGradientHandle gradient) const;
     LMGradientStop GetNthGradientStop(LMGradientHandle gradient, int32_t n) const;
-    void SetNthGradientStop(LMGradientHandle gradient, int32_t n, const LMGradientStop& stop) const;
-    // The index the stop was inserted at.
-    int32_t InsertGradientStop(LMGradientHandle gradient, const LMGradientStop& stop) const;
 };
 
 inline constexpr GradientCalls Gradient{};

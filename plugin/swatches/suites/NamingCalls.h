@@ -19,6 +19,8 @@ struct UniqueNameCalls {
 
 struct ColorConversionCalls {
     std::array<double, 4> Convert(int32_t fromSpace, const double* from, int32_t toSpace) const;
+    // False when the host cannot convert; never throws.
+    bool TryConvert(int32_t fromSpace, const double* from, int32_t toSpace, double* to) const noexcept;
 };
 
 inline constexpr UniqueNameCalls UniqueName{};

@@ -18,8 +18,6 @@ std::optional<int32_t> PaintStyleCalls::TryGetActiveSide() const noexcept
     return side;
 }
 
-LMErr PaintStyleCalls::TrySetActiveSide(int32_t side) const noexcept { return sPaintStyle->SetActiveSide(side); }
-
 CurrentPaint PaintStyleCalls::GetCurrentPaint(int32_t side) const
 {
     CurrentPaint paint;
@@ -36,16 +34,6 @@ std::optional<CurrentPaint> PaintStyleCalls::TryGetCurrentPaint(int32_t side) co
     if (sPaintStyle->GetCurrentPaint(side, &paint.color, &mixed) != kLMNoErr) return std::nullopt;
     paint.mixed = mixed != 0;
     return paint;
-}
-
-void PaintStyleCalls::ApplyColorToSelection(int32_t side, const LMColor& color) const
-{
-    Check(sPaintStyle->ApplyColorToSelection(side, &color));
-}
-
-void PaintStyleCalls::ReplaceColor(const LMColor& oldColor, const LMColor& newColor) const
-{
-    Check(sPaintStyle->ReplaceColor(&oldColor, &newColor));
 }
 
 std::vector<LMColor> PaintStyleCalls::GetArtColors(int32_t options) const

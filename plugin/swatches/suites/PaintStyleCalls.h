@@ -22,13 +22,9 @@ struct PaintStyleCalls {
     int32_t GetActiveSide() const;
     // Empty when the host cannot tell; never throws.
     std::optional<int32_t> TryGetActiveSide() const noexcept;
-    // The host's answer; never throws.
-    LMErr TrySetActiveSide(int32_t side) const noexcept;
     CurrentPaint GetCurrentPaint(int32_t side) const;
     // Empty when the host cannot tell; never throws.
     std::optional<CurrentPaint> TryGetCurrentPaint(int32_t side) const noexcept;
-    void ApplyColorToSelection(int32_t side, const LMColor& color) const;
-    void ReplaceColor(const LMColor& oldColor, const LMColor& newColor) const;
     // The colours of the walked art, copied out of the host's list, which is given back.
     std::vector<LMColor> GetArtColors(int32_t options) const;
 };

@@ -4,27 +4,42 @@
 #include "swatches/DocumentSuites.h"
 #include "swatches/suites/Answer.h"
 
+#include "lmsdk/LMErrors.h"
+
 namespace lm {
 
-LMPatternHandle PatternCalls::NewPattern() const { return Answer<LMPatternHandle>(sPattern->NewPattern); }
-
 std::string PatternCalls::GetName(LMPatternHandle pattern) const { return NameAnswer(sPattern->GetName, pattern); }
-
-void PatternCalls::SetName(LMPatternHandle pattern, const std::string& name) const
-{
-    Check(sPattern->SetName(pattern, name.c_str()));
-}
 
 LMArtHandle PatternCalls::GetArt(LMPatternHandle pattern) const
 {
     return Answer<LMArtHandle>(sPattern->GetArt, pattern);
 }
 
-void PatternCalls::SetArt(LMPatternHandle pattern, LMArtHandle art) const { Check(sPattern->SetArt(pattern, art)); }
-
 LMPatternHandle PatternCalls::GetPatternByName(const std::string& name) const
 {
     return Answer<LMPatternHandle>(sPattern->GetPatternByName, name.c_str());
+}
+
+std::optional<PatternEditMode> PatternCalls::TryGetEditMode() const noexcept
+{
+    PatternEditMode mode;
+    LMBool active = 0;
+    if (!sPattern || sPattern->GetEditMode(&mode.pattern, &mode.group, &active) != kLMNoErr) return std::nullopt;
+    mode.active = active != 0;
+    return mode;
+}
+
+LMArtHandle PatternCalls::FindArt(LMPatternHandle pattern) const noexcept
+{
+    LMArtHandle art = nullptr;
+    return sPattern && sPattern->GetArt(pattern, &art) == kLMNoErr ? art : nullptr;
+}
+
+std::optional<std::string> PatternCalls::TryGetName(LMPatternHandle pattern) const noexcept
+{
+    char name[kNameBufferSize] = "";
+    if (!sPattern || sPattern->GetName(pattern, name, sizeof name) != kLMNoErr) return std::nullopt;
+    return std::string(name);
 }
 
 }  // namespace lm

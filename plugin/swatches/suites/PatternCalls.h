@@ -4,18 +4,27 @@
 
 #include "lmsdk/LMPatternSuite.h"
 
+#include <optional>
 #include <string>
 
 namespace lm {
 
+// Pattern editing mode as the host has it.
+struct PatternEditMode {
+    LMPatternHandle pattern = nullptr;
+    LMArtHandle group = nullptr;  // the edit group
+    bool active = false;
+};
+
 struct PatternCalls {
-    LMPatternHandle NewPattern() const;
     std::string GetName(LMPatternHandle pattern) const;
-    void SetName(LMPatternHandle pattern, const std::string& name) const;
     LMArtHandle GetArt(LMPatternHandle pattern) const;
-    void SetArt(LMPatternHandle pattern, LMArtHandle art) const;
     // Null when no pattern has the name.
     LMPatternHandle GetPatternByName(const std::string& name) const;
+    // The questions below never throw: empty (or null) when the host cannot tell.
+    std::optional<PatternEditMode> TryGetEditMode() const noexcept;
+    LMArtHandle FindArt(LMPatternHandle pattern) const noexcept;
+    std::optional<std::string> TryGetName(LMPatternHandle pattern) const noexcept;
 };
 
 inline constexpr PatternCalls Pattern{};

@@ -4,7 +4,10 @@
 #pragma once
 
 #include "lmsdk/LMArtSuite.h"
+#include "lmsdk/LMDictionarySuite.h"
 #include "lmsdk/LMPathStyleSuite.h"
+
+#include <optional>
 
 #include <utility>
 #include <vector>
@@ -12,7 +15,12 @@
 namespace lm {
 
 struct PathStyleCalls {
+    // False until the host has given the suite; the other calls need it.
+    bool Available() const noexcept;
     LMPathStyle GetCurrentPathStyle() const;
+    // Empty when the host cannot tell; never throw.
+    std::optional<LMPathStyle> TryGetCurrentPathStyle() const noexcept;
+    std::optional<LMPathStyle> TryGetPathStyle(LMArtHandle art) const noexcept;
 };
 
 struct ArtStyleCalls {
@@ -26,10 +34,25 @@ struct ArtStyleCalls {
 struct ArtCalls {
     // The selected top-level art; the host's list is given back before this returns.
     std::vector<LMArtHandle> GetSelectedArt() const;
+    // The questions below never throw: empty (or null) when the host cannot tell.
+    std::optional<std::vector<LMArtHandle>> TryGetSelectedArt() const noexcept;
+    // The art's children in stacking order.
+    std::vector<LMArtHandle> Children(LMArtHandle art) const noexcept;
+    std::optional<int32_t> TryGetArtType(LMArtHandle art) const noexcept;
+    std::optional<int32_t> TryGetPathShape(LMArtHandle art) const noexcept;
+    std::optional<LMRect> TryGetArtBounds(LMArtHandle art) const noexcept;
+    LMDictionaryRef FindDictionary(LMArtHandle art) const noexcept;
+};
+
+// Reading an art dictionary; never throws.
+struct DictionaryCalls {
+    LMArtHandle FindArtEntry(LMDictionaryRef dict, const char* key) const noexcept;
+    std::optional<int32_t> TryGetIntegerEntry(LMDictionaryRef dict, const char* key) const noexcept;
 };
 
 inline constexpr PathStyleCalls PathStyle{};
 inline constexpr ArtStyleCalls ArtStyle{};
 inline constexpr ArtCalls Art{};
+inline constexpr DictionaryCalls Dictionary{};
 
 }  // namespace lm

@@ -17,23 +17,13 @@ struct SwatchGroupCalls {
     LMSwatchGroupHandle GetNthGroup(LMSwatchListHandle list, int32_t n) const;
     // Every group of the list, the main group first.
     std::vector<LMSwatchGroupHandle> Groups(LMSwatchListHandle list = nullptr) const;
-    LMSwatchGroupHandle NewGroup(LMSwatchListHandle list = nullptr) const;
-    void RemoveGroup(LMSwatchListHandle list, LMSwatchGroupHandle group, bool keepSwatches) const;
 
     std::string GetGroupName(LMSwatchGroupHandle group) const;
-    void SetGroupName(LMSwatchGroupHandle group, const std::string& name) const;
-    // The host's answer, for callers that tell refusals apart ("NAM?": another group has it).
-    LMErr TrySetGroupName(LMSwatchGroupHandle group, const std::string& name) const noexcept;
 
     int32_t CountSwatchesInGroup(LMSwatchGroupHandle group) const;
     LMSwatchHandle GetNthSwatchInGroup(LMSwatchGroupHandle group, int32_t n) const;
     std::vector<LMSwatchHandle> SwatchesInGroup(LMSwatchGroupHandle group) const;
-    LMSwatchHandle InsertNthSwatchInGroup(LMSwatchGroupHandle group, int32_t n) const;
-    void MoveSwatch(LMSwatchHandle swatch, LMSwatchGroupHandle group, int32_t n) const;
     LMSwatchGroupHandle GetGroupOfSwatch(LMSwatchHandle swatch) const;
-
-    void ReorderSwatches(LMSwatchGroupHandle group, const std::vector<LMSwatchHandle>& order) const;
-    void ReorderGroups(LMSwatchListHandle list, const std::vector<LMSwatchGroupHandle>& order) const;
 };
 
 inline constexpr SwatchGroupCalls SwatchGroup{};

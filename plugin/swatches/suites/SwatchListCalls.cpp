@@ -40,39 +40,14 @@ LMSwatchHandle SwatchListCalls::GetSwatchByColor(LMSwatchListHandle list, const 
     return Answer<LMSwatchHandle>(sSwatchList->GetSwatchByColor, list, &color);
 }
 
-LMSwatchHandle SwatchListCalls::InsertNthSwatch(LMSwatchListHandle list, int32_t n) const
-{
-    return Answer<LMSwatchHandle>(sSwatchList->InsertNthSwatch, list, n);
-}
-
-void SwatchListCalls::RemoveSwatch(LMSwatchListHandle list, LMSwatchHandle swatch) const
-{
-    Check(sSwatchList->RemoveSwatch(list, swatch));
-}
-
 std::string SwatchListCalls::GetSwatchName(LMSwatchHandle swatch) const
 {
     return NameAnswer(sSwatchList->GetSwatchName, swatch);
 }
 
-void SwatchListCalls::SetSwatchName(LMSwatchHandle swatch, const std::string& name) const
-{
-    Check(sSwatchList->SetSwatchName(swatch, name.c_str()));
-}
-
-LMErr SwatchListCalls::TrySetSwatchName(LMSwatchHandle swatch, const std::string& name) const noexcept
-{
-    return sSwatchList->SetSwatchName(swatch, name.c_str());
-}
-
 LMColor SwatchListCalls::GetSwatchColor(LMSwatchHandle swatch) const
 {
     return Answer<LMColor>(sSwatchList->GetSwatchColor, swatch);
-}
-
-void SwatchListCalls::SetSwatchColor(LMSwatchHandle swatch, const LMColor& color) const
-{
-    Check(sSwatchList->SetSwatchColor(swatch, &color));
 }
 
 }  // namespace lm

@@ -23,15 +23,9 @@ struct SwatchListCalls {
     LMSwatchHandle FindSwatchByName(LMSwatchListHandle list, const std::string& name) const noexcept;
     // Null when no swatch has the colour.
     LMSwatchHandle GetSwatchByColor(LMSwatchListHandle list, const LMColor& color) const;
-    LMSwatchHandle InsertNthSwatch(LMSwatchListHandle list, int32_t n) const;
-    void RemoveSwatch(LMSwatchListHandle list, LMSwatchHandle swatch) const;
 
     std::string GetSwatchName(LMSwatchHandle swatch) const;
-    void SetSwatchName(LMSwatchHandle swatch, const std::string& name) const;
-    // The host's answer, for callers that tell refusals apart.
-    LMErr TrySetSwatchName(LMSwatchHandle swatch, const std::string& name) const noexcept;
     LMColor GetSwatchColor(LMSwatchHandle swatch) const;
-    void SetSwatchColor(LMSwatchHandle swatch, const LMColor& color) const;
 };
 
 inline constexpr SwatchListCalls SwatchList{};

@@ -2,17 +2,18 @@
 
 #include "base/Error.h"
 #include "base/HostSuites.h"
+#include "editor/Paint.h"
+#include "editor/ThemeAdds.h"
 #include "fileio/AtomicFile.h"
 #include "lmsdk/LMErrors.h"
 #include "lmsdk/LMNotifierTypes.h"
 #include "lmsdk/LMUsageLogSuite.h"
-#include "swatches/DocumentSuites.h"
 #include "swatches/SwatchNames.h"
 #include "swatches/suites/DocumentCalls.h"
+#include "swatches/suites/NamingCalls.h"
 #include "swatches/suites/PaintStyleCalls.h"
 #include "swatches/suites/SwatchGroupCalls.h"
 #include "swatches/suites/SwatchListCalls.h"
-#include "swatches/suites/UndoCalls.h"
 
 #include <cerrno>
 #include <ctime>
@@ -27,10 +28,6 @@ constexpr char kPrefix[] = "Swatches";
 constexpr char kCacheName[] = "TintaraThemesContent.txt";
 constexpr char kBusyTimerName[] = "Network Busy Tintara Panel State Timer";
 constexpr int32_t kBusyTimerPeriod = 300;
-constexpr char kUndoAdd[] = "$$$/Palettor/TintaraPanel/Undo/AddToSwatches=Undo Add to Swatches";
-constexpr char kRedoAdd[] = "$$$/Palettor/TintaraPanel/Redo/AddToSwatches=Redo Add to Swatches";
-constexpr char kUndoApply[] = "$$$/Palettor/Str/16812=Undo Apply Swatch";
-constexpr char kRedoApply[] = "$$$/Palettor/Str/16813=Redo Apply Swatch";
 
 }  // namespace
 
@@ -151,70 +148,20 @@ void HostThemesServices::LogUsage(const std::string& feature, const std::string&
 
 bool HostThemesServices::LabToRgb(const double lab[3], double rgb[3])
 {
-    return sColorConversion && sColorConversion->Convert(kLMSpaceLab, lab, kLMSpaceRGB, rgb) == kLMNoErr;
+    return ColorConversion.TryConvert(kLMSpaceLab, lab, kLMSpaceRGB, rgb);
 }
 
 LMErr HostThemesServices::ApplyColor(const LMColor& color)
 {
     if (!PaintStyle.Available()) return kLMCantHappenErr;
-    const int32_t side = PaintStyle.TryGetActiveSide().value_or(kLMFillSide);
-    try {
-        PaintStyle.ApplyColorToSelection(side, color);
-    } catch (const Error& e) {
-        return e.code();
-    }
-    if (Undo.Available()) Undo.TrySetUndoRedoText(kUndoApply, kRedoApply);
-    return kLMNoErr;
-}
-
-LMErr HostThemesServices::NewSwatch(LMSwatchGroupHandle group, const LMColor& color)
-{
-    LMSwatchHandle swatch = nullptr;
-    try {
-        swatch = group ? SwatchGroup.InsertNthSwatchInGroup(group, -1) : SwatchList.InsertNthSwatch(nullptr, -1);
-        SwatchList.SetSwatchColor(swatch, color);
-    } catch (const Error& e) {
-        return e.code();
-    }
-    auto name = swatches::DefaultColorName(color);
-    return name ? SwatchList.TrySetSwatchName(swatch, *name) : kLMNoErr;
-}
-
-void HostThemesServices::SwatchListChanged()
-{
-    if (sNotifier) sNotifier->Notify(notifier::kSwatchListChanged, nullptr);
+    return swatches::ApplyPaint(PaintStyle.TryGetActiveSide().value_or(kLMFillSide), color);
 }
 
 LMErr HostThemesServices::AddColorGroup(const std::string& name, const std::vector<LMColor>& colors)
 {
-    if (!SwatchGroup.Available() || !SwatchList.Available() || !Document.Available()) return kLMCantHappenErr;
-    if (!Document.FindDocument()) return kLMNoDocumentErr;
-    LMSwatchGroupHandle group = nullptr;
-    try {
-        group = SwatchGroup.NewGroup();
-    } catch (const Error& e) {
-        return e.code();
-    }
-    // A group of that name may exist already: the new one takes the next free number.
-    LMErr e = SwatchGroup.TrySetGroupName(group, name);
-    for (int n = 2; e == kLMNameInUseErr && n < 1000; ++n)
-        e = SwatchGroup.TrySetGroupName(group, name + " " + std::to_string(n));
-    for (const auto& c : colors)
-        if (!e) e = NewSwatch(group, c);
-    if (e) return e;  // the host rolls the message's changes back
-    if (Undo.Available()) Undo.TrySetUndoRedoText(kUndoAdd, kRedoAdd);
-    SwatchListChanged();
-    return kLMNoErr;
+    return swatches::AddThemeGroup(name, colors);
 }
 
-LMErr HostThemesServices::AddColor(const LMColor& color)
-{
-    if (!SwatchList.Available() || !Document.Available()) return kLMCantHappenErr;
-    if (!Document.FindDocument()) return kLMNoDocumentErr;
-    if (LMErr e = NewSwatch(nullptr, color)) return e;
-    if (Undo.Available()) Undo.TrySetUndoRedoText(kUndoAdd, kRedoAdd);
-    SwatchListChanged();
-    return kLMNoErr;
-}
+LMErr HostThemesServices::AddColor(const LMColor& color) { return swatches::AddThemeColor(color); }
 
 }  // namespace lm::themes

@@ -35,9 +35,6 @@ public:
     LMErr AddColor(const LMColor& color) override;
 
 private:
-    LMErr NewSwatch(LMSwatchGroupHandle group, const LMColor& color);
-    void SwatchListChanged();
-
     const LMCloudSyncSuite* cloud_ = nullptr;
     LMTimerHandle progressTimer_ = nullptr;
     LMTimerHandle busyTimer_ = nullptr;

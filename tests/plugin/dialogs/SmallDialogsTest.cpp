@@ -35,34 +35,33 @@ TEST_F(SpotColorOptions, TheDescriptionFollowsThePointerAndTheFocus)
     Picture(root, "dialog-spot-color-options");
 }
 
-TEST_F(SpotColorOptions, OnlyARealChangeIsApplied)
+TEST_F(SpotColorOptions, ReportsARealChangeAndWritesNothing)
 {
     lm::sDocument->SetSpotColorMode(kLMSpotColorLabValues);
-    constexpr LMErr kMarker = 12345;
-    lumarch::host::operationFaults().add("Document.SetSpotColorMode", 1, kMarker);
-    {
+    auto click = [](const char* id) { return lumarch::ui::WindowService::DialogStep{"click", id, "", {}, 0, -1}; };
+    struct Case {
+        const char* name;
+        std::vector<lumarch::ui::WindowService::DialogStep> clicks;
+        bool ok;
+        bool lab;
+        bool changed;
+    } cases[] = {
+        {"back to where it was", {click("LegacyRadioButton"), click("StandardRadioButton")}, true, true, false},
+        {"cancelled", {click("LegacyRadioButton")}, false, false, false},
+        {"a new choice", {click("LegacyRadioButton")}, true, false, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
         boost::intrusive_ptr<SpotColorOptionsDialog> d(new SpotColorOptionsDialog);
         EXPECT_EQ(d->InitialChoice(), 1);
         EXPECT_TRUE(d->GetRoot()->findAs<tk::UI_RadioButton>("StandardRadioButton")->isOn());
-        d->GetDialog()->open();
-        tk::events::click(*d->GetRoot(), "LegacyRadioButton");
-        tk::events::click(*d->GetRoot(), "StandardRadioButton");
-        EXPECT_TRUE(d->GetDialog()->pressOK());
+        windows.queueAnswer({c.clicks, {}, c.ok});
+        EXPECT_EQ(d->Run(), c.lab);
+        EXPECT_EQ(d->Changed(), c.changed);
+        int32_t mode = -1;
+        lm::sDocument->GetSpotColorMode(&mode);
+        EXPECT_EQ(mode, kLMSpotColorLabValues) << "the dialog returns the choice; it writes nothing";
     }
-    EXPECT_EQ(lm::sDocument->SetSpotColorMode(kLMSpotColorLabValues), kMarker) << "the dialog made no call";
-
-    boost::intrusive_ptr<SpotColorOptionsDialog> d(new SpotColorOptionsDialog);
-    d->GetDialog()->open();
-    tk::events::click(*d->GetRoot(), "LegacyRadioButton");
-    d->GetDialog()->pressCancel();
-    int32_t mode = -1;
-    lm::sDocument->GetSpotColorMode(&mode);
-    EXPECT_EQ(mode, kLMSpotColorLabValues) << "Cancel applies nothing";
-
-    d->GetDialog()->open();
-    EXPECT_TRUE(d->GetDialog()->pressOK());
-    lm::sDocument->GetSpotColorMode(&mode);
-    EXPECT_EQ(mode, kLMSpotColorProcessValues);
 }
 
 using ColorGroupOptions = DialogTest;

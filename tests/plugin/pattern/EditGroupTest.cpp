@@ -1,8 +1,8 @@
 #include "PatternFixture.h"
 
-#include "pattern/EditGroup.h"
-#include "pattern/EditNotifications.h"
-#include "pattern/PatternKeys.h"
+#include "editor/pattern/EditGroup.h"
+#include "editor/pattern/EditNotifications.h"
+#include "editor/pattern/PatternKeys.h"
 
 using namespace lumarch::testing;
 using namespace lm::patternkey;

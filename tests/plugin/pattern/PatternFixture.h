@@ -4,8 +4,8 @@
 
 #include "../swatches/SwatchFixture.h"
 
+#include "editor/pattern/PatternSuites.h"
 #include "lmsdk/LMArtSelectionSuite.h"
-#include "pattern/PatternSuites.h"
 #include "services/ToolServices.h"
 
 namespace lumarch::testing {

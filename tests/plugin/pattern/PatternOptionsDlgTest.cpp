@@ -3,9 +3,9 @@
 #include "PatternFixture.h"
 #include "app/UiVerbs.h"
 
+#include "editor/pattern/PatternEditorSuite.h"
+#include "editor/pattern/PatternKeys.h"
 #include "pattern/PatternDialogs.h"
-#include "pattern/PatternEditorSuite.h"
-#include "pattern/PatternKeys.h"
 #include "pattern/PatternOptionsDlg.h"
 #include "toolkit/Controls.h"
 #include "ui/LMUIContext.h"

@@ -1,7 +1,7 @@
 #include "../swatches/SwatchFixture.h"
 
-#include "pattern/PatternKeys.h"
-#include "pattern/PatternOptions.h"
+#include "editor/pattern/PatternKeys.h"
+#include "editor/pattern/PatternOptions.h"
 
 #include <map>
 #include <string>

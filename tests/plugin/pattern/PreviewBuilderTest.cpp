@@ -1,7 +1,7 @@
 #include "PatternFixture.h"
 
-#include "pattern/PatternKeys.h"
-#include "pattern/PreviewBuilder.h"
+#include "editor/pattern/PatternKeys.h"
+#include "editor/pattern/PreviewBuilder.h"
 
 #include <cmath>
 #include <set>

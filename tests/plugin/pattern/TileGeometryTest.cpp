@@ -1,4 +1,4 @@
-#include "pattern/TileGeometry.h"
+#include "editor/pattern/TileGeometry.h"
 
 #include <gtest/gtest.h>
 

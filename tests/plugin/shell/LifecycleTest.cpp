@@ -6,6 +6,7 @@
 #include "base/HostSuites.h"
 #include "doc/DocumentServices.h"
 #include "doc/Model.h"
+#include "editor/Frame.h"
 #include "kernel/Host.h"
 #include "kernel/OperationFaults.h"
 #include "lmsdk/LMCallers.h"
@@ -14,7 +15,6 @@
 #include "lmsdk/LMSwatchLibrariesSuite.h"
 #include "lmsdk/LMSwatchListSuite.h"
 #include "services/HostServices.h"
-#include "shell/Command.h"
 #include "shell/Dispatch.h"
 #include "shell/PalettorPlugin.h"
 #include "shell/Trace.h"
@@ -408,7 +408,7 @@ TEST_F(Lifecycle, CommandsSetTheirTextsAndAFailureAlertsAndRollsBack)
     auto run = [&](const std::function<LMErr()>& body) {
         host.beforeMessage(*module, kLMMenuCaller, kLMGoSelector);
         LMErr result =
-            lm::RunCommand({"$$$/T/Undo=Undo Make", "$$$/T/Redo=Redo Make"}, lm::CommandScope::SwatchList, body);
+            swatches::RunCodedChange({"$$$/T/Undo=Undo Make", "$$$/T/Redo=Redo Make"}, swatches::ListChange::Yes, body);
         host.afterMessage(*module, kLMMenuCaller, kLMGoSelector, result);
         return result;
     };
@@ -437,6 +437,14 @@ TEST_F(Lifecycle, CommandsSetTheirTextsAndAFailureAlertsAndRollsBack)
              return kLMUserCanceledErr;
          },
          kLMUserCanceledErr, false},
+        {"a failure inside a nested frame",
+         [&] {
+             return swatches::RunCodedChange({"$$$/T/Undo=Inner", "$$$/T/Redo=Inner"}, swatches::ListChange::Yes, [&] {
+                 addSwatch();
+                 return LMErr(lmFourCC("BOOM"));
+             });
+         },
+         lmFourCC("BOOM"), true},
     };
     for (auto& c : cases) {
         SCOPED_TRACE(c.name);

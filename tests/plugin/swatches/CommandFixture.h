@@ -5,10 +5,12 @@
 
 #include "DialogFixture.h"
 #include "base/HostSuites.h"
+#include "dialogs/DialogPrompts.h"
 #include "doc/Journal.h"
+#include "editor/Commands.h"
+#include "editor/Prompts.h"
 #include "lmsdk/LMNotifierTypes.h"
 #include "swatches/SwatchNames.h"
-#include "swatches/commands/SwatchCommands.h"
 
 #include <cstring>
 
@@ -42,6 +44,7 @@ protected:
         lm::sBasic = static_cast<const LMBasicSuite*>(basic);
         lm::sNotifier = &kCountingNotifier;
         CountingNotifier::listChanges() = 0;
+        swatches::SetPrompts(&dialogs::ThePrompts());
         m.beginTransaction();
     }
     ~CommandTest() override
@@ -49,6 +52,7 @@ protected:
         if (m.inTransaction()) m.endTransaction();
         lm::sBasic = nullptr;
         lm::sNotifier = nullptr;
+        swatches::SetPrompts(nullptr);
     }
 
     doc::DocState& S() { return m.front()->s; }

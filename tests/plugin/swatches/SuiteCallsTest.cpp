@@ -1,6 +1,9 @@
 #include "SwatchFixture.h"
 
 #include "base/Error.h"
+#include "editor/host/CustomColorChanges.h"
+#include "editor/host/SwatchGroupChanges.h"
+#include "editor/host/SwatchListChanges.h"
 #include "swatches/suites/CustomColorCalls.h"
 #include "swatches/suites/DocumentCalls.h"
 #include "swatches/suites/GradientCalls.h"
@@ -48,7 +51,7 @@ TEST_F(SuiteCalls, AFailingHostCallRaisesItsCode)
         std::function<void()> call;
     } cases[] = {
         {"SwatchList.GetSwatchName", 1, [&] { lm::SwatchList.GetSwatchName(a); }},
-        {"SwatchList.SetSwatchColor", 1, [&] { lm::SwatchList.SetSwatchColor(a, Gray(0)); }},
+        {"SwatchList.SetSwatchColor", 1, [&] { lm::SwatchListChanges.SetSwatchColor(a, Gray(0)); }},
         // The loops stop at the first failing step, not only at the count.
         {"SwatchList.GetNthSwatch", 2, [&] { lm::SwatchList.Swatches(); }},
         {"SwatchGroup.GetNthSwatchInGroup", 2, [&] { lm::SwatchGroup.SwatchesInGroup(main); }},
@@ -83,8 +86,8 @@ TEST_F(SuiteCalls, OutputsComeBackAsValues)
     EXPECT_EQ(lm::SwatchList.GetSwatchColor(all[before + 1]).c.rgb.red, 1.0);
     EXPECT_EQ(lm::SwatchGroup.SwatchesInGroup(lm::SwatchGroup.GetNthGroup(nullptr, 0)), all);
 
-    const LMSwatchGroupHandle group = lm::SwatchGroup.NewGroup();
-    lm::SwatchGroup.SetGroupName(group, longest);
+    const LMSwatchGroupHandle group = lm::SwatchGroupChanges.NewGroup();
+    lm::SwatchGroupChanges.SetGroupName(group, longest);
     EXPECT_EQ(lm::SwatchGroup.GetGroupName(group), longest);
     const auto groups = lm::SwatchGroup.Groups();
     ASSERT_EQ(groups.size(), 2u);
@@ -105,20 +108,20 @@ TEST_F(SuiteCalls, NonThrowingFormsAnswerWhatCallersAsk)
     EXPECT_TRUE(lm::PaintStyle.TryGetCurrentPaint(kLMFillSide));
 
     // Refusals come back as the host's code.
-    const LMSwatchGroupHandle first = lm::SwatchGroup.NewGroup();
-    const LMSwatchGroupHandle second = lm::SwatchGroup.NewGroup();
-    lm::SwatchGroup.SetGroupName(first, "Warm");
-    EXPECT_EQ(lm::SwatchGroup.TrySetGroupName(second, "Warm"), kLMNameInUseErr);
-    EXPECT_EQ(Raised([&] { lm::SwatchGroup.SetGroupName(second, "Warm"); }), kLMNameInUseErr);
-    EXPECT_EQ(lm::SwatchList.TrySetSwatchName(taken, std::string(256, 'x')), kLMBadParameterErr);
+    const LMSwatchGroupHandle first = lm::SwatchGroupChanges.NewGroup();
+    const LMSwatchGroupHandle second = lm::SwatchGroupChanges.NewGroup();
+    lm::SwatchGroupChanges.SetGroupName(first, "Warm");
+    EXPECT_EQ(lm::SwatchGroupChanges.TrySetGroupName(second, "Warm"), kLMNameInUseErr);
+    EXPECT_EQ(Raised([&] { lm::SwatchGroupChanges.SetGroupName(second, "Warm"); }), kLMNameInUseErr);
+    EXPECT_EQ(lm::SwatchListChanges.TrySetSwatchName(taken, std::string(256, 'x')), kLMBadParameterErr);
 
     // A clashing custom colour name: raised by the plain form, the existing colour from the joining one.
     const LMCustomColorDefinition def{kLMCustomFourColor, 0, {0, 0, 1, 0}};
-    const LMCustomColorHandle yellow = lm::CustomColor.NewCustomColor("Yellowish", def);
-    EXPECT_EQ(Raised([&] { lm::CustomColor.NewCustomColor("Yellowish", def); }), kLMNameInUseErr);
-    EXPECT_EQ(lm::CustomColor.NewOrExistingCustomColor("Yellowish", def), yellow);
+    const LMCustomColorHandle yellow = lm::CustomColorChanges.NewCustomColor("Yellowish", def);
+    EXPECT_EQ(Raised([&] { lm::CustomColorChanges.NewCustomColor("Yellowish", def); }), kLMNameInUseErr);
+    EXPECT_EQ(lm::CustomColorChanges.NewOrExistingCustomColor("Yellowish", def), yellow);
     lumarch::host::operationFaults().add("CustomColor.NewCustomColor", 1, kLMOutOfMemoryErr);
-    EXPECT_EQ(Raised([&] { lm::CustomColor.NewOrExistingCustomColor("Yellowish", def); }), kLMOutOfMemoryErr);
+    EXPECT_EQ(Raised([&] { lm::CustomColorChanges.NewOrExistingCustomColor("Yellowish", def); }), kLMOutOfMemoryErr);
 }
 
 }  // namespace

@@ -1,8 +1,8 @@
 // Recording after menu commands and the replay of recorded steps, against an action
 // manager kept here and a target that stands in for the Swatches panel.
-#include "swatches/commands/SwatchActions.h"
+#include "editor/SwatchActions.h"
 #include "CommandFixture.h"
-#include "swatches/commands/DocumentTarget.h"
+#include "editor/DocumentTarget.h"
 
 #include <map>
 #include <memory>

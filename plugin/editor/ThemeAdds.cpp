@@ -1,0 +1,54 @@
+#include "editor/ThemeAdds.h"
+
+#include "base/Error.h"
+#include "editor/Frame.h"
+#include "editor/host/SwatchGroupChanges.h"
+#include "editor/host/SwatchListChanges.h"
+#include "lmsdk/LMErrors.h"
+#include "swatches/SwatchNames.h"
+#include "swatches/suites/DocumentCalls.h"
+#include "swatches/suites/SwatchGroupCalls.h"
+#include "swatches/suites/SwatchListCalls.h"
+
+namespace swatches {
+namespace {
+
+// Inserted into `group` (null: the main list) and named after its colour where it has a
+// name of its own.
+void AddSwatch(LMSwatchGroupHandle group, const LMColor& color)
+{
+    const LMSwatchHandle swatch = group ? lm::SwatchGroupChanges.InsertNthSwatchInGroup(group, -1)
+                                        : lm::SwatchListChanges.InsertNthSwatch(nullptr, -1);
+    lm::SwatchListChanges.SetSwatchColor(swatch, color);
+    if (auto name = DefaultColorName(color)) lm::Check(lm::SwatchListChanges.TrySetSwatchName(swatch, *name));
+}
+
+LMErr FrontDocumentReady(bool groups)
+{
+    if ((groups && !lm::SwatchGroup.Available()) || !lm::SwatchList.Available() || !lm::Document.Available())
+        return kLMCantHappenErr;
+    return lm::Document.FindDocument() ? kLMNoErr : kLMNoDocumentErr;
+}
+
+}  // namespace
+
+LMErr AddThemeGroup(const std::string& name, const std::vector<LMColor>& colors)
+{
+    if (LMErr e = FrontDocumentReady(true)) return e;
+    return RunChange(kAddToSwatchesTexts, ListChange::Yes, [&] {
+        const LMSwatchGroupHandle group = lm::SwatchGroupChanges.NewGroup();
+        LMErr e = lm::SwatchGroupChanges.TrySetGroupName(group, name);
+        for (int n = 2; e == kLMNameInUseErr && n < 1000; ++n)
+            e = lm::SwatchGroupChanges.TrySetGroupName(group, name + " " + std::to_string(n));
+        lm::Check(e);
+        for (const auto& c : colors) AddSwatch(group, c);
+    });
+}
+
+LMErr AddThemeColor(const LMColor& color)
+{
+    if (LMErr e = FrontDocumentReady(false)) return e;
+    return RunChange(kAddToSwatchesTexts, ListChange::Yes, [&] { AddSwatch(nullptr, color); });
+}
+
+}  // namespace swatches

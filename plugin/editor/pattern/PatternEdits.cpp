@@ -1,0 +1,41 @@
+#include "editor/pattern/PatternEdits.h"
+
+#include "editor/Frame.h"
+#include "editor/pattern/EditGroup.h"
+#include "lmsdk/LMErrors.h"
+#include "swatches/DocumentSuites.h"
+#include "swatches/SwatchNames.h"
+
+namespace swatches {
+namespace {
+
+constexpr char kNameInUse[] = "$$$/Palettor/Str/16413=This name already exists. Please enter another name.";
+constexpr char kInvalidName[] = "$$$/Palettor/Str/16414=Invalid name. Please choose another.";
+// The pattern suite's refusal of a name another pattern has.
+constexpr LMErr kPatternNameInUseErr = lmFourCC("NAM2");
+// The longest pattern name the host stores.
+constexpr size_t kMaxPatternNameLength = 31;
+
+}  // namespace
+
+LMErr ChangeEditSettings(LMArtHandle editGroup, const lm::PatternEditSettings& settings, const UndoTexts& texts)
+{
+    return RunCodedChange(texts, ListChange::No, [&] { return lm::ApplyEditSettings(editGroup, settings); });
+}
+
+LMErr ChangePatternOptions(const std::function<LMErr()>& apply)
+{
+    return RunCodedChange(kPatternOptionsTexts, ListChange::No, apply);
+}
+
+LMErr RenamePattern(LMPatternHandle pattern, const std::string& name)
+{
+    return RunChange(kPatternOptionsTexts, ListChange::No, [&] {
+        const LMErr e = name.empty() || NameLength(name) > kMaxPatternNameLength
+                            ? kLMBadParameterErr
+                            : lm::sPattern->SetName(pattern, name.c_str());
+        if (e) throw Refusal(e, e == kPatternNameInUseErr ? kNameInUse : kInvalidName);
+    });
+}
+
+}  // namespace swatches
