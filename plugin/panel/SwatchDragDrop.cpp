@@ -5,6 +5,7 @@
 #include "base/Localize.h"
 #include "panel/SwatchesDialog.h"
 #include "swatches/SwatchNames.h"
+#include "swatches/UniqueNames.h"
 #include "swatches/commands/CommandFrame.h"
 #include "swatches/commands/SwatchQueries.h"
 #include "swatches/suites/CustomColorCalls.h"
@@ -35,25 +36,29 @@ constexpr swatches::UndoTexts kPaintStyleTexts{"$$$/PaintStyle/Str/PaintStyleUnd
 constexpr swatches::UndoTexts kReplaceTexts{"$$$/Palettor/Str/16821=Undo Swatch Changes",
                                             "$$$/Palettor/Str/16822=Redo Swatch Changes"};
 
-uint32_t KindType(RowKind kind)
+uint32_t KindType(swatches::SwatchKind kind)
 {
     switch (kind) {
-    case RowKind::Gradient: return kLMGradientDragType;
-    case RowKind::Pattern: return kLMPatternDragType;
-    case RowKind::None: return kLMNoneSwatchDragType;
-    case RowKind::Group: return kLMColorGroupDragType;
+    case swatches::SwatchKind::Gradient: return kLMGradientDragType;
+    case swatches::SwatchKind::Pattern: return kLMPatternDragType;
+    case swatches::SwatchKind::None: return kLMNoneSwatchDragType;
+    case swatches::SwatchKind::Group: return kLMColorGroupDragType;
     default: return kLMColorDragType;
     }
 }
 
 // Colour groups hold colours only.
-bool MayJoinGroup(RowKind kind) { return kind == RowKind::Process || kind == RowKind::Global || kind == RowKind::Spot; }
+bool MayJoinGroup(swatches::SwatchKind kind)
+{
+    return kind == swatches::SwatchKind::Process || kind == swatches::SwatchKind::Global ||
+           kind == swatches::SwatchKind::Spot;
+}
 
 // The word a replace question names a kind with.
-const char* KindWord(RowKind kind)
+const char* KindWord(swatches::SwatchKind kind)
 {
-    if (kind == RowKind::Pattern) return "$$$/Palettor/Str/16830=pattern";
-    if (kind == RowKind::Gradient) return "$$$/Palettor/Str/16831=gradient";
+    if (kind == swatches::SwatchKind::Pattern) return "$$$/Palettor/Str/16830=pattern";
+    if (kind == swatches::SwatchKind::Gradient) return "$$$/Palettor/Str/16831=gradient";
     return "$$$/Palettor/Str/16829=color";
 }
 
@@ -69,18 +74,6 @@ int32_t IndexIn(LMSwatchGroupHandle group, LMSwatchHandle swatch)
     auto all = lm::SwatchGroup.SwatchesInGroup(group);
     auto it = std::find(all.begin(), all.end(), swatch);
     return it == all.end() ? -1 : int32_t(it - all.begin());
-}
-
-// A name no swatch of the front document has: the name, else the name numbered.
-std::string FreeSwatchName(const std::string& name)
-{
-    auto taken = [](const std::string& n) { return lm::SwatchList.FindSwatchByName(nullptr, n) != nullptr; };
-    if (name.empty() || !taken(name)) return name;
-    for (int i = 2;; ++i) {
-        std::string suffix = " " + std::to_string(i);
-        std::string base = name.substr(0, swatches::kMaxSwatchNameLength - suffix.size());
-        if (!taken(base + suffix)) return base + suffix;
-    }
 }
 
 // The front document's own colour for one of another document: a custom colour by name,
@@ -145,7 +138,7 @@ std::vector<uint32_t> OfferedTypes(const SwatchList& list)
     if (selected.size() == 1 && !headers) {
         const Row& row = *selected.front();
         std::vector<uint32_t> types{kLMSwatchDragType, KindType(row.kind)};
-        if (row.kind == RowKind::None) types.push_back(kLMColorDragType);
+        if (row.kind == swatches::SwatchKind::None) types.push_back(kLMColorDragType);
         return types;
     }
     std::vector<uint32_t> types{kLMSwatchSetDragType};
@@ -240,7 +233,9 @@ bool SwatchDragDrop::StartDrag(LMSendDataRef send, bool clipboard)
         r.swatch = row.entry.swatch;
         r.group = row.entry.group;
         r.color = row.color;
-        std::strncpy(r.name, row.name.c_str(), sizeof r.name - 1);
+        // The record holds a name of at most 63 bytes: a longer one loses whole characters.
+        const std::string name = swatches::FirstBytes(row.name, sizeof r.name - 1);
+        std::memcpy(r.name, name.c_str(), name.size());
         fRecords.push_back(r);
     };
     for (size_t i = 0; i < rows.size(); ++i) {
@@ -369,7 +364,7 @@ LMErr SwatchDragDrop::Move(const InsertionPoint& at)
         }
         for (auto& e : fDragged) {
             if (!moving.count(e.swatch)) continue;
-            if (at.group > 0 && !MayJoinGroup(KindOfRow(lm::SwatchList.GetSwatchColor(e.swatch)))) continue;
+            if (at.group > 0 && !MayJoinGroup(swatches::KindOf(lm::SwatchList.GetSwatchColor(e.swatch)))) continue;
             int32_t index = -1;
             if (anchor) {
                 index = IndexIn(target, anchor);
@@ -385,11 +380,11 @@ LMErr SwatchDragDrop::Replace(const InsertionPoint& at, LMReceivedDataRef)
 {
     const Row& target = fView.GetList()->Rows()[size_t(at.row)];
     auto dragged = std::find_if(fRecords.begin(), fRecords.end(), [](auto& r) { return r.swatch != nullptr; });
-    if (dragged == fRecords.end() || target.kind == RowKind::None || target.kind == RowKind::Registration ||
-        dragged->swatch == target.entry.swatch)
+    if (dragged == fRecords.end() || target.kind == swatches::SwatchKind::None ||
+        target.kind == swatches::SwatchKind::Registration || dragged->swatch == target.entry.swatch)
         return kLMNoErr;
     const LMColor color = dragged->color;
-    const RowKind from = KindOfRow(color);
+    const swatches::SwatchKind from = swatches::KindOf(color);
     const char* targetWord = KindWord(target.kind);
     const char* draggedWord = KindWord(from);
     if (targetWord != draggedWord && lm::User.Available()) {
@@ -417,8 +412,8 @@ LMErr SwatchDragDrop::Copy(const InsertionPoint& at, LMReceivedDataRef data)
     std::erase_if(records, [&](const LMDragSwatchRecord& r) {
         if (!r.swatch) return false;
         if (r.document != front && (r.color.kind == kLMGradientColor || r.color.kind == kLMPatternColor)) return true;
-        RowKind kind = KindOfRow(r.color);
-        return kind == RowKind::None || kind == RowKind::Registration;
+        swatches::SwatchKind kind = swatches::KindOf(r.color);
+        return kind == swatches::SwatchKind::None || kind == swatches::SwatchKind::Registration;
     });
     if (std::none_of(records.begin(), records.end(), [](auto& r) { return r.swatch != nullptr; })) {
         swatches::Beep();
@@ -439,8 +434,9 @@ LMErr SwatchDragDrop::Copy(const InsertionPoint& at, LMReceivedDataRef data)
             }
             auto color = OwnColor(r.color, r.document == front);
             if (!color) continue;
-            RowKind kind = KindOfRow(*color);
-            std::string name = FreeSwatchName(std::string(r.name, strnlen(r.name, sizeof r.name)));
+            swatches::SwatchKind kind = swatches::KindOf(*color);
+            std::string name = swatches::FreeName(std::string(r.name, strnlen(r.name, sizeof r.name)),
+                                                  swatches::kMaxSwatchNameLength, swatches::SwatchNameTaken);
             if (newGroup && r.group == sourceGroup && sourceGroup) {
                 swatches::InsertSwatch(newGroup, -1, name, *color);
             } else {

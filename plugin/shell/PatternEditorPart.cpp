@@ -17,6 +17,8 @@
 #include "pattern/PatternOptionsDlg.h"
 #include "pattern/PatternSuites.h"
 #include "swatches/DocumentSuites.h"
+#include "swatches/SwatchNames.h"
+#include "swatches/UniqueNames.h"
 #include "swatches/suites/SwatchListCalls.h"
 #include "swatches/suites/UndoCalls.h"
 #include "swatches/suites/UserCalls.h"
@@ -66,32 +68,18 @@ void ShowPatternError(LMErr code)
     User.ErrorAlert(PatternErrorText(code));
 }
 
-LMBool NameTaken(const char* name, void*)
-{
-    LMPatternHandle p = nullptr;
-    return sPattern->GetPatternByName(name, &p) == kLMNoErr && p;
-}
-
 // The name, numbered by the host when taken.
 LMErr UniquePatternName(const std::string& base, std::string* out)
 {
-    if (!NameTaken(base.c_str(), nullptr)) {
-        *out = base;
-        return kLMNoErr;
+    try {
+        *out = swatches::FreeName(base, swatches::kMaxSwatchNameLength, swatches::PatternNameTaken);
+    } catch (const Error& e) {
+        return e.code();
     }
-    char name[64];
-    int32_t number = 2;
-    if (LMErr e = sUniqueName->MakeUniqueName(base.c_str(), 31, false, &number, NameTaken, nullptr, name, sizeof name))
-        return e;
-    *out = name;
     return kLMNoErr;
 }
 
-std::string DefaultPatternName()
-{
-    std::string base = kNewPatternName;
-    return base.substr(base.find('=') + 1);
-}
+std::string DefaultPatternName() { return Localize(kNewPatternName); }
 
 LMErr AddPatternSwatch(LMPatternHandle pattern)
 {

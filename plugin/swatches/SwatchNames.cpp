@@ -1,11 +1,12 @@
 #include "swatches/SwatchNames.h"
 
 #include "base/Error.h"
+#include "base/Localize.h"
 #include "swatches/DefinitionCopies.h"
 #include "swatches/DocumentSuites.h"
+#include "swatches/UniqueNames.h"
 #include "swatches/suites/CustomColorCalls.h"
 #include "swatches/suites/GradientCalls.h"
-#include "swatches/suites/NamingCalls.h"
 #include "swatches/suites/PatternCalls.h"
 #include "swatches/suites/SwatchGroupCalls.h"
 #include "swatches/suites/SwatchListCalls.h"
@@ -27,17 +28,11 @@ constexpr const char* kNewPatternSwatch = "$$$/Palettor/Str/16606=New Pattern Sw
 constexpr const char* kUnnamedGradient = "Unnamed gradient";
 constexpr const char* kUnnamedPattern = "Unnamed Pattern";
 
-std::string Localize(const char* key)
-{
-    const char* eq = std::strchr(key, '=');
-    return eq ? std::string(eq + 1) : std::string(key);
-}
-
 int Percent(double v, int scale) { return static_cast<int>(v * scale + 0.5); }
 
 std::string Format(const char* key, std::initializer_list<int> values)
 {
-    std::string text = Localize(key);
+    std::string text = lm::Localize(key);
     std::string out;
     auto it = values.begin();
     for (size_t i = 0; i < text.size(); ++i) {
@@ -61,8 +56,6 @@ std::string CMYKName(double c, double m, double y, double k)
 }
 
 bool StartsWith(const std::string& s, const char* prefix) { return s.rfind(prefix, 0) == 0; }
-
-LMBool SwatchNamed(const char* name, void*) { return lm::SwatchList.FindSwatchByName(nullptr, name) != nullptr; }
 
 bool SameDefinition(const LMColor& a, const LMColor& b)
 {
@@ -93,21 +86,6 @@ NameCounters& Counters()
 {
     static NameCounters counters;
     return counters;
-}
-
-SwatchKind KindOf(const LMColor& color)
-{
-    switch (color.kind) {
-    case kLMNoneColor: return SwatchKind::None;
-    case kLMGradientColor: return SwatchKind::Gradient;
-    case kLMPatternColor: return SwatchKind::Pattern;
-    case kLMCustomColor: {
-        auto def = lm::CustomColor.GetCustomColor(color.c.c.color);
-        if (def.flags & kLMCustomRegistrationColor) return SwatchKind::Registration;
-        return (def.flags & kLMCustomSpotColor) ? SwatchKind::Spot : SwatchKind::Global;
-    }
-    default: return SwatchKind::Process;
-    }
 }
 
 std::optional<std::string> DefaultColorName(const LMColor& color)
@@ -143,6 +121,14 @@ size_t NameLength(const std::string& utf8)
         units += (c >= 0xF0) ? 2 : 1;  // outside the basic plane: a surrogate pair
     }
     return units;
+}
+
+std::string FirstBytes(const std::string& utf8, size_t maxBytes)
+{
+    if (utf8.size() <= maxBytes) return utf8;
+    size_t end = maxBytes;
+    while (end > 0 && (static_cast<unsigned char>(utf8[end]) & 0xC0) == 0x80) --end;
+    return utf8.substr(0, end);
 }
 
 bool IsReservedName(const std::string& name)
@@ -226,15 +212,14 @@ LMErr MakeSwatchDefinition(LMColor* colorIn, bool makeUnique, std::string& name,
                                    : color.kind == kLMPatternColor ? kNewPatternSwatch
                                                                    : kNewColorSwatch;
                 number = counter++;
-                proposal = Localize(base) + " " + std::to_string(number);
+                proposal = lm::Localize(base) + " " + std::to_string(number);
                 generated = true;
             }
             name = *proposal;
         }
-        if (makeUnique && SwatchNamed(name.c_str(), nullptr)) {
+        if (makeUnique && SwatchNameTaken(name)) {
             int32_t next = generated ? number + 1 : 1;
-            name = lm::UniqueName.MakeUniqueName(name, int32_t(kMaxSwatchNameLength), generated, next, SwatchNamed,
-                                                 nullptr);
+            name = NumberedName(name, kMaxSwatchNameLength, generated, next, SwatchNameTaken);
         }
 
         TakeDefinition(color, name, global, spot);

@@ -40,10 +40,4 @@ void RefuseLocked(bool quiet)
     else lm::User.WarningAlert(kLockedWarning);
 }
 
-std::string Localized(const char* key)
-{
-    const char* eq = std::strchr(key, '=');
-    return eq ? std::string(eq + 1) : std::string(key);
-}
-
 }  // namespace swatches

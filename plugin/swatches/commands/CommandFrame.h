@@ -54,7 +54,4 @@ LMErr RunChange(const UndoTexts& texts, ListChange list, const std::function<voi
 void RefuseLocked(bool quiet);
 void Beep();
 
-// The text of a localisable key as the user reads it (everything after the first '=').
-std::string Localized(const char* key);
-
 }  // namespace swatches

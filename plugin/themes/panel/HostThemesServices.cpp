@@ -8,6 +8,7 @@
 #include "lmsdk/LMUsageLogSuite.h"
 #include "swatches/DocumentSuites.h"
 #include "swatches/SwatchNames.h"
+#include "swatches/UniqueNames.h"
 #include "swatches/suites/DocumentCalls.h"
 #include "swatches/suites/PaintStyleCalls.h"
 #include "swatches/suites/SwatchGroupCalls.h"
@@ -196,9 +197,13 @@ LMErr HostThemesServices::AddColorGroup(const std::string& name, const std::vect
         return e.code();
     }
     // A group of that name may exist already: the new one takes the next free number.
-    LMErr e = SwatchGroup.TrySetGroupName(group, name);
-    for (int n = 2; e == kLMNameInUseErr && n < 1000; ++n)
-        e = SwatchGroup.TrySetGroupName(group, name + " " + std::to_string(n));
+    LMErr e = kLMNoErr;
+    try {
+        e = SwatchGroup.TrySetGroupName(
+            group, swatches::FreeName(name, swatches::kMaxGroupNameLength, swatches::GroupNameTaken));
+    } catch (const Error& failure) {
+        e = failure.code();
+    }
     for (const auto& c : colors)
         if (!e) e = NewSwatch(group, c);
     if (e) return e;  // the host rolls the message's changes back
