@@ -284,21 +284,27 @@ const LMUserSuite kUser = {
 const LMUniqueNameSuite kUniqueName = {.MakeUniqueName = makeUniqueName};
 const LMColorConversionSuite kConversion = {.Convert = convert};
 
-// Characters of UTF-8 text (continuation bytes do not count).
-size_t characters(const std::string& s)
+// Names are stored as UTF-16: a character outside the basic plane takes two units.
+size_t units(unsigned char lead) { return lead >= 0xF0 ? 2 : 1; }
+
+// UTF-16 units of UTF-8 text.
+size_t unitLength(const std::string& s)
 {
-    return size_t(
-        std::count_if(s.begin(), s.end(), [](char c) { return (static_cast<unsigned char>(c) & 0xC0) != 0x80; }));
+    size_t count = 0;
+    for (char c : s)
+        if ((static_cast<unsigned char>(c) & 0xC0) != 0x80) count += units(static_cast<unsigned char>(c));
+    return count;
 }
 
-std::string firstCharacters(const std::string& s, size_t n)
+// The longest start of the text of at most n UTF-16 units; never ends inside a character.
+std::string firstUnits(const std::string& s, size_t n)
 {
     size_t count = 0;
     for (size_t i = 0; i < s.size(); ++i) {
-        if ((static_cast<unsigned char>(s[i]) & 0xC0) != 0x80) {
-            if (count == n) return s.substr(0, i);
-            ++count;
-        }
+        const auto c = static_cast<unsigned char>(s[i]);
+        if ((c & 0xC0) == 0x80) continue;
+        if (count + units(c) > n) return s.substr(0, i);
+        count += units(c);
     }
     return s;
 }
@@ -316,8 +322,8 @@ std::string firstFreeName(const std::string& base, const std::function<bool(cons
         std::string stem = base;
         if (maxChars > 0) {
             if (suffix.size() >= size_t(maxChars)) return {};
-            if (characters(stem) + suffix.size() > size_t(maxChars))
-                stem = firstCharacters(stem, size_t(maxChars) - suffix.size());
+            if (unitLength(stem) + suffix.size() > size_t(maxChars))
+                stem = firstUnits(stem, size_t(maxChars) - suffix.size());
         }
         std::string candidate = stem + suffix;
         if (!exists(candidate)) {

@@ -19,9 +19,10 @@ void registerDocumentServices(Host& host);
 
 namespace lumarch::doc {
 
-// The base name, a space and the first free number from `first` on; the base
-// is shortened (by characters) so that the result has at most maxChars characters
-// when maxChars is positive. number receives the number used.
+// The base name, a space and the first free number from `first` on; the base is
+// shortened, never inside a character, so that the result has at most maxChars UTF-16
+// units (names are stored as UTF-16) when maxChars is positive. number receives the
+// number used.
 std::string firstFreeName(const std::string& base, const std::function<bool(const std::string&)>& exists,
                           int32_t maxChars = 0, int32_t first = 1, int32_t* number = nullptr);
 

@@ -114,7 +114,7 @@ void TouchSwatchPanel::SetViewStyle(int32_t style)
 
 void TouchSwatchPanel::SetVisibleKind(int32_t kind)
 {
-    kind_ = std::clamp(kind, 0, panel::kVisibleKindCount - 1);
+    kind_ = std::clamp(kind, 0, swatches::kVisibleKindCount - 1);
     SetCellNumber("SwatchType", kind_);
     list_.SetFilter(panel::Kind(kind_).filter);
     ReloadList();

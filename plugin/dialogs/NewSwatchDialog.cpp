@@ -5,38 +5,11 @@
 #include "dialogs/DialogServices.h"
 #include "lmsdk/LMErrors.h"
 #include "swatches/SwatchNames.h"
-#include "swatches/suites/NamingCalls.h"
+#include "swatches/UniqueNames.h"
 #include "swatches/suites/SwatchListCalls.h"
 #include "toolkit/Controls.h"
 
 #include <vector>
-
-namespace {
-
-bool NameInDocument(const std::string& name)
-{
-    const int32_t count = lm::SwatchList.CountSwatches();
-    for (int32_t i = 0; i < count; ++i) {
-        const LMSwatchHandle w = lm::SwatchList.GetNthSwatch(nullptr, i);
-        // A swatch whose name cannot be read does not hold this one.
-        try {
-            if (lm::SwatchList.GetSwatchName(w) == name) return true;
-        } catch (const lm::Error&) {}
-    }
-    return false;
-}
-
-// Called by the host: nothing may throw through it, so a failure counts the name as taken.
-LMBool Exists(const char* name, void*)
-{
-    try {
-        return NameInDocument(name) ? 1 : 0;
-    } catch (...) {
-        return 1;
-    }
-}
-
-}  // namespace
 
 NewSwatchDialog::NewSwatchDialog(const LMColor& color, const std::string& proposedName, int colorType, bool global)
     : SwatchDialog("NewSwatch", kTitle), initial_(color), previous_(color), color_(color)
@@ -83,14 +56,14 @@ bool NewSwatchDialog::OnOK()
         dialogs::ErrorAlert(kReservedName);
         return false;
     }
-    if (NameInDocument(name)) {
+    if (swatches::SwatchNameTaken(name)) {
         if (!automatic_) {
             dialogs::ErrorAlert(kNameInUse);
             return false;
         }
         int32_t number = 1;
-        SetCellString("SwatchName", lm::UniqueName.MakeUniqueName(name, int32_t(swatches::kMaxSwatchNameLength), false,
-                                                                  number, Exists, nullptr));
+        SetCellString("SwatchName", swatches::NumberedName(name, swatches::kMaxSwatchNameLength, false, number,
+                                                           swatches::SwatchNameTaken));
     }
     int model = ColorModelValue();
     if (model < 3 || model > 8) {

@@ -47,9 +47,6 @@ struct Outcome {
     std::optional<int> showKind;  // the visible kind to switch to
 };
 
-// Visible kinds New Swatch may switch a view to.
-inline constexpr int kShowColorSwatches = 1, kShowGradientSwatches = 2, kShowPatternSwatches = 3;
-
 Outcome NewSwatch(const ViewState& view, bool showDialog, bool makeSpot, bool makeGlobal);
 // Makes a swatch of `color` named `name` at the end of the main list (a dialog's answer).
 LMErr AddSwatch(LMColor color, std::string name, bool global, bool spot);

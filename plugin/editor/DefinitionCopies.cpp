@@ -1,5 +1,10 @@
 #include "editor/DefinitionCopies.h"
 
+#include "base/Localize.h"
+#include "swatches/SwatchNames.h"
+#include "swatches/UniqueNames.h"
+#include "swatches/suites/SwatchListCalls.h"
+
 #include "base/Error.h"
 #include "editor/host/CustomColorChanges.h"
 #include "editor/host/GradientChanges.h"
@@ -83,6 +88,84 @@ void TakeDefinition(LMColor& color, const std::string& name, bool global, bool s
     }
     default: break;
     }
+}
+
+namespace {
+
+constexpr const char* kNewColorSwatch = "$$$/Palettor/Str/16604=New Color Swatch";
+constexpr const char* kNewGradientSwatch = "$$$/Palettor/Str/16605=New Gradient Swatch";
+constexpr const char* kNewPatternSwatch = "$$$/Palettor/Str/16606=New Pattern Swatch";
+constexpr const char* kUnnamedGradient = "Unnamed gradient";
+constexpr const char* kUnnamedPattern = "Unnamed Pattern";
+
+bool StartsWith(const std::string& s, const char* prefix) { return s.rfind(prefix, 0) == 0; }
+
+bool SameDefinition(const LMColor& a, const LMColor& b)
+{
+    if (a.kind != b.kind) return false;
+    switch (a.kind) {
+    case kLMCustomColor: return a.c.c.color == b.c.c.color && a.c.c.tint == b.c.c.tint;
+    case kLMPatternColor: return a.c.p.pattern == b.c.p.pattern;
+    case kLMGradientColor: return a.c.b.gradient == b.c.b.gradient;
+    default: return false;
+    }
+}
+
+// A swatch of the document with this name, or whose colour uses this definition.
+bool NameOrDefinitionInUse(const LMColor& color, const std::string& name)
+{
+    const int32_t count = lm::SwatchList.CountSwatches();
+    for (int32_t i = 0; i < count; ++i) {
+        const LMSwatchHandle swatch = lm::SwatchList.GetNthSwatch(nullptr, i);
+        if (lm::SwatchList.GetSwatchName(swatch) == name) return true;
+        if (SameDefinition(color, lm::SwatchList.GetSwatchColor(swatch))) return true;
+    }
+    return false;
+}
+
+}  // namespace
+
+LMErr MakeSwatchDefinition(LMColor* colorIn, bool makeUnique, std::string& name, bool global, bool spot)
+{
+    if (!colorIn) return kLMBadParameterErr;
+    LMColor& color = *colorIn;
+    try {
+        bool missing = name.empty() || (color.kind == kLMGradientColor && StartsWith(name, kUnnamedGradient)) ||
+                       (color.kind == kLMPatternColor && StartsWith(name, kUnnamedPattern));
+        if (color.kind == kLMCustomColor && !missing && IsReservedName(name)) return kLMNameReservedErr;
+        bool definition =
+            color.kind == kLMPatternColor || color.kind == kLMCustomColor || color.kind == kLMGradientColor;
+        if (definition && !missing && !NameOrDefinitionInUse(color, name)) return kLMNoErr;
+
+        bool generated = false;
+        int32_t number = 0;
+        if (missing) {
+            std::optional<std::string> proposal;
+            if (color.kind != kLMPatternColor && color.kind != kLMGradientColor) proposal = DefaultColorName(color);
+            if (!proposal) {
+                auto& counters = Counters();
+                int32_t& counter = color.kind == kLMGradientColor  ? counters.gradient
+                                   : color.kind == kLMPatternColor ? counters.pattern
+                                                                   : counters.color;
+                const char* base = color.kind == kLMGradientColor  ? kNewGradientSwatch
+                                   : color.kind == kLMPatternColor ? kNewPatternSwatch
+                                                                   : kNewColorSwatch;
+                number = counter++;
+                proposal = lm::Localize(base) + " " + std::to_string(number);
+                generated = true;
+            }
+            name = *proposal;
+        }
+        if (makeUnique && SwatchNameTaken(name)) {
+            int32_t next = generated ? number + 1 : 1;
+            name = NumberedName(name, kMaxSwatchNameLength, generated, next, SwatchNameTaken);
+        }
+
+        TakeDefinition(color, name, global, spot);
+    } catch (const lm::Error& e) {
+        return e.code();
+    }
+    return kLMNoErr;
 }
 
 }  // namespace swatches

@@ -17,4 +17,8 @@ LMCustomColorDefinition ProcessDefinition(const LMColor& process, bool spot);
 // lm::Error when the host refuses a step.
 void TakeDefinition(LMColor& color, const std::string& name, bool global, bool spot);
 
+// Prepares the colour and the name of a new swatch; may make a new custom
+// colour, gradient or pattern in the document. A null colour is "PARM".
+LMErr MakeSwatchDefinition(LMColor* color, bool makeUnique, std::string& name, bool global, bool spot);
+
 }  // namespace swatches

@@ -31,16 +31,16 @@ void DocumentTarget::RunMenuItem(int menuItem, bool showDialog, const AddUsedOpt
     if (front != document_) view_.selection.clear(), document_ = front;
     Outcome out;
     switch (menuItem) {
-    case kMenuNewSwatch: out = NewSwatch(view_, showDialog, false, false); break;
-    case kMenuNewColorGroup: out = NewColorGroup(view_, showDialog); break;
-    case kMenuDuplicate: out = Duplicate(view_); break;
-    case kMenuMerge: out = Merge(view_); break;
-    case kMenuDelete: out = Delete(view_, showDialog, false); break;
-    case kMenuUngroup: out = Ungroup(view_); break;
-    case kMenuSelectAllUnused: out = SelectAllUnused(DocumentEntries()); break;
-    case kMenuAddUsedColors: out = AddUsedColors(view_, addUsed); break;
-    case kMenuSortByName: out = Sort(view_, SortOrder::ByName); break;
-    case kMenuSortByKind: out = Sort(view_, SortOrder::ByKind); break;
+    case kNewSwatchItem: out = NewSwatch(view_, showDialog, false, false); break;
+    case kNewColorGroupItem: out = NewColorGroup(view_, showDialog); break;
+    case kDuplicateItem: out = Duplicate(view_); break;
+    case kMergeItem: out = Merge(view_); break;
+    case kDeleteItem: out = Delete(view_, showDialog, false); break;
+    case kUngroupItem: out = Ungroup(view_); break;
+    case kSelectAllUnusedItem: out = SelectAllUnused(DocumentEntries()); break;
+    case kAddUsedColorsItem: out = AddUsedColors(view_, addUsed); break;
+    case kSortByNameItem: out = Sort(view_, SortOrder::ByName); break;
+    case kSortByKindItem: out = Sort(view_, SortOrder::ByKind); break;
     default: return;  // view styles need a view
     }
     if (out.select) view_.selection = *out.select;

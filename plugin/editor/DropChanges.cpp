@@ -8,6 +8,7 @@
 #include "editor/host/SwatchListChanges.h"
 #include "lmsdk/LMErrors.h"
 #include "swatches/SwatchNames.h"
+#include "swatches/UniqueNames.h"
 #include "swatches/suites/CustomColorCalls.h"
 #include "swatches/suites/DocumentCalls.h"
 #include "swatches/suites/SwatchGroupCalls.h"
@@ -37,18 +38,6 @@ bool MayJoinGroup(const LMColor& color)
 {
     const SwatchKind kind = KindOf(color);
     return kind == SwatchKind::Process || kind == SwatchKind::Global || kind == SwatchKind::Spot;
-}
-
-// A name no swatch of the front document has: the name, else the name numbered.
-std::string FreeSwatchName(const std::string& name)
-{
-    auto taken = [](const std::string& n) { return lm::SwatchList.FindSwatchByName(nullptr, n) != nullptr; };
-    if (name.empty() || !taken(name)) return name;
-    for (int i = 2;; ++i) {
-        std::string suffix = " " + std::to_string(i);
-        std::string base = name.substr(0, kMaxSwatchNameLength - suffix.size());
-        if (!taken(base + suffix)) return base + suffix;
-    }
 }
 
 // The front document's own colour for one of another document: a custom colour by name,
@@ -149,7 +138,7 @@ LMErr CopyDropped(const std::vector<LMDragSwatchRecord>& records, DropPoint at)
             }
             auto color = OwnColor(r.color, r.document == front);
             if (!color) continue;
-            const std::string free = FreeSwatchName(name);
+            const std::string free = FreeName(name, kMaxSwatchNameLength, SwatchNameTaken);
             if (newGroup && r.group == sourceGroup && sourceGroup) {
                 InsertSwatch(newGroup, -1, free, *color);
             } else {

@@ -1,5 +1,6 @@
 // Duplicate and Delete of the view's selected swatches and colour groups.
 #include "base/Error.h"
+#include "editor/DefinitionCopies.h"
 #include "editor/Frame.h"
 #include "editor/SwatchQueries.h"
 #include "editor/host/SwatchGroupChanges.h"

@@ -2,7 +2,6 @@
 
 #include "base/Error.h"
 #include "base/HostSuites.h"
-#include "base/Localize.h"
 #include "base/Messages.h"
 #include "editor/host/UndoCalls.h"
 #include "lmsdk/LMErrors.h"
@@ -93,7 +92,5 @@ void RefuseLocked(bool quiet)
     if (quiet) Beep();
     else lm::User.WarningAlert(kLockedWarning);
 }
-
-std::string Localized(const char* key) { return lm::Localize(key); }
 
 }  // namespace swatches

@@ -57,7 +57,4 @@ LMErr ReportFailure(LMErr code);
 void RefuseLocked(bool quiet);
 void Beep();
 
-// The text of a localisable key as the user reads it (everything after the first '=').
-std::string Localized(const char* key);
-
 }  // namespace swatches

@@ -1,6 +1,8 @@
 // New Swatch: the paint of the selection (or the style for new art) as a new swatch,
 // named and placed as the view's selection says, and given back to the art it came from.
 #include "base/Error.h"
+#include "base/Localize.h"
+#include "editor/DefinitionCopies.h"
 #include "editor/Frame.h"
 #include "editor/Prompts.h"
 #include "editor/SwatchQueries.h"
@@ -72,16 +74,16 @@ std::string Proposal(const LMColor& color, bool forDialog)
     if (auto n = DefaultColorName(color)) return *n;
     // The dialog shows the generated name; without it the definition step generates it.
     if (!forDialog) return {};
-    return Localized("$$$/Palettor/Str/16604=New Color Swatch") + " " + std::to_string(Counters().color++);
+    return lm::Localize("$$$/Palettor/Str/16604=New Color Swatch") + " " + std::to_string(Counters().color++);
 }
 
 int ShowKindFor(SwatchKind kind, const KindFilter& f)
 {
     switch (kind) {
-    case SwatchKind::Gradient: return f.gradients ? 0 : kShowGradientSwatches;
-    case SwatchKind::Pattern: return f.patterns ? 0 : kShowPatternSwatches;
-    case SwatchKind::Process: return f.process ? 0 : kShowColorSwatches;
-    default: return f.custom ? 0 : kShowColorSwatches;
+    case SwatchKind::Gradient: return f.gradients ? 0 : kShowGradients;
+    case SwatchKind::Pattern: return f.patterns ? 0 : kShowPatterns;
+    case SwatchKind::Process: return f.process ? 0 : kShowColors;
+    default: return f.custom ? 0 : kShowColors;
     }
 }
 

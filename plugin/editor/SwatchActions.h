@@ -4,6 +4,7 @@
 
 #include "editor/Commands.h"
 #include "lmsdk/LMActionManagerSuite.h"
+#include "swatches/ActionCodes.h"
 
 #include <cstddef>
 #include <optional>
@@ -12,32 +13,6 @@
 namespace swatches {
 
 inline constexpr char kActionEvent[] = "lm_plugin_swatches";
-
-// The Swatches panel's menu items that run a command.
-enum MenuItem : int {
-    kMenuNewSwatch = 1,
-    kMenuNewColorGroup = 2,
-    kMenuDuplicate = 3,
-    kMenuMerge = 4,
-    kMenuDelete = 5,
-    kMenuUngroup = 6,
-    kMenuSelectAllUnused = 8,
-    kMenuAddUsedColors = 9,
-    kMenuSortByName = 11,
-    kMenuSortByKind = 12,
-    kMenuSmallThumbnails = 15,
-    kMenuMediumThumbnails = 16,
-    kMenuLargeThumbnails = 17,
-    kMenuSmallList = 18,
-    kMenuLargeList = 19,
-    kMenuSpotColors = 22,
-};
-
-// The action code a menu item records under (0: not recorded), and back (0: none).
-int ActionCodeOf(int menuItem);
-int MenuItemOf(int actionCode);
-// The action palette's title of a code (localisable key), or null.
-const char* ActionTitle(int actionCode);
 
 // What the view knew when the command ran, for the recorded parameters and title.
 struct RecordFacts {

@@ -1,12 +1,13 @@
 #include "editor/SwatchQueries.h"
 
 #include "base/Error.h"
+#include "base/Localize.h"
 #include "editor/Frame.h"
 #include "editor/host/SwatchGroupChanges.h"
 #include "editor/host/SwatchListChanges.h"
 #include "swatches/DocumentSuites.h"
+#include "swatches/UniqueNames.h"
 #include "swatches/suites/CustomColorCalls.h"
-#include "swatches/suites/NamingCalls.h"
 #include "swatches/suites/PaintStyleCalls.h"
 #include "swatches/suites/StyleCalls.h"
 #include "swatches/suites/SwatchGroupCalls.h"
@@ -115,25 +116,13 @@ std::vector<LMColor> WalkArtColors(bool selectedArt)
     return lm::PaintStyle.GetArtColors(selectedArt ? kLMWalkSelectedArt : kLMWalkAllArt);
 }
 
-namespace {
-LMBool GroupNamed(const char* name, void*)
-{
-    try {
-        for (auto g : ColorGroups())
-            if (lm::SwatchGroup.GetGroupName(g) == name) return 1;
-    } catch (const lm::Error&) {}
-    return 0;
-}
-
-}  // namespace
-
 std::string UniqueGroupName(const std::string& base, bool numbered)
 {
     int32_t number = 1;
-    return lm::UniqueName.MakeUniqueName(base, int32_t(kMaxSwatchNameLength), numbered, number, GroupNamed, nullptr);
+    return NumberedName(base, kMaxSwatchNameLength, numbered, number, GroupNameTaken);
 }
 
-std::string NewGroupName() { return UniqueGroupName(Localized("$$$/Palettor/Str/ColorGroup=Color Group"), false); }
+std::string NewGroupName() { return UniqueGroupName(lm::Localize("$$$/Palettor/Str/ColorGroup=Color Group"), false); }
 
 LMSwatchHandle InsertSwatch(LMSwatchGroupHandle group, int32_t at, const std::string& name, const LMColor& color)
 {

@@ -6,6 +6,7 @@
 #include "editor/host/SwatchListChanges.h"
 #include "lmsdk/LMErrors.h"
 #include "swatches/SwatchNames.h"
+#include "swatches/UniqueNames.h"
 #include "swatches/suites/DocumentCalls.h"
 #include "swatches/suites/SwatchGroupCalls.h"
 #include "swatches/suites/SwatchListCalls.h"
@@ -37,10 +38,8 @@ LMErr AddThemeGroup(const std::string& name, const std::vector<LMColor>& colors)
     if (LMErr e = FrontDocumentReady(true)) return e;
     return RunChange(kAddToSwatchesTexts, ListChange::Yes, [&] {
         const LMSwatchGroupHandle group = lm::SwatchGroupChanges.NewGroup();
-        LMErr e = lm::SwatchGroupChanges.TrySetGroupName(group, name);
-        for (int n = 2; e == kLMNameInUseErr && n < 1000; ++n)
-            e = lm::SwatchGroupChanges.TrySetGroupName(group, name + " " + std::to_string(n));
-        lm::Check(e);
+        // A group of that name may exist already: the new one takes the next free number.
+        lm::Check(lm::SwatchGroupChanges.TrySetGroupName(group, FreeName(name, kMaxGroupNameLength, GroupNameTaken)));
         for (const auto& c : colors) AddSwatch(group, c);
     });
 }

@@ -9,8 +9,8 @@
 
 namespace swatches {
 
-// A colour group of `colors` named `name`, or the next free "name N" when a group has the
-// name already: one undo step, one list broadcast.
+// A colour group of `colors` named `name`, numbered when a group has the name already:
+// one undo step, one list broadcast.
 LMErr AddThemeGroup(const std::string& name, const std::vector<LMColor>& colors);
 
 // One colour swatch at the end of the main list.

@@ -3,6 +3,7 @@
 #include "editor/UsedColors.h"
 #include "base/Error.h"
 #include "base/HostSuites.h"
+#include "editor/DefinitionCopies.h"
 #include "editor/Frame.h"
 #include "editor/SwatchQueries.h"
 #include "lmsdk/LMCollectColorsSuite.h"

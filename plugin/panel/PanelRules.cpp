@@ -103,35 +103,13 @@ void UpdateFlyout(tk::Menu& menu, const SelectionFacts& f)
     Set(menu, kSelectAllUnusedItem, doc && f.entries >= 1);
     Set(menu, kAddUsedColorsItem, doc, add.c_str());
     Set(menu, kSortByNameItem, doc && f.entries >= 1);
-    Set(menu, kSortByKindItem, doc && f.entries >= 1 && (f.visibleKind == kShowAll || f.visibleKind == kShowColors));
+    Set(menu, kSortByKindItem,
+        doc && f.entries >= 1 && (f.visibleKind == swatches::kShowAll || f.visibleKind == swatches::kShowColors));
     Set(menu, kShowFindFieldItem, doc, nullptr, doc && f.findShown);
     for (int id = kFirstViewStyleItem; id <= kLastViewStyleItem; ++id)
         Set(menu, id, doc, nullptr, doc && f.viewStyle == id - kFirstViewStyleItem);
     Set(menu, kSwatchOptionsItem, doc && optionsOk, options.c_str());
     Set(menu, kSpotColorsItem, doc);
-}
-
-int32_t ActionCode(int item)
-{
-    switch (item) {
-    case kNewSwatchItem: return 1;
-    case kNewColorGroupItem: return 17;
-    case kDuplicateItem: return 2;
-    case kMergeItem: return 16;
-    case kDeleteItem: return 3;
-    case kUngroupItem: return 18;
-    case kSelectAllUnusedItem: return 11;
-    case kAddUsedColorsItem: return 9;
-    case kSortByNameItem: return 14;
-    case kSortByKindItem: return 13;
-    case 15: return 6;
-    case 16: return 8;
-    case 17: return 7;
-    case 18: return 5;
-    case 19: return 4;
-    case kSpotColorsItem: return 10;
-    default: return 0;
-    }
 }
 
 }  // namespace panel

@@ -3,6 +3,7 @@
 // data out, so the rules are tested without widgets.
 #pragma once
 
+#include "swatches/ActionCodes.h"
 #include "toolkit/Menu.h"
 
 #include <cstdint>
@@ -44,27 +45,7 @@ std::map<std::string, ButtonState> ButtonStates(const SelectionFacts& facts);
 // Sets the texts, enabled states and checks of the Swatches panel's flyout.
 void UpdateFlyout(tk::Menu& menu, const SelectionFacts& facts);
 
-// Flyout item ids of the Swatches panel.
-enum FlyoutItem : int {
-    kNewSwatchItem = 1,
-    kNewColorGroupItem = 2,
-    kDuplicateItem = 3,
-    kMergeItem = 4,
-    kDeleteItem = 5,
-    kUngroupItem = 6,
-    kAddUsedColorsItem = 9,
-    kSwatchOptionsItem = 21,
-    kSpotColorsItem = 22,
-    kOpenLibraryItem = 24,
-    kSaveExchangeItem = 25,
-    kSaveDocumentItem = 26,
-    kOtherLibraryItem = 28,
-    kSaveAsDocumentCommand = 16001,
-    kOtherLibraryCommand = 16002,
-    kFirstLibraryCommand = 30000,
-};
-
-// The action code a flyout item records (0: not recorded).
-int32_t ActionCode(int item);
+// The flyout items of the swatch views, by their unqualified names.
+using enum swatches::MenuItem;
 
 }  // namespace panel

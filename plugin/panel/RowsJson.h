@@ -21,7 +21,7 @@ void WriteRows(Writer& w, const SwatchList& list)
         w.Key("display");
         w.String(r.display.c_str());
         w.Key("kind");
-        w.String(RowKindName(r.kind));
+        w.String(swatches::KindName(r.kind));
         w.Key("group");
         w.Int(r.group);
         w.Key("header");

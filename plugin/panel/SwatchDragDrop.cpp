@@ -29,22 +29,22 @@ constexpr std::array kTakenTypes = {kLMPatternDragType,   kLMGradientDragType,  
                                     kLMColorDragType,     kLMColorGroupDragType, kLMColorGroupSetDragType,
                                     kLMSwatchSetDragType, kLMNoneSwatchDragType};
 
-uint32_t KindType(RowKind kind)
+uint32_t KindType(swatches::SwatchKind kind)
 {
     switch (kind) {
-    case RowKind::Gradient: return kLMGradientDragType;
-    case RowKind::Pattern: return kLMPatternDragType;
-    case RowKind::None: return kLMNoneSwatchDragType;
-    case RowKind::Group: return kLMColorGroupDragType;
+    case swatches::SwatchKind::Gradient: return kLMGradientDragType;
+    case swatches::SwatchKind::Pattern: return kLMPatternDragType;
+    case swatches::SwatchKind::None: return kLMNoneSwatchDragType;
+    case swatches::SwatchKind::Group: return kLMColorGroupDragType;
     default: return kLMColorDragType;
     }
 }
 
 // The word a replace question names a kind with.
-const char* KindWord(RowKind kind)
+const char* KindWord(swatches::SwatchKind kind)
 {
-    if (kind == RowKind::Pattern) return "$$$/Palettor/Str/16830=pattern";
-    if (kind == RowKind::Gradient) return "$$$/Palettor/Str/16831=gradient";
+    if (kind == swatches::SwatchKind::Pattern) return "$$$/Palettor/Str/16830=pattern";
+    if (kind == swatches::SwatchKind::Gradient) return "$$$/Palettor/Str/16831=gradient";
     return "$$$/Palettor/Str/16829=color";
 }
 
@@ -92,7 +92,7 @@ std::vector<uint32_t> OfferedTypes(const SwatchList& list)
     if (selected.size() == 1 && !headers) {
         const Row& row = *selected.front();
         std::vector<uint32_t> types{kLMSwatchDragType, KindType(row.kind)};
-        if (row.kind == RowKind::None) types.push_back(kLMColorDragType);
+        if (row.kind == swatches::SwatchKind::None) types.push_back(kLMColorDragType);
         return types;
     }
     std::vector<uint32_t> types{kLMSwatchSetDragType};
@@ -187,7 +187,9 @@ bool SwatchDragDrop::StartDrag(LMSendDataRef send, bool clipboard)
         r.swatch = row.entry.swatch;
         r.group = row.entry.group;
         r.color = row.color;
-        std::strncpy(r.name, row.name.c_str(), sizeof r.name - 1);
+        // The record holds a name of at most 63 bytes: a longer one loses whole characters.
+        const std::string name = swatches::FirstBytes(row.name, sizeof r.name - 1);
+        std::memcpy(r.name, name.c_str(), name.size());
         fRecords.push_back(r);
     };
     for (size_t i = 0; i < rows.size(); ++i) {
@@ -282,11 +284,11 @@ LMErr SwatchDragDrop::Replace(const InsertionPoint& at, LMReceivedDataRef)
 {
     const Row& target = fView.GetList()->Rows()[size_t(at.row)];
     auto dragged = std::find_if(fRecords.begin(), fRecords.end(), [](auto& r) { return r.swatch != nullptr; });
-    if (dragged == fRecords.end() || target.kind == RowKind::None || target.kind == RowKind::Registration ||
-        dragged->swatch == target.entry.swatch)
+    if (dragged == fRecords.end() || target.kind == swatches::SwatchKind::None ||
+        target.kind == swatches::SwatchKind::Registration || dragged->swatch == target.entry.swatch)
         return kLMNoErr;
     const LMColor color = dragged->color;
-    const RowKind from = KindOfRow(color);
+    const swatches::SwatchKind from = swatches::KindOf(color);
     const char* targetWord = KindWord(target.kind);
     const char* draggedWord = KindWord(from);
     if (targetWord != draggedWord && lm::User.Available()) {
@@ -313,8 +315,8 @@ LMErr SwatchDragDrop::Copy(const InsertionPoint& at, LMReceivedDataRef data)
     std::erase_if(records, [&](const LMDragSwatchRecord& r) {
         if (!r.swatch) return false;
         if (r.document != front && (r.color.kind == kLMGradientColor || r.color.kind == kLMPatternColor)) return true;
-        RowKind kind = KindOfRow(r.color);
-        return kind == RowKind::None || kind == RowKind::Registration;
+        swatches::SwatchKind kind = swatches::KindOf(r.color);
+        return kind == swatches::SwatchKind::None || kind == swatches::SwatchKind::Registration;
     });
     if (std::none_of(records.begin(), records.end(), [](auto& r) { return r.swatch != nullptr; })) {
         swatches::Beep();

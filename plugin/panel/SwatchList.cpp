@@ -56,16 +56,16 @@ bool ContainsFolded(const std::string& name, const std::string& text, bool atSta
 void SetIcons(Row& row)
 {
     switch (row.kind) {
-    case RowKind::None: row.modeIcon = "NoneSmallIcon"; break;
-    case RowKind::Registration: row.modeIcon = "SP_RegistColor_Xs_N"; break;
-    case RowKind::Process:
+    case swatches::SwatchKind::None: row.modeIcon = "NoneSmallIcon"; break;
+    case swatches::SwatchKind::Registration: row.modeIcon = "SP_RegistColor_Xs_N"; break;
+    case swatches::SwatchKind::Process:
         row.modeIcon = row.color.kind == kLMGrayColor   ? "SP_Grayscale_Xs_N"
                        : row.color.kind == kLMFourColor ? "SP_CMYKColor_Xs_N"
                                                         : "SP_RGBColor_Xs_N";
         break;
-    case RowKind::Global:
-    case RowKind::Spot: {
-        row.typeIcon = row.kind == RowKind::Spot ? "SP_SpotColor_Xs_N" : "SP_Global_Xs_N";
+    case swatches::SwatchKind::Global:
+    case swatches::SwatchKind::Spot: {
+        row.typeIcon = row.kind == swatches::SwatchKind::Spot ? "SP_SpotColor_Xs_N" : "SP_Global_Xs_N";
         auto model = lm::CustomColor.GetCustomColor(row.color.c.c.color).model;
         row.modeIcon = model == kLMCustomFourColor    ? "SP_CMYKColor_Xs_N"
                        : model == kLMCustomThreeColor ? "SP_RGBColor_Xs_N"
@@ -73,7 +73,7 @@ void SetIcons(Row& row)
                                                       : "";
         break;
     }
-    case RowKind::Group: row.modeIcon = "SP_ColorGroups_Md_N"; break;
+    case swatches::SwatchKind::Group: row.modeIcon = "SP_ColorGroups_Md_N"; break;
     default: break;
     }
 }
@@ -103,48 +103,20 @@ void SetTile(Row& row)
     }
 }
 
-bool Passes(const swatches::KindFilter& f, RowKind kind)
+bool Passes(const swatches::KindFilter& f, swatches::SwatchKind kind)
 {
     switch (kind) {
-    case RowKind::Gradient: return f.gradients;
-    case RowKind::Pattern: return f.patterns;
-    case RowKind::Global:
-    case RowKind::Spot:
-    case RowKind::Registration: return f.custom;
-    case RowKind::Group: return f.groups;
+    case swatches::SwatchKind::Gradient: return f.gradients;
+    case swatches::SwatchKind::Pattern: return f.patterns;
+    case swatches::SwatchKind::Global:
+    case swatches::SwatchKind::Spot:
+    case swatches::SwatchKind::Registration: return f.custom;
+    case swatches::SwatchKind::Group: return f.groups;
     default: return f.process;
     }
 }
 
 }  // namespace
-
-RowKind KindOfRow(const LMColor& color)
-{
-    switch (swatches::KindOf(color)) {
-    case swatches::SwatchKind::None: return RowKind::None;
-    case swatches::SwatchKind::Registration: return RowKind::Registration;
-    case swatches::SwatchKind::Global: return RowKind::Global;
-    case swatches::SwatchKind::Spot: return RowKind::Spot;
-    case swatches::SwatchKind::Gradient: return RowKind::Gradient;
-    case swatches::SwatchKind::Pattern: return RowKind::Pattern;
-    default: return RowKind::Process;
-    }
-}
-
-const char* RowKindName(RowKind kind)
-{
-    switch (kind) {
-    case RowKind::None: return "none";
-    case RowKind::Registration: return "registration";
-    case RowKind::Process: return "process";
-    case RowKind::Global: return "global";
-    case RowKind::Spot: return "spot";
-    case RowKind::Gradient: return "gradient";
-    case RowKind::Pattern: return "pattern";
-    case RowKind::Group: return "group";
-    }
-    return "process";
-}
 
 tk::Color ScreenColor(const LMColor& color)
 {
@@ -203,7 +175,7 @@ LMErr SwatchList::Refresh()
                 Row row;
                 row.entry = {nullptr, group};
                 row.group = uint16_t(g);
-                row.kind = RowKind::Group;
+                row.kind = swatches::SwatchKind::Group;
                 row.name = row.display = lm::SwatchGroup.GetGroupName(group);
                 SetIcons(row);
                 row.selected = fSelectedGroups.count(group) > 0;
@@ -215,7 +187,7 @@ LMErr SwatchList::Refresh()
                 Row row;
                 const LMSwatchHandle swatch = lm::SwatchGroup.GetNthSwatchInGroup(group, i);
                 row.color = lm::SwatchList.GetSwatchColor(swatch);
-                row.kind = KindOfRow(row.color);
+                row.kind = swatches::KindOf(row.color);
                 // Under a shown header a group's colours all show; elsewhere the filter decides.
                 if (header < 0 && !Passes(fFilter, row.kind)) continue;
                 row.entry = {swatch, g > 0 ? group : nullptr};

@@ -6,6 +6,7 @@
 #include "editor/Commands.h"
 #include "lmsdk/LMErrors.h"
 #include "panel/ViewStyles.h"
+#include "swatches/SwatchNames.h"
 #include "toolkit/Value.h"
 
 #include <cstdint>
@@ -20,17 +21,11 @@ namespace panel {
 // The swatch index of a colour-group header.
 inline constexpr uint16_t kGroupHeaderIndex = 65535;
 
-enum class RowKind { None, Registration, Process, Global, Spot, Gradient, Pattern, Group };
-const char* RowKindName(RowKind kind);
-// The kind of row a swatch of this colour shows as. Throws lm::Error when the host cannot
-// describe a custom colour.
-RowKind KindOfRow(const LMColor& color);
-
 struct Row {
     swatches::Entry entry;
     uint16_t group = 0;  // 0 the main group, then the colour groups in order
     uint16_t swatch = kGroupHeaderIndex;
-    RowKind kind = RowKind::Process;
+    swatches::SwatchKind kind = swatches::SwatchKind::Process;
     std::string name;  // swatch or group name
     std::string display;  // a tint shows its percentage
     LMColor color{};

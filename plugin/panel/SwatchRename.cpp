@@ -42,7 +42,10 @@ size_t RenameLimit(const Row& row)
     return row.isHeader() ? swatches::kMaxGroupNameLength : swatches::kMaxSwatchNameLength;
 }
 
-bool MayRename(const Row& row) { return row.kind != RowKind::None && row.kind != RowKind::Registration; }
+bool MayRename(const Row& row)
+{
+    return row.kind != swatches::SwatchKind::None && row.kind != swatches::SwatchKind::Registration;
+}
 
 std::string RenameRefusal(const Row& row, const std::string& typed)
 {

@@ -20,9 +20,9 @@ tk::ListItem ItemOf(const Row& row, int32_t style, bool dark)
     item.color = row.tile;
     item.image = row.tileImage;
     item.gradient = row.gradient;
-    item.mark = row.kind == RowKind::Spot     ? tk::ListItem::Mark::Spot
-                : row.kind == RowKind::Global ? tk::ListItem::Mark::Global
-                                              : tk::ListItem::Mark::None;
+    item.mark = row.kind == swatches::SwatchKind::Spot     ? tk::ListItem::Mark::Spot
+                : row.kind == swatches::SwatchKind::Global ? tk::ListItem::Mark::Global
+                                                           : tk::ListItem::Mark::None;
     item.columns = {"", Dark(row.typeIcon, dark), Dark(row.modeIcon, dark)};
     item.toolTip = row.display;
     return item;

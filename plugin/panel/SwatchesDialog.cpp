@@ -4,7 +4,7 @@
 namespace panel {
 
 namespace {
-bool ValidKind(int32_t kind) { return kind >= 0 && kind < kVisibleKindCount; }
+bool ValidKind(int32_t kind) { return kind >= 0 && kind < swatches::kVisibleKindCount; }
 }  // namespace
 
 SwatchesDialog::SwatchesDialog(uint32_t creationFlags, bool libraryView)
@@ -25,7 +25,7 @@ int32_t SwatchesDialog::RememberedStyle(int32_t kind) const { return ValidKind(k
 
 void SwatchesDialog::ResetViewStyles()
 {
-    for (int32_t k = 0; k < kVisibleKindCount; ++k) fStyles[size_t(k)] = Kind(k).defaultStyle;
+    for (int32_t k = 0; k < swatches::kVisibleKindCount; ++k) fStyles[size_t(k)] = Kind(k).defaultStyle;
 }
 
 void SwatchesDialog::ShowKind(int32_t kind)
@@ -37,6 +37,17 @@ void SwatchesDialog::ShowKind(int32_t kind)
     SetViewStyle(fStyles[size_t(kind)]);
     fList->Refresh();
     ListChanged();
+}
+
+bool SwatchesDialog::TakeOutcome(const swatches::Outcome& outcome)
+{
+    if (outcome.showKind) ShowKind(*outcome.showKind);
+    if (outcome.select && fList) {
+        fList->Refresh();
+        fList->SetSelectedEntries(*outcome.select);
+        ListChanged();
+    }
+    return outcome.error == 0 && outcome.done;
 }
 
 void SwatchesDialog::SetVisibleKind(int32_t kind, bool gradientsEnabled)
@@ -127,10 +138,10 @@ void SwatchesDialog::ReadPreferences(const LMPreferenceSuite* prefs)
     prefs->GetInteger(p, "CurrentListStyle", &current);
     if (!IsValidStyle(current)) current = kSmallThumbnailView;
     if (!(fFlags & kNoKindPreferences)) {
-        int32_t kind = kShowAll;
-        prefs->GetInteger(p, "VisibleKind", &kind);
-        if (!ValidKind(kind)) kind = kShowAll;
-        for (int32_t k = 0; k < kVisibleKindCount; ++k) {
+        int32_t kind = swatches::kShowAll;
+        prefs->GetInteger(p, "swatches::VisibleKind", &kind);
+        if (!ValidKind(kind)) kind = swatches::kShowAll;
+        for (int32_t k = 0; k < swatches::kVisibleKindCount; ++k) {
             int32_t style = k == kind ? current : fStyles[size_t(k)];
             prefs->GetInteger(p, Kind(k).styleKey, &style);
             if (IsValidStyle(style)) fStyles[size_t(k)] = style;
@@ -147,8 +158,9 @@ void SwatchesDialog::WritePreferences(const LMPreferenceSuite* prefs) const
     const std::string prefix = GetPreferencePrefix();
     const char* p = prefix.c_str();
     if (!(fFlags & kNoKindPreferences)) {
-        prefs->PutInteger(p, "VisibleKind", fVisibleKind);
-        for (int32_t k = 0; k < kVisibleKindCount; ++k) prefs->PutInteger(p, Kind(k).styleKey, fStyles[size_t(k)]);
+        prefs->PutInteger(p, "swatches::VisibleKind", fVisibleKind);
+        for (int32_t k = 0; k < swatches::kVisibleKindCount; ++k)
+            prefs->PutInteger(p, Kind(k).styleKey, fStyles[size_t(k)]);
     }
     prefs->PutInteger(p, "CurrentListStyle", fList ? fList->GetViewStyle() : fCurrentStyle);
     prefs->PutBoolean(p, "ShowFindField", IsFindFieldShown());

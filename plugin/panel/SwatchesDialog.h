@@ -7,6 +7,7 @@
 #include "lmsdk/LMErrors.h"
 #include "lmsdk/LMPreferenceSuite.h"
 #include "panel/FindField.h"
+#include "panel/PanelRules.h"
 #include "panel/SwatchList.h"
 
 #include <array>
@@ -22,6 +23,9 @@ enum : uint32_t {
     kPopupView = 0x10,
     kFillPopup = 0x20,
     kStrokePopup = 0x40,
+    // The control panel's fill and stroke swatch popups.
+    kFillPopupView = kPopupView | kFillPopup,
+    kStrokePopupView = kPopupView | kStrokePopup,
 };
 
 inline constexpr const char* kFillPopupPrefix = "CorvaneSwatchPopup_Fill";
@@ -39,11 +43,11 @@ public:
     virtual void UpdateControls();
     virtual std::string GetPreferencePrefix() const = 0;
 
-    void ShowAllSwatches() { ShowKind(kShowAll); }
-    void ShowColorSwatches() { ShowKind(kShowColors); }
-    void ShowGradientSwatches() { ShowKind(kShowGradients); }
-    void ShowPatternSwatches() { ShowKind(kShowPatterns); }
-    void ShowColorGroups() { ShowKind(kShowGroups); }
+    void ShowAllSwatches() { ShowKind(swatches::kShowAll); }
+    void ShowColorSwatches() { ShowKind(swatches::kShowColors); }
+    void ShowGradientSwatches() { ShowKind(swatches::kShowGradients); }
+    void ShowPatternSwatches() { ShowKind(swatches::kShowPatterns); }
+    void ShowColorGroups() { ShowKind(swatches::kShowGroups); }
     void ShowKind(int32_t kind);
     void ResetViewStyles();
 
@@ -83,6 +87,9 @@ public:
     // The paint a click applies to: the popup's side, else the host's active one.
     std::optional<int32_t> Side() const;
     swatches::ViewState CurrentViewState() const;
+    // Applies a command's outcome to the view: the kind it shows, the new selection. True
+    // when the command did something and did not fail.
+    bool TakeOutcome(const swatches::Outcome& outcome);
 
 protected:
     void SetList(std::unique_ptr<SwatchList> list) { fList = std::move(list); }
@@ -99,21 +106,11 @@ private:
     uint32_t fFlags;
     bool fLibraryView;
     std::unique_ptr<SwatchList> fList;
-    int32_t fVisibleKind = kShowAll;
+    int32_t fVisibleKind = swatches::kShowAll;
     int32_t fCurrentStyle = kSmallThumbnailView;
-    std::array<int32_t, kVisibleKindCount> fStyles{};
+    std::array<int32_t, swatches::kVisibleKindCount> fStyles{};
     bool fGradientsItemEnabled = true;
     FindField fFind;
-};
-
-// Flyout items shared by every swatch view.
-enum SharedItem : int {
-    kSelectAllUnusedItem = 8,
-    kSortByNameItem = 11,
-    kSortByKindItem = 12,
-    kShowFindFieldItem = 13,
-    kFirstViewStyleItem = 15,  // 15 to 19: view styles 0 to 4
-    kLastViewStyleItem = 19,
 };
 
 }  // namespace panel

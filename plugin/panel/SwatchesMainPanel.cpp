@@ -1,34 +1,25 @@
 #include "panel/SwatchesMainPanel.h"
-#include "panel/RowsJson.h"
+
+#include "lmsdk/LMNotifierTypes.h"
+#include "panel/FlyoutCommands.h"
+#include "panel/PanelFacts.h"
+#include "panel/PanelMenus.h"
+#include "panel/PanelRecording.h"
+#include "panel/PanelStateJson.h"
+#include "panel/PushToLibrary.h"
+#include "panel/SwatchRename.h"
 #include "panel/SwatchRows.h"
+#include "swatches/ActionCodes.h"
 #include "swatches/suites/DocumentCalls.h"
 #include "swatches/suites/PaintStyleCalls.h"
 #include "swatches/suites/UserCalls.h"
-
-#include "editor/SwatchActions.h"
-
-#include "base/Error.h"
-#include "dialogs/ColorGroupOptionsDlg.h"
-#include "dialogs/SpotColorOptionsDialog.h"
-#include "dialogs/SwatchOptionsDialog.h"
-#include "editor/Rename.h"
-#include "editor/Settings.h"
-#include "lmsdk/LMNotifierTypes.h"
-#include "panel/SwatchRename.h"
-#include "swatches/suites/SwatchGroupCalls.h"
 #include "toolkit/Controls.h"
 #include "toolkit/SelectionView.h"
-#include "ui/LMUIBaseDialog.h"
 #include "ui/LMUICreationOptions.h"
-
-#include <rapidjson/stringbuffer.h>
-#include <rapidjson/writer.h>
 
 namespace panel {
 
 namespace {
-
-constexpr char kPushFeature[] = "NBLibrariesMerchandizing/SwatchGroups";
 
 PanelCreationOptions Options(uint32_t flags)
 {
@@ -44,41 +35,6 @@ PanelCreationOptions Options(uint32_t flags)
     }
     o.creationFlags = flags;
     return o;
-}
-
-RecordedCommand Command(int32_t code, int32_t dialogState)
-{
-    RecordedCommand c;
-    c.code = code;
-    c.dialogState = dialogState;
-    return c;
-}
-
-tk::MenuItem MenuEntry(int id, const char* text)
-{
-    tk::MenuItem item;
-    item.id = id;
-    item.text = text;
-    return item;
-}
-
-// The libraries of the catalogue, then Other Library.
-std::vector<tk::MenuItem> LibraryItems()
-{
-    std::vector<tk::MenuItem> items;
-    if (GetServices().libraryMenuItems) items = GetServices().libraryMenuItems();
-    if (!items.empty()) {
-        tk::MenuItem line;
-        line.separator = true;
-        items.push_back(line);
-    }
-    items.push_back(MenuEntry(kOtherLibraryItem, "$$$/Palettor/Mnu/16500/OtherLibrary=&Other Library..."));
-    return items;
-}
-
-void Error(const char* text)
-{
-    if (lm::User.Available()) lm::User.ErrorAlert(text);
 }
 
 }  // namespace
@@ -109,6 +65,17 @@ SwatchesMainPanel<Base>::~SwatchesMainPanel()
 template <class Base>
 void SwatchesMainPanel<Base>::Wire()
 {
+    WireViews();
+    WireButtons();
+    WireRename();
+    WireDragDrop();
+    WireMenus();
+}
+
+// Selecting, clicking and double-clicking rows; the find field and the list/thumbnail switch.
+template <class Base>
+void SwatchesMainPanel<Base>::WireViews()
+{
     auto* root = this->GetRoot();
     for (auto* view : {fGrid, fTree}) {
         if (!view) continue;
@@ -123,9 +90,7 @@ void SwatchesMainPanel<Base>::Wire()
             if (!result.swatch) return;
             if (IsPopup() && result.applied && GetServices().notifier)
                 GetServices().notifier->Notify(lm::notifier::kArtPropertiesChanged, nullptr);
-            RecordedCommand c;
-            c.swatchName = result.swatchName;
-            if (result.applied && GetServices().record) GetServices().record(c);
+            if (result.applied) RecordAppliedSwatch(result.swatchName);
         });
         view->onDoubleClick([this](tk::UI_SelectionView&, int) { SwatchOptions(); });
     }
@@ -138,7 +103,13 @@ void SwatchesMainPanel<Base>::Wire()
         sw->NotifyWhenChanged([this](tk::UI_ControlView& c) {
             SetViewStyle(tk::toNumber(c.value()) == 1 ? kSmallThumbnailView : kSmallListView);
         });
+}
 
+// The bottom buttons; each handled press records like the flyout's command.
+template <class Base>
+void SwatchesMainPanel<Base>::WireButtons()
+{
+    auto* root = this->GetRoot();
     auto press = [root](const char* id, std::function<void(int)> fn) {
         if (auto* b = root->template findAs<tk::UI_Button>(id))
             b->onPress([fn](tk::UI_Button&, int mods) { fn(mods); });
@@ -146,18 +117,19 @@ void SwatchesMainPanel<Base>::Wire()
     press("NewButton", [this](int mods) {
         bool option = mods & (tk::kModOption | tk::kModCommand), shift = mods & tk::kModShift;
         LMErr err = NewSwatch(!(mods & tk::kModControl), option && !shift, option && shift);
-        AfterHandled(Command(1, 3), err == 0);
+        AfterHandled(RecordedStep(swatches::kNewSwatchAction, swatches::kDialogOptional), err == 0);
     });
     press("DeleteButton", [this](int mods) {
         bool quiet = mods & tk::kModControl;
-        RecordedCommand c = Command(3, quiet ? 3 : 1);
-        c.title = Title(c);
+        RecordedCommand c =
+            RecordedStep(swatches::kDeleteAction, quiet ? swatches::kDialogOptional : swatches::kDialogOnReplay);
+        c.title = RecordedTitle(c, *GetList());
         auto outcome = swatches::Delete(CurrentViewState(), !quiet, false);
-        AfterHandled(c, Take(outcome));
+        AfterHandled(c, TakeOutcome(outcome));
     });
     press("NewGroupButton", [this](int) {
         auto outcome = swatches::NewColorGroup(CurrentViewState(), true);
-        AfterHandled(Command(17, 1), Take(outcome));
+        AfterHandled(RecordedStep(swatches::kNewColorGroupAction, swatches::kDialogOnReplay), TakeOutcome(outcome));
     });
     press("OptionsButton", [this](int) {
         EditOptions();
@@ -167,10 +139,15 @@ void SwatchesMainPanel<Base>::Wire()
         if (GetServices().openColorThemes) GetServices().openColorThemes();
     });
     press("PushToDesignLibraryButton", [this](int) {
-        if (FeatureEnabled(kPushFeature)) PushToDesignLibrary();
+        if (FeatureEnabled(kPushFeature)) PushToDesignLibrary(*GetList());
     });
+}
 
-    // The list styles rename rows in place.
+// The list styles rename rows in place.
+template <class Base>
+void SwatchesMainPanel<Base>::WireRename()
+{
+    auto* root = this->GetRoot();
     if (fTree) {
         fNameEditor = new tk::UI_InlineTextEdit;
         fNameEditor->UI_SetNodeID("InlineNameEdit");
@@ -184,7 +161,12 @@ void SwatchesMainPanel<Base>::Wire()
         });
         fTree->setRenameHandler([this](tk::UI_SelectionView& view, int index) { return BeginRename(view, index); });
     }
+}
 
+template <class Base>
+void SwatchesMainPanel<Base>::WireDragDrop()
+{
+    auto* root = this->GetRoot();
     SwatchDragDrop::Hooks hooks;
     hooks.reload = [this] {
         GetList()->Refresh();
@@ -193,7 +175,7 @@ void SwatchesMainPanel<Base>::Wire()
     hooks.deleteSelection = [this](bool ask, bool quiet) { Delete(ask, quiet); };
     hooks.duplicateSelection = [this] {
         auto outcome = swatches::Duplicate(CurrentViewState());
-        Take(outcome);
+        TakeOutcome(outcome);
         return outcome.error;
     };
     hooks.afterButtonDrop = [this] {
@@ -204,29 +186,20 @@ void SwatchesMainPanel<Base>::Wire()
     fDragDrop = std::make_unique<SwatchDragDrop>(*this, std::move(hooks));
     fDragDrop->Attach(fGrid, fTree);
     fDragDrop->AttachButtons(root->find("NewButton"), root->find("DeleteButton"));
+}
 
-    // The Swatch Kinds menu: item n shows visible kind n - 1.
-    fKindsMenu = new tk::Menu;
-    fKindsMenu->name = "SwatchKinds";
-    for (int32_t k = 0; k < kVisibleKindCount; ++k) fKindsMenu->items.push_back(MenuEntry(k + 1, Kind(k).menuText));
-    fKindsMenu->chosen = [this](int id) {
+template <class Base>
+void SwatchesMainPanel<Base>::WireMenus()
+{
+    auto* root = this->GetRoot();
+    fKindsMenu = MakeKindsMenu([this](int32_t kind) {
         int32_t before = GetVisibleKind();
-        ShowKind(id - 1);
+        ShowKind(kind);
         if (GetVisibleKind() == before) Reload();
         UpdateControls();
-    };
+    });
     if (auto* b = root->template findAs<tk::UI_Button>("SwatchTypesButton")) b->setPopupMenu(fKindsMenu);
-
-    // The Swatch Libraries menu: the catalogue's libraries as it is when the menu opens,
-    // then Other Library.
-    fLibrariesMenu = new tk::Menu;
-    fLibrariesMenu->name = "SwatchLibraries";
-    fLibrariesMenu->aboutToOpen = [](tk::Menu& menu) { menu.items = LibraryItems(); };
-    fLibrariesMenu->items = LibraryItems();
-    fLibrariesMenu->chosen = [](int id) {
-        if (id == kOtherLibraryItem && GetServices().openOtherLibrary) GetServices().openOtherLibrary();
-        else if (id >= kFirstLibraryCommand && GetServices().openLibrary) GetServices().openLibrary(id);
-    };
+    fLibrariesMenu = MakeLibrariesMenu();
     if (auto* b = root->template findAs<tk::UI_Button>("LibMenuButton")) b->setPopupMenu(fLibrariesMenu);
 }
 
@@ -341,11 +314,7 @@ template <class Base>
 void SwatchesMainPanel<Base>::SetVisibleKind(int32_t kind, bool gradientsEnabled)
 {
     SwatchesDialog::SetVisibleKind(kind, gradientsEnabled);
-    if (fKindsMenu)
-        for (auto& item : fKindsMenu->items) {
-            item.checked = item.id == GetVisibleKind() + 1;
-            if (item.id == 3) item.enabled = gradientsEnabled;
-        }
+    if (fKindsMenu) UpdateKindsMenu(*fKindsMenu, GetVisibleKind(), gradientsEnabled);
     if (this->HasSheet() && this->GetCellNumber("SwatchType") != GetVisibleKind())
         this->SetCellNumber("SwatchType", GetVisibleKind());
 }
@@ -364,31 +333,7 @@ void SwatchesMainPanel<Base>::FindFieldChanged()
 template <class Base>
 SelectionFacts SwatchesMainPanel<Base>::Facts() const
 {
-    SelectionFacts f;
-    f.documentOpen = lm::Document.Available() && lm::Document.FindDocument();
-    const SwatchList& list = *GetList();
-    f.entries = list.Count();
-    f.selected = list.SelectedCount();
-    f.groups = list.SelectedGroupCount();
-    for (const Row& r : list.Rows()) {
-        if (!r.selected || r.isHeader()) continue;
-        f.gradients += r.kind == RowKind::Gradient;
-        f.patterns += r.kind == RowKind::Pattern;
-        f.noneOrRegistration = f.noneOrRegistration || r.kind == RowKind::None || r.kind == RowKind::Registration;
-    }
-    if (f.documentOpen) {
-        auto entries = list.SelectedEntries();
-        f.artSelected = ArtSelected();
-        f.mayDelete = swatches::MayDelete(entries);
-        f.mayDuplicate = swatches::MayDuplicate(entries);
-        f.mayMerge = swatches::MayMerge(entries);
-        f.newPaintDefined = swatches::NewSwatchPaintDefined(Side());
-    }
-    f.visibleKind = GetVisibleKind();
-    f.viewStyle = list.GetViewStyle();
-    f.findShown = IsFindFieldShown();
-    f.pushFeature = FeatureEnabled(kPushFeature);
-    return f;
+    return FactsOf(*this);
 }
 
 template <class Base>
@@ -412,41 +357,29 @@ void SwatchesMainPanel<Base>::UpdateFlyoutMenu(tk::Menu& menu)
 }
 
 template <class Base>
-bool SwatchesMainPanel<Base>::Take(const swatches::Outcome& outcome)
-{
-    if (outcome.showKind) ShowKind(*outcome.showKind);
-    if (outcome.select) {
-        GetList()->Refresh();
-        GetList()->SetSelectedEntries(*outcome.select);
-        Fill();
-    }
-    return outcome.error == 0 && outcome.done;
-}
-
-template <class Base>
 LMErr SwatchesMainPanel<Base>::NewSwatch(bool showDialog, bool makeSpot, bool makeGlobal)
 {
     auto outcome = swatches::NewSwatch(CurrentViewState(), showDialog, makeSpot, makeGlobal);
-    if (Take(outcome)) return kLMNoErr;
+    if (TakeOutcome(outcome)) return kLMNoErr;
     return outcome.error ? outcome.error : kLMUserCanceledErr;
 }
 
 template <class Base>
 void SwatchesMainPanel<Base>::NewColorGroup(bool showDialog)
 {
-    Take(swatches::NewColorGroup(CurrentViewState(), showDialog));
+    TakeOutcome(swatches::NewColorGroup(CurrentViewState(), showDialog));
 }
 
 template <class Base>
 void SwatchesMainPanel<Base>::Duplicate()
 {
-    Take(swatches::Duplicate(CurrentViewState()));
+    TakeOutcome(swatches::Duplicate(CurrentViewState()));
 }
 
 template <class Base>
 void SwatchesMainPanel<Base>::Delete(bool ask, bool quiet)
 {
-    Take(swatches::Delete(CurrentViewState(), ask, quiet));
+    TakeOutcome(swatches::Delete(CurrentViewState(), ask, quiet));
 }
 
 template <class Base>
@@ -455,7 +388,7 @@ void SwatchesMainPanel<Base>::AddUsedColors(bool selectedOnly)
     swatches::AddUsedOptions o;
     o.selectedOnly = selectedOnly;
     o.allUsed = !selectedOnly;
-    Take(swatches::AddUsedColors(CurrentViewState(), o));
+    TakeOutcome(swatches::AddUsedColors(CurrentViewState(), o));
 }
 
 template <class Base>
@@ -468,47 +401,13 @@ void SwatchesMainPanel<Base>::EnterPatternEditing(LMPatternHandle pattern)
 template <class Base>
 void SwatchesMainPanel<Base>::SwatchOptions()
 {
-    const SwatchList& list = *GetList();
-    const auto selected = list.SelectedRows();
-    if (selected.empty()) return;
-    const Row& first = list.Rows()[size_t(selected.front())];
-    if (selected.size() == 1 && first.isHeader()) {
-        std::string error;
-        auto dlg = lmui::TryCreateDialog<ColorGroupOptionsDlg>(
-            error, ColorGroupOptionsDlg::Mode::ExistingGroup, first.name,
-            ColorGroupOptionsDlg::CreateFrom::SelectedSwatches, ArtSelected());
-        if (!dlg) return Error(error.c_str());
-        if (dlg->RunModal() == LMUIBaseDialog::Result::OK && dlg->Name() != first.name) {
-            const auto renamed = swatches::RenameEntry(first.entry, first.color, dlg->Name());
-            if (!renamed.refused && !renamed.error) Reload();
-        }
-        return;
-    }
-    if (selected.size() == 1 && first.kind == RowKind::Pattern) {
-        if (fPatternEditRequests > 0) LogUsage("Pattern Editing Mode", "Exit", "DoubleClick in Swatches Panel");
-        LogUsage("Pattern Editing Mode", "Enter", "DoubleClick in Swatches Panel");
-        return EnterPatternEditing(first.color.c.p.pattern);
-    }
-    std::vector<LMSwatchHandle> swatchList;
-    for (int r : selected)
-        if (!list.Rows()[size_t(r)].isHeader()) swatchList.push_back(list.Rows()[size_t(r)].entry.swatch);
-    if (swatchList.empty()) return;
-    std::string error;
-    auto dlg = lmui::TryCreateDialog<SwatchOptionsDialog>(error, swatchList);
-    if (!dlg) return Error(error.c_str());
-    dlg->RunModal();
-}
-
-template <class Base>
-std::string SwatchesMainPanel<Base>::Title(const RecordedCommand& c) const
-{
-    // The replacement titles name what was selected when the command ran.
-    swatches::RecordFacts facts;
-    facts.selectedCount = GetList()->SelectedCount();
-    facts.groupSelected = GetList()->WholeGroupsSelected();
-    facts.artSelected = c.code == swatches::ActionCodeOf(swatches::kMenuAddUsedColors) && ArtSelected();
-    const char* title = swatches::RecordedTitle(c.code, facts);
-    return title ? title : std::string();
+    OpenSelectionOptions(
+        *GetList(), [this] { Reload(); },
+        [this](LMPatternHandle pattern) {
+            if (fPatternEditRequests > 0) LogUsage("Pattern Editing Mode", "Exit", "DoubleClick in Swatches Panel");
+            LogUsage("Pattern Editing Mode", "Enter", "DoubleClick in Swatches Panel");
+            EnterPatternEditing(pattern);
+        });
 }
 
 template <class Base>
@@ -519,18 +418,15 @@ void SwatchesMainPanel<Base>::AfterHandled(const RecordedCommand& command, bool 
         Reload();
         if (GetServices().refreshPopups) GetServices().refreshPopups();
     }
-    if (!ok || command.code == 0 || !GetServices().record) return;
-    RecordedCommand c = command;
-    if (c.title.empty()) c.title = Title(command);
-    GetServices().record(c);
+    RecordStep(command, ok, *GetList());
 }
 
 template <class Base>
 void SwatchesMainPanel<Base>::HandleFlyoutItem(int id)
 {
-    RecordedCommand c = Command(ActionCode(id), 0);
-    c.title = Title(c);  // before the command changes the selection
-    std::optional<bool> ok = RunItem(id, true, nullptr, c);
+    RecordedCommand c = RecordedStep(swatches::ActionCodeOf(id), swatches::kNoDialog);
+    c.title = RecordedTitle(c, *GetList());  // before the command changes the selection
+    std::optional<bool> ok = RunFlyoutItem(*this, id, true, nullptr, c);
     if (ok) AfterHandled(c, *ok);
 }
 
@@ -539,7 +435,7 @@ void SwatchesMainPanel<Base>::RunMenuItem(int menuItem, bool showDialog, const s
 {
     // A replayed step records itself again; only the controls and popups follow here.
     RecordedCommand c;
-    if (RunItem(menuItem, showDialog, &addUsed, c)) AfterHandled(c, false);
+    if (RunFlyoutItem(*this, menuItem, showDialog, &addUsed, c)) AfterHandled(c, false);
 }
 
 template <class Base>
@@ -548,129 +444,6 @@ LMSwatchHandle SwatchesMainPanel<Base>::FindSwatch(const std::string& name) cons
     for (auto& row : GetList()->Rows())
         if (!row.isHeader() && row.name == name) return row.entry.swatch;
     return nullptr;
-}
-
-template <class Base>
-std::optional<bool> SwatchesMainPanel<Base>::RunItem(int id, bool showDialog, const swatches::AddUsedOptions* addUsed,
-                                                     RecordedCommand& c)
-{
-    bool ok = true;
-    switch (id) {
-    case kNewSwatchItem:
-        ok = NewSwatch(showDialog, false, false) == 0;
-        c.dialogState = 3;
-        break;
-    case kNewColorGroupItem: ok = Take(swatches::NewColorGroup(CurrentViewState(), showDialog)); break;
-    case kDuplicateItem: ok = Take(swatches::Duplicate(CurrentViewState())); break;
-    case kMergeItem: ok = Take(swatches::Merge(CurrentViewState())); break;
-    case kDeleteItem:
-        ok = Take(swatches::Delete(CurrentViewState(), showDialog, false));
-        c.dialogState = 1;
-        break;
-    case kUngroupItem: ok = Take(swatches::Ungroup(CurrentViewState())); break;
-    case kAddUsedColorsItem: {
-        bool art = ArtSelected();
-        swatches::AddUsedOptions o;
-        o.selectedOnly = art;
-        o.allUsed = !art;
-        if (addUsed) o = *addUsed;
-        ok = Take(swatches::AddUsedColors(CurrentViewState(), o));
-        c.allUsed = o.allUsed;
-        break;
-    }
-    case kSwatchOptionsItem: SwatchOptions(); break;
-    case kSpotColorsItem: {
-        std::string error;
-        auto dlg = lmui::TryCreateDialog<SpotColorOptionsDialog>(error);
-        if (!dlg) {
-            Error(error.c_str());
-            ok = false;
-        } else {
-            ok = dlg->Run();
-            if (dlg->Changed()) swatches::SetSpotColorMode(dlg->Choice());
-            c.lab = dlg->Choice() == 1;
-        }
-        break;
-    }
-    case kSaveExchangeItem:
-    case kSaveDocumentItem:
-    case kSaveAsDocumentCommand:
-        if (GetServices().saveLibrary) GetServices().saveLibrary(id == kSaveExchangeItem);
-        break;
-    case kOtherLibraryItem:
-    case kOtherLibraryCommand:
-        if (GetServices().openOtherLibrary) GetServices().openOtherLibrary();
-        break;
-    default:
-        if (id >= kFirstLibraryCommand) {
-            if (GetServices().openLibrary) GetServices().openLibrary(id);
-        } else if (!HandleSharedItem(id)) {
-            return std::nullopt;
-        }
-    }
-    return ok;
-}
-
-template <class Base>
-void SwatchesMainPanel<Base>::PushToDesignLibrary()
-{
-    auto* lib = GetServices().designLibrary;
-    const SwatchList& list = *GetList();
-    struct Named {
-        std::string name;
-        LMColor color;
-    };
-    std::vector<Named> colors;
-    bool specialSelected = false;
-    size_t groups = 0, validGroups = 0;
-    std::vector<Named> groupColors;
-    for (const Row& r : list.Rows()) {
-        if (!r.selected) continue;
-        if (r.isHeader()) {
-            ++groups;
-            std::vector<Named> members;
-            for (const Row& m : list.Rows())
-                if (m.header == int(&r - list.Rows().data())) members.push_back({m.name, m.color});
-            if (!members.empty() && members.size() <= 5) {
-                ++validGroups;
-                groupColors.insert(groupColors.end(), members.begin(), members.end());
-            }
-        } else if (r.kind == RowKind::Gradient || r.kind == RowKind::Pattern) {
-            specialSelected = true;
-        } else {
-            colors.push_back({r.name, r.color});
-        }
-    }
-    constexpr const char* w = "$$$/Palettor/Warnings/";
-    const std::string none = std::string(w) +
-                             "NoValidSwatchGroupSelectionAddedToLibraries=No Color Groups were added to your Library. "
-                             "To be added, Color Groups must have a minimum of 1 color and a maximum of five colors.";
-    const std::string special =
-        std::string(w) + "NoPatternOrGradientAddedToLibraries=Gradients and Patterns cannot be added to a Library.";
-    const std::string few = std::string(w) +
-                            "FewValidSwatchGroupSelectionNoPatternOrGradientAddedToLibraries=Color Groups with no "
-                            "colors, or containing more than 5 colors were not added.";
-    const std::string someInvalid =
-        std::string(w) +
-        "FewValidSwatchGroupSelectionAddedToLibraries=Valid Color Groups were added to your Library. Color Groups with "
-        "no colors, or containing more than 5 colors were not added.";
-    auto warn = [](const std::string& text, const char* key) {
-        if (lm::User.Available()) lm::User.WarningAlertWithDontShow(text.c_str(), key);
-    };
-    const bool invalid = validGroups < groups;
-    if (groups > 0 && validGroups == 0 && specialSelected)
-        warn(none + "\n\n" + special, "DonotWarnAgainForAllInvalidSelectionOfColorGroupsOrPatternOrGradient");
-    else if (groups > 0 && invalid && specialSelected)
-        warn(few + "\n\n" + special, "DonotWarnAgainForFewValidSelectionOfColorGroupsOrPatternOrGradient");
-    else if (groups > 0 && validGroups == 0) warn(none, "DonotWarnAgainForAllInvalidSelectionOfColorGroups");
-    else if (groups > 0 && invalid) warn(someInvalid, "DonotWarnAgainForFewInvalidSelectionOfColorGroups");
-    else if (specialSelected) warn(special, "DonotWarnAgainForPatternOrGradientSwatch");
-    if (!lib || (colors.empty() && groupColors.empty())) return;
-    bool colorsAdded = false, groupsAdded = false;
-    for (auto& c : colors) colorsAdded = lib->AddToCurrentLibrary(c.name.c_str(), &c.color) == 0 || colorsAdded;
-    for (auto& c : groupColors) groupsAdded = lib->AddToCurrentLibrary(c.name.c_str(), &c.color) == 0 || groupsAdded;
-    if (colorsAdded) LogUsage("Lm_To_DL", "Color", "Added_Via_Push_Button");
-    if (groupsAdded) LogUsage("Lm_To_DL", "Swatch_Groups", "Added_Via_Push_Button");
 }
 
 template <class Base>
@@ -685,46 +458,10 @@ std::vector<std::string> SwatchesMainPanel<Base>::SelectNames(const std::vector<
 template <class Base>
 std::string SwatchesMainPanel<Base>::StateJson()
 {
-    rapidjson::StringBuffer buffer;
-    rapidjson::Writer<rapidjson::StringBuffer> w(buffer);
     const SelectionFacts facts = Facts();
-    w.StartObject();
-    WriteRows(w, *GetList());
-    w.Key("visibleKind");
-    w.Int(GetVisibleKind());
-    w.Key("viewStyle");
-    w.Int(GetList()->GetViewStyle());
-    w.Key("findText");
-    w.String(fFindField ? tk::toText(fFindField->value()).c_str() : "");
-    w.Key("findError");
-    w.Bool(fFindField && fFindField->hasError());
-    w.Key("buttons");
-    w.StartObject();
-    for (auto& [id, state] : ButtonStates(facts)) {
-        auto* node = this->GetRoot()->find(id);
-        if (!node || id == "DisplayViewSwitch") continue;
-        w.Key(id.c_str());
-        w.StartObject();
-        w.Key("enabled");
-        w.Bool(node->isEnabled());
-        w.Key("tip");
-        w.String(tk::displayText(node->toolTip()).c_str());
-        w.Key("image");
-        w.String(node->image().c_str());
-        w.EndObject();
-    }
-    w.EndObject();
-    w.Key("menu");
-    w.StartArray();
-    if (auto* menu = this->GetFlyoutMenu()) {
-        UpdateFlyoutMenu(*menu);
-        // Library folders nest their own submenus, which show names only.
-        for (auto& item : menu->items)
-            if (!item.separator) WriteMenuItem(w, item, true, false);
-    }
-    w.EndArray();
-    w.EndObject();
-    return buffer.GetString();
+    tk::Menu* flyout = this->GetFlyoutMenu();
+    if (flyout) UpdateFlyoutMenu(*flyout);
+    return PanelStateJson(*this, facts, *this->GetRoot(), fFindField, flyout);
 }
 
 template class SwatchesMainPanel<LMUIBasePanel>;

@@ -73,19 +73,17 @@ protected:
 
 private:
     void Wire();
+    void WireViews();
+    void WireButtons();
+    void WireRename();
+    void WireDragDrop();
+    void WireMenus();
     void Fill();
     tk::UI_SelectionView* ActiveView() const;
     tk::UI_InlineTextEdit* BeginRename(tk::UI_SelectionView& view, int index);
-    // Applies a command's outcome to the view; false when it failed.
-    bool Take(const swatches::Outcome& outcome);
     // The one place after a handled flyout item or button: controls, popups, recording.
     void AfterHandled(const RecordedCommand& command, bool ok);
-    // Runs a flyout item's command; none when the panel does not handle the item.
-    std::optional<bool> RunItem(int id, bool showDialog, const swatches::AddUsedOptions* addUsed,
-                                RecordedCommand& command);
-    void PushToDesignLibrary();
     void EnterPatternEditing(LMPatternHandle pattern);
-    std::string Title(const RecordedCommand& command) const;
 
     tk::UI_SelectionView* fGrid = nullptr;
     tk::UI_SelectionView* fTree = nullptr;

@@ -6,7 +6,7 @@ namespace {
 
 constexpr int32_t kSizes[kViewStyleCount] = {15, 20, 29, 19, 31, 31, 25};
 
-const KindInfo kKinds[kVisibleKindCount] = {
+const KindInfo kKinds[swatches::kVisibleKindCount] = {
     {"$$$/Palettor/Str/ShowAll=Show All Swatches",
      {true, true, true, true, true},
      kSmallThumbnailView,
@@ -45,15 +45,16 @@ ViewControl StyleControl(int32_t style)
     return ViewControl::Grid;
 }
 
-const KindInfo& Kind(int32_t kind) { return kKinds[(kind >= 0 && kind < kVisibleKindCount) ? kind : 0]; }
+const KindInfo& Kind(int32_t kind) { return kKinds[(kind >= 0 && kind < swatches::kVisibleKindCount) ? kind : 0]; }
 
 int32_t KindOfFilter(const swatches::KindFilter& f)
 {
     bool colors = f.process || f.custom;
-    if (!colors && !f.groups) return f.gradients ? kShowGradients : f.patterns ? kShowPatterns : kShowAll;
-    if (f.gradients || f.patterns) return kShowAll;
-    if (!colors) return kShowGroups;
-    return kShowColors;
+    if (!colors && !f.groups)
+        return f.gradients ? swatches::kShowGradients : f.patterns ? swatches::kShowPatterns : swatches::kShowAll;
+    if (f.gradients || f.patterns) return swatches::kShowAll;
+    if (!colors) return swatches::kShowGroups;
+    return swatches::kShowColors;
 }
 
 }  // namespace panel

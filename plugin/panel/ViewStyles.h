@@ -2,6 +2,7 @@
 #pragma once
 
 #include "editor/Commands.h"
+#include "swatches/SwatchKinds.h"
 
 #include <array>
 #include <cstdint>
@@ -27,15 +28,6 @@ ViewControl StyleControl(int32_t style);
 // The style is one the flyout offers as a list (the sheet's list mode).
 inline bool IsFlyoutListStyle(int32_t style) { return style == kSmallListView || style == kLargeListView; }
 inline bool IsValidStyle(int32_t style) { return style >= 0 && style < kViewStyleCount; }
-
-enum VisibleKind : int32_t {
-    kShowAll = 0,
-    kShowColors = 1,
-    kShowGradients = 2,
-    kShowPatterns = 3,
-    kShowGroups = 4,
-};
-inline constexpr int32_t kVisibleKindCount = 5;
 
 struct KindInfo {
     const char* menuText;  // Swatch Kinds item kind + 1

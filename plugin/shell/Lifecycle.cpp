@@ -6,8 +6,10 @@
 #include "editor/SwatchActions.h"
 #include "libraries/SaveLibrary.h"
 #include "lmsdk/LMErrors.h"
+#include "lmsdk/LMFoldersSuite.h"
 #include "lmsdk/LMNotifierTypes.h"
 #include "panel/PanelServices.h"
+#include "panel/SwatchesDialog.h"
 #include "pattern/PatternOptionsDlg.h"
 #include "shell/MenuOptions.h"
 #include "shell/PalettorPlugin.h"
@@ -162,23 +164,22 @@ void PalettorPlugin::RegisterAction()
     LMActionParamTypeRef type = nullptr;
     if (sActionManager->NewParamType(&type) || !type) return;
     struct Key {
-        const char code[5];
+        uint32_t code;
         int32_t valueType;
         const char* shownName;
         bool shown;
     };
     const Key keys[] = {
-        {"menu", kLMActionTypeEnumerated, "", true},
-        {"swch", kLMActionTypeString, "$$$/Palettor/Str/17021=Apply Swatch: ", true},
-        {"glob", kLMActionTypeBoolean, "$$$/Palettor/Str/17023=Make Global: ", true},
-        {"tint", kLMActionTypeBoolean, "$$$/Palettor/Str/17024=Include Tints: ", true},
-        {"labs", kLMActionTypeBoolean, "$$$/Palettor/Str/17025=Use Lab Values: ", true},
-        {"allu", kLMActionTypeBoolean, "", false},
+        {swatches::kMenuKey, kLMActionTypeEnumerated, "", true},
+        {swatches::kSwatchKey, kLMActionTypeString, "$$$/Palettor/Str/17021=Apply Swatch: ", true},
+        {swatches::kGlobalKey, kLMActionTypeBoolean, "$$$/Palettor/Str/17023=Make Global: ", true},
+        {swatches::kTintKey, kLMActionTypeBoolean, "$$$/Palettor/Str/17024=Include Tints: ", true},
+        {swatches::kLabKey, kLMActionTypeBoolean, "$$$/Palettor/Str/17025=Use Lab Values: ", true},
+        {swatches::kAllUsedKey, kLMActionTypeBoolean, "", false},
     };
     LMErr err = kLMNoErr;
     for (const auto& k : keys)
-        if (!err)
-            err = sActionManager->AddParamType(type, uint32_t(lmFourCC(k.code)), k.valueType, k.shownName, k.shown);
+        if (!err) err = sActionManager->AddParamType(type, k.code, k.valueType, k.shownName, k.shown);
     if (!err)
         sActionManager->RegisterActionEvent(kActionEvent, Localize("$$$/Palettor/Str/17020=Swatches").c_str(), 1, 0,
                                             fPluginRef, type);
@@ -277,10 +278,10 @@ void PalettorPlugin::SetUpLibraryMenus()
 {
     if (fLibraryMenusReady) return;
     fLibraryMenusReady = true;
-    fCatalogue->AddFolders(33, 0);
-    fCatalogue->AddFolders(73, 0);
-    fCatalogue->AddFolders(88, 1);
-    fCatalogue->AddFolders(89, 1);
+    fCatalogue->AddFolders(kLMFolderApplicationSwatches, 0);
+    fCatalogue->AddFolders(kLMFolderApplicationColorBooks, 0);
+    fCatalogue->AddFolders(kLMFolderUserSwatches, 1);
+    fCatalogue->AddFolders(kLMFolderUserSwatchGroups, 1);
     // Each folder's entries are put in order as it is scanned, so the lists are complete here.
     fCatalogue->SetMenuGroup(fLibrariesMenuGroup);
     if (fLibrariesMenuGroup && fSwatchLibrariesItem) fCatalogue->BuildMenus(fSwatchLibrariesItem);
@@ -363,8 +364,8 @@ LMErr PalettorPlugin::OnApplicationStarted(LMMessage*)
     SetToolkitContext(true);
     SetPanelServices(true);
     if (sControlPanel) {
-        fFillPopup = std::make_unique<SwatchPanelHolder>("FillPopup", 20001, 48);
-        fStrokePopup = std::make_unique<SwatchPanelHolder>("StrokePopup", 20002, 80);
+        fFillPopup = std::make_unique<SwatchPanelHolder>("FillPopup", 20001, panel::kFillPopupView);
+        fStrokePopup = std::make_unique<SwatchPanelHolder>("StrokePopup", 20002, panel::kStrokePopupView);
     }
     LibraryPanels::Commands commands;
     commands.otherLibrary = [this] {

@@ -17,7 +17,7 @@ LMPatternHandle PalettorPlugin::SelectedPatternSwatch() const
     const auto selected = list->SelectedRows();
     if (selected.size() != 1) return nullptr;
     const auto& row = list->Rows()[size_t(selected.front())];
-    if (row.isHeader() || row.kind != panel::RowKind::Pattern) return nullptr;
+    if (row.isHeader() || row.kind != swatches::SwatchKind::Pattern) return nullptr;
     return row.color.c.p.pattern;
 }
 

@@ -1,12 +1,12 @@
 #include "swatches/SwatchNames.h"
 
 #include "base/Error.h"
+#include "base/Localize.h"
 #include "base/Messages.h"
-#include "editor/DefinitionCopies.h"
 #include "swatches/DocumentSuites.h"
+#include "swatches/UniqueNames.h"
 #include "swatches/suites/CustomColorCalls.h"
 #include "swatches/suites/GradientCalls.h"
-#include "swatches/suites/NamingCalls.h"
 #include "swatches/suites/PatternCalls.h"
 #include "swatches/suites/SwatchGroupCalls.h"
 #include "swatches/suites/SwatchListCalls.h"
@@ -22,23 +22,12 @@ namespace {
 constexpr const char* kRGBName = "$$$/Palettor/Str/16803=R=%d G=%d B=%d";
 constexpr const char* kCMYKName = "$$$/Palettor/Str/16804=C=%d M=%d Y=%d K=%d";
 constexpr const char* kGrayName = "$$$/Palettor/Str/16805=K=%d";
-constexpr const char* kNewColorSwatch = "$$$/Palettor/Str/16604=New Color Swatch";
-constexpr const char* kNewGradientSwatch = "$$$/Palettor/Str/16605=New Gradient Swatch";
-constexpr const char* kNewPatternSwatch = "$$$/Palettor/Str/16606=New Pattern Swatch";
-constexpr const char* kUnnamedGradient = "Unnamed gradient";
-constexpr const char* kUnnamedPattern = "Unnamed Pattern";
-
-std::string Localize(const char* key)
-{
-    const char* eq = std::strchr(key, '=');
-    return eq ? std::string(eq + 1) : std::string(key);
-}
 
 int Percent(double v, int scale) { return static_cast<int>(v * scale + 0.5); }
 
 std::string Format(const char* key, std::initializer_list<int> values)
 {
-    std::string text = Localize(key);
+    std::string text = lm::Localize(key);
     std::string out;
     auto it = values.begin();
     for (size_t i = 0; i < text.size(); ++i) {
@@ -61,54 +50,12 @@ std::string CMYKName(double c, double m, double y, double k)
     return Format(kCMYKName, {Percent(c, 100), Percent(m, 100), Percent(y, 100), Percent(k, 100)});
 }
 
-bool StartsWith(const std::string& s, const char* prefix) { return s.rfind(prefix, 0) == 0; }
-
-LMBool SwatchNamed(const char* name, void*) { return lm::SwatchList.FindSwatchByName(nullptr, name) != nullptr; }
-
-bool SameDefinition(const LMColor& a, const LMColor& b)
-{
-    if (a.kind != b.kind) return false;
-    switch (a.kind) {
-    case kLMCustomColor: return a.c.c.color == b.c.c.color && a.c.c.tint == b.c.c.tint;
-    case kLMPatternColor: return a.c.p.pattern == b.c.p.pattern;
-    case kLMGradientColor: return a.c.b.gradient == b.c.b.gradient;
-    default: return false;
-    }
-}
-
-// A swatch of the document with this name, or whose colour uses this definition.
-bool NameOrDefinitionInUse(const LMColor& color, const std::string& name)
-{
-    const int32_t count = lm::SwatchList.CountSwatches();
-    for (int32_t i = 0; i < count; ++i) {
-        const LMSwatchHandle swatch = lm::SwatchList.GetNthSwatch(nullptr, i);
-        if (lm::SwatchList.GetSwatchName(swatch) == name) return true;
-        if (SameDefinition(color, lm::SwatchList.GetSwatchColor(swatch))) return true;
-    }
-    return false;
-}
-
 }  // namespace
 
 NameCounters& Counters()
 {
     static NameCounters counters;
     return counters;
-}
-
-SwatchKind KindOf(const LMColor& color)
-{
-    switch (color.kind) {
-    case kLMNoneColor: return SwatchKind::None;
-    case kLMGradientColor: return SwatchKind::Gradient;
-    case kLMPatternColor: return SwatchKind::Pattern;
-    case kLMCustomColor: {
-        auto def = lm::CustomColor.GetCustomColor(color.c.c.color);
-        if (def.flags & kLMCustomRegistrationColor) return SwatchKind::Registration;
-        return (def.flags & kLMCustomSpotColor) ? SwatchKind::Spot : SwatchKind::Global;
-    }
-    default: return SwatchKind::Process;
-    }
 }
 
 std::optional<std::string> DefaultColorName(const LMColor& color)
@@ -144,6 +91,14 @@ size_t NameLength(const std::string& utf8)
         units += (c >= 0xF0) ? 2 : 1;  // outside the basic plane: a surrogate pair
     }
     return units;
+}
+
+std::string FirstBytes(const std::string& utf8, size_t maxBytes)
+{
+    if (utf8.size() <= maxBytes) return utf8;
+    size_t end = maxBytes;
+    while (end > 0 && (static_cast<unsigned char>(utf8[end]) & 0xC0) == 0x80) --end;
+    return utf8.substr(0, end);
 }
 
 bool IsReservedName(const std::string& name)
@@ -195,50 +150,6 @@ LMErr ValidateGroupName(std::string& name, const std::string& currentName)
         const int32_t count = lm::SwatchGroup.CountGroups();
         for (int32_t i = 1; i < count; ++i)
             if (lm::SwatchGroup.GetGroupName(lm::SwatchGroup.GetNthGroup(nullptr, i)) == name) return kLMNameInUseErr;
-    } catch (const lm::Error& e) {
-        return e.code();
-    }
-    return kLMNoErr;
-}
-
-LMErr MakeSwatchDefinition(LMColor* colorIn, bool makeUnique, std::string& name, bool global, bool spot)
-{
-    if (!colorIn) return kLMBadParameterErr;
-    LMColor& color = *colorIn;
-    try {
-        bool missing = name.empty() || (color.kind == kLMGradientColor && StartsWith(name, kUnnamedGradient)) ||
-                       (color.kind == kLMPatternColor && StartsWith(name, kUnnamedPattern));
-        if (color.kind == kLMCustomColor && !missing && IsReservedName(name)) return kLMNameReservedErr;
-        bool definition =
-            color.kind == kLMPatternColor || color.kind == kLMCustomColor || color.kind == kLMGradientColor;
-        if (definition && !missing && !NameOrDefinitionInUse(color, name)) return kLMNoErr;
-
-        bool generated = false;
-        int32_t number = 0;
-        if (missing) {
-            std::optional<std::string> proposal;
-            if (color.kind != kLMPatternColor && color.kind != kLMGradientColor) proposal = DefaultColorName(color);
-            if (!proposal) {
-                auto& counters = Counters();
-                int32_t& counter = color.kind == kLMGradientColor  ? counters.gradient
-                                   : color.kind == kLMPatternColor ? counters.pattern
-                                                                   : counters.color;
-                const char* base = color.kind == kLMGradientColor  ? kNewGradientSwatch
-                                   : color.kind == kLMPatternColor ? kNewPatternSwatch
-                                                                   : kNewColorSwatch;
-                number = counter++;
-                proposal = Localize(base) + " " + std::to_string(number);
-                generated = true;
-            }
-            name = *proposal;
-        }
-        if (makeUnique && SwatchNamed(name.c_str(), nullptr)) {
-            int32_t next = generated ? number + 1 : 1;
-            name = lm::UniqueName.MakeUniqueName(name, int32_t(kMaxSwatchNameLength), generated, next, SwatchNamed,
-                                                 nullptr);
-        }
-
-        TakeDefinition(color, name, global, spot);
     } catch (const lm::Error& e) {
         return e.code();
     }

@@ -1,19 +1,15 @@
-// The swatch model as the plug-in relies on it: the kinds of swatch, default
-// and generated names, and the rules every place that names a swatch applies.
+// The swatch model as the plug-in relies on it: default and generated names, and the
+// rules every place that names a swatch applies.
 #pragma once
 
 #include "lmsdk/LMColor.h"
 #include "lmsdk/LMErrors.h"
+#include "swatches/SwatchKinds.h"
 
 #include <optional>
 #include <string>
 
 namespace swatches {
-
-enum class SwatchKind { None, Registration, Process, Global, Spot, Gradient, Pattern };
-
-// Throws lm::Error when the host cannot describe a custom colour.
-SwatchKind KindOf(const LMColor& color);
 
 // The default name of a colour, or none (spot colours, other custom models,
 // patterns, gradients, none).
@@ -26,15 +22,13 @@ std::string DisplayName(const std::string& name, const LMColor& color);
 inline constexpr size_t kMaxSwatchNameLength = 31;
 inline constexpr size_t kMaxGroupNameLength = 63;
 size_t NameLength(const std::string& utf8);
+// The longest start of the name that fits `maxBytes` bytes, ending between characters.
+std::string FirstBytes(const std::string& utf8, size_t maxBytes);
 
 // Trims spaces off the caller's name, then 0, "NAL!", "NAM?" or "NA~.". An empty
 // name passes here; callers refuse it with the empty-name message.
 LMErr ValidateSwatchName(const LMColor& color, std::string& name);
 bool IsReservedName(const std::string& name);
-
-// Prepares the colour and the name of a new swatch; may make a new custom
-// colour, gradient or pattern in the document. A null colour is "PARM".
-LMErr MakeSwatchDefinition(LMColor* color, bool makeUnique, std::string& name, bool global, bool spot);
 
 // The generated-name counters, one per kind, each starting at 1.
 struct NameCounters {

@@ -15,6 +15,7 @@
 #include "lmsdk/LMNotifierTypes.h"
 #include "swatches/DocumentSuites.h"
 #include "swatches/SwatchNames.h"
+#include "swatches/UniqueNames.h"
 #include "swatches/suites/UserCalls.h"
 
 #include <vector>
@@ -24,7 +25,7 @@ namespace {
 
 constexpr char kNewPatternName[] = "$$$/Palettor/Str/16806=New Pattern";
 // The longest pattern name the host stores.
-constexpr int32_t kMaxPatternNameLength = 31;
+constexpr size_t kMaxPatternNameLength = 31;
 
 // Host codes of defining a pattern and what the user is told.
 const char* PatternErrorText(LMErr code)
@@ -57,12 +58,6 @@ void Explain(LMErr code)
 {
     if (code == kLMUserCanceledErr) throw lm::Error(code);
     if (code) throw Refusal(code, PatternErrorText(code));
-}
-
-LMBool NameTaken(const char* name, void*)
-{
-    LMPatternHandle p = nullptr;
-    return lm::sPattern->GetPatternByName(name, &p) == kLMNoErr && p;
 }
 
 void AddPatternSwatch(LMPatternHandle pattern)
@@ -132,7 +127,7 @@ bool EmptyEdit(LMArtHandle group)
 void GiveEditName(LMPatternHandle pattern, const std::string& name)
 {
     char current[64] = "";
-    if (name.empty() || NameLength(name) > size_t(kMaxPatternNameLength) ||
+    if (name.empty() || NameLength(name) > kMaxPatternNameLength ||
         lm::sPattern->GetName(pattern, current, sizeof current))
         return;
     if (name != current && !lm::sPattern->SetName(pattern, name.c_str())) BroadcastListChange();
@@ -148,16 +143,11 @@ void ShowPatternError(LMErr code)
 
 LMErr UniquePatternName(const std::string& base, std::string* out)
 {
-    if (!NameTaken(base.c_str(), nullptr)) {
-        *out = base;
-        return kLMNoErr;
+    try {
+        *out = FreeName(base, kMaxPatternNameLength, PatternNameTaken);
+    } catch (const lm::Error& e) {
+        return e.code();
     }
-    char name[64];
-    int32_t number = 2;
-    if (LMErr e = lm::sUniqueName->MakeUniqueName(base.c_str(), kMaxPatternNameLength, false, &number, NameTaken,
-                                                  nullptr, name, sizeof name))
-        return e;
-    *out = name;
     return kLMNoErr;
 }
 

@@ -9,6 +9,7 @@
 #include "lmsdk/LMNotifierTypes.h"
 #include "lmsdk/LMUsageLogSuite.h"
 #include "swatches/SwatchNames.h"
+#include "swatches/UniqueNames.h"
 #include "swatches/suites/DocumentCalls.h"
 #include "swatches/suites/NamingCalls.h"
 #include "swatches/suites/PaintStyleCalls.h"

@@ -1,5 +1,6 @@
 #include "themes/panel/TintaraColorThemePanel.h"
 
+#include "base/Localize.h"
 #include "lmsdk/LMErrors.h"
 #include "ui/LMUIContext.h"
 
@@ -16,14 +17,6 @@ using namespace lm::themes;
 namespace {
 
 constexpr char kNoResultsRow[] = "$$$/Palettor/TintaraPanel/NoResultsFound/Str=  No Results Found";
-
-// What the user sees of a localisable text.
-std::string Shown(std::string_view key)
-{
-    if (key.substr(0, 4) != "$$$/") return std::string(key);
-    auto eq = key.find('=');
-    return eq == std::string_view::npos ? std::string(key) : std::string(key.substr(eq + 1));
-}
 
 double Rounded(double v) { return std::round(v * 10000.0) / 10000.0; }
 
@@ -170,7 +163,7 @@ std::string TintaraColorThemePanel::StateJson()
     w.Key("TintaraError");
     w.Int(model_.tintaraError());
     w.Key("email");
-    text(Shown(model_.email()));
+    text(lm::Localize(model_.email()));
     w.Key("search");
     text(model_.search());
     w.Key("shown");
@@ -194,11 +187,11 @@ std::string TintaraColorThemePanel::StateJson()
     w.EndArray();
     if (model_.listEnabled() && visible.empty()) {
         w.Key("row");
-        text(Shown(kNoResultsRow));
+        text(lm::Localize(kNoResultsRow));
     }
     w.Key("lastUpdate");
     auto time = model_.LastUpdateTime();
-    text(time ? Shown(kLastUpdateText) + " " + *time : Shown(kLastUpdateNoneText));
+    text(time ? lm::Localize(kLastUpdateText) + " " + *time : lm::Localize(kLastUpdateNoneText));
     w.Key("cache");
     text(services_.CachePath());
     w.EndObject();

@@ -14,7 +14,8 @@ extern "C" {
 typedef LMBool (*LMNameExistsProc)(const char* name, void* data);
 
 typedef struct LMUniqueNameSuite {
-    /* maxLength counts characters; the base is shortened so the numbered name fits.
+    /* maxLength counts UTF-16 units, as names are stored; the base is shortened, never
+       inside a character, so the numbered name fits.
        generated: the base already ends with a generated number, which is replaced.
        number: the first number tried (values below 1 start at 1); receives the number used. */
     LMErr (*MakeUniqueName)(const char* base, int32_t maxLength, LMBool generated, int32_t* number,

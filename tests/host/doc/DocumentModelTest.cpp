@@ -128,6 +128,15 @@ TEST_F(DocumentModel, UniqueNameTakesTheFirstFreeNumberAndFitsTheLimit)
         {"Color Group", 31, false, 1, "Color Group 2"},  // "Color Group 1" is taken
         {"New Color Swatch 4", 31, true, 5, "New Color Swatch 5"},
         {"ABCDEFGHIJKLMNOPQRSTUVWXYZabcdef", 31, false, 1, "ABCDEFGHIJKLMNOPQRSTUVWXYZabc 1"},
+        // The limit counts UTF-16 units: a character outside the basic plane takes two,
+        // and a shortened base never ends inside a character.
+        {"\u20ac\u20ac\u20ac\u20ac\u20ac\u20ac\u20ac\u20ac\u20ac\u20ac", 11, false, 1,
+         "\u20ac\u20ac\u20ac\u20ac\u20ac\u20ac\u20ac\u20ac\u20ac 1"},
+        {"\U0001F600\U0001F600\U0001F600\U0001F600\U0001F600", 11, false, 1,
+         "\U0001F600\U0001F600\U0001F600\U0001F600 1"},
+        {"a\U0001F600\U0001F600\U0001F600\U0001F600\U0001F600", 11, false, 1,
+         "a\U0001F600\U0001F600\U0001F600\U0001F600 1"},
+        {"ab\U0001F600\U0001F600\U0001F600\U0001F600\U0001F600", 11, false, 1, "ab\U0001F600\U0001F600\U0001F600 1"},
     };
     auto exists = [](const char* n, void*) -> LMBool { return std::string(n) == "Color Group 1"; };
     for (auto& c : cases) {

@@ -118,10 +118,10 @@ TEST_F(TouchPanelTest, TheTouchListShowsColourGroupsWithTheirSwatchesAndDeletesA
     EXPECT_EQ(items[5].parent, 4);
 
     // Only colour groups: the group and what it holds.
-    panel.SetVisibleKind(panel::kShowGroups);
+    panel.SetVisibleKind(swatches::kShowGroups);
     EXPECT_EQ(panel.List().Count(), 2u);
 
-    panel.SetVisibleKind(panel::kShowAll);
+    panel.SetVisibleKind(swatches::kShowAll);
     tk::events::selectRows(root, "multicolumntree", {4});
     commands.next.done = true;
     tk::events::click(root, "DeleteSwatch", 0);

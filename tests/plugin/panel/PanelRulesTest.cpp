@@ -144,7 +144,7 @@ TEST(PanelRules, ActionCodes)
     const std::pair<int, int32_t> codes[] = {{1, 1},  {2, 17},  {3, 2},   {4, 16},  {5, 3},  {6, 18}, {8, 11},
                                              {9, 9},  {11, 14}, {12, 13}, {13, 0},  {15, 6}, {16, 8}, {17, 7},
                                              {18, 5}, {19, 4},  {21, 0},  {22, 10}, {25, 0}, {26, 0}};
-    for (auto [item, code] : codes) EXPECT_EQ(ActionCode(item), code) << item;
+    for (auto [item, code] : codes) EXPECT_EQ(swatches::ActionCodeOf(item), code) << item;
 }
 
 }  // namespace

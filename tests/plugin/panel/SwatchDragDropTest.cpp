@@ -8,6 +8,7 @@
 #include "panel/SwatchDragDropAutomation.h"
 #include "panel/SwatchRename.h"
 #include "panel/ViewStyles.h"
+#include "swatches/SwatchNames.h"
 #include "toolkit/Controls.h"
 #include "toolkit/Events.h"
 #include "toolkit/SelectionView.h"
@@ -199,7 +200,7 @@ TEST_F(SwatchDragDropTest, ReplaceAsksAcrossKindsAndCancelLeavesBoth)
     auto alerts = m.alerts.take();
     ASSERT_EQ(alerts.size(), 1u);
     EXPECT_EQ(doc::localize(alerts[0].text), "Replace the color swatch with a pattern?");
-    EXPECT_EQ(v.view.GetList()->Rows()[size_t(v.Row("Red"))].kind, RowKind::Process);
+    EXPECT_EQ(v.view.GetList()->Rows()[size_t(v.Row("Red"))].kind, swatches::SwatchKind::Process);
 
     // The same kind needs no question; None is never replaced.
     v.Select({"Gray"});
@@ -208,7 +209,7 @@ TEST_F(SwatchDragDropTest, ReplaceAsksAcrossKindsAndCancelLeavesBoth)
     EXPECT_EQ(v.view.GetList()->Rows()[size_t(v.Row("Red"))].color.kind, kLMGrayColor);
     EXPECT_EQ(UndoText(), "Undo Swatch Changes");
     Event([&] { return v.Drag("Gray", v, v.Centre("[None]"), kReplaceModifier); });
-    EXPECT_EQ(v.view.GetList()->Rows()[0].kind, RowKind::None);
+    EXPECT_EQ(v.view.GetList()->Rows()[0].kind, swatches::SwatchKind::None);
 }
 
 TEST_F(SwatchDragDropTest, AnotherViewCopiesAndTheButtonsTakeOnlyTheirOwnDrags)
@@ -242,6 +243,42 @@ TEST_F(SwatchDragDropTest, AnotherViewCopiesAndTheButtonsTakeOnlyTheirOwnDrags)
     EXPECT_EQ(Names(b).size(), 11u);
 }
 
+TEST_F(SwatchDragDropTest, DroppedNamesKeepWholeCharacters)
+{
+    std::string twoByte, threeByte = std::string(21, 'a'), fourByte = "x", tooLong = "a";
+    for (int i = 0; i < 31; ++i) twoByte += "\u00e9";
+    for (int i = 0; i < 10; ++i) threeByte += "\u20ac";
+    for (int i = 0; i < 15; ++i) fourByte += "\U0001F600";
+    for (int i = 0; i < 30; ++i) tooLong += "\u20ac";
+    struct Case {
+        std::string name;
+        std::string copy;  // the copy's name in the other view
+    } cases[] = {
+        // At the limit of 31 UTF-16 units in 2-, 3- and 4-byte characters: a taken name is
+        // shortened between characters to make room for " 2".
+        {twoByte, twoByte.substr(0, 29 * 2) + " 2"},
+        {threeByte, threeByte.substr(0, 21 + 8 * 3) + " 2"},
+        {fourByte, fourByte.substr(0, 1 + 14 * 4) + " 2"},
+        // 91 bytes do not fit the drag record's 63: the name comes as the characters that do,
+        // and is then free.
+        {tooLong, tooLong.substr(0, 1 + 20 * 3)},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.copy);
+        Event([&] {
+            AddSwatch(c.name.c_str(), Rgb(0.2, 0.4, 0.6));
+            return 0;
+        });
+        DragView a, b;
+        a.Select({c.name});
+        Event([&] { return a.Drag(c.name, b, b.Centre("Ink")); });
+        b.Reload();
+        const std::string copy = Names(b)[size_t(b.Row("Ink")) - 1];
+        EXPECT_EQ(copy, c.copy);
+        EXPECT_LE(swatches::NameLength(copy), swatches::kMaxSwatchNameLength);
+    }
+}
+
 TEST_F(SwatchDragDropTest, AnotherDocumentGetsColoursAndBeepsForWhatCannotCome)
 {
     DragView a;
@@ -269,7 +306,7 @@ TEST_F(SwatchDragDropTest, AnotherDocumentGetsColoursAndBeepsForWhatCannotCome)
     Event([&] { return b.dd->ListEvent(drop, InsertionPoint{}, clip); });
     b.Reload();
     EXPECT_EQ(Names(b).back(), "Ink Spot");
-    EXPECT_EQ(b.view.GetList()->Rows().back().kind, RowKind::Spot);
+    EXPECT_EQ(b.view.GetList()->Rows().back().kind, swatches::SwatchKind::Spot);
 }
 
 TEST_F(SwatchDragDropTest, AutomationDropsOnTheDocumentAsASwatchByDefault)

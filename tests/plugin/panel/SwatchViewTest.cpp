@@ -36,22 +36,22 @@ TEST_F(SwatchView, RowsInViewOrderWithHeadersKindsAndIcons)
     ASSERT_EQ(list.Refresh(), 0);
     struct Expect {
         const char* name;
-        RowKind kind;
+        swatches::SwatchKind kind;
         uint16_t group, swatch;
         const char* typeIcon;
         const char* modeIcon;
     } expected[] = {
-        {"[None]", RowKind::None, 0, 0, "", "NoneSmallIcon"},
-        {"[Registration]", RowKind::Registration, 0, 1, "", "SP_RegistColor_Xs_N"},
-        {"Red", RowKind::Process, 0, 2, "", "SP_RGBColor_Xs_N"},
-        {"Gray", RowKind::Process, 0, 3, "", "SP_Grayscale_Xs_N"},
-        {"Global Blue", RowKind::Global, 0, 4, "SP_Global_Xs_N", "SP_RGBColor_Xs_N"},
-        {"Spot Green", RowKind::Spot, 0, 5, "SP_SpotColor_Xs_N", "SP_CMYKColor_Xs_N"},
-        {"Ramp", RowKind::Gradient, 0, 6, "", ""},
-        {"Bricks", RowKind::Pattern, 0, 7, "", ""},
-        {"Brand", RowKind::Group, 1, kGroupHeaderIndex, "", "SP_ColorGroups_Md_N"},
-        {"Ink", RowKind::Process, 1, 0, "", "SP_CMYKColor_Xs_N"},
-        {"Paper", RowKind::Process, 1, 1, "", "SP_RGBColor_Xs_N"},
+        {"[None]", swatches::SwatchKind::None, 0, 0, "", "NoneSmallIcon"},
+        {"[Registration]", swatches::SwatchKind::Registration, 0, 1, "", "SP_RegistColor_Xs_N"},
+        {"Red", swatches::SwatchKind::Process, 0, 2, "", "SP_RGBColor_Xs_N"},
+        {"Gray", swatches::SwatchKind::Process, 0, 3, "", "SP_Grayscale_Xs_N"},
+        {"Global Blue", swatches::SwatchKind::Global, 0, 4, "SP_Global_Xs_N", "SP_RGBColor_Xs_N"},
+        {"Spot Green", swatches::SwatchKind::Spot, 0, 5, "SP_SpotColor_Xs_N", "SP_CMYKColor_Xs_N"},
+        {"Ramp", swatches::SwatchKind::Gradient, 0, 6, "", ""},
+        {"Bricks", swatches::SwatchKind::Pattern, 0, 7, "", ""},
+        {"Brand", swatches::SwatchKind::Group, 1, kGroupHeaderIndex, "", "SP_ColorGroups_Md_N"},
+        {"Ink", swatches::SwatchKind::Process, 1, 0, "", "SP_CMYKColor_Xs_N"},
+        {"Paper", swatches::SwatchKind::Process, 1, 1, "", "SP_RGBColor_Xs_N"},
     };
     ASSERT_EQ(list.Count(), std::size(expected));
     for (size_t i = 0; i < list.Count(); ++i) {
@@ -75,11 +75,11 @@ TEST_F(SwatchView, KindFiltersChooseTheRows)
         int32_t kind;
         std::vector<std::string> rows;
     } cases[] = {
-        {kShowColors,
+        {swatches::kShowColors,
          {"[None]", "[Registration]", "Red", "Gray", "Global Blue", "Spot Green", "Brand", "Ink", "Paper"}},
-        {kShowGradients, {"Ramp"}},
-        {kShowPatterns, {"Bricks"}},
-        {kShowGroups, {"Brand", "Ink", "Paper"}},
+        {swatches::kShowGradients, {"Ramp"}},
+        {swatches::kShowPatterns, {"Bricks"}},
+        {swatches::kShowGroups, {"Brand", "Ink", "Paper"}},
     };
     for (auto& c : cases) {
         HeadlessView view;
@@ -102,7 +102,7 @@ TEST_F(SwatchView, FreshViewAndTheStyleRememberedPerKind)
     HeadlessView view;
     view.ReadPreferences(MemoryPreferences::Suite());
     EXPECT_EQ(view.GetViewStyle(), kSmallThumbnailView);
-    EXPECT_EQ(view.GetVisibleKind(), kShowAll);
+    EXPECT_EQ(view.GetVisibleKind(), swatches::kShowAll);
     EXPECT_FALSE(view.findShown);
 
     view.SetViewStyle(kMediumThumbnailView);
@@ -117,8 +117,8 @@ TEST_F(SwatchView, FreshViewAndTheStyleRememberedPerKind)
     // A style chosen while gradients show is remembered for gradients alone.
     view.ShowGradientSwatches();
     view.SetViewStyle(kLargeListView);
-    const int32_t remembered[kVisibleKindCount] = {1, 0, 4, 1, 3};
-    for (int32_t k = 0; k < kVisibleKindCount; ++k) EXPECT_EQ(view.RememberedStyle(k), remembered[k]) << k;
+    const int32_t remembered[swatches::kVisibleKindCount] = {1, 0, 4, 1, 3};
+    for (int32_t k = 0; k < swatches::kVisibleKindCount; ++k) EXPECT_EQ(view.RememberedStyle(k), remembered[k]) << k;
 }
 
 TEST_F(SwatchView, UpdateControlsDerivesTheVisibleKindFromTheFilter)
@@ -127,10 +127,13 @@ TEST_F(SwatchView, UpdateControlsDerivesTheVisibleKindFromTheFilter)
         swatches::KindFilter filter;
         int32_t kind;
     } cases[] = {
-        {{false, false, true, false, false}, kShowGradients}, {{false, false, false, true, false}, kShowPatterns},
-        {{false, false, true, true, false}, kShowGradients},  {{false, false, false, false, false}, kShowAll},
-        {{true, false, true, false, false}, kShowAll},        {{false, false, false, false, true}, kShowGroups},
-        {{false, true, false, false, false}, kShowColors},
+        {{false, false, true, false, false}, swatches::kShowGradients},
+        {{false, false, false, true, false}, swatches::kShowPatterns},
+        {{false, false, true, true, false}, swatches::kShowGradients},
+        {{false, false, false, false, false}, swatches::kShowAll},
+        {{true, false, true, false, false}, swatches::kShowAll},
+        {{false, false, false, false, true}, swatches::kShowGroups},
+        {{false, true, false, false, false}, swatches::kShowColors},
     };
     for (auto& c : cases) {
         HeadlessView view;
@@ -151,7 +154,7 @@ TEST_F(SwatchView, PreferencesRoundTrip)
     }
     HeadlessView view;
     view.ReadPreferences(MemoryPreferences::Suite());
-    EXPECT_EQ(view.GetVisibleKind(), kShowPatterns);
+    EXPECT_EQ(view.GetVisibleKind(), swatches::kShowPatterns);
     EXPECT_EQ(view.GetList()->GetViewStyle(), kLargeThumbnailView);
     EXPECT_TRUE(view.findShown);
     EXPECT_EQ(Names(*view.GetList()), std::vector<std::string>{"Bricks"});
@@ -160,22 +163,22 @@ TEST_F(SwatchView, PreferencesRoundTrip)
 TEST_F(SwatchView, SavedKindWithoutItsStyleTakesTheCurrentStyle)
 {
     auto& prefs = MemoryPreferences::Values();
-    prefs["View/VisibleKind"] = kShowColors;
+    prefs["View/swatches::VisibleKind"] = swatches::kShowColors;
     prefs["View/CurrentListStyle"] = kLargeListView;
     HeadlessView view;
     view.ReadPreferences(MemoryPreferences::Suite());
-    EXPECT_EQ(view.GetVisibleKind(), kShowColors);
+    EXPECT_EQ(view.GetVisibleKind(), swatches::kShowColors);
     EXPECT_EQ(view.GetViewStyle(), kLargeListView);
 }
 
 TEST_F(SwatchView, FlagOneKeepsOnlyTheStyleAndTheFindField)
 {
     auto& prefs = MemoryPreferences::Values();
-    prefs["Pop/VisibleKind"] = kShowGradients;
+    prefs["Pop/swatches::VisibleKind"] = swatches::kShowGradients;
     prefs["Pop/CurrentListStyle"] = kSmallListView;
     HeadlessView view(kNoKindPreferences, "Pop");
     view.ReadPreferences(MemoryPreferences::Suite());
-    EXPECT_EQ(view.GetVisibleKind(), kShowAll);
+    EXPECT_EQ(view.GetVisibleKind(), swatches::kShowAll);
     EXPECT_EQ(view.GetViewStyle(), kSmallListView);
 
     prefs.clear();

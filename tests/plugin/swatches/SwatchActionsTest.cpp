@@ -163,14 +163,14 @@ TEST_F(Actions, MenuCommandsRecordTheirCodeTitleAndDialogState)
         const char* title;
         int32_t dialog;
     } cases[] = {
-        {kMenuNewSwatch, {}, "New Swatch", 3},
-        {kMenuDelete, {1, false, false, false}, "Delete Swatch", 1},
-        {kMenuDelete, {2, false, false, false}, "Delete Swatches", 1},
-        {kMenuDelete, {1, true, false, false}, "Delete Color Group", 1},
-        {kMenuDuplicate, {3, false, false, false}, "Duplicate Swatches", 0},
-        {kMenuAddUsedColors, {0, false, true, false}, "Add Selected Colors", 0},
-        {kMenuSortByKind, {}, "Sort By Kind", 0},
-        {kMenuSpotColors, {0, false, false, true}, "Spot Color Options", 0},
+        {kNewSwatchItem, {}, "New Swatch", 3},
+        {kDeleteItem, {1, false, false, false}, "Delete Swatch", 1},
+        {kDeleteItem, {2, false, false, false}, "Delete Swatches", 1},
+        {kDeleteItem, {1, true, false, false}, "Delete Color Group", 1},
+        {kDuplicateItem, {3, false, false, false}, "Duplicate Swatches", 0},
+        {kAddUsedColorsItem, {0, false, true, false}, "Add Selected Colors", 0},
+        {kSortByKindItem, {}, "Sort By Kind", 0},
+        {kSpotColorsItem, {0, false, false, true}, "Spot Color Options", 0},
     };
     for (auto& c : cases) RecordMenuCommand(c.item, c.facts);
     RecordMenuCommand(13, {});  // Show Find Field records nothing
@@ -187,7 +187,7 @@ TEST_F(Actions, MenuCommandsRecordTheirCodeTitleAndDialogState)
     EXPECT_EQ(rec[7].params[Key("labs")].value, 1);
 
     FakeActions::get().recording = false;
-    RecordMenuCommand(kMenuNewSwatch, {});
+    RecordMenuCommand(kNewSwatchItem, {});
     EXPECT_EQ(rec.size(), std::size(cases));
 }
 

@@ -75,7 +75,7 @@ TEST_F(Commands, NewSwatchGoesAfterTheLastSelectedSwatchOfAGroupButNeverPutsAPat
     view.filter.patterns = false;
     Outcome out = NewSwatch(view, false, false, false);
     EXPECT_EQ(Names()[2], "Dots") << "patterns stay in the main list";
-    EXPECT_EQ(out.showKind, kShowPatternSwatches) << "the view switches to show the new kind";
+    EXPECT_EQ(out.showKind, kShowPatterns) << "the view switches to show the new kind";
 }
 
 TEST_F(Commands, DeleteRefusesWhenALockedSpotColourIsSelected)

@@ -1,5 +1,6 @@
 #include "SwatchFixture.h"
 
+#include "editor/DefinitionCopies.h"
 #include "swatches/SwatchNames.h"
 
 using namespace lumarch::testing;
