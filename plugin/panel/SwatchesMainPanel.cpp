@@ -2,12 +2,12 @@
 
 #include "lmsdk/LMNotifierTypes.h"
 #include "panel/FlyoutCommands.h"
+#include "panel/InlineRename.h"
 #include "panel/PanelFacts.h"
 #include "panel/PanelMenus.h"
 #include "panel/PanelRecording.h"
 #include "panel/PanelStateJson.h"
 #include "panel/PushToLibrary.h"
-#include "panel/SwatchRename.h"
 #include "panel/SwatchRows.h"
 #include "swatches/ActionCodes.h"
 #include "swatches/suites/DocumentCalls.h"
@@ -147,20 +147,11 @@ void SwatchesMainPanel<Base>::WireButtons()
 template <class Base>
 void SwatchesMainPanel<Base>::WireRename()
 {
-    auto* root = this->GetRoot();
-    if (fTree) {
-        fNameEditor = new tk::UI_InlineTextEdit;
-        fNameEditor->UI_SetNodeID("InlineNameEdit");
-        root->addChild(fNameEditor);
-        // While typing, the editor shows whether the name would be refused.
-        fNameEditor->onEdit([this](tk::UI_TextEdit& edit, tk::UI_TextEdit::Change change) {
-            if (change != tk::UI_TextEdit::Change::Typing || !fNameEditor->isEditing()) return;
-            std::string refusal = RenameRefusal(fRenameRow, tk::toText(edit.value()));
-            if (refusal.empty()) edit.clearError();
-            else edit.setError(tk::displayText(refusal));
-        });
-        fTree->setRenameHandler([this](tk::UI_SelectionView& view, int index) { return BeginRename(view, index); });
-    }
+    if (!fTree) return;
+    fRename = std::make_unique<InlineRename>(*this->GetRoot(), [this] { Reload(); });
+    fTree->setRenameHandler([this](tk::UI_SelectionView& view, int index) -> tk::UI_InlineTextEdit* {
+        return &view == ActiveView() ? fRename->Begin(view, index, *GetList()) : nullptr;
+    });
 }
 
 template <class Base>
@@ -201,33 +192,6 @@ void SwatchesMainPanel<Base>::WireMenus()
     if (auto* b = root->template findAs<tk::UI_Button>("SwatchTypesButton")) b->setPopupMenu(fKindsMenu);
     fLibrariesMenu = MakeLibrariesMenu();
     if (auto* b = root->template findAs<tk::UI_Button>("LibMenuButton")) b->setPopupMenu(fLibrariesMenu);
-}
-
-template <class Base>
-tk::UI_InlineTextEdit* SwatchesMainPanel<Base>::BeginRename(tk::UI_SelectionView& view, int index)
-{
-    const auto& rows = GetList()->Rows();
-    if (&view != ActiveView() || index < 0 || size_t(index) >= rows.size() || !MayRename(rows[size_t(index)]))
-        return nullptr;
-    const Row row = rows[size_t(index)];
-    tk::Rect r = view.rowRect(view.rowOfItem(index));
-    tk::Rect at = view.globalRect(), base = this->GetRoot()->globalRect();
-    r.x += at.x - base.x;
-    r.y += at.y - base.y - view.scrollOffset();
-    fNameEditor->clearError();
-    fNameEditor->beginEdit(row.name, r, [this, row](const std::string& text, bool committed) {
-        fNameEditor->clearError();
-        if (!committed) return;
-        auto outcome = RenameRow(row, text);
-        if (!outcome.refusal.empty()) {
-            if (lm::User.Available()) lm::User.WarningAlert(outcome.refusal.c_str());
-            fNameEditor->setValue(row.name);
-            return;
-        }
-        if (outcome.changed) Reload();
-    });
-    fRenameRow = row;
-    return fNameEditor;
 }
 
 template <class Base>

@@ -3,6 +3,7 @@
 // stroke swatch popups over LMUIBasePopupModalDialog.
 #pragma once
 
+#include "panel/InlineRename.h"
 #include "panel/PanelRules.h"
 #include "panel/PanelServices.h"
 #include "panel/SwatchDragDrop.h"
@@ -80,7 +81,6 @@ private:
     void WireMenus();
     void Fill();
     tk::UI_SelectionView* ActiveView() const;
-    tk::UI_InlineTextEdit* BeginRename(tk::UI_SelectionView& view, int index);
     // The one place after a handled flyout item or button: controls, popups, recording.
     void AfterHandled(const RecordedCommand& command, bool ok);
     void EnterPatternEditing(LMPatternHandle pattern);
@@ -88,8 +88,7 @@ private:
     tk::UI_SelectionView* fGrid = nullptr;
     tk::UI_SelectionView* fTree = nullptr;
     tk::UI_FindEditField* fFindField = nullptr;
-    tk::UI_InlineTextEdit* fNameEditor = nullptr;
-    Row fRenameRow;  // the row being renamed
+    std::unique_ptr<InlineRename> fRename;
     tk::MenuPtr fKindsMenu, fLibrariesMenu;
     std::unique_ptr<SwatchDragDrop> fDragDrop;
     bool fFilling = false;
