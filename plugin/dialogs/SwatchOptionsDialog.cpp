@@ -1,6 +1,7 @@
 #include "dialogs/SwatchOptionsDialog.h"
 
 #include "base/Error.h"
+#include "base/HostSuites.h"
 #include "dialogs/DialogServices.h"
 #include "lmsdk/LMErrors.h"
 #include "lmsdk/LMNotifierTypes.h"
@@ -90,8 +91,7 @@ SwatchOptionsDialog::SwatchOptionsDialog(std::vector<LMSwatchHandle> swatches, b
         LMUIAdamSheetBatch batch(*this);
         batch.SetCellBool("ShowPreview", true);
         batch.SetCellBool("EnablePreview", enablePreview);
-        batch.SetCellBool("IsCCLibraryEnabled",
-                          dialogs::FeatureEnabled(kBookFeature) && dialogs::GetServices().designLibrary);
+        batch.SetCellBool("IsCCLibraryEnabled", dialogs::FeatureEnabled(kBookFeature) && lm::sDesignLibrary);
         bool mixedType = spots > 0 && spots < int(swatches_.size());
         batch.SetCellBool("ShowMixedMode", mixedType);
         batch.SetCellNumber("ColorType", mixedType ? -1 : spots ? 2 : 1);
@@ -207,9 +207,9 @@ bool SwatchOptionsDialog::Apply()
             if ((code = ApplyTo(w, message)) != kLMNoErr) break;
         if (!code) {
             lm::Undo.SetUndoRedoText(kUndo, kRedo);
-            if (dialogs::GetServices().notifier) {
-                lm::Check(dialogs::GetServices().notifier->Notify(lm::notifier::kRedrawPalette, nullptr));
-                lm::Check(dialogs::GetServices().notifier->Notify(kUpdatePathStyle, nullptr));
+            if (lm::sNotifier) {
+                lm::Check(lm::sNotifier->Notify(lm::notifier::kRedrawPalette, nullptr));
+                lm::Check(lm::sNotifier->Notify(kUpdatePathStyle, nullptr));
             }
         }
     } catch (const lm::Error& e) {

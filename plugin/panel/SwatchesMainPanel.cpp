@@ -8,6 +8,7 @@
 #include "swatches/commands/SwatchActions.h"
 
 #include "base/Error.h"
+#include "base/HostSuites.h"
 #include "dialogs/ColorGroupOptionsDlg.h"
 #include "dialogs/SpotColorOptionsDialog.h"
 #include "dialogs/SwatchOptionsDialog.h"
@@ -119,8 +120,8 @@ void SwatchesMainPanel<Base>::Wire()
             if (&v != ActiveView()) return;
             auto result = GetList()->ApplyRow(index, modifiers, Side());
             if (!result.swatch) return;
-            if (IsPopup() && result.applied && GetServices().notifier)
-                GetServices().notifier->Notify(lm::notifier::kArtPropertiesChanged, nullptr);
+            if (IsPopup() && result.applied && lm::sNotifier)
+                lm::sNotifier->Notify(lm::notifier::kArtPropertiesChanged, nullptr);
             RecordedCommand c;
             c.swatchName = result.swatchName;
             if (result.applied && GetServices().record) GetServices().record(c);
@@ -610,7 +611,7 @@ std::optional<bool> SwatchesMainPanel<Base>::RunItem(int id, bool showDialog, co
 template <class Base>
 void SwatchesMainPanel<Base>::PushToDesignLibrary()
 {
-    auto* lib = GetServices().designLibrary;
+    auto* lib = lm::sDesignLibrary;
     const SwatchList& list = *GetList();
     struct Named {
         std::string name;
