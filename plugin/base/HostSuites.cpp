@@ -29,5 +29,6 @@ const LMTouchColorPanelSuite* sTouchColorPanel = nullptr;
 const LMPanelWindowSuite* sWindows = nullptr;
 const LMUsageLogSuite* sUsageLog = nullptr;
 const LMColorPaletteSuite* sColorPalette = nullptr;
+const LMDesignLibrarySuite* sDesignLibrary = nullptr;
 
 }  // namespace lm

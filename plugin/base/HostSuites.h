@@ -9,6 +9,7 @@
 #include "lmsdk/LMColorPaletteSuite.h"
 #include "lmsdk/LMContextSuite.h"
 #include "lmsdk/LMControlPanelSuite.h"
+#include "lmsdk/LMDesignLibrarySuite.h"
 #include "lmsdk/LMDragDropSuite.h"
 #include "lmsdk/LMFileFormatSuite.h"
 #include "lmsdk/LMFoldersSuite.h"
@@ -57,5 +58,6 @@ extern const LMTouchColorPanelSuite* sTouchColorPanel;
 extern const LMPanelWindowSuite* sWindows;
 extern const LMUsageLogSuite* sUsageLog;
 extern const LMColorPaletteSuite* sColorPalette;
+extern const LMDesignLibrarySuite* sDesignLibrary;
 
 }  // namespace lm

@@ -19,6 +19,7 @@ public:
     FillStrokeGroup(LMPluginRef plugin, int resourceId, std::string identifier, SwatchPopupOpener& popups,
                     FillStrokeController& controller);
 
+    FillStrokeControls& Controls() { return controls_; }
     void Refresh() { controls_.Refresh(); }
     void ShowStrokeWeight(double points) { controls_.ShowStrokeWeight(points); }
     void ClearStrokeWeight() { controls_.ClearStrokeWeight(); }

@@ -1,27 +1,11 @@
-// The host services the dialogs use beyond the document suites; the shell fills them at
-// start-up (tests fill them from a reference host). Any of them may be null.
+// What the dialogs ask of the host beyond the document suites, over the suites the plug-in
+// holds (base/HostSuites.h). Any of those may be missing: each helper then does nothing or
+// gives its fallback.
 #pragma once
-
-#include "lmsdk/LMDesignLibrarySuite.h"
-#include "lmsdk/LMNotifierSuite.h"
-#include "lmsdk/LMPluginSuites.h"
-#include "lmsdk/LMPreferenceSuite.h"
-#include "lmsdk/LMUsageLogSuite.h"
 
 #include <string>
 
 namespace dialogs {
-
-struct Services {
-    const LMPreferenceSuite* preference = nullptr;
-    const LMNotifierSuite* notifier = nullptr;
-    const LMUsageLogSuite* usageLog = nullptr;
-    const LMFeatureManagerSuite* features = nullptr;
-    const LMDesignLibrarySuite* designLibrary = nullptr;
-};
-
-void SetServices(const Services& services);
-const Services& GetServices();
 
 // Preference helpers with an empty prefix; a missing service or key gives the fallback.
 bool GetBooleanPreference(const char* key, bool fallback);

@@ -1,5 +1,6 @@
 #include "dialogs/LibraryRow.h"
 
+#include "base/HostSuites.h"
 #include "dialogs/DialogServices.h"
 #include "lmsdk/LMErrors.h"
 #include "toolkit/Value.h"
@@ -13,7 +14,7 @@ void LibraryRow::Fill(tk::UI_CheckBox& check, tk::UI_Popup& popup)
     popup.items().clear();
     libraries_.clear();
     check.setValue(GetBooleanPreference(kPreference, false));
-    auto* lib = GetServices().designLibrary;
+    auto* lib = lm::sDesignLibrary;
     if (!lib) return;
     int32_t count = 0, current = -1;
     if (lib->GetLibraries(&count) != kLMNoErr) count = 0;
@@ -53,7 +54,7 @@ void LibraryRow::Remember() const
 
 bool LibraryRow::AddIfChecked(const std::string& name, const LMColor& color)
 {
-    auto* lib = GetServices().designLibrary;
+    auto* lib = lm::sDesignLibrary;
     if (!lib || !check_ || !popup_ || !tk::truthy(check_->value()) || !check_->isEnabled()) return false;
     int chosen = int(tk::toNumber(popup_->value()));
     // A failing library call adds nothing; the swatch is made or changed all the same.

@@ -1,6 +1,7 @@
 #include "dialogs/NewSwatchDialog.h"
 
 #include "base/Error.h"
+#include "base/HostSuites.h"
 #include "base/Messages.h"
 #include "dialogs/DialogServices.h"
 #include "lmsdk/LMErrors.h"
@@ -22,7 +23,7 @@ NewSwatchDialog::NewSwatchDialog(const LMColor& color, const std::string& propos
         batch.SetCellNumber("ColorType", colorType);
         batch.SetCellBool("Global", global);
         batch.SetCellNumber("ColorModel", dialogs::PopupValueOf(dialogs::ModelOfColor(color)));
-        batch.SetCellBool("IsCCLibraryEnabled", dialogs::GetServices().designLibrary != nullptr);
+        batch.SetCellBool("IsCCLibraryEnabled", lm::sDesignLibrary != nullptr);
     }
     AddConditionalItems();
     if (auto mode = dialogs::EditorModeOf(dialogs::ModelOfColor(color))) editor_->setMode(*mode);

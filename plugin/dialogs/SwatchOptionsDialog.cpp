@@ -1,6 +1,7 @@
 #include "dialogs/SwatchOptionsDialog.h"
 
 #include "base/Error.h"
+#include "base/HostSuites.h"
 #include "dialogs/DialogServices.h"
 #include "editor/Settings.h"
 #include "editor/SwatchEdits.h"
@@ -61,8 +62,7 @@ SwatchOptionsDialog::SwatchOptionsDialog(std::vector<LMSwatchHandle> swatches, b
         LMUIAdamSheetBatch batch(*this);
         batch.SetCellBool("ShowPreview", true);
         batch.SetCellBool("EnablePreview", enablePreview);
-        batch.SetCellBool("IsCCLibraryEnabled",
-                          dialogs::FeatureEnabled(kBookFeature) && dialogs::GetServices().designLibrary);
+        batch.SetCellBool("IsCCLibraryEnabled", dialogs::FeatureEnabled(kBookFeature) && lm::sDesignLibrary);
         bool mixedType = spots > 0 && spots < int(swatches_.size());
         batch.SetCellBool("ShowMixedMode", mixedType);
         batch.SetCellNumber("ColorType", mixedType ? -1 : spots ? 2 : 1);

@@ -1,5 +1,7 @@
 #include "panel/PanelServices.h"
 
+#include "base/HostSuites.h"
+
 namespace panel {
 
 namespace {
@@ -16,20 +18,20 @@ const Services& GetServices() { return Current(); }
 bool ArtSelected()
 {
     LMBool on = 0;
-    auto* s = Current().artSelection;
+    auto* s = lm::sArtSelection;
     return s && s->IsArtSelected(&on) == 0 && on;
 }
 
 bool FeatureEnabled(const char* feature)
 {
     LMBool on = 0;
-    auto* f = Current().features;
+    auto* f = lm::sFeatureManager;
     return f && f->IsFeatureEnabled(feature, &on) == 0 && on;
 }
 
 void LogUsage(const char* feature, const char* context, const char* action)
 {
-    if (auto* u = Current().usageLog) u->Event(feature, context, action);
+    if (auto* u = lm::sUsageLog) u->Event(feature, context, action);
 }
 
 }  // namespace panel

@@ -1,12 +1,9 @@
-// What the Swatches panel needs of the host and of the plug-in object beyond the document
-// suites; the shell fills it at start-up. Any member may be empty.
+// What the Swatches panel needs of the plug-in object; the shell fills it when the application
+// starts. Any member may be empty. The host services it uses are the suites the plug-in
+// holds (base/HostSuites.h).
 #pragma once
 
-#include "lmsdk/LMArtSelectionSuite.h"
-#include "lmsdk/LMDesignLibrarySuite.h"
-#include "lmsdk/LMNotifierSuite.h"
-#include "lmsdk/LMPluginSuites.h"
-#include "lmsdk/LMUsageLogSuite.h"
+#include "lmsdk/LMTypes.h"
 #include "toolkit/Menu.h"
 
 #include <functional>
@@ -27,11 +24,6 @@ struct RecordedCommand {
 };
 
 struct Services {
-    const LMArtSelectionSuite* artSelection = nullptr;
-    const LMNotifierSuite* notifier = nullptr;
-    const LMUsageLogSuite* usageLog = nullptr;
-    const LMFeatureManagerSuite* features = nullptr;
-    const LMDesignLibrarySuite* designLibrary = nullptr;
     // Records a handled command while the host records actions.
     std::function<void(const RecordedCommand&)> record;
     // The plug-in object's parts the panel opens.

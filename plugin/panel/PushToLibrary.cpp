@@ -1,5 +1,6 @@
 #include "panel/PushToLibrary.h"
 
+#include "base/HostSuites.h"
 #include "panel/PanelServices.h"
 #include "swatches/suites/UserCalls.h"
 
@@ -10,7 +11,7 @@ namespace panel {
 
 void PushToDesignLibrary(const SwatchList& list)
 {
-    auto* lib = GetServices().designLibrary;
+    auto* lib = lm::sDesignLibrary;
     struct Named {
         std::string name;
         LMColor color;

@@ -1,5 +1,6 @@
 #include "panel/SwatchesMainPanel.h"
 
+#include "base/HostSuites.h"
 #include "lmsdk/LMNotifierTypes.h"
 #include "panel/FlyoutCommands.h"
 #include "panel/InlineRename.h"
@@ -88,8 +89,8 @@ void SwatchesMainPanel<Base>::WireViews()
             if (&v != ActiveView()) return;
             auto result = GetList()->ApplyRow(index, modifiers, Side());
             if (!result.swatch) return;
-            if (IsPopup() && result.applied && GetServices().notifier)
-                GetServices().notifier->Notify(lm::notifier::kArtPropertiesChanged, nullptr);
+            if (IsPopup() && result.applied && lm::sNotifier)
+                lm::sNotifier->Notify(lm::notifier::kArtPropertiesChanged, nullptr);
             if (result.applied) RecordAppliedSwatch(result.swatchName);
         });
         view->onDoubleClick([this](tk::UI_SelectionView&, int) { SwatchOptions(); });

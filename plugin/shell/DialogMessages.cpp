@@ -1,9 +1,7 @@
 #include "shell/DialogMessages.h"
 
 #include "base/Error.h"
-#include "base/HostSuites.h"
 #include "dialogs/ColorGroupOptionsDlg.h"
-#include "dialogs/DialogServices.h"
 #include "dialogs/NewSwatchDialog.h"
 #include "dialogs/SpotColorOptionsDialog.h"
 #include "dialogs/SwatchOptionsDialog.h"
@@ -21,36 +19,6 @@
 
 namespace lm {
 namespace {
-
-// The dialogs' services for one run; the design-library service is borrowed only meanwhile.
-class ServicesForRun {
-public:
-    ServicesForRun()
-    {
-        dialogs::Services s;
-        s.preference = sPreference;
-        s.notifier = sNotifier;
-        s.usageLog = sUsageLog;
-        s.features = sFeatureManager;
-        const void* lib = nullptr;
-        if (sBasic && sBasic->AcquireSuite(kLMDesignLibrarySuite, kLMDesignLibrarySuiteVersion, &lib) == kLMNoErr &&
-            lib) {
-            s.designLibrary = static_cast<const LMDesignLibrarySuite*>(lib);
-            held_ = true;
-        }
-        dialogs::SetServices(s);
-    }
-    ~ServicesForRun()
-    {
-        dialogs::SetServices({});
-        if (held_) sBasic->ReleaseSuite(kLMDesignLibrarySuite, kLMDesignLibrarySuiteVersion);
-    }
-    ServicesForRun(const ServicesForRun&) = delete;
-    ServicesForRun& operator=(const ServicesForRun&) = delete;
-
-private:
-    bool held_ = false;
-};
 
 const rapidjson::Value* Member(const rapidjson::Value& o, const char* key)
 {
@@ -136,7 +104,6 @@ LMErr RunSwatchDialogMessage(const char* params, std::string& result)
     rapidjson::StringBuffer buffer;
     rapidjson::Writer<rapidjson::StringBuffer> w(buffer);
     try {
-        ServicesForRun services;
         auto dialog = Make(Text(p, "dialog"), p);
         w.StartObject();
         if (auto* preview = Member(p, "preview"); preview && preview->IsBool() && preview->GetBool()) {

@@ -77,18 +77,21 @@ LMErr ControlPanelMessage(const char* selector, LMMessage* message)
 // Notifier and menu callers: run inside the plug-in's application context.
 LMErr ContextMessage(const char* selector, LMMessage* message)
 {
+    // Popped through the suite it was pushed with: the handler may take or give back the
+    // required suites, the context suite among them.
+    const LMAppContextSuite* suite = lm::sAppContext;
     LMAppContext context = nullptr;
-    bool pushed = lm::sAppContext && lm::sAppContext->PushAppContext(gPlugin->pluginRef(), &context) == 0;
+    bool pushed = suite && suite->PushAppContext(gPlugin->pluginRef(), &context) == 0;
     LMErr result = kLMNoErr;
     try {
         if (Is(selector, kLMNotifySelector)) result = gPlugin->Notify(message);
         else if (Is(selector, kLMUpdateSelector)) result = gPlugin->MenuUpdate(message->target.menuItem);
         else if (Is(selector, kLMGoSelector)) result = gPlugin->MenuCommand(message->target.menuItem);
     } catch (...) {
-        if (pushed) lm::sAppContext->PopAppContext(context);
+        if (pushed) suite->PopAppContext(context);
         throw;
     }
-    if (pushed) lm::sAppContext->PopAppContext(context);
+    if (pushed) suite->PopAppContext(context);
     return result;
 }
 

@@ -5,17 +5,17 @@
 #include "editor/Prompts.h"
 #include "editor/SwatchActions.h"
 #include "libraries/SaveLibrary.h"
+#include "libraries/panels/SwatchesLibraryDialog.h"
 #include "lmsdk/LMErrors.h"
 #include "lmsdk/LMFoldersSuite.h"
 #include "lmsdk/LMNotifierTypes.h"
 #include "panel/PanelServices.h"
+#include "panel/SwatchDragDrop.h"
 #include "panel/SwatchesDialog.h"
 #include "pattern/PatternOptionsDlg.h"
 #include "shell/MenuOptions.h"
 #include "shell/PalettorPlugin.h"
 #include "shell/SuiteSets.h"
-#include "shell/SwatchesPanelPort.h"
-#include "shell/Trace.h"
 #include "themes/panel/TintaraColorThemePanel.h"
 #include "ui/LMUIContext.h"
 #include "ui/LMUIResources.h"
@@ -94,6 +94,10 @@ private:
 LMErr PalettorPlugin::AddMenus()
 {
     Chain chain;
+    chain.run([&] {
+        return sMenu->AddMenuItem(fPluginRef, "Corvane Swatches Menu Item", "Tool Palettes",
+                                  "$$$/Palettor/Str/16508=Swatc&hes", menuoptions::kSwatchesItem, &fSwatchesItem);
+    });
     chain.run([&] {
         return sMenu->AddMenuItem(fPluginRef, "Corvane New Swatch Shortcut Menu", "Hidden Other Palette",
                                   "$$$/Palettor/ShortcutString/NewSwatch=New Swatch", menuoptions::kNewSwatchShortcut,
@@ -193,19 +197,20 @@ LMErr PalettorPlugin::SubscribeNotifiers()
         if (LMErr e = sNotifier->AddNotifier(fPluginRef, s.name, s.type, &ignored)) return e;
     }
     Chain stored;
+    LMNotifierHandle isolationChanged = nullptr, beforeIsolationChanged = nullptr, themesChanged = nullptr;
     stored.run([&] {
         return sNotifier->AddNotifier(fPluginRef, "Isolation Mode Changed", notifier::kIsolationModeChanged,
-                                      &fIsolationChangedNotifier);
+                                      &isolationChanged);
     });
     stored.run([&] {
         return sNotifier->AddNotifier(fPluginRef, "Before Isolation Mode Changed",
-                                      notifier::kBeforeIsolationModeChanged, &fBeforeIsolationChangedNotifier);
+                                      notifier::kBeforeIsolationModeChanged, &beforeIsolationChanged);
     });
     stored.run([&] {
         return sNotifier->AddNotifier(fPluginRef, "Tintara Color Themes Changed", notifier::kColorThemesChanged,
-                                      &fThemesChangedNotifier);
+                                      &themesChanged);
     });
-    fPatternEditor->SetIsolationNotifiers(fBeforeIsolationChangedNotifier, fIsolationChangedNotifier);
+    fPatternEditor.SetIsolationNotifiers(beforeIsolationChanged, isolationChanged);
     // Our own broadcast (the Swatch Options dialog's): without a subscription its repaint never runs.
     stored.run([&] {
         LMNotifierHandle ignored = nullptr;
@@ -217,7 +222,6 @@ LMErr PalettorPlugin::SubscribeNotifiers()
 LMErr PalettorPlugin::Startup(LMMessage*)
 {
     if (LMErr e = AcquireSuiteSet(sBasic, RequiredSuites(), fSuiteUseCount)) return e;
-    sPlugins->FindPlugin("CorvanePaintStyle", &fPaintStylePlugin);
     // Changes that must ask the user ask through the dialogs.
     swatches::SetPrompts(&dialogs::ThePrompts());
 
@@ -233,8 +237,9 @@ LMErr PalettorPlugin::Startup(LMMessage*)
         return kLMNoErr;
     });
     chain.run([&] {
-        if (LMErr e = fLibrariesSuite->Publish(fPluginRef)) return e;
-        if (LMErr e = fPatternEditor->Publish(fPluginRef)) return e;
+        fLibrariesSuite = std::make_unique<LibrariesSuite>(fCatalogue.libraries(), fPluginRef);
+        if (LMErr e = fLibrariesSuite->Publish()) return e;
+        if (LMErr e = fPatternEditor.Publish(fPluginRef)) return e;
         if (LMErr e = AllocateUtilsSuite()) return e;
         if (LMErr e = FillUtilsSuite()) return e;
         LMErr added = sSuites->AddSuite(fPluginRef, kUtilsSuiteName, 1, 1, fUtilsSuite);
@@ -242,19 +247,15 @@ LMErr PalettorPlugin::Startup(LMMessage*)
         return added;
     });
     chain.run([&] {
-        fFileFormats = std::make_unique<FileFormatHandler>();
-        return fFileFormats->Register(fPluginRef);
-    });
-    chain.run([&] {
-        fSwatchesPanel = std::make_unique<SwatchPanelHolder>("SwatchesPanel", 20000, 0);
-        return fSwatchesPanel->AddWindowMenuItem(fPluginRef);
+        fFormats = std::make_unique<LibraryFormats>();
+        return fFormats->Register(fPluginRef);
     });
     chain.run([&] { return AddMenus(); });
     if (chain.ok()) AddPatternMenus();
-    fCatalogue->SetPersistentPrefix(kPersistentPrefix);
-    chain.run([&] { return fCatalogue->Initialise(fPluginRef); });
+    fCatalogue.SetPersistentPrefix(kPersistentPrefix);
+    chain.run([&] { return fCatalogue.Initialise(fPluginRef); });
     SetUpLibraryMenus();
-    if (chain.ok()) fLibraryCountAtRebuild = fCatalogue->changeCount();
+    if (chain.ok()) fLibraryCountAtRebuild = fCatalogue.changeCount();
     if (sActionManager) {
         sBasic->ReleaseSuite(kLMActionManagerSuite, kLMActionManagerSuiteVersion);
         sActionManager = nullptr;
@@ -268,8 +269,7 @@ LMErr PalettorPlugin::Startup(LMMessage*)
     }
     chain.run([&] { return SubscribeNotifiers(); });
 
-    fDragDrop = std::make_unique<DragDropPart>();
-    fDragDrop->Register();
+    panel::RegisterDragTypes();
     // A failed step of the chain is the host's to know: it is the result.
     return chain.ok() ? kLMNoErr : chain.failure();
 }
@@ -278,13 +278,12 @@ void PalettorPlugin::SetUpLibraryMenus()
 {
     if (fLibraryMenusReady) return;
     fLibraryMenusReady = true;
-    fCatalogue->AddFolders(kLMFolderApplicationSwatches, 0);
-    fCatalogue->AddFolders(kLMFolderApplicationColorBooks, 0);
-    fCatalogue->AddFolders(kLMFolderUserSwatches, 1);
-    fCatalogue->AddFolders(kLMFolderUserSwatchGroups, 1);
+    fCatalogue.AddFolder(kLMFolderApplicationSwatches, false);
+    fCatalogue.AddFolder(kLMFolderApplicationColorBooks, false);
+    fCatalogue.AddFolder(kLMFolderUserSwatches, true);
+    fCatalogue.AddFolder(kLMFolderUserSwatchGroups, true);
     // Each folder's entries are put in order as it is scanned, so the lists are complete here.
-    fCatalogue->SetMenuGroup(fLibrariesMenuGroup);
-    if (fLibrariesMenuGroup && fSwatchLibrariesItem) fCatalogue->BuildMenus(fSwatchLibrariesItem);
+    if (fLibrariesMenuGroup && fSwatchLibrariesItem) fCatalogue.BuildMenus(fLibrariesMenuGroup, fSwatchLibrariesItem);
 }
 
 bool PalettorPlugin::NativeColorThemesEnabled()
@@ -313,135 +312,117 @@ void PalettorPlugin::SetToolkitContext(bool on)
     lmui::SetContext(context);
 }
 
+void PalettorPlugin::OpenOtherLibrary()
+{
+    lm::OpenOtherLibrary(fCatalogue.libraries(), true, nullptr,
+                         [this](CLMLibrary& e) { return fCatalogue.OpenLibrary(e); });
+}
+
 void PalettorPlugin::SetPanelServices(bool on)
 {
     panel::Services s;
     if (on) {
-        s.artSelection = sArtSelection;
-        s.notifier = sNotifier;
-        s.usageLog = sUsageLog;
-        s.features = sFeatureManager;
         s.openColorThemes = [this] {
-            if (fColorThemes && !fColorThemes->IsShown()) fColorThemes->ToggleShown();
+            auto* themes = fRunning ? fRunning->colorThemes.get() : nullptr;
+            if (themes && !themes->IsShown()) themes->ToggleShown();
         };
         s.saveLibrary = [this](bool exchange) {
             if (exchange) SaveSwatchesAsExchange(true);
-            else SaveSwatchesAsDocument(fCatalogue->libraries(), true);
+            else SaveSwatchesAsDocument(fCatalogue.libraries(), true);
         };
-        s.openOtherLibrary = [this] {
-            OpenOtherLibrary(fCatalogue->libraries(), true, nullptr,
-                             [this](CLMLibrary& e) { return fCatalogue->OpenLibrary(e); });
-        };
-        s.libraryMenuItems = [this] { return CatalogueMenuItems(fCatalogue->libraries()); };
+        s.openOtherLibrary = [this] { OpenOtherLibrary(); };
+        s.libraryMenuItems = [this] { return CatalogueMenuItems(fCatalogue.libraries()); };
         s.openLibrary = [this](int id) {
-            CLMLibrary* library = fCatalogue->libraries().ByMenuId(id);
-            if (library && !library->isFolder()) fCatalogue->OpenLibrary(*library);
+            CLMLibrary* library = fCatalogue.libraries().ByMenuId(id);
+            if (library && !library->isFolder()) fCatalogue.OpenLibrary(*library);
         };
         s.record = [](const panel::RecordedCommand& c) {
             if (c.swatchName) swatches::RecordSwatchApplied(*c.swatchName);
             else swatches::RecordCommand(c.code, c.title.c_str(), c.dialogState, c.allUsed, c.lab);
         };
         s.editPattern = [this](LMPatternHandle pattern) {
-            if (InPatternEditingMode()) return;
-            fPatternEditor->EditPattern(pattern);
-            fEditedPattern = fPatternEditor->EditedPattern();
+            if (!InPatternEditingMode()) fPatternEditor.EditPattern(pattern);
         };
         s.patternRenamed = [this](LMPatternHandle pattern, const std::string& name) {
-            if (pattern && pattern == fPatternEditor->EditedPattern())
-                if (auto* options = fPatternEditor->Options()) options->SetEditName(name);
+            if (pattern && pattern == fPatternEditor.EditedPattern())
+                if (auto* options = fPatternEditor.Options()) options->SetEditName(name);
         };
         s.refreshPopups = [this] {
-            for (auto* holder : {fFillPopup.get(), fStrokePopup.get()})
-                if (holder && holder->HasPanel()) holder->Reload();
+            if (!fRunning) return;
+            for (auto* popup : {fRunning->fillPopup.get(), fRunning->strokePopup.get()})
+                if (popup) popup->Reload();
         };
     }
     panel::SetServices(std::move(s));
 }
 
+void PalettorPlugin::AddControlGroups()
+{
+    // The host cannot take a group back: one added by an earlier application phase stays.
+    const std::string title = Localize("$$$/Palettor/Str/FillStrokeControlGroupName=Fill and Stroke");
+    if (!fFillStrokeGroupHandle)
+        sControlPanel->AddControlGroup(fPluginRef, controlpanel::FillStrokeControlGroup::kGroupName, title.c_str(),
+                                       &fFillStrokeGroupHandle);
+    if (!fTouchFillGroupHandle)
+        sControlPanel->AddControlGroup(fPluginRef, controlpanel::TouchFillStrokeControlGroup::kGroupName, title.c_str(),
+                                       &fTouchFillGroupHandle);
+}
+
 LMErr PalettorPlugin::OnApplicationStarted(LMMessage*)
 {
+    if (fRunning) return kLMNoErr;
     AcquireOptionalSet(sBasic, OptionalSuites());
     SetToolkitContext(true);
     SetPanelServices(true);
-    if (sControlPanel) {
-        fFillPopup = std::make_unique<SwatchPanelHolder>("FillPopup", 20001, panel::kFillPopupView);
-        fStrokePopup = std::make_unique<SwatchPanelHolder>("StrokePopup", 20002, panel::kStrokePopupView);
-    }
     LibraryPanels::Commands commands;
-    commands.otherLibrary = [this] {
-        OpenOtherLibrary(fCatalogue->libraries(), true, nullptr,
-                         [this](CLMLibrary& e) { return fCatalogue->OpenLibrary(e); });
-    };
-    commands.saveAsDocument = [this] { SaveSwatchesAsDocument(fCatalogue->libraries(), true); };
-    fCatalogue->SetPanelCommands(std::move(commands));
-    fCatalogue->BuildLibraryPanels();
-    fLibrariesSuite->SetLibraryPanels(fCatalogue->panels());
-    if (fSwatchesPanel) {
-        fSwatchesPanel->BuildPanel();
-        fSwatchesPort = std::make_unique<SwatchesPanelPort>(*fSwatchesPanel);
-        fLibrariesSuite->SetPanel(fSwatchesPort.get());
+    commands.otherLibrary = [this] { OpenOtherLibrary(); };
+    commands.saveAsDocument = [this] { SaveSwatchesAsDocument(fCatalogue.libraries(), true); };
+    fCatalogue.BuildLibraryPanels(std::move(commands));
+    fRunning = std::make_unique<RunningParts>(fPluginRef);
+    if (fLibrariesSuite) {
+        fLibrariesSuite->SetLibraryPanels(fCatalogue.panels());
+        fLibrariesSuite->SetPanel(fRunning->swatchesPort.get());
     }
-    if (fFillPopup) fFillPopup->BuildPanel();
-    if (fStrokePopup) fStrokePopup->BuildPanel();
-    fCatalogue->FinishStart();
+    fCatalogue.FinishStart();
 
-    LMErr result = sTimer->AddTimer(fPluginRef, kProgressTimer, kProgressTimerPeriod, &fProgressTimer);
-    if (!result) sTimer->SetActive(fProgressTimer, false);
+    LMErr result = kLMNoErr;
+    if (!fProgressTimer) {
+        result = sTimer->AddTimer(fPluginRef, kProgressTimer, kProgressTimerPeriod, &fProgressTimer);
+        if (!result) sTimer->SetActive(fProgressTimer, false);
+    }
 
     ConnectPatternOptions();
-    if (NativeColorThemesEnabled()) fColorThemes = std::make_unique<TintaraColorThemePanel>(fPluginRef, fProgressTimer);
-    if (sControlPanel) {
-        const std::string title = Localize("$$$/Palettor/Str/FillStrokeControlGroupName=Fill and Stroke");
-        // The host knows each group by its handle and hands the group's data back with it.
-        if (!fFillStrokeGroup) {
-            fFillStrokeGroup = std::make_unique<FillStrokeGroupPart>(fPluginRef, fFillPopup.get(), fStrokePopup.get());
-            sControlPanel->AddControlGroup(fPluginRef, controlpanel::FillStrokeControlGroup::kGroupName, title.c_str(),
-                                           &fFillStrokeGroupHandle);
-            fFillStrokeGroup->SetHandle(fFillStrokeGroupHandle);
-            if (fFillStrokeGroupHandle) sControlPanel->SetGroupData(fFillStrokeGroupHandle, fFillStrokeGroup.get());
-        }
-        if (!fTouchFillGroup) {
-            fTouchFillGroup = std::make_unique<TouchFillGroupPart>(fPluginRef);
-            sControlPanel->AddControlGroup(fPluginRef, controlpanel::TouchFillStrokeControlGroup::kGroupName,
-                                           title.c_str(), &fTouchFillGroupHandle);
-            fTouchFillGroup->SetHandle(fTouchFillGroupHandle);
-            if (fTouchFillGroupHandle) sControlPanel->SetGroupData(fTouchFillGroupHandle, fTouchFillGroup.get());
-        }
-    }
+    if (NativeColorThemesEnabled())
+        fRunning->colorThemes = std::make_unique<TintaraColorThemePanel>(fPluginRef, fProgressTimer);
+    if (sControlPanel) AddControlGroups();
+    BuildControlGroups(nullptr);
     if (sAppearance)
-        fAppearanceLink = std::make_unique<AppearanceLink>(fPluginRef, fFillPopup.get(), fStrokePopup.get());
+        fRunning->appearance = std::make_unique<AppearanceLink>(
+            fPluginRef, *static_cast<const LMAppearancePaletteSuite*>(sAppearance), *fRunning);
     return result;
 }
 
 void PalettorPlugin::OnApplicationShutdown()
 {
+    if (!fRunning) return;
     if (fUIRegistration && sUIUtility) sUIUtility->Unregister(fUIRegistration);
     fUIRegistration = nullptr;
-    fAppearanceLink.reset();
-    fFillStrokeGroup.reset();
-    fTouchFillGroup.reset();
-    fFillPopup.reset();
-    fStrokePopup.reset();
-    fColorThemes.reset();
-    fPatternEditor->ReleaseOptions();
-    fLibrariesSuite->SetLibraryPanels(nullptr);
-    fLibrariesSuite->SetPanel(nullptr);
-    fSwatchesPort.reset();
-    fCatalogue->CloseLibraries();
-    fSwatchesPanel.reset();
+    if (fLibrariesSuite) {
+        fLibrariesSuite->SetLibraryPanels(nullptr);
+        fLibrariesSuite->SetPanel(nullptr);
+    }
+    fRunning.reset();
+    fPatternEditor.ReleaseOptions();
+    fCatalogue.CloseLibraries();
     SetPanelServices(false);
-    fFileFormats.reset();
-    if (fDragDrop) fDragDrop->Stop();
-    // The touch colour panel must not keep a panel that is about to go.
-    if (sTouchColorPanel && (fTouchPanel || fMinimisedTouchPanel))
-        sTouchColorPanel->SetSwatchPanel(nullptr, kTouchPanelKind);
-    fTouchPanel.reset();
-    fMinimisedTouchPanel.reset();
-    fDesignLibraryFollower.reset();
+    fFormats.reset();
 }
 
 LMErr PalettorPlugin::Shutdown(LMMessage*)
 {
+    // Shut-down may come without the application-shutdown notifier: what runs goes first,
+    // while the window service and the toolkit context are still there.
+    OnApplicationShutdown();
     swatches::SetPrompts(nullptr);
     ClearUtilsSuite();
     // Withdrawn before its table is freed, so the host never holds a dangling table.
@@ -449,9 +430,9 @@ LMErr PalettorPlugin::Shutdown(LMMessage*)
     fUtilsSuiteAdded = false;
     if (fUtilsSuite && sBlock) sBlock->FreeBlock(fUtilsSuite);
     fUtilsSuite = nullptr;
-    fLibrariesSuite->Shutdown();
-    fPatternEditor->Shutdown();
-    fCatalogue->Shutdown();
+    fLibrariesSuite.reset();
+    fPatternEditor.Shutdown();
+    fCatalogue.Shutdown();
     if (fSelfAccess && sAccess) sAccess->ReleasePlugin(fSelfAccess);
     fSelfAccess = nullptr;
     if (sActionManager) {
@@ -469,9 +450,10 @@ LMErr PalettorPlugin::Shutdown(LMMessage*)
     return kLMNoErr;
 }
 
+// The parts keep what they registered with the host and take it back through the same
+// services, so the suites may go while unloaded.
 LMErr PalettorPlugin::Unload(LMMessage*)
 {
-    fSkinsRegistered = false;
     gPlugin = nullptr;
     if (sActionManager) {
         sBasic->ReleaseSuite(kLMActionManagerSuite, kLMActionManagerSuiteVersion);
@@ -490,7 +472,5 @@ LMErr PalettorPlugin::Reload(LMMessage*)
         sActionManager = static_cast<const LMActionManagerSuite*>(table);
     AcquireOptionalSet(sBasic, OptionalSuites());
     SetToolkitContext(true);
-    SetPanelServices(true);
-    fSkinsRegistered = true;
     return kLMNoErr;
 }

@@ -6,9 +6,9 @@
 #include "shell/DialogMessages.h"
 #include "shell/PalettorPlugin.h"
 #include "shell/SuiteSets.h"
-#include "shell/Trace.h"
 #include "swatches/suites/StyleCalls.h"
 #include "themes/panel/TintaraColorThemePanel.h"
+#include "ui/LMUIContext.h"
 
 using namespace lm;
 
@@ -26,25 +26,25 @@ void PalettorPlugin::LogUsage(const char* context, const char* action)
 LMErr PalettorPlugin::MenuCommand(LMMenuItemHandle item)
 {
     if (!item) return kLMNoErr;
-    const bool optionsShown = fPatternEditor->OptionsShown();
+    const bool optionsShown = fPatternEditor.OptionsShown();
     if (item == fColorThemesItem) {
-        if (NativeColorThemesEnabled()) {
-            if (fColorThemes) fColorThemes->ToggleShown();
-        } else {
-            // Stand-in until the extension service opens the web Color Themes panel.
-            Trace::add("ColorThemesExtension.Toggle");
-        }
+        // Without the native panel the host's extension service would show the web panel,
+        // which this host does not have.
+        if (fRunning && fRunning->colorThemes) fRunning->colorThemes->ToggleShown();
     } else if (item == fNewSwatchShortcut) {
-        if (fSwatchesPanel) {
-            // New Swatch with its dialog: from the panel's view when it has one, else over the
-            // whole document.
-            if (auto* docked = fSwatchesPanel->Docked()) docked->NewSwatch(true, false, false);
-            else swatches::NewSwatch(swatches::ViewState{}, true, false, false);
-            fSwatchesPanel->Reload();
+        // New Swatch with its dialog: from the panel's view when it has one, else over the
+        // whole document.
+        if (auto* panel = SwatchesPanel()) {
+            panel->NewSwatch(true, false, false);
+            panel->Reload();
+        } else {
+            swatches::NewSwatch(swatches::ViewState{}, true, false, false);
         }
-    } else if (fSwatchesPanel && item == fSwatchesPanel->menuItem()) {
-        if (fSwatchesPanel->IsShown()) fSwatchesPanel->Hide();
-        else fSwatchesPanel->Show();
+    } else if (item == fSwatchesItem) {
+        if (auto* panel = SwatchesPanel()) {
+            if (panel->IsShown()) panel->Hide();
+            else panel->Show();
+        }
     } else if (item == fMakePatternItem) {
         if (InPatternEditingMode()) {
             LogUsage(kPatternMenu, "Save a Copy Selected");
@@ -52,9 +52,7 @@ LMErr PalettorPlugin::MenuCommand(LMMenuItemHandle item)
             LogUsage(kPatternMenu, "Make Pattern Selected");
             LogUsage("Enter", "Make in Object Pattern Menu");
         }
-        fPatternEditor->Tell("Make");
-        fPatternEditor->MakePattern();
-        fEditedPattern = fPatternEditor->EditedPattern();
+        fPatternEditor.MakePattern();
     } else if (item == fEditPatternItem) {
         if (InPatternEditingMode()) {
             LogUsage(kPatternMenu,
@@ -63,21 +61,16 @@ LMErr PalettorPlugin::MenuCommand(LMMenuItemHandle item)
             LogUsage(kPatternMenu, "Edit Pattern Selected");
             LogUsage("Enter", "Edit Pattern in Object Pattern Menu");
         }
-        fPatternEditor->Tell("Edit");
-        if (InPatternEditingMode()) {
-            fPatternEditor->ShowOptions(!optionsShown);
-        } else if (LMPatternHandle pattern = SelectedPatternSwatch()) {
-            fPatternEditor->EditPattern(pattern);
-            fEditedPattern = fPatternEditor->EditedPattern();
-        }
+        if (InPatternEditingMode()) fPatternEditor.ShowOptions(!optionsShown);
+        else if (LMPatternHandle pattern = SelectedPatternSwatch()) fPatternEditor.EditPattern(pattern);
     } else if (item == fPatternOptionsItem) {
         LogUsage(kPatternMenu, optionsShown ? "Pattern Options Panel Deselected" : "Pattern Options Panel Selected");
-        fPatternEditor->ShowOptions(!optionsShown);
+        fPatternEditor.ShowOptions(!optionsShown);
     } else if (item == fTileColorItem) {
         LogUsage(kPatternMenu, "Tile Edge Color Selected");
-        fPatternEditor->TileEdgeColor(SelectedPatternSwatch());
+        fPatternEditor.TileEdgeColor(SelectedPatternSwatch());
     } else {
-        fCatalogue->ToggleLibraryOfItem(item);
+        fCatalogue.ToggleLibraryOfItem(item);
     }
     return kLMNoErr;
 }
@@ -87,10 +80,15 @@ LMErr PalettorPlugin::MenuUpdate(LMMenuItemHandle item)
     RequiredSuitesUse use(fSuiteUseCount);
     if (use.result()) return use.result();
     if (item && item == fColorThemesItem) {
-        bool shown = NativeColorThemesEnabled() && fColorThemes != nullptr;
+        sMenu->Check(item, fRunning && fRunning->colorThemes);
+    } else if (item && item == fSwatchesItem) {
+        bool shown = false;
+        try {
+            shown = SwatchesPanel() && SwatchesPanel()->IsShown();
+        } catch (const lmui::Error&) {
+            // Without the window service the panel is not shown.
+        }
         sMenu->Check(item, shown);
-    } else if (item && fSwatchesPanel && item == fSwatchesPanel->menuItem()) {
-        fSwatchesPanel->UpdateMenuItem(item);
         SetUpLibraryMenus();
     } else if (item && item == fMakePatternItem) {
         LMErr e = sMenu->SetItemText(item, InPatternEditingMode() ? "$$$/Palettor/Str/SaveCopy=&Save a Copy"
@@ -100,7 +98,7 @@ LMErr PalettorPlugin::MenuUpdate(LMMenuItemHandle item)
         if (!e && canMake) sMenu->Enable(item);
         else sMenu->Disable(item);
     } else if (item && (item == fEditPatternItem || item == fPatternOptionsItem)) {
-        const bool optionsShown = fPatternEditor->OptionsShown();
+        const bool optionsShown = fPatternEditor.OptionsShown();
         const bool editing = InPatternEditingMode();
         LMErr e = sMenu->SetItemText(fEditPatternItem, editing ? "$$$/Palettor/Str/ShowOptions=Show &Options"
                                                                : "$$$/Palettor/Str/EditPattern=Edit &Pattern");
@@ -110,9 +108,9 @@ LMErr PalettorPlugin::MenuUpdate(LMMenuItemHandle item)
         if (!e && canEdit) sMenu->Enable(fEditPatternItem);
         else sMenu->Disable(fEditPatternItem);
     }
-    if (item && fCatalogue->IsRefreshItem(item) && fCatalogue->changeCount() != fLibraryCountAtRebuild) {
-        fCatalogue->BuildMenus(fSwatchLibrariesItem);
-        fLibraryCountAtRebuild = fCatalogue->changeCount();
+    if (item && fCatalogue.IsRefreshItem(item) && fCatalogue.changeCount() != fLibraryCountAtRebuild) {
+        fCatalogue.BuildMenus(fLibrariesMenuGroup, fSwatchLibrariesItem);
+        fLibraryCountAtRebuild = fCatalogue.changeCount();
     }
     return use.release();
 }

@@ -1,4 +1,5 @@
-// The reaction to host notifications: which parts are told, in which order.
+// The reaction to host notifications: which parts hear of what, in which order.
+#include "base/Error.h"
 #include "base/HostSuites.h"
 #include "editor/Commands.h"
 #include "lmsdk/LMErrors.h"
@@ -8,104 +9,109 @@
 #include "shell/DialogMessages.h"
 #include "shell/PalettorPlugin.h"
 #include "shell/SuiteSets.h"
-#include "shell/Trace.h"
+#include "swatches/suites/DocumentCalls.h"
 #include "themes/panel/TintaraColorThemePanel.h"
 
 #include <cstring>
+#include <optional>
 
 using namespace lm;
 
 namespace {
 bool Is(const char* a, const char* b) { return std::strcmp(a, b) == 0; }
+
+// The front document, or nothing when it cannot be asked for.
+std::optional<LMDocumentHandle> FrontDocument()
+{
+    if (!Document.Available()) return std::nullopt;
+    try {
+        return Document.GetDocument();
+    } catch (const Error&) {
+        return std::nullopt;
+    }
+}
 }  // namespace
 
 bool PalettorPlugin::IsFrontDocumentCurrent()
 {
-    LMDocumentHandle front = nullptr;
-    return GetFrontDocument(&front) == kLMNoErr && front == fCurrentDocument;
-}
-
-void PalettorPlugin::RefreshControlGroups()
-{
-    if (fFillStrokeGroup) fFillStrokeGroup->Refresh();
-    if (fTouchFillGroup) fTouchFillGroup->Refresh();
-    if (fAppearanceLink) fAppearanceLink->Refresh();
+    auto front = FrontDocument();
+    return front && *front == fCurrentDocument;
 }
 
 void PalettorPlugin::UpdateStrokeWeight()
 {
+    if (!fRunning) return;
     double weight = 0;
     if (CurrentStrokeWeight(&weight)) {
-        if (fFillStrokeGroup) fFillStrokeGroup->ShowStrokeWeight(weight);
-        if (fAppearanceLink) fAppearanceLink->ShowStrokeWeight(weight);
-        fStrokeWeightCleared = 0;
+        fRunning->ForEachFillStroke([&](controlpanel::FillStrokeControls& c) { c.ShowStrokeWeight(weight); });
+        fStrokeWeightCleared = false;
     } else if (!fStrokeWeightCleared) {
-        if (fFillStrokeGroup) fFillStrokeGroup->ClearStrokeWeight();
-        if (fAppearanceLink) fAppearanceLink->ClearStrokeWeight();
-        fStrokeWeightCleared = 1;
+        fRunning->ForEachFillStroke([](controlpanel::FillStrokeControls& c) { c.ClearStrokeWeight(); });
+        fStrokeWeightCleared = true;
     }
 }
 
 void PalettorPlugin::DocumentReaction(const char* type)
 {
     if (fImporting) {
-        MarkChangedDuringImport();
+        fChangedDuringImport = true;
         return;
     }
     bool skipPanels = false;
     if (!Is(type, notifier::kSwatchListChanged)) {
-        LMDocumentHandle front = nullptr;
-        if (GetFrontDocument(&front) == kLMNoErr) {
-            if (front == fCurrentDocument) skipPanels = Is(type, notifier::kDocumentClosed);
-            else fCurrentDocument = front;
+        if (auto front = FrontDocument()) {
+            if (*front == fCurrentDocument) skipPanels = Is(type, notifier::kDocumentClosed);
+            else fCurrentDocument = *front;
         }
     }
-    fLibrariesSuite->DropCachedLibraries();
-    fCatalogue->ReloadLibraryPanels();
-    if (skipPanels) return;
-    if (fSwatchesPanel) fSwatchesPanel->Reload();
-    if (fFillPopup && fFillPopup->HasPanel()) fFillPopup->Reload();
-    if (fStrokePopup && fStrokePopup->HasPanel()) fStrokePopup->Reload();
+    if (fLibrariesSuite) fLibrariesSuite->DropCache();
+    if (auto* libraries = fCatalogue.panels()) libraries->ReloadAll();
+    if (skipPanels || !fRunning) return;
+    fRunning->ForEachView([](auto& view) { view.Reload(); });
     RefreshControlGroups();
     UpdateStrokeWeight();
-    fPatternEditor->Refresh();
-    if (fTouchPanel) fTouchPanel->ReloadList();
-    if (fMinimisedTouchPanel) fMinimisedTouchPanel->ReloadList();
+    fPatternEditor.Refresh();
+    for (auto* touch : {fRunning->touchPanel.get(), fRunning->minimisedTouchPanel.get()})
+        if (touch) touch->ReloadList();
 }
 
 void PalettorPlugin::SelectionReaction(const char* type, void* data)
 {
-    if (!IsFrontDocumentCurrent()) return;
-    if (fSwatchesPanel && (!data || data != fLastSelectionDatum)) {
-        fSwatchesPanel->SelectFromCurrentPaint();
-        if (fFillPopup && fFillPopup->HasPanel()) fFillPopup->HighlightFill();
-        if (fStrokePopup && fStrokePopup->HasPanel()) fStrokePopup->HighlightStroke();
-        if (fTouchPanel) fTouchPanel->HighlightActivePaint();
-        if (fMinimisedTouchPanel) fMinimisedTouchPanel->HighlightActivePaint();
+    if (!IsFrontDocumentCurrent() || !fRunning) return;
+    if (fRunning->swatches && (!data || data != fLastSelectionDatum)) {
+        // A popup's side decides which paint it follows.
+        fRunning->ForEachView([](auto& view) { view.SelectFromCurrentPaint(); });
+        for (auto* touch : {fRunning->touchPanel.get(), fRunning->minimisedTouchPanel.get()})
+            if (touch) touch->HighlightActivePaint();
         RefreshControlGroups();
-        fPatternEditor->Refresh();
+        fPatternEditor.Refresh();
         fLastSelectionDatum = data;
     }
     if (!Is(type, notifier::kPaintStyleChanged)) RefreshControlGroups();
     UpdateStrokeWeight();
 }
 
+// Rows carry their definitions' names and colours, so a changed definition reloads them.
 void PalettorPlugin::DefinitionReaction()
 {
     if (!IsFrontDocumentCurrent()) return;
-    if (fSwatchesPanel) fSwatchesPanel->UpdateDefinitions();
-    if (fFillPopup && fFillPopup->IsShown()) fFillPopup->UpdateDefinitions();
-    if (fStrokePopup && fStrokePopup->IsShown()) fStrokePopup->UpdateDefinitions();
-    fPatternEditor->Refresh();
+    if (fRunning) fRunning->ForEachView([](auto& view) { view.Reload(); });
+    fPatternEditor.Refresh();
 }
 
 void PalettorPlugin::RepaintAll(bool redraw)
 {
-    fCatalogue->RepaintLibraryPanels();
-    if (fSwatchesPanel) fSwatchesPanel->Repaint();
-    if (fFillPopup) fFillPopup->Repaint();
-    if (fStrokePopup) fStrokePopup->Repaint();
+    if (auto* libraries = fCatalogue.panels()) libraries->RepaintAll();
+    if (!fRunning) return;
+    fRunning->ForEachView([](auto& view) { view.Repaint(); });
     if (redraw) RefreshControlGroups();
+}
+
+void PalettorPlugin::RefreshControlGroups()
+{
+    if (!fRunning) return;
+    fRunning->ForEachFillStroke([](controlpanel::FillStrokeControls& c) { c.Refresh(); });
+    if (fRunning->touchFillGroup) fRunning->touchFillGroup->Refresh();
 }
 
 LMErr PalettorPlugin::Notify(LMMessage* message)
@@ -120,28 +126,17 @@ LMErr PalettorPlugin::Notify(LMMessage* message)
         return false;
     };
     using namespace notifier;
+    auto* themes = fRunning ? fRunning->colorThemes.get() : nullptr;
 
-    if (Is(type, kColorPaletteAvailable)) {
-        fColorPalette = true;
-    } else if (Is(type, kTouchColorPanelAvailable)) {
-        // The old panels go first: the new ones take their window identifiers.
-        fTouchPanel.reset();
-        fMinimisedTouchPanel.reset();
-        fTouchPanel = std::make_shared<TouchPanelPart>("TouchPanel", fPluginRef, false);
-        fMinimisedTouchPanel = std::make_shared<TouchPanelPart>("MinimisedTouchPanel", fPluginRef, true);
-        if (sTouchColorPanel)
-            for (auto* part : {fTouchPanel.get(), fMinimisedTouchPanel.get()})
-                if (void* panel = part->LentPanel()) sTouchColorPanel->SetSwatchPanel(panel, kTouchPanelKind);
+    if (Is(type, kTouchColorPanelAvailable)) {
+        if (fRunning) fRunning->MakeTouchPanels();
     } else if (Is(type, kSwatchListChangedInternally)) {
-        if (fSwatchesPanel) fSwatchesPanel->Repaint();
-        if (fFillPopup) fFillPopup->Repaint();
-        if (fStrokePopup && fStrokePopup->IsShown()) fStrokePopup->Repaint();
+        if (fRunning) fRunning->ForEachView([](auto& view) { view.Repaint(); });
     } else if (isAny({kDocumentOpened, kDocumentNew})) {
-        if (InPatternEditingMode()) fPatternEditor->RefreshEditState();
+        if (InPatternEditingMode()) fPatternEditor.RefreshEditState();
     } else if (isAny({kDocumentChanged, kDocumentClosed, kSwatchListChanged})) {
         DocumentReaction(type);
     } else if (Is(type, kApplicationStarted)) {
-        fSkinsRegistered = true;
         OnApplicationStarted(message);
     } else if (Is(type, kReplaceColor)) {
         if (auto* pairs = static_cast<const LMReplaceColorPairs*>(data))
@@ -153,43 +148,38 @@ LMErr PalettorPlugin::Notify(LMMessage* message)
     } else if (Is(type, kColorCalibrationChanged)) {
         RepaintAll(false);
     } else if (Is(type, kSpotColorModeChanged)) {
-        fCatalogue->TakeOverSpotMode();
+        if (auto* libraries = fCatalogue.panels()) libraries->TakeOverSpotMode();
     } else if (Is(type, kRedrawPalette)) {
         RepaintAll(true);
     } else if (Is(type, kBeginImportStyles)) {
-        fImporting = 1;
+        fImporting = true;
     } else if (Is(type, kEndImportStyles)) {
-        fImporting = 0;
-        if (fChangedDuringImport) {
-            for (auto* holder : {fSwatchesPanel.get(), fFillPopup.get(), fStrokePopup.get()})
-                if (holder) holder->Reload();
-        }
-        fChangedDuringImport = 0;
+        fImporting = false;
+        if (fChangedDuringImport && fRunning) fRunning->ForEachView([](auto& view) { view.Reload(); });
+        fChangedDuringImport = false;
     } else if (isAny({kCreateNewSwatch, kCreateNewSwatchDefault})) {
-        if (fSwatchesPanel && fSwatchesPanel->HasPanel()) {
-            if (auto* view = fSwatchesPanel->View()) view->NewSwatch(Is(type, kCreateNewSwatch), false, false);
-            fSwatchesPanel->Reload();
+        if (auto* panel = SwatchesPanel()) {
+            panel->NewSwatch(Is(type, kCreateNewSwatch), false, false);
+            panel->Reload();
         }
     } else if (Is(type, kPreferenceChanged)) {
-        if (fFillStrokeGroup) fFillStrokeGroup->ReadStrokeUnits();
-        if (fAppearanceLink) fAppearanceLink->ReadStrokeUnits();
+        if (fRunning) fRunning->ForEachFillStroke([](controlpanel::FillStrokeControls& c) { c.ReadStrokeUnits(); });
     } else if (isAny({kIsolationModeChanged, kBeforeIsolationModeChanged})) {
-        fPatternEditor->IsolationChanged(Is(type, kBeforeIsolationModeChanged), data);
-        fEditedPattern = fPatternEditor->EditedPattern();
+        fPatternEditor.IsolationChanged(Is(type, kBeforeIsolationModeChanged), data);
     } else if (Is(type, kApplicationShutdown)) {
         OnApplicationShutdown();
     } else if (Is(type, kAppearanceBeforeUpdate)) {
         UpdateStrokeWeight();
     } else if (Is(type, kCloudLibraryRefresh)) {
-        fCatalogue->RefreshCloudAndUserLists();
+        fCatalogue.RefreshCloudAndUserLists();
     } else if (Is(type, kColorThemesChanged)) {
-        if (fColorThemes && data) fColorThemes->ThemesChanged(*static_cast<const LMColorThemesDownload*>(data));
-    } else if (isAny({kAllPluginsStopping, kAllPluginsStarted})) {
-        if (fColorThemes) Trace::add(std::string("ColorThemes.") + type);
+        if (themes && data) themes->ThemesChanged(*static_cast<const LMColorThemesDownload*>(data));
     } else if (Is(type, kIMSConnectionEstablished)) {
-        if (fColorThemes && data) fColorThemes->ConnectionEstablished(*static_cast<int32_t*>(data));
+        if (themes && data) themes->ConnectionEstablished(*static_cast<int32_t*>(data));
     } else if (Is(type, kDesignLibraryListUpdated)) {
-        if (fDesignLibraryFollower) fDesignLibraryFollower->Tell("LibrariesChanged");
+        // The push button and the library rows read the libraries when used; the panel
+        // takes stock of its controls again.
+        if (auto* panel = SwatchesPanel()) panel->UpdateControls();
     }
     return use.release();
 }

@@ -4,9 +4,7 @@
 #include "base/HostSuites.h"
 #include "editor/DocumentTarget.h"
 #include "lmsdk/LMErrors.h"
-#include "panel/SwatchDragDropAutomation.h"
 #include "panel/SwatchesMainPanel.h"
-#include "shell/Trace.h"
 #include "swatches/ColorRecord.h"
 #include "swatches/suites/DocumentCalls.h"
 #include "themes/panel/TintaraColorThemePanel.h"
@@ -15,25 +13,10 @@
 
 PalettorPlugin* gPlugin = nullptr;
 
-PalettorPlugin::PalettorPlugin(LMPluginRef plugin)
-    : fPluginRef(plugin),
-      fLibrariesSuite(std::make_unique<lm::LibrariesSuiteProvider>()),
-      fPatternEditor(std::make_unique<lm::PatternEditor>()),
-      fCatalogue(std::make_unique<lm::LibraryCatalogue>())
-{
-    fLibrariesSuite->Attach(&fCatalogue->libraries());
-}
+PalettorPlugin::PalettorPlugin(LMPluginRef plugin) : fPluginRef(plugin) {}
 
-PalettorPlugin::~PalettorPlugin()
-{
-    fDesignLibraryFollower.reset();
-    fTouchPanel.reset();
-    fMinimisedTouchPanel.reset();
-    fDragDrop.reset();
-    fCatalogue.reset();
-    fPatternEditor.reset();
-    fLibrariesSuite.reset();
-}
+// Shut-down let the running parts go; the rest goes in reverse order of the fields.
+PalettorPlugin::~PalettorPlugin() = default;
 
 LMErr PalettorPlugin::AllocateUtilsSuite()
 {
@@ -54,9 +37,20 @@ void PalettorPlugin::ClearUtilsSuite()
 LMErr PalettorPlugin::CreateControlGroup(LMMessage* message)
 {
     // Both groups hear it; the touch group's answer wins when it exists.
+    const LMControlGroupHandle target = message ? message->target.controlGroup : nullptr;
+    if (!target) return kLMNoErr;
+    fFillStrokeGroupAsked = fFillStrokeGroupAsked || target == fFillStrokeGroupHandle;
+    fTouchFillGroupAsked = fTouchFillGroupAsked || target == fTouchFillGroupHandle;
+    return BuildControlGroups(target);
+}
+
+LMErr PalettorPlugin::BuildControlGroups(LMControlGroupHandle target)
+{
+    if (!fRunning) return kLMNoErr;
     LMErr result = kLMNoErr;
-    if (fFillStrokeGroup) result = fFillStrokeGroup->CreateControlGroup(message);
-    if (fTouchFillGroup) result = fTouchFillGroup->CreateControlGroup(message);
+    if (fFillStrokeGroupAsked && (!target || target == fFillStrokeGroupHandle))
+        result = fRunning->BuildFillStrokeGroup();
+    if (fTouchFillGroupAsked && (!target || target == fTouchFillGroupHandle)) result = fRunning->BuildTouchFillGroup();
     return result;
 }
 
@@ -96,71 +90,36 @@ private:
 LMErr PalettorPlugin::DoAction(LMMessage* message)
 {
     if (!message) return kLMBadParameterErr;
-    if (!fActionTarget) fActionTarget = std::make_unique<swatches::DocumentTarget>();
-    SwatchesPanelTarget target(fSwatchesPanel ? fSwatchesPanel->Docked() : nullptr, fCatalogue->panels(),
-                               *fActionTarget);
+    swatches::DocumentTarget document;
+    SwatchesPanelTarget target(SwatchesPanel(), fCatalogue.panels(), document);
     auto params = reinterpret_cast<LMActionParamValueRef>(message->target.raw);
     return swatches::ReplayAction(params, message->detail.showDialog != 0, target);
 }
-bool PalettorPlugin::HasFileFormatHandler() const { return fFileFormats != nullptr; }
 LMErr PalettorPlugin::FileFormatMessage(const char* selector, LMMessage* message)
 {
-    return fFileFormats ? fFileFormats->Message(selector, message) : kLMNoErr;
+    return fFormats ? fFormats->Message(selector, message) : kLMNoErr;
 }
 LMErr PalettorPlugin::OpenLibraryAtPath(const std::string& path)
 {
-    lm::CLMLibrary* entry = fCatalogue->libraries().AddOutside(path);
-    return entry ? fCatalogue->OpenLibrary(*entry) : kLMOutOfMemoryErr;
+    lm::CLMLibrary* entry = fCatalogue.libraries().AddOutside(path);
+    return entry ? fCatalogue.OpenLibrary(*entry) : kLMOutOfMemoryErr;
 }
-bool PalettorPlugin::PatternEditorPublished() const { return fPatternEditor && fPatternEditor->Published(); }
 LMErr PalettorPlugin::PluginGroupMessage(const char* selector, LMMessage* message)
 {
-    return fPatternEditor->PluginGroup(selector, message);
+    return fPatternEditor.PluginGroup(selector, message);
 }
 LMErr PalettorPlugin::AnnotationMessage(const char* selector, LMMessage* message)
 {
-    return fPatternEditor->Annotation(selector, message);
+    return fPatternEditor.Annotation(selector, message);
 }
 LMErr PalettorPlugin::ToolMessage(const char* selector, LMMessage* message)
 {
-    return fPatternEditor->Tool(selector, message);
+    return fPatternEditor.Tool(selector, message);
 }
 
 LMErr PalettorPlugin::TimerGo(LMMessage* message)
 {
-    if (fColorThemes) fColorThemes->Timer(message->target.timer);
-    return kLMNoErr;
-}
-
-void PalettorPlugin::ShowSwatchesPanel()
-{
-    if (fSwatchesPanel && !fSwatchesPanel->IsShown()) fSwatchesPanel->Show();
-}
-
-void PalettorPlugin::RunDragDropAutomation(const DragDropAutomation& params)
-{
-    panel::DragDropAutomationRecord r;
-    r.group = params.group;
-    r.index = params.index;
-    r.documentDropX = params.documentDropX;
-    r.documentDropY = params.documentDropY;
-    r.operation = params.operation;
-    r.viewType = params.viewType;
-    r.documentDropType = params.documentDropType;
-    auto* docked = fSwatchesPanel ? fSwatchesPanel->Docked() : nullptr;
-    panel::SwatchDragDropAutomationHelper(docked ? docked->GetDragDrop() : nullptr).Run(r);
-}
-
-LMErr PalettorPlugin::GetFrontDocument(LMDocumentHandle* document)
-{
-    if (!document) return kLMBadParameterErr;
-    *document = nullptr;
-    if (!lm::Document.Available()) return kLMNoDocumentErr;
-    try {
-        *document = lm::Document.GetDocument();
-    } catch (const lm::Error& e) {
-        return e.code();
-    }
+    if (fRunning && fRunning->colorThemes) fRunning->colorThemes->Timer(message->target.timer);
     return kLMNoErr;
 }
 

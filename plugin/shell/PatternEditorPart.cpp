@@ -1,6 +1,6 @@
 // The pattern editor part of the plug-in object: what it registers and
 // publishes, the pattern commands and the reaction to isolation mode.
-#include "shell/PluginParts.h"
+#include "shell/PatternEditor.h"
 
 #include "base/Error.h"
 #include "base/HostSuites.h"
@@ -36,7 +36,7 @@ constexpr LMErr kAlreadyIsolated = lmFourCC("!Iso");
 
 }  // namespace
 
-PatternEditor::PatternEditor() : PluginPart("PatternEditor") {}
+PatternEditor::PatternEditor() = default;
 PatternEditor::~PatternEditor() = default;
 
 void PatternEditor::SetOptionsServices(const PatternOptionsServices& services)

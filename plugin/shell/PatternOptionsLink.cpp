@@ -3,7 +3,7 @@
 #include "base/HostSuites.h"
 #include "lmsdk/LMErrors.h"
 #include "panel/SwatchList.h"
-#include "panel/SwatchesDialog.h"
+#include "panel/SwatchesMainPanel.h"
 #include "pattern/PatternOptionsDlg.h"
 #include "shell/PalettorPlugin.h"
 
@@ -11,7 +11,7 @@ using namespace lm;
 
 LMPatternHandle PalettorPlugin::SelectedPatternSwatch() const
 {
-    const panel::SwatchesDialog* view = fSwatchesPanel ? fSwatchesPanel->View() : nullptr;
+    const panel::SwatchesDialog* view = SwatchesPanel();
     const panel::SwatchList* list = view ? view->GetList() : nullptr;
     if (!list) return nullptr;
     const auto selected = list->SelectedRows();
@@ -25,20 +25,15 @@ void PalettorPlugin::ConnectPatternOptions()
 {
     PatternOptionsServices s;
     s.selectedPattern = [this] { return SelectedPatternSwatch(); };
-    s.makePattern = [this] {
-        fPatternEditor->MakePattern();
-        fEditedPattern = fPatternEditor->EditedPattern();
-    };
+    s.makePattern = [this] { fPatternEditor.MakePattern(); };
     s.editPattern = [this](LMPatternHandle pattern) {
-        if (InPatternEditingMode()) return;
-        fPatternEditor->EditPattern(pattern);
-        fEditedPattern = fPatternEditor->EditedPattern();
+        if (!InPatternEditingMode()) fPatternEditor.EditPattern(pattern);
     };
-    s.tileEdgeColor = [this] { fPatternEditor->TileEdgeColor(SelectedPatternSwatch()); };
-    s.selectTool = [this](bool selected) { fPatternEditor->Tile().Select(selected); };
-    s.toolSelected = [this] { return fPatternEditor->Tile().Selected(); };
-    s.invalidateAnnotation = [this] { fPatternEditor->Tile().Invalidate(); };
+    s.tileEdgeColor = [this] { fPatternEditor.TileEdgeColor(SelectedPatternSwatch()); };
+    s.selectTool = [this](bool selected) { fPatternEditor.Tile().Select(selected); };
+    s.toolSelected = [this] { return fPatternEditor.Tile().Selected(); };
+    s.invalidateAnnotation = [this] { fPatternEditor.Tile().Invalidate(); };
     s.logUsage = [this](const char* context, const char* action) { LogUsage(context, action); };
-    fPatternEditor->SetOptionsServices(s);
-    fPatternEditor->CreateOptions();
+    fPatternEditor.SetOptionsServices(s);
+    fPatternEditor.CreateOptions();
 }

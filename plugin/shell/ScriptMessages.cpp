@@ -6,6 +6,8 @@
 #include "libraries/SaveLibrary.h"
 #include "libraries/panels/SwatchesLibraryDialog.h"
 #include "lmsdk/LMErrors.h"
+#include "panel/SwatchDragDropAutomation.h"
+#include "panel/SwatchesMainPanel.h"
 #include "shell/DialogMessages.h"
 #include "shell/PalettorPlugin.h"
 #include "themes/panel/TintaraColorThemePanel.h"
@@ -46,9 +48,9 @@ constexpr char kDefaultDropType[] = "Corvane Lumarch Swatch 21.0";
 constexpr char kErrorCodeKey[] = "$$$/ScriptMessage/gErrorCode=Error";
 
 // The keyed record arrives as the host's serialised form: a JSON object.
-PalettorPlugin::DragDropAutomation ReadAutomationParameters(const char* text)
+panel::DragDropAutomationRecord ReadAutomationParameters(const char* text)
 {
-    PalettorPlugin::DragDropAutomation p;
+    panel::DragDropAutomationRecord p;
     p.documentDropType = kDefaultDropType;
     if (!text) return p;
     rapidjson::Document d;
@@ -90,18 +92,11 @@ void WriteAutomationResult(LMMessage* message)
 LMErr PalettorPlugin::ScriptMessage(const char* name, LMMessage* message)
 {
     if (std::strcmp(name, kOpenSwatchesPanel) == 0) {
-        ShowSwatchesPanel();
+        if (auto* panel = SwatchesPanel(); panel && !panel->IsShown()) panel->Show();
     } else if (std::strcmp(name, kDragDropAutomation) == 0) {
-        auto params = ReadAutomationParameters(message->detail.scriptParameters);
-        int32_t saved = fAutomation;
-        fAutomation = 1;
-        try {
-            RunDragDropAutomation(params);
-        } catch (...) {
-            fAutomation = saved;
-            throw;
-        }
-        fAutomation = saved;
+        auto* panel = SwatchesPanel();
+        panel::SwatchDragDropAutomationHelper(panel ? panel->GetDragDrop() : nullptr)
+            .Run(ReadAutomationParameters(message->detail.scriptParameters));
         WriteAutomationResult(message);
     } else if (std::strcmp(name, kSaveSwatchLibrary) == 0) {
         rapidjson::Document params;
@@ -111,7 +106,7 @@ LMErr PalettorPlugin::ScriptMessage(const char* name, LMMessage* message)
         if (!params.HasParseError() && params.IsObject() && params.HasMember("format") && params["format"].IsString())
             exchange = std::strcmp(params["format"].GetString(), "lm") != 0;
         LMErr result =
-            exchange ? lm::SaveSwatchesAsExchange(true) : lm::SaveSwatchesAsDocument(fCatalogue->libraries(), true);
+            exchange ? lm::SaveSwatchesAsExchange(true) : lm::SaveSwatchesAsDocument(fCatalogue.libraries(), true);
         WriteResult(message, result);
     } else if (std::strcmp(name, kAddLibrarySwatches) == 0) {
         rapidjson::Document params;
@@ -123,7 +118,7 @@ LMErr PalettorPlugin::ScriptMessage(const char* name, LMMessage* message)
             if (params.HasMember("swatches") && params["swatches"].IsArray())
                 for (auto& n : params["swatches"].GetArray())
                     if (n.IsString()) names.emplace_back(n.GetString());
-            lm::CLMLibrary* entry = fCatalogue->libraries().ByPath(params["path"].GetString());
+            lm::CLMLibrary* entry = fCatalogue.libraries().ByPath(params["path"].GetString());
             result = entry ? swatches::AddLibrarySwatches(entry->document, names) : kLMNoDocumentErr;
         }
         WriteResult(message, result);
@@ -134,7 +129,7 @@ LMErr PalettorPlugin::ScriptMessage(const char* name, LMMessage* message)
         LMErr result = kLMBadParameterErr;
         if (!params.HasParseError() && params.IsObject() && params.HasMember("path") && params["path"].IsString() &&
             params.HasMember("on") && params["on"].IsBool()) {
-            auto& libraries = fCatalogue->libraries();
+            auto& libraries = fCatalogue.libraries();
             lm::CLMLibrary* entry = libraries.AddOutside(params["path"].GetString());
             result = entry ? libraries.SetPersistent(*entry, params["on"].GetBool()) : kLMOutOfMemoryErr;
         }
@@ -150,22 +145,19 @@ LMErr PalettorPlugin::ScriptMessage(const char* name, LMMessage* message)
                                                                     : std::string();
         };
         const std::string panel = string("panel"), side = string("side");
-        lm::SwatchPanelHolder* holder = nullptr;
-        if (panel == "CorvaneSwatch_") holder = swatchesPanel();
-        else if (panel == "SwatchesPopupPanel") holder = side == "stroke" ? strokePopup() : fillPopup();
-        std::string state = holder ? holder->PanelState() : std::string();
-        if (!holder && fCatalogue->panels())
-            if (auto* library = fCatalogue->panels()->Find(panel)) state = library->StateJson();
+        std::string state = fRunning ? fRunning->PanelState(panel, side) : std::string();
+        if (state.empty() && fCatalogue.panels())
+            if (auto* library = fCatalogue.panels()->Find(panel)) state = library->StateJson();
         if (state.empty()) return kLMNotFoundErr;
         if (message->data.scriptResult && lm::sUnicodeString)
             lm::sUnicodeString->Set(message->data.scriptResult, state.c_str(), state.size());
     } else if (std::strcmp(name, kLibraryCatalogue) == 0) {
         if (message->data.scriptResult && lm::sUnicodeString) {
-            std::string text = fCatalogue->libraries().Describe();
+            std::string text = fCatalogue.libraries().Describe();
             lm::sUnicodeString->Set(message->data.scriptResult, text.c_str(), text.size());
         }
     } else if (std::strcmp(name, kColorThemesState) == 0 || std::strcmp(name, kColorThemesAction) == 0) {
-        auto* panel = colorThemesPanel();
+        auto* panel = fRunning ? fRunning->colorThemes.get() : nullptr;
         if (!panel) return kLMNotFoundErr;
         LMErr result = kLMNoErr;
         if (std::strcmp(name, kColorThemesAction) == 0) result = panel->Act(message->detail.scriptParameters);

@@ -41,6 +41,7 @@ const std::array kOptional = {
     SuiteSlot{kLMFeatureManagerSuite, kLMFeatureManagerSuiteVersion, SlotOf(sFeatureManager)},
     SuiteSlot{kLMColorPaletteSuite, kLMColorPaletteSuiteVersion, SlotOf(sColorPalette)},
     SuiteSlot{kLMDragDropSuite, kLMDragDropSuiteVersion, SlotOf(sDragDrop)},
+    SuiteSlot{kLMDesignLibrarySuite, kLMDesignLibrarySuiteVersion, SlotOf(sDesignLibrary)},
 };
 
 }  // namespace

@@ -1,28 +1,18 @@
 #include "shell/SwatchesPanelPort.h"
 
-#include "panel/SwatchesMainPanel.h"
-#include "shell/PluginParts.h"
 #include "swatches/suites/DocumentCalls.h"
 
 namespace lm {
 
-namespace {
-const panel::SwatchList* ListOf(const SwatchPanelHolder& holder)
-{
-    auto* view = holder.View();
-    return view ? view->GetList() : nullptr;
-}
-}  // namespace
-
 bool SwatchesPanelPort::ShowsDocument() const
 {
-    return ListOf(holder_) && Document.Available() && Document.FindDocument();
+    return panel_.GetList() && Document.Available() && Document.FindDocument();
 }
 
 std::vector<LMSwatchHandle> SwatchesPanelPort::Rows() const
 {
     std::vector<LMSwatchHandle> out;
-    if (auto* list = ListOf(holder_))
+    if (auto* list = panel_.GetList())
         for (const auto& row : list->Rows())
             if (!row.isHeader()) out.push_back(row.entry.swatch);
     return out;
@@ -31,7 +21,7 @@ std::vector<LMSwatchHandle> SwatchesPanelPort::Rows() const
 std::vector<LMSwatchHandle> SwatchesPanelPort::Selection() const
 {
     std::vector<LMSwatchHandle> out;
-    if (auto* list = ListOf(holder_))
+    if (auto* list = panel_.GetList())
         for (const auto& row : list->Rows())
             if (row.selected && !row.isHeader()) out.push_back(row.entry.swatch);
     return out;
@@ -39,8 +29,7 @@ std::vector<LMSwatchHandle> SwatchesPanelPort::Selection() const
 
 bool SwatchesPanelPort::Select(int32_t row, bool exclusive)
 {
-    auto* view = holder_.View();
-    auto* list = view ? view->GetList() : nullptr;
+    auto* list = panel_.GetList();
     if (!list || row < 0) return false;
     // Rows count the swatches only, as Rows() lists them.
     int32_t seen = 0;
@@ -48,8 +37,8 @@ bool SwatchesPanelPort::Select(int32_t row, bool exclusive)
         if (list->Rows()[i].isHeader()) continue;
         if (seen++ != row) continue;
         list->Select(int(i), !exclusive);
-        if (holder_.Docked()) holder_.Docked()->Repaint();
-        view->UpdateControls();
+        panel_.Repaint();
+        panel_.UpdateControls();
         return true;
     }
     return false;
@@ -57,7 +46,7 @@ bool SwatchesPanelPort::Select(int32_t row, bool exclusive)
 
 bool SwatchesPanelPort::SkipsGroupOf(LMSwatchHandle swatch) const
 {
-    if (auto* list = ListOf(holder_))
+    if (auto* list = panel_.GetList())
         for (const auto& row : list->Rows())
             if (row.entry.swatch == swatch) return row.entry.group != nullptr;
     return false;
@@ -65,11 +54,9 @@ bool SwatchesPanelPort::SkipsGroupOf(LMSwatchHandle swatch) const
 
 bool SwatchesPanelPort::IsVisible() const
 {
-    auto* docked = holder_.Docked();
-    if (!docked) return holder_.IsShown();
     // The window knows best: the host may show or hide it without a menu command.
     try {
-        return docked->IsShown();
+        return panel_.IsShown();
     } catch (const std::exception&) {
         return false;
     }

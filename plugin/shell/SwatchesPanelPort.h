@@ -2,14 +2,13 @@
 #pragma once
 
 #include "libraries/LibrariesSuite.h"
+#include "panel/SwatchesMainPanel.h"
 
 namespace lm {
 
-class SwatchPanelHolder;
-
 class SwatchesPanelPort : public SwatchPanelPort {
 public:
-    explicit SwatchesPanelPort(SwatchPanelHolder& holder) : holder_(holder) {}
+    explicit SwatchesPanelPort(panel::SwatchesDockedPanel& panel) : panel_(panel) {}
     bool ShowsDocument() const override;
     // The rows that refer to a swatch, in view order.
     std::vector<LMSwatchHandle> Rows() const override;
@@ -21,7 +20,7 @@ public:
     bool IsVisible() const override;
 
 private:
-    SwatchPanelHolder& holder_;
+    panel::SwatchesDockedPanel& panel_;
 };
 
 }  // namespace lm

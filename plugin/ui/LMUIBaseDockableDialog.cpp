@@ -69,15 +69,18 @@ LMUIBaseDockableDialog::LMUIBaseDockableDialog(LMPluginRef plugin, int resourceI
     info.windowMenuItem = options_.wantsWindowMenuItem;
     info.rootNode = static_cast<tk::UI_Node*>(root_.get());
     check(ctx.windows->Register(plugin, &info, &window_), "registering the window");
+    registeredWith_ = ctx.windows;
     ctx.windows->SetEventHandler(window_, &HandleEvent, this);
     if (options_.startsShown) Show();
 }
 
+// The window goes through the service it was registered with, whether or not the context
+// still holds it: the host must never call back a window that no longer exists.
 LMUIBaseDockableDialog::~LMUIBaseDockableDialog()
 {
-    if (window_ && lmui::GetContext().windows) {
-        lmui::GetContext().windows->SetEventHandler(window_, nullptr, nullptr);
-        lmui::GetContext().windows->Unregister(window_);
+    if (window_ && registeredWith_) {
+        registeredWith_->SetEventHandler(window_, nullptr, nullptr);
+        registeredWith_->Unregister(window_);
     }
     root_->attachSheet(nullptr);
 }

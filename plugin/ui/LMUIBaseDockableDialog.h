@@ -47,6 +47,7 @@ private:
     BasePanelCreationOptions options_;
     boost::intrusive_ptr<tk::UI_PanelRoot> root_;
     LMWindowRef window_ = nullptr;
+    const LMPanelWindowSuite* registeredWith_ = nullptr;
 };
 
 // A window with a flyout menu from its resource and the creation flags it was made with:

@@ -3,7 +3,7 @@
 #pragma once
 
 #include "SwatchFixture.h"
-#include "dialogs/DialogServices.h"
+#include "base/HostSuites.h"
 #include "toolkit/Events.h"
 #include "toolkit/Render.h"
 #include "ui/LMUIContext.h"
@@ -100,13 +100,15 @@ protected:
         FakePreferences::values().clear();
         FakeLibraries::all() = {{"Brand", false, {}}, {"Shared Team", true, {}}};
         FakeLibraries::current() = 0;
-        dialogs::SetServices({&kPrefs, nullptr, nullptr, nullptr, &kLibraries});
+        lm::sPreference = &kPrefs;
+        lm::sDesignLibrary = &kLibraries;
         m.newDocument("D", 1);
     }
     ~DialogTest() override
     {
         if (m.inTransaction()) m.endTransaction();
-        dialogs::SetServices({});
+        lm::sPreference = nullptr;
+        lm::sDesignLibrary = nullptr;
         lmui::SetContext({});
     }
     // The message a dialog runs in starts here: a roll-back returns to this point.

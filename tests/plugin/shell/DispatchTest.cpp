@@ -7,44 +7,19 @@
 #include "lmsdk/LMErrors.h"
 #include "shell/PalettorPlugin.h"
 #include "shell/SuiteSets.h"
+#include "ui/LMUIContext.h"
 
-#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
-#include <fstream>
-
-using ::testing::_;
-using ::testing::Return;
-using ::testing::StrEq;
+#include <utility>
 
 namespace {
 
-class MockPlugin : public PalettorPlugin {
-public:
-    MockPlugin() : PalettorPlugin(nullptr) {}
-    MOCK_METHOD(LMErr, Unload, (LMMessage*), (override));
-    MOCK_METHOD(LMErr, Reload, (LMMessage*), (override));
-    MOCK_METHOD(LMErr, Shutdown, (LMMessage*), (override));
-    MOCK_METHOD(LMErr, DoAction, (LMMessage*), (override));
-    MOCK_METHOD(bool, HasFileFormatHandler, (), (const, override));
-    MOCK_METHOD(LMErr, FileFormatMessage, (const char*, LMMessage*), (override));
-    MOCK_METHOD(LMErr, OpenLibraryAtPath, (const std::string&), (override));
-    MOCK_METHOD(bool, PatternEditorPublished, (), (const, override));
-    MOCK_METHOD(LMErr, PluginGroupMessage, (const char*, LMMessage*), (override));
-    MOCK_METHOD(LMErr, AnnotationMessage, (const char*, LMMessage*), (override));
-    MOCK_METHOD(LMErr, ToolMessage, (const char*, LMMessage*), (override));
-    MOCK_METHOD(LMErr, TimerGo, (LMMessage*), (override));
-    MOCK_METHOD(LMErr, CreateControlGroup, (LMMessage*), (override));
-    MOCK_METHOD(LMErr, Notify, (LMMessage*), (override));
-    MOCK_METHOD(LMErr, MenuUpdate, (LMMenuItemHandle), (override));
-    MOCK_METHOD(LMErr, MenuCommand, (LMMenuItemHandle), (override));
-    MOCK_METHOD(void, ShowSwatchesPanel, (), (override));
-    MOCK_METHOD(void, RunDragDropAutomation, (const DragDropAutomation&), (override));
-};
-
 // A context suite that records the depth of pushes.
 int gDepth = 0;
+int gDeepest = 0;
 LMErr platform(void** p)
 {
     *p = nullptr;
@@ -52,7 +27,7 @@ LMErr platform(void** p)
 }
 LMErr push(LMPluginRef, LMAppContext* c)
 {
-    ++gDepth;
+    gDeepest = std::max(gDeepest, ++gDepth);
     *c = reinterpret_cast<LMAppContext>(1);
     return 0;
 }
@@ -72,16 +47,22 @@ protected:
         msg.basic = FakeBasic::suite();
         msg.globals = &plugin;
         lm::sAppContext = &kContext;
-        gDepth = 0;
+        gDepth = gDeepest = 0;
     }
-    void TearDown() override { lm::sAppContext = nullptr; }
+    void TearDown() override
+    {
+        // Reload takes the fake tables as the optional suites; none may reach another test.
+        lm::ReleaseOptionalSet(nullptr, lm::OptionalSuites());
+        lm::sActionManager = nullptr;
+        lmui::SetContext({});
+        lm::sAppContext = nullptr;
+    }
     LMErr call(const char* caller, const char* selector) { return Dispatch(caller, selector, &msg); }
 
-    ::testing::NiceMock<MockPlugin> plugin;
+    // Made, not started: what it answers needs none of the host's services.
+    PalettorPlugin plugin{nullptr};
     LMMessage msg;
 };
-
-const LMErr kFail = lmFourCC("FAIL");
 
 }  // namespace
 
@@ -120,120 +101,54 @@ TEST_F(DispatchTest, CallsWithoutAPluginDoNothing)
     EXPECT_EQ(call(kLMCacheCaller, kLMPurgeSelector), kLMNoErr);
 }
 
-TEST_F(DispatchTest, SimpleCallersReachTheirHandlers)
+TEST_F(DispatchTest, EachCallerGetsItsAnswer)
 {
-    EXPECT_CALL(plugin, Unload(&msg)).WillOnce(Return(kFail));
-    EXPECT_EQ(call(kLMAccessCaller, kLMUnloadSelector), kFail);
-    EXPECT_CALL(plugin, Reload(&msg)).WillOnce(Return(kFail));
-    EXPECT_EQ(call(kLMAccessCaller, kLMReloadSelector), kFail);
-    EXPECT_EQ(call(kLMAccessCaller, "Other"), kLMNoErr);
-
-    EXPECT_EQ(call(kLMCacheCaller, kLMPurgeSelector), kLMPurgeFalse);
-    EXPECT_EQ(call(kLMCacheCaller, "plug-in purge"), kLMNoErr) << "tests are case-sensitive";
-
-    EXPECT_CALL(plugin, DoAction(&msg)).WillOnce(Return(kFail));
-    EXPECT_EQ(call(kLMActionCaller, kLMDoActionSelector), kFail);
-
-    EXPECT_CALL(plugin, TimerGo(&msg)).WillOnce(Return(kFail));
-    EXPECT_EQ(call(kLMTimerCaller, kLMGoSelector), kLMNoErr) << "timer calls always answer 0";
-
-    EXPECT_CALL(plugin, CreateControlGroup(&msg)).WillOnce(Return(kFail));
-    EXPECT_EQ(call(kLMControlPanelCaller, kLMCreateControlGroupSelector), kFail);
+    struct Case {
+        const char* caller;
+        const char* selector;
+        LMErr answer;
+    } cases[] = {
+        {kLMAccessCaller, kLMUnloadSelector, kLMNoErr},
+        {kLMAccessCaller, kLMReloadSelector, kLMNoErr},
+        {kLMAccessCaller, "Other", kLMNoErr},
+        {kLMCacheCaller, kLMPurgeSelector, kLMPurgeFalse},
+        {kLMCacheCaller, "plug-in purge", kLMNoErr},  // selectors are case-sensitive
+        {kLMTimerCaller, kLMGoSelector, kLMNoErr},
+        {kLMControlPanelCaller, kLMCreateControlGroupSelector, kLMNoErr},
+        // Without the published editor suite, the editor's callers are not heard.
+        {kLMPluginGroupCaller, kLMNotifyEditsSelector, kLMNoErr},
+        {kLMAnnotationCaller, kLMDrawSelector, kLMNoErr},
+        {kLMToolCaller, kLMMouseDownSelector, kLMNoErr},
+        {kLMScriptMessageCaller, "Open Swatches Panel", kLMNoErr},
+        {kLMScriptMessageCaller, "Unknown Message", kLMNoErr},
+        {kLMFileFormatCaller, kLMCheckSelector, kLMNoErr},
+        {"Some Host Caller", "Anything", kLMNoErr},
+    };
+    for (const auto& c : cases) EXPECT_EQ(call(c.caller, c.selector), c.answer) << c.caller << " / " << c.selector;
 }
 
-TEST_F(DispatchTest, FileFormatCalls)
+TEST_F(DispatchTest, OpeningALibraryByPathNeedsAFile)
 {
-    EXPECT_CALL(plugin, HasFileFormatHandler()).WillRepeatedly(Return(false));
-    EXPECT_CALL(plugin, FileFormatMessage(_, _)).Times(0);
-    EXPECT_EQ(call(kLMFileFormatCaller, kLMCheckSelector), kLMNoErr);
-
-    // Opening a library by path: a path naming no file is refused.
     msg.detail.fileFormatOptions = kLMFileFormatOpenAsLibrary;
-    msg.filePath = "/nonexistent/lumarch/library.cse";
-    EXPECT_CALL(plugin, OpenLibraryAtPath(_)).Times(0);
-    EXPECT_EQ(call(kLMFileFormatCaller, kLMGoSelector), kLMBadParameterErr);
-    msg.filePath = nullptr;
-    EXPECT_EQ(call(kLMFileFormatCaller, kLMGoSelector), kLMBadParameterErr);
-    msg.filePath = "/tmp";
-    EXPECT_EQ(call(kLMFileFormatCaller, kLMGoSelector), kLMBadParameterErr) << "a folder is not a file";
-    ::testing::Mock::VerifyAndClearExpectations(&plugin);
-
-    std::string path = ::testing::TempDir() + "/lumarch-dispatch-library.cse";
-    std::ofstream(path) << "x";
-    msg.filePath = path.c_str();
-    EXPECT_CALL(plugin, OpenLibraryAtPath(path)).WillOnce(Return(kFail));
-    EXPECT_EQ(call(kLMFileFormatCaller, kLMGoSelector), kFail);
-
-    // Without the flag, or with a format handle, the handler gets it.
-    msg.detail.fileFormatOptions = 0;
-    EXPECT_CALL(plugin, HasFileFormatHandler()).WillRepeatedly(Return(true));
-    EXPECT_CALL(plugin, FileFormatMessage(StrEq(kLMGoSelector), &msg)).WillOnce(Return(kFail));
-    EXPECT_EQ(call(kLMFileFormatCaller, kLMGoSelector), kFail);
-    EXPECT_CALL(plugin, FileFormatMessage(StrEq(kLMGetParametersSelector), &msg)).WillOnce(Return(kFail));
-    EXPECT_EQ(call(kLMFileFormatCaller, kLMGetParametersSelector), kFail);
-}
-
-TEST_F(DispatchTest, PatternEditorCallsNeedThePublishedSuite)
-{
-    EXPECT_CALL(plugin, PatternEditorPublished()).WillRepeatedly(Return(false));
-    EXPECT_CALL(plugin, PluginGroupMessage(_, _)).Times(0);
-    EXPECT_CALL(plugin, ToolMessage(_, _)).Times(0);
-    EXPECT_EQ(call(kLMPluginGroupCaller, kLMNotifyEditsSelector), kLMNoErr);
-    EXPECT_EQ(call(kLMToolCaller, kLMMouseDownSelector), kLMNoErr);
-    ::testing::Mock::VerifyAndClearExpectations(&plugin);
-
-    EXPECT_CALL(plugin, PatternEditorPublished()).WillRepeatedly(Return(true));
-    EXPECT_CALL(plugin, PluginGroupMessage(StrEq(kLMUpdateSelector), &msg)).WillOnce(Return(kFail));
-    EXPECT_EQ(call(kLMPluginGroupCaller, kLMUpdateSelector), kFail);
-    EXPECT_CALL(plugin, AnnotationMessage(StrEq(kLMDrawSelector), &msg)).WillOnce(Return(kFail));
-    EXPECT_EQ(call(kLMAnnotationCaller, kLMDrawSelector), kFail);
-    EXPECT_EQ(call(kLMAnnotationCaller, "LM Other"), kLMNoErr);
-    // The tool's failure is not passed on.
-    EXPECT_CALL(plugin, ToolMessage(_, &msg)).Times(6).WillRepeatedly(Return(kFail));
-    for (const char* s : {kLMTrackCursorSelector, kLMMouseDownSelector, kLMMouseDragSelector, kLMMouseUpSelector,
-                          kLMSelectSelector, kLMDeselectSelector})
-        EXPECT_EQ(call(kLMToolCaller, s), kLMNoErr) << s;
-    EXPECT_EQ(call(kLMToolCaller, "LM Key Down"), kLMNoErr);
+    for (const char* path : {"/nonexistent/lumarch/library.cse", static_cast<const char*>(nullptr), "/tmp"}) {
+        msg.filePath = path;
+        EXPECT_EQ(call(kLMFileFormatCaller, kLMGoSelector), kLMBadParameterErr) << (path ? path : "no path");
+    }
 }
 
 TEST_F(DispatchTest, NotifierAndMenuCallsRunInsideTheApplicationContext)
 {
-    auto item = reinterpret_cast<LMMenuItemHandle>(42);
-    msg.target.menuItem = item;
-    EXPECT_CALL(plugin, Notify(&msg)).WillOnce([] {
-        EXPECT_EQ(gDepth, 1);
-        return kFail;
-    });
-    EXPECT_EQ(call(kLMNotifierCaller, kLMNotifySelector), kFail);
-    EXPECT_CALL(plugin, MenuUpdate(item)).WillOnce(Return(kFail));
-    EXPECT_EQ(call(kLMMenuCaller, kLMUpdateSelector), kFail);
-    EXPECT_CALL(plugin, MenuCommand(item)).WillOnce([](LMMenuItemHandle) -> LMErr { throw std::runtime_error("x"); });
-    EXPECT_EQ(call(kLMMenuCaller, kLMGoSelector), kLMCantHappenErr) << "nothing throws out of the entry point";
-    EXPECT_EQ(call("Some Host Caller", "Anything"), kLMNoErr);
-    EXPECT_EQ(gDepth, 0) << "the context is always popped";
-}
-
-TEST_F(DispatchTest, ScriptMessages)
-{
-    EXPECT_CALL(plugin, ShowSwatchesPanel()).Times(1);
-    EXPECT_EQ(call(kLMScriptMessageCaller, "Open Swatches Panel"), kLMNoErr);
-
-    msg.detail.scriptParameters = R"({"group": 2, "index": 5, "operation": "copy", "documentDropX": -3})";
-    plugin.setAutomationFlag(7);
-    PalettorPlugin::DragDropAutomation seen;
-    EXPECT_CALL(plugin, RunDragDropAutomation(_)).WillOnce([&](const PalettorPlugin::DragDropAutomation& p) {
-        seen = p;
-        EXPECT_EQ(plugin.automationFlag(), 1);
-    });
-    EXPECT_EQ(call(kLMScriptMessageCaller, "Drag Drop Automation"), kLMNoErr);
-    EXPECT_EQ(plugin.automationFlag(), 7) << "the flag is restored";
-    EXPECT_EQ(seen.group, 2);
-    EXPECT_EQ(seen.index, 5);
-    EXPECT_EQ(seen.documentDropX, -3);
-    EXPECT_EQ(seen.operation, "copy");
-    EXPECT_EQ(seen.documentDropType, "Corvane Lumarch Swatch 21.0") << "default drop type";
-
-    EXPECT_EQ(call(kLMScriptMessageCaller, "Unknown Message"), kLMNoErr);
+    msg.target.menuItem = reinterpret_cast<LMMenuItemHandle>(42);
+    for (auto [caller, selector] :
+         {std::pair{kLMNotifierCaller, kLMNotifySelector}, std::pair{kLMMenuCaller, kLMUpdateSelector}}) {
+        // The handler's use of the required set takes the context suite from the host and gives it back.
+        lm::sAppContext = &kContext;
+        gDeepest = 0;
+        EXPECT_EQ(call(caller, selector), kLMNoErr);
+        EXPECT_EQ(gDeepest, 1) << caller;
+        EXPECT_EQ(gDepth, 0) << "the context is popped again";
+    }
+    for (auto& [name, n] : FakeBasic::get().held) EXPECT_EQ(n, 0) << name << ": a notification gives its use back";
 }
 
 TEST(HostError, SaysWhichCodeFailed)

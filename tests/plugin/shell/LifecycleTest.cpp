@@ -1,14 +1,20 @@
-// The plug-in object's life against the reference host's real services:
-// what start-up registers, what a failed step skips, and which parts each
-// notification reaches.
+// The plug-in object's life against the reference host's real services and window
+// service: what start-up registers, what a failed step skips, what each notification
+// changes in the panels, and that every order of the lifecycle leaves no window or lent
+// control behind.
 #include "app/DocumentVerbs.h"
+#include "app/Script.h"
+#include "app/ScriptMessages.h"
+#include "app/UiVerbs.h"
 #include "base/Error.h"
 #include "base/HostSuites.h"
 #include "doc/DocumentServices.h"
 #include "doc/Model.h"
 #include "editor/Frame.h"
+#include "kernel/ControlGroups.h"
 #include "kernel/Host.h"
 #include "kernel/OperationFaults.h"
+#include "lmsdk/LMAppearanceSuite.h"
 #include "lmsdk/LMCallers.h"
 #include "lmsdk/LMErrors.h"
 #include "lmsdk/LMNotifierTypes.h"
@@ -17,10 +23,13 @@
 #include "services/HostServices.h"
 #include "shell/Dispatch.h"
 #include "shell/PalettorPlugin.h"
-#include "shell/Trace.h"
 #include "swatches/DocumentSuites.h"
+#include "toolkit/Controls.h"
+#include "toolkit/Value.h"
+#include "ui/WindowService.h"
 
 #include <gtest/gtest.h>
+#include <rapidjson/document.h>
 
 #include <algorithm>
 #include <map>
@@ -36,80 +45,82 @@ LMErr entry(const char* caller, const char* selector, LMMessage* message)
     return Dispatch(caller, selector, message);
 }
 
-// A plug-in whose front document the test chooses.
-class TestPlugin : public PalettorPlugin {
-public:
-    using PalettorPlugin::PalettorPlugin;
-    LMErr GetFrontDocument(LMDocumentHandle* d) override
-    {
-        *d = front;
-        return front ? kLMNoErr : kLMNoDocumentErr;
-    }
-    LMDocumentHandle front = nullptr;
-};
-
-LMDocumentHandle doc(intptr_t n) { return reinterpret_cast<LMDocumentHandle>(n); }
-
 class Lifecycle : public ::testing::Test {
 protected:
     void SetUp() override
     {
         registerHostServices(host, ServiceOptions{false});
+        host.suites().add(lumarch::ui::WindowService::kSuiteName, lumarch::ui::WindowService::kSuiteVersion,
+                          windows.suiteTable());
         registerDocumentServices(host);
         PluginProperties p;
         p.entryPoint = "main";
         p.name = "CorvaneSwatch_";
         module = &host.addPlugin(PluginModule::inProcess(p, entry));
-        lm::Trace::enabled = true;
-        lm::Trace::events().clear();
+        lumarch::app::addDocumentVerbs(engine);
+        lumarch::app::addUiVerbs(engine, windows);
+        ctx.plugin = module;
     }
     void TearDown() override
     {
-        if (testPlugin) {
-            // Made with new, not by the entry point: taken down by hand.
+        if (module->globals) {
             host.sendNotification(*module, nt::kApplicationShutdown);
-            LMMessage m = host.newMessage(*module);
-            testPlugin->Shutdown(&m);
-            delete testPlugin;
-            module->globals = nullptr;
-            gPlugin = nullptr;
-        } else if (module->globals) {
             host.shutdownPlugin(*module);
         }
-        lm::Trace::enabled = false;
+        EXPECT_TRUE(pluginWindows().empty()) << "every window goes with the plug-in";
+        EXPECT_TRUE(Services::instance().optional.appearanceControls.empty());
         operationFaults().clear();
         shutDownHostServices();
     }
 
-    // Starts a TestPlugin by hand so the test can steer its document questions.
-    TestPlugin& startTestPlugin()
+    void start()
     {
-        testPlugin = new TestPlugin(module->ref());
-        module->globals = testPlugin;
-        gPlugin = testPlugin;
-        LMMessage m = host.newMessage(*module);
-        lm::sBasic = m.basic;
-        EXPECT_EQ(testPlugin->Startup(&m), kLMNoErr);
-        module->started = true;
+        ASSERT_EQ(host.startPlugin(*module), kLMNoErr);
         host.sendNotification(*module, nt::kApplicationStarted);
-        lm::Trace::events().clear();
-        return *testPlugin;
     }
     void notify(const char* type, void* data = nullptr) { Services::instance().broadcast(type, data); }
-    bool told(const std::string& event) const
+    std::string run(const std::string& line)
     {
-        auto& e = lm::Trace::events();
-        return std::find(e.begin(), e.end(), event) != e.end();
+        std::ostringstream out;
+        engine.runLine(line, ctx, out);
+        return out.str();
     }
-    int countTold(const std::string& event) const
+    // The identifiers of the windows the plug-in has registered, in registration order.
+    std::vector<std::string> pluginWindows() const
     {
-        auto& e = lm::Trace::events();
-        return int(std::count(e.begin(), e.end(), event));
+        std::vector<std::string> out;
+        for (auto* w : windows.windows())
+            if (w->plugin == module->ref()) out.push_back(w->identifier);
+        return out;
+    }
+    bool shown(const char* identifier) const
+    {
+        auto* w = windows.find(identifier);
+        return w && w->shown;
+    }
+    // The names of the rows the Swatches panel shows, and which are selected.
+    std::vector<std::string> panelRows(bool selectedOnly = false)
+    {
+        auto reply =
+            lumarch::app::sendScriptMessage(ctx, "Swatches Panel State", std::string(R"({"panel": "CorvaneSwatch_"})"));
+        rapidjson::Document d;
+        d.Parse(reply.text.c_str());
+        std::vector<std::string> names;
+        if (d.HasParseError() || !d.IsObject() || !d.HasMember("rows")) return names;
+        for (auto& r : d["rows"].GetArray())
+            if (!selectedOnly || r["selected"].GetBool()) names.push_back(r["name"].GetString());
+        return names;
+    }
+    static bool has(const std::vector<std::string>& v, const std::string& x)
+    {
+        return std::find(v.begin(), v.end(), x) != v.end();
     }
 
     Host host;
+    lumarch::ui::WindowService windows;
     PluginModule* module = nullptr;
-    TestPlugin* testPlugin = nullptr;
+    lumarch::app::ScriptEngine engine;
+    lumarch::app::ScriptContext ctx{host, nullptr};
 };
 
 }  // namespace
@@ -199,27 +210,16 @@ TEST_F(Lifecycle, AFailedChainStepSkipsTheRestButTheAlwaysStepsRun)
     EXPECT_EQ(s.menus.items().size(), 2u) << "rows 1 and 2 only";
     EXPECT_TRUE(s.notifiers.subscriptions().empty()) << "subscriptions are part of the chain";
     EXPECT_EQ(s.actions.event("lm_plugin_swatches"), nullptr);
-    auto* plugin = static_cast<PalettorPlugin*>(module->globals);
-    ASSERT_NE(plugin, nullptr);
-    EXPECT_NE(plugin->catalogue()->libraries().ApplicationRoot(), nullptr) << "library folders are scanned always";
     for (auto& item : s.menus.items())
         EXPECT_NE(item.group, "Window/Swatch Libraries") << "no submenu to build library items into";
-    EXPECT_FALSE(told("Catalogue.Initialise"));
-    ASSERT_NE(plugin->dragDrop(), nullptr);
-    EXPECT_TRUE(plugin->dragDrop()->Registered()) << "drag and drop registers always";
-    EXPECT_EQ(plugin->catalogue()->persistentPrefix(), "LMPalettorPersistentPrefix");
 }
 
 TEST_F(Lifecycle, WithoutTheControlPanelNoPopupsOrGroups)
 {
     host.setServicePresent("LM Control Panel Suite", false);
-    ASSERT_EQ(host.startPlugin(*module), kLMNoErr);
-    host.sendNotification(*module, nt::kApplicationStarted);
-    auto* plugin = static_cast<PalettorPlugin*>(module->globals);
-    EXPECT_EQ(plugin->fillPopup(), nullptr);
-    EXPECT_EQ(plugin->strokePopup(), nullptr);
-    EXPECT_EQ(plugin->fillStrokeGroup(), nullptr);
-    EXPECT_EQ(plugin->touchFillGroup(), nullptr);
+    start();
+    EXPECT_EQ(pluginWindows(), (std::vector<std::string>{"CorvaneSwatch_", "PatternOptionsPanel"}));
+    for (auto& group : controlGroups()) EXPECT_NE(group.plugin, module->ref()) << group.name;
     for (const char* type : {nt::kSwatchListChanged, nt::kArtSelectionChanged, nt::kRedrawPalette,
                              nt::kSwatchListChangedInternally, nt::kPreferenceChanged})
         EXPECT_EQ(host.sendNotification(*module, type), kLMNoErr) << type;
@@ -228,36 +228,35 @@ TEST_F(Lifecycle, WithoutTheControlPanelNoPopupsOrGroups)
 
 TEST_F(Lifecycle, LibraryMenusAreSetUpOnceAndUnloadReloadKeepsWorking)
 {
-    ASSERT_EQ(host.startPlugin(*module), kLMNoErr);
+    start();
     auto& s = Services::instance();
     auto* swatches = s.menus.byName("Corvane Swatches Menu Item");
     ASSERT_NE(swatches, nullptr);
-    auto* plugin = static_cast<PalettorPlugin*>(module->globals);
-    const int32_t version = plugin->catalogue()->libraries().Version();
+    const size_t items = s.menus.items().size();
     EXPECT_EQ(s.menus.update(*swatches), kLMNoErr);
     EXPECT_EQ(s.menus.update(*swatches), kLMNoErr);
-    EXPECT_EQ(plugin->catalogue()->libraries().Version(), version) << "the folders are not scanned again";
+    EXPECT_EQ(s.menus.items().size(), items) << "the library menus are not built again";
 
     EXPECT_EQ(host.send(*module, kLMAccessCaller, kLMUnloadSelector), kLMNoErr);
     EXPECT_EQ(host.send(*module, kLMAccessCaller, kLMReloadSelector), kLMNoErr);
     host.sendNotification(*module, nt::kApplicationStarted);
     EXPECT_EQ(s.menus.invoke(*swatches), kLMNoErr);
-    plugin = static_cast<PalettorPlugin*>(module->globals);
-    EXPECT_TRUE(plugin->swatchesPanel()->IsShown()) << "Window > Swatches toggles the panel";
+    EXPECT_TRUE(shown("CorvaneSwatch_")) << "Window > Swatches toggles the panel";
+    EXPECT_EQ(s.menus.update(*swatches), kLMNoErr);
+    EXPECT_TRUE(s.menus.byName("Corvane Swatches Menu Item")->checked);
     EXPECT_EQ(s.menus.invoke(*swatches), kLMNoErr);
-    EXPECT_FALSE(plugin->swatchesPanel()->IsShown());
+    EXPECT_FALSE(shown("CorvaneSwatch_"));
 }
 
 TEST_F(Lifecycle, ClosingTheCurrentDocumentReloadsLibrariesButNotThePanels)
 {
-    auto& plugin = startTestPlugin();
-    plugin.front = doc(1);
+    start();
+    run(R"(doc.new {"model": "rgb", "name": "A"})");
+    run(R"(swatch.add {"name": "Teal", "color": {"rgb": [0, 0.5, 0.5]}})");
     notify(nt::kDocumentChanged);
-    EXPECT_EQ(plugin.currentDocument(), doc(1));
-    EXPECT_TRUE(told("SwatchesPanel.Reload"));
+    EXPECT_TRUE(has(panelRows(), "Teal"));
 
-    // The libraries suite lists the real front document's swatches; the notification drops that list.
-    lumarch::doc::model().newDocument("Doc", 1);
+    // The libraries suite lists the front document's swatches; the notification drops that list.
     auto* suite = static_cast<const LMSwatchLibrariesSuite*>(host.suites().table(kLMSwatchLibrariesSuite, 7));
     ASSERT_NE(suite, nullptr);
     int32_t count = 0;
@@ -266,80 +265,58 @@ TEST_F(Lifecycle, ClosingTheCurrentDocumentReloadsLibrariesButNotThePanels)
     ASSERT_GT(count, 0);
     EXPECT_EQ(suite->GetDocumentSwatch(0, &swatch), kLMNoErr);
 
-    lm::Trace::events().clear();
     notify(nt::kDocumentClosed);
     EXPECT_EQ(suite->GetDocumentSwatch(0, &swatch), kLMBadParameterErr) << "the listed swatches were dropped";
-    EXPECT_FALSE(told("SwatchesPanel.Reload"));
-    EXPECT_FALSE(told("FillPopup.Reload"));
 
-    lm::Trace::events().clear();
-    plugin.front = doc(2);
+    run(R"(doc.new {"model": "rgb", "name": "B"})");
     notify(nt::kDocumentClosed);
-    EXPECT_EQ(plugin.currentDocument(), doc(2)) << "another document came to the front";
-    EXPECT_TRUE(told("SwatchesPanel.Reload"));
-    EXPECT_TRUE(told("FillPopup.Reload"));
-    EXPECT_TRUE(told("StrokePopup.Reload"));
+    EXPECT_FALSE(has(panelRows(), "Teal")) << "another document came to the front";
 }
 
-TEST_F(Lifecycle, SelectionNotifications)
+TEST_F(Lifecycle, SelectionNotificationsSelectTheSwatchOfThePaint)
 {
-    auto& plugin = startTestPlugin();
-    plugin.front = doc(1);
-    plugin.setCurrentDocument(doc(1));
+    start();
+    run(R"(doc.new {"model": "rgb", "name": "A"})");
+    run(R"(swatch.add {"name": "Teal", "color": {"rgb": [0, 0.5, 0.5]}})");
+    run(R"(swatch.add {"name": "Plum", "color": {"rgb": [0.5, 0.1, 0.4]}})");
+    auto artId = [](const std::string& out) {
+        return out.substr(out.find(':') + 1, out.find('}') - out.find(':') - 1);
+    };
+    const std::string teal =
+        artId(run(R"(art.add {"kind": "rect", "bounds": [0, 0, 10, 10], "fill": {"rgb": [0, 0.5, 0.5]}})"));
+    const std::string plum =
+        artId(run(R"(art.add {"kind": "rect", "bounds": [0, 0, 10, 10], "fill": {"rgb": [0.5, 0.1, 0.4]}})"));
+    notify(nt::kDocumentChanged);
+    run("art.select {\"ids\": [" + teal + "]}");
     int datum = 0;
     notify(nt::kArtSelectionChanged, &datum);
-    EXPECT_EQ(countTold("SwatchesPanel.SelectFromCurrentPaint"), 1);
-    EXPECT_TRUE(told("FillPopup.HighlightFill"));
-    EXPECT_TRUE(told("StrokePopup.HighlightStroke"));
-    ASSERT_NE(plugin.appearanceLink(), nullptr);
-    EXPECT_FALSE(plugin.appearanceLink()->ShownWeight()) << "no stroke, no weight shown";
+    EXPECT_EQ(panelRows(true), (std::vector<std::string>{"Teal"}));
 
-    // The same datum again: no re-selection, but the stroke weight is looked at.
-    lm::Trace::events().clear();
-    notify(nt::kArtSelectionChanged, &datum);
-    EXPECT_FALSE(told("SwatchesPanel.SelectFromCurrentPaint"));
-
-    // A background document changes nothing.
-    lm::Trace::events().clear();
-    plugin.front = doc(2);
+    // Another selection selects the swatch of its paint.
+    run("art.select {\"ids\": [" + plum + "]}");
     int other = 0;
     notify(nt::kArtSelectionChanged, &other);
-    notify(nt::kCustomColorChanged);
-    EXPECT_TRUE(lm::Trace::events().empty());
+    EXPECT_EQ(panelRows(true), (std::vector<std::string>{"Plum"}));
 }
 
 TEST_F(Lifecycle, NothingReloadsWhileImporting)
 {
-    auto& plugin = startTestPlugin();
-    plugin.front = doc(1);
-    plugin.setCurrentDocument(doc(1));
+    start();
+    run(R"(doc.new {"model": "rgb", "name": "A"})");
+    notify(nt::kDocumentChanged);
     notify(nt::kBeginImportStyles);
-    EXPECT_TRUE(plugin.importing());
+    run(R"(swatch.add {"name": "Teal", "color": {"rgb": [0, 0.5, 0.5]}})");
     notify(nt::kSwatchListChanged);
     notify(nt::kDocumentChanged);
-    EXPECT_TRUE(lm::Trace::events().empty());
+    EXPECT_FALSE(has(panelRows(), "Teal"));
+    // Changes during the import are caught up at its end.
     notify(nt::kEndImportStyles);
-    EXPECT_FALSE(plugin.importing());
-    // Changes during the import are caught up once at its end.
-    EXPECT_EQ(countTold("SwatchesPanel.Reload"), 1);
-    EXPECT_EQ(countTold("FillPopup.Reload"), 1);
-    lm::Trace::events().clear();
-    notify(nt::kBeginImportStyles);
-    notify(nt::kEndImportStyles);
-    EXPECT_TRUE(lm::Trace::events().empty()) << "an import that changed nothing reloads nothing";
+    EXPECT_TRUE(has(panelRows(), "Teal"));
 }
 
 TEST_F(Lifecycle, ControlPanelVisibilityFollowsTheSelectedArt)
 {
     // Art made and selected as a script does it; the answer comes from the document.
-    lumarch::app::ScriptEngine engine;
-    lumarch::app::addDocumentVerbs(engine);
-    lumarch::app::ScriptContext ctx{host};
-    auto run = [&](const std::string& line) {
-        std::ostringstream out;
-        engine.runLine(line, ctx, out);
-        return out.str();
-    };
     auto answer = [&](const std::string& selection) {
         run("art.select " + selection);
         LMMessage m = host.newMessage(*module);
@@ -395,9 +372,9 @@ TEST_F(Lifecycle, ControlPanelVisibilityFollowsTheSelectedArt)
 
 TEST_F(Lifecycle, CommandsSetTheirTextsAndAFailureAlertsAndRollsBack)
 {
-    ASSERT_EQ(host.startPlugin(*module), kLMNoErr);
-    host.sendNotification(*module, nt::kApplicationStarted);
+    start();
     auto& document = lumarch::doc::model().newDocument("Doc", 1);
+    notify(nt::kDocumentChanged);
     const size_t swatches = document.s.groups().front().swatches.size();
     auto addSwatch = [] {
         LMSwatchHandle swatch = nullptr;
@@ -449,7 +426,6 @@ TEST_F(Lifecycle, CommandsSetTheirTextsAndAFailureAlertsAndRollsBack)
     for (auto& c : cases) {
         SCOPED_TRACE(c.name);
         lumarch::doc::model().alerts.take();
-        lm::Trace::events().clear();
         EXPECT_EQ(run(c.body), c.result);
         EXPECT_EQ(document.s.groups().front().swatches.size(), swatches) << "rolled back";
         EXPECT_EQ(document.s.journal().past().size(), 0u) << "no undo step";
@@ -457,29 +433,24 @@ TEST_F(Lifecycle, CommandsSetTheirTextsAndAFailureAlertsAndRollsBack)
         if (c.alert) {
             EXPECT_EQ(lumarch::doc::model().alerts.log()[0].text, "Unknown swatch error!");
         }
-        EXPECT_FALSE(told("SwatchesPanel.Reload")) << "nothing to broadcast";
+        EXPECT_FALSE(has(panelRows(), "Made")) << "nothing to broadcast";
     }
     EXPECT_EQ(run(addSwatch), kLMNoErr);
     EXPECT_EQ(document.s.groups().front().swatches.size(), swatches + 1);
     ASSERT_EQ(document.s.journal().past().size(), 1u);
     EXPECT_EQ(document.s.journal().past().back().undoText, "$$$/T/Undo=Undo Make");
-    EXPECT_TRUE(told("SwatchesPanel.Reload")) << "the swatch-list broadcast reached the panels";
+    EXPECT_TRUE(has(panelRows(), "Made")) << "the swatch-list broadcast reached the panels";
 }
 
 TEST_F(Lifecycle, ShellServicesAreReachedThroughTheirSuites)
 {
     auto& s = Services::instance();
-    ASSERT_EQ(host.startPlugin(*module), kLMNoErr);
-    host.sendNotification(*module, nt::kApplicationStarted);
+    start();
 
-    // The touch panels are made; without a window service they have no window to lend the
-    // touch colour panel (the touch-panels script shows the lending).
+    // The touch panels are made and lent to the touch colour panel.
     notify(nt::kTouchColorPanelAvailable);
-    auto* started = static_cast<PalettorPlugin*>(module->globals);
-    ASSERT_NE(started->touchPanel(), nullptr);
-    ASSERT_NE(started->minimisedTouchPanel(), nullptr);
-    EXPECT_EQ(started->touchPanel()->LentPanel(), nullptr);
-    EXPECT_EQ(s.optional.touchPanels.count(PalettorPlugin::kTouchPanelKind), 0u);
+    EXPECT_EQ(s.optional.touchPanels.count(PalettorPlugin::kTouchPanelKind), 1u);
+    EXPECT_TRUE(has(pluginWindows(), "TouchSwatchPanel"));
 
     // Usage goes to the usage-logging service.
     auto* make = s.menus.byName("Corvane Make Pattern");
@@ -489,36 +460,103 @@ TEST_F(Lifecycle, ShellServicesAreReachedThroughTheirSuites)
     EXPECT_EQ(s.optional.usage.front().feature, "Pattern Editing Mode");
     EXPECT_EQ(s.optional.usage.front().context, "Object Pattern Menu");
 
-    // The plug-in hears its own redraw broadcast.
-    lm::Trace::events().clear();
-    notify(nt::kRedrawPalette);
-    EXPECT_TRUE(told("SwatchesPanel.Repaint"));
-
-    // The stroke weight comes from the host's current path style; the appearance link's
-    // field shows it, and the redraw broadcast refreshes it.
-    auto* link = started->appearanceLink();
-    ASSERT_NE(link, nullptr);
+    // The stroke weight comes from the host's current path style; the field lent to the
+    // Appearance panel shows it, and the plug-in's own redraw broadcast refreshes it.
+    auto weightShown = [&]() -> std::string {
+        for (auto& c : s.optional.appearanceControls)
+            if (c.kind == kLMAppearanceStrokeWeight) {
+                // A field with no one weight to show is empty (mixed).
+                auto* field = static_cast<tk::UI_NumberEdit*>(c.control);
+                return field->isMixed() ? "" : tk::toText(field->value());
+            }
+        return "no control";
+    };
     auto& document = lumarch::doc::model().newDocument("Doc", 1);
     auto style = document.s.newArtStyle();
     style.strokePaint = true;
     style.strokeWeight = 3;
     document.s.setNewArtStyle(style);
     notify(nt::kAppearanceBeforeUpdate);
-    EXPECT_EQ(link->ShownWeight(), 3);
+    EXPECT_EQ(weightShown(), "3");
     style.strokeWeight = 4;
     document.s.setNewArtStyle(style);
     notify(nt::kRedrawPalette);
-    EXPECT_EQ(link->ShownWeight(), 4);
+    EXPECT_EQ(weightShown(), "4");
     style.strokePaint = false;
     document.s.setNewArtStyle(style);
     notify(nt::kAppearanceBeforeUpdate);
-    EXPECT_FALSE(link->ShownWeight());
+    EXPECT_EQ(weightShown(), "");
 
     // A request that names neither group builds nothing and is no failure.
     EXPECT_EQ(host.send(*module, kLMControlPanelCaller, kLMCreateControlGroupSelector), kLMNoErr);
-    EXPECT_FALSE(started->fillStrokeGroup()->HasControls());
-    EXPECT_FALSE(started->touchFillGroup()->HasControls());
+    EXPECT_FALSE(has(pluginWindows(), "FillStroke"));
 
     host.sendNotification(*module, nt::kApplicationShutdown);
     EXPECT_EQ(s.optional.touchPanels.count(PalettorPlugin::kTouchPanelKind), 0u);
+}
+
+// Every order the host may send the lifecycle in: nothing registered stays behind a part
+// that is gone (the fixture's tear-down checks that no window and no lent control is left).
+TEST_F(Lifecycle, ARepeatedStartKeepsTheOneSetOfParts)
+{
+    start();
+    LMMessage build = host.newMessage(*module);
+    for (auto& group : controlGroups())
+        if (group.plugin == module->ref() && group.name == "FillStroke")
+            build.target.controlGroup = reinterpret_cast<LMControlGroupHandle>(&group - &controlGroups().front() + 1);
+    ASSERT_EQ(host.send(*module, kLMControlPanelCaller, kLMCreateControlGroupSelector, build), kLMNoErr);
+    const auto before = pluginWindows();
+    EXPECT_TRUE(has(before, "FillStroke"));
+    const size_t controls = Services::instance().optional.appearanceControls.size();
+
+    host.sendNotification(*module, nt::kApplicationStarted);
+    EXPECT_EQ(pluginWindows(), before);
+    EXPECT_EQ(Services::instance().optional.appearanceControls.size(), controls);
+    // The group's fill button opens the fill popup.
+    run(R"(ui.click {"panel": "FillStroke", "id": "FillSwatch"})");
+    EXPECT_TRUE(shown("CorvaneSwatchPopup_Fill"));
+}
+
+TEST_F(Lifecycle, ShutdownWithoutTheApplicationNoticeTakesEveryWindowBack)
+{
+    start();
+    ASSERT_TRUE(has(pluginWindows(), "CorvaneSwatch_"));
+    ASSERT_FALSE(Services::instance().optional.appearanceControls.empty());
+    ASSERT_EQ(host.shutdownPlugin(*module), kLMNoErr);
+    EXPECT_TRUE(pluginWindows().empty());
+    EXPECT_NE(windows.show("CorvaneSwatch_", true), kLMNoErr) << "no window is left to show";
+    EXPECT_TRUE(Services::instance().optional.appearanceControls.empty());
+}
+
+TEST_F(Lifecycle, TheApplicationStartsAgainAfterItShutDown)
+{
+    start();
+    const auto first = pluginWindows();
+    host.sendNotification(*module, nt::kApplicationShutdown);
+    EXPECT_TRUE(pluginWindows().empty());
+    EXPECT_TRUE(Services::instance().optional.appearanceControls.empty());
+
+    host.sendNotification(*module, nt::kApplicationStarted);
+    EXPECT_EQ(pluginWindows(), first);
+    EXPECT_EQ(Services::instance().optional.appearanceControls.size(), 4u);
+    // The Swatches panel's library menu lists the catalogue that is there now.
+    run(R"(doc.new {"model": "rgb", "name": "A"})");
+    auto reply =
+        lumarch::app::sendScriptMessage(ctx, "Swatches Panel State", std::string(R"({"panel": "CorvaneSwatch_"})"));
+    EXPECT_NE(reply.text.find("\"submenu\""), std::string::npos) << reply.text;
+}
+
+TEST_F(Lifecycle, AnUnloadedPluginStillTakesItsWindowsBack)
+{
+    start();
+    EXPECT_EQ(host.send(*module, kLMAccessCaller, kLMUnloadSelector), kLMNoErr);
+    host.sendNotification(*module, nt::kApplicationShutdown);
+    EXPECT_TRUE(pluginWindows().empty());
+    EXPECT_TRUE(Services::instance().optional.appearanceControls.empty());
+
+    EXPECT_EQ(host.send(*module, kLMAccessCaller, kLMReloadSelector), kLMNoErr);
+    host.sendNotification(*module, nt::kApplicationStarted);
+    EXPECT_TRUE(has(pluginWindows(), "CorvaneSwatch_"));
+    // Unloaded again when the host shuts the plug-in down.
+    EXPECT_EQ(host.send(*module, kLMAccessCaller, kLMUnloadSelector), kLMNoErr);
 }
