@@ -394,6 +394,7 @@ TEST_F(Lifecycle, CommandsSetTheirTextsAndAFailureAlertsAndRollsBack)
         std::function<LMErr()> body;
         LMErr result;
         bool alert;
+        const char* text = "Unknown swatch error!";
     } cases[] = {
         {"a thrown host code",
          [&] {
@@ -422,6 +423,12 @@ TEST_F(Lifecycle, CommandsSetTheirTextsAndAFailureAlertsAndRollsBack)
              });
          },
          lmFourCC("BOOM"), true},
+        {"a refusal, which says why",
+         [&]() -> LMErr {
+             addSwatch();
+             throw swatches::Refusal(kLMNameInUseErr, "$$$/T/InUse=That name is taken.");
+         },
+         kLMNameInUseErr, true, "That name is taken."},
     };
     for (auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -431,7 +438,7 @@ TEST_F(Lifecycle, CommandsSetTheirTextsAndAFailureAlertsAndRollsBack)
         EXPECT_EQ(document.s.journal().past().size(), 0u) << "no undo step";
         ASSERT_EQ(lumarch::doc::model().alerts.log().size(), c.alert ? 1u : 0u);
         if (c.alert) {
-            EXPECT_EQ(lumarch::doc::model().alerts.log()[0].text, "Unknown swatch error!");
+            EXPECT_EQ(lumarch::doc::model().alerts.log()[0].text, c.text);
         }
         EXPECT_FALSE(has(panelRows(), "Made")) << "nothing to broadcast";
     }

@@ -53,6 +53,18 @@ TEST_F(Commands, NewSwatchCancelledChangesNothing)
     EXPECT_EQ(CountingNotifier::listChanges(), 0);
 }
 
+TEST_F(Commands, AChangeThatMustAskIsRefusedWithNoOneToAsk)
+{
+    AddArt(Rgb(1, 0, 0), None(), true);
+    const size_t before = Names().size();
+    swatches::SetPrompts(nullptr);
+    EXPECT_FALSE(NewSwatch(View({}), true, false, false).done);
+    EXPECT_FALSE(NewColorGroup(View({}), true).done);
+    EXPECT_EQ(Names().size(), before);
+    EXPECT_TRUE(m.alerts.log().empty()) << "a refusal as if cancelled, not a failure";
+    EXPECT_EQ(CountingNotifier::listChanges(), 0);
+}
+
 TEST_F(Commands, NewSwatchGoesAfterTheLastSelectedSwatchOfAGroupButNeverPutsAPatternThere)
 {
     S().addGroup("Warm");
