@@ -1,6 +1,7 @@
 #include "app/ModelNotifications.h"
 
 #include "doc/ModelChanges.h"
+#include "doc/Workspace.h"
 #include "services/HostServices.h"
 
 #include <vector>
@@ -16,7 +17,7 @@ doc::ChangeWatch gOutermostStart;
 void announce(const doc::ChangeWatch& since, doc::ChangeScope scope)
 {
     if (!host::Services::exists()) return;
-    auto types = since.notifications(doc::model(), scope);
+    auto types = since.notifications(doc::workspace().model, scope);
     if (types.empty()) return;
     gAnnouncing = true;
     try {
@@ -36,7 +37,7 @@ void installModelNotifications(host::Host& host)
     auto after = host.afterMessage;
     host.beforeMessage = [before](host::PluginModule& p, const char* caller, const char* selector) {
         if (before) before(p, caller, selector);
-        if (gDepth++ == 0 && !gAnnouncing) gOutermostStart = doc::ChangeWatch(doc::model());
+        if (gDepth++ == 0 && !gAnnouncing) gOutermostStart = doc::ChangeWatch(doc::workspace().model);
     };
     host.afterMessage = [after](host::PluginModule& p, const char* caller, const char* selector, LMErr result) {
         if (after) after(p, caller, selector, result);
@@ -47,7 +48,7 @@ void installModelNotifications(host::Host& host)
 ScriptEngine::Verb announcingChanges(ScriptEngine::Verb verb)
 {
     return [verb](const rapidjson::Value& args, ScriptContext& ctx, rapidjson::Document& out) {
-        doc::ChangeWatch since(doc::model());
+        doc::ChangeWatch since(doc::workspace().model);
         verb(args, ctx, out);
         announce(since, doc::ChangeScope::Everything);
     };

@@ -18,7 +18,6 @@
 namespace lumarch::host {
 namespace {
 
-std::unique_ptr<CloudSync> gCloud;
 // Slack beyond the transfer's own time-out for the worker to notice and end.
 constexpr auto kWaitMargin = std::chrono::milliseconds(2000);
 
@@ -134,11 +133,11 @@ void CloudSync::announceAccount()
     broadcast(lm::notifier::kIMSConnectionEstablished, &result);
 }
 
-CloudSync* cloudSync() { return gCloud.get(); }
+CloudSync* cloudSync() { return Host::exists() ? Host::instance().findPart<CloudSync>() : nullptr; }
 
 namespace {
 
-CloudSync* cloud() { return gCloud.get(); }
+CloudSync* cloud() { return cloudSync(); }
 
 LMErr getUserAccount(char* email, size_t capacity, size_t* length)
 {
@@ -184,14 +183,17 @@ const LMCloudSyncSuite kCloudSync = {.GetUserAccount = getUserAccount,
 
 void registerCloudService(Host& host)
 {
-    gCloud = std::make_unique<CloudSync>();
+    auto& cloud = host.attach<CloudSync>();
     if (auto a = CloudSync::readAccount(homeFolder())) {
-        gCloud->account = *a;
-        gCloud->announcePending = true;
+        cloud.account = *a;
+        cloud.announcePending = true;
     }
     host.suites().add(kLMCloudSyncSuite, kLMCloudSyncSuiteVersion, &kCloudSync);
 }
 
-void shutDownCloudService() { gCloud.reset(); }
+void shutDownCloudService()
+{
+    if (Host::exists()) Host::instance().detach<CloudSync>();
+}
 
 }  // namespace lumarch::host

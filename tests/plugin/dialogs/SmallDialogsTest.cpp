@@ -39,7 +39,7 @@ TEST_F(SpotColorOptions, OnlyARealChangeIsApplied)
 {
     lm::sDocument->SetSpotColorMode(kLMSpotColorLabValues);
     constexpr LMErr kMarker = 12345;
-    lumarch::host::operationFaults().add("Document.SetSpotColorMode", 1, kMarker);
+    lumarch::host::Host::instance().faults().add("Document.SetSpotColorMode", 1, kMarker);
     {
         boost::intrusive_ptr<SpotColorOptionsDialog> d(new SpotColorOptionsDialog);
         EXPECT_EQ(d->InitialChoice(), 1);

@@ -77,7 +77,7 @@ protected:
             host.shutdownPlugin(*module);
         }
         lm::Trace::enabled = false;
-        operationFaults().clear();
+        Host::instance().faults().clear();
         shutDownHostServices();
     }
 
@@ -179,7 +179,7 @@ TEST_F(Lifecycle, PublishedSuitesAreWithdrawnAtShutdownBeforeTheirTablesAreFreed
 
 TEST_F(Lifecycle, AFailedPublicationFailsTheChainAndLeavesNothingPublishedAfterShutdown)
 {
-    operationFaults().add("Suites.AddSuite", 2, lmFourCC("SUIT"));
+    Host::instance().faults().add("Suites.AddSuite", 2, lmFourCC("SUIT"));
     EXPECT_EQ(host.startPlugin(*module), lmFourCC("SUIT"));
     EXPECT_TRUE(host.suites().has("LM Swatch Libraries Suite", 7));
     EXPECT_FALSE(host.suites().has("LM Swatch Libraries Suite", 6));
@@ -192,7 +192,7 @@ TEST_F(Lifecycle, AFailedPublicationFailsTheChainAndLeavesNothingPublishedAfterS
 TEST_F(Lifecycle, AFailedChainStepSkipsTheRestButTheAlwaysStepsRun)
 {
     // The third menu row (the libraries submenu item) fails.
-    operationFaults().add("Menu.AddMenuItem", 3, lmFourCC("MENU"));
+    Host::instance().faults().add("Menu.AddMenuItem", 3, lmFourCC("MENU"));
 
     EXPECT_EQ(host.startPlugin(*module), lmFourCC("MENU")) << "start-up reports the failed step";
     auto& s = Services::instance();
@@ -257,7 +257,7 @@ TEST_F(Lifecycle, ClosingTheCurrentDocumentReloadsLibrariesButNotThePanels)
     EXPECT_TRUE(told("SwatchesPanel.Reload"));
 
     // The libraries suite lists the real front document's swatches; the notification drops that list.
-    lumarch::doc::model().newDocument("Doc", 1);
+    lumarch::doc::workspace().model.newDocument("Doc", 1);
     auto* suite = static_cast<const LMSwatchLibrariesSuite*>(host.suites().table(kLMSwatchLibrariesSuite, 7));
     ASSERT_NE(suite, nullptr);
     int32_t count = 0;
@@ -397,7 +397,7 @@ TEST_F(Lifecycle, CommandsSetTheirTextsAndAFailureAlertsAndRollsBack)
 {
     ASSERT_EQ(host.startPlugin(*module), kLMNoErr);
     host.sendNotification(*module, nt::kApplicationStarted);
-    auto& document = lumarch::doc::model().newDocument("Doc", 1);
+    auto& document = lumarch::doc::workspace().model.newDocument("Doc", 1);
     const size_t swatches = document.s.groups().front().swatches.size();
     auto addSwatch = [] {
         LMSwatchHandle swatch = nullptr;
@@ -440,14 +440,14 @@ TEST_F(Lifecycle, CommandsSetTheirTextsAndAFailureAlertsAndRollsBack)
     };
     for (auto& c : cases) {
         SCOPED_TRACE(c.name);
-        lumarch::doc::model().alerts.take();
+        lumarch::doc::workspace().model.alerts.take();
         lm::Trace::events().clear();
         EXPECT_EQ(run(c.body), c.result);
         EXPECT_EQ(document.s.groups().front().swatches.size(), swatches) << "rolled back";
         EXPECT_EQ(document.s.journal().past().size(), 0u) << "no undo step";
-        ASSERT_EQ(lumarch::doc::model().alerts.log().size(), c.alert ? 1u : 0u);
+        ASSERT_EQ(lumarch::doc::workspace().model.alerts.log().size(), c.alert ? 1u : 0u);
         if (c.alert) {
-            EXPECT_EQ(lumarch::doc::model().alerts.log()[0].text, "Unknown swatch error!");
+            EXPECT_EQ(lumarch::doc::workspace().model.alerts.log()[0].text, "Unknown swatch error!");
         }
         EXPECT_FALSE(told("SwatchesPanel.Reload")) << "nothing to broadcast";
     }
@@ -490,7 +490,7 @@ TEST_F(Lifecycle, ShellServicesAreReachedThroughTheirSuites)
     // field shows it, and the redraw broadcast refreshes it.
     auto* link = started->appearanceLink();
     ASSERT_NE(link, nullptr);
-    auto& document = lumarch::doc::model().newDocument("Doc", 1);
+    auto& document = lumarch::doc::workspace().model.newDocument("Doc", 1);
     auto style = document.s.newArtStyle();
     style.strokePaint = true;
     style.strokeWeight = 3;

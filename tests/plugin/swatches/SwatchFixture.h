@@ -23,7 +23,7 @@ protected:
         for (auto& slot : lm::DocumentSuites()) *slot.table = nullptr;
     }
     host::Host host;
-    doc::Model& m = doc::model();
+    doc::Model& m = doc::workspace().model;
 };
 
 inline LMColor Rgb(double r, double g, double b)
