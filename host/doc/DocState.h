@@ -87,7 +87,8 @@ public:
     bool checkInvariants() const;
 
     // ---- history: the Model runs each message's transaction over every open document ----
-    // `depth` counts the running messages, the outermost 1 (see Journal).
+    // `depth` counts the running messages, the outermost 1, once the message began or
+    // ended; the journal keeps the rules of steps and roll-back.
     void beginMessage(size_t depth) { journal_.enter(depth); }
     void endMessage(size_t depth, const std::string& undoText, const std::string& redoText, bool silent);
     void rollBackMessage();
