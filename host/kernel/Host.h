@@ -14,7 +14,6 @@
 #include <functional>
 #include <map>
 #include <memory>
-#include <stdexcept>
 #include <string>
 #include <typeindex>
 #include <utility>
@@ -45,9 +44,11 @@ public:
     BlockAllocator& blocks() { return blocks_; }
     // The calls of host operations that are to fail.
     OperationFaults& faults() { return faults_; }
+    // The groups plug-ins add to the control panel.
     std::deque<ControlGroup>& controlGroups() { return controlGroups_; }
 
-    // The part of type T; a layer registered again starts from a new one.
+    // Gives the host a new part of type T, dropping the one it had: a layer
+    // registered again starts afresh.
     template <class T, class... Args>
     T& attach(Args&&... args)
     {
@@ -74,6 +75,7 @@ public:
             if (type == typeid(T)) return static_cast<T*>(part.get());
         return nullptr;
     }
+
     const LMBasicSuite* basicSuite() const;
 
     PluginModule& loadPlugin(const std::filesystem::path& library);

@@ -137,13 +137,11 @@ CloudSync* cloudSync() { return Host::exists() ? Host::instance().findPart<Cloud
 
 namespace {
 
-CloudSync* cloud() { return cloudSync(); }
-
 LMErr getUserAccount(char* email, size_t capacity, size_t* length)
 {
     LM_HOST_OPERATION("CloudSync.GetUserAccount");
-    if (!cloud() || (!email && capacity)) return kLMBadParameterErr;
-    std::string e = cloud()->userEmail();
+    if (!cloudSync() || (!email && capacity)) return kLMBadParameterErr;
+    std::string e = cloudSync()->userEmail();
     if (length) *length = e.size();
     if (capacity == 0) return kLMNoErr;
     size_t n = std::min(e.size(), capacity - 1);
@@ -155,22 +153,22 @@ LMErr getUserAccount(char* email, size_t capacity, size_t* length)
 LMErr requestThemes()
 {
     LM_HOST_OPERATION("CloudSync.RequestThemes");
-    return cloud() ? cloud()->request() : kLMCantHappenErr;
+    return cloudSync() ? cloudSync()->request() : kLMCantHappenErr;
 }
 
 LMErr cancelThemesRequest()
 {
     LM_HOST_OPERATION("CloudSync.CancelThemesRequest");
-    if (cloud()) cloud()->cancel();
+    if (cloudSync()) cloudSync()->cancel();
     return kLMNoErr;
 }
 
 LMErr openUrl(const char* url)
 {
     LM_HOST_OPERATION("CloudSync.OpenURL");
-    if (!url || !cloud()) return kLMBadParameterErr;
+    if (!url || !cloudSync()) return kLMBadParameterErr;
     // A headless host opens nothing; it keeps the address for scripts to see.
-    cloud()->openedUrls.emplace_back(url);
+    cloudSync()->openedUrls.emplace_back(url);
     return kLMNoErr;
 }
 
