@@ -33,7 +33,7 @@ struct World {
         const void* basic = nullptr;
         host.suites().acquire(kLMBasicSuite, kLMBasicSuiteVersion, &basic);
         lm::sBasic = static_cast<const LMBasicSuite*>(basic);
-        auto& d = doc::model().newDocument("Big", 1);
+        auto& d = doc::workspace().model.newDocument("Big", 1);
         auto& s = d.s;
         std::mt19937 random(7);
         std::vector<doc::Paint> used;
@@ -79,7 +79,7 @@ struct World {
     // Puts the main group back in a scrambled order, outside any message.
     void Scramble()
     {
-        auto& s = doc::model().front()->s;
+        auto& s = doc::workspace().model.front()->s;
         auto order = s.mainGroup().swatches;
         std::shuffle(order.begin(), order.end(), std::mt19937(11));
         s.reorderSwatches(s.mainGroup().id, order);
@@ -94,7 +94,7 @@ struct World {
 void SortByKind(benchmark::State& state)
 {
     World w(int(state.range(0)), int(state.range(1)));
-    auto& m = doc::model();
+    auto& m = doc::workspace().model;
     for (auto _ : state) {
         state.PauseTiming();
         w.Scramble();

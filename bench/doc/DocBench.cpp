@@ -67,7 +67,7 @@ struct World {
         auto key = std::pair{swatches, art};
         auto it = docs.find(key);
         if (it == docs.end()) {
-            auto& d = doc::model().newDocument("Bench " + std::to_string(swatches), 1);
+            auto& d = doc::workspace().model.newDocument("Bench " + std::to_string(swatches), 1);
             doc::Paint color;
             color.kind = kLMThreeColor;
             for (int i = 0; i < swatches; ++i)
@@ -80,7 +80,7 @@ struct World {
             it = docs.emplace(key, &d).first;
         }
         doc::Document& d = *it->second;
-        doc::model().bringToFront(&d);
+        doc::workspace().model.bringToFront(&d);
         gSwatch = doc::handleOf<LMSwatchHandle>(d, d.s.nthSwatch(d.s.swatchCount() / 2));
         gArt = doc::handleOf<LMArtHandle>(d, d.s.children(d.s.layers().front().group)[size_t(art / 2)]);
         return d;
@@ -116,7 +116,7 @@ void message(benchmark::State& state, const char* selector)
         size_t steps = past.size();
         if (w.send(selector) != kLMNoErr) state.SkipWithError("the message failed");
         state.PauseTiming();
-        if (past.size() > steps) doc::model().undo(d);
+        if (past.size() > steps) doc::workspace().model.undo(d);
         state.ResumeTiming();
     }
     size_t steps = past.size();
@@ -131,7 +131,7 @@ void replay(benchmark::State& state, const char* selector, bool undo)
     auto& w = world();
     auto& d = w.document(int(state.range(0)), int(state.range(1)));
     w.send(selector);
-    auto& m = doc::model();
+    auto& m = doc::workspace().model;
     if (!undo) m.undo(d);
     for (auto _ : state) {
         bool done = undo ? m.undo(d) : m.redo(d);

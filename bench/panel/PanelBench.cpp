@@ -24,7 +24,7 @@ struct World {
     void Make(int n)
     {
         if (size == n) return;
-        doc::model().newDocument("Bench", 2);
+        doc::workspace().model.newDocument("Bench", 2);
         for (int i = 0; i < n; ++i) {
             LMSwatchHandle w = nullptr;
             lm::sSwatchList->InsertNthSwatch(nullptr, -1, &w);

@@ -86,7 +86,7 @@ struct HostPreview {
         lumarch::host::registerDocumentServices(host);
         for (auto& slot : lm::DocumentSuites()) host.suites().acquire(slot.name, slot.version, slot.table);
         for (auto& slot : lm::PatternSuites()) host.suites().acquire(slot.name, slot.version, slot.table);
-        lumarch::doc::model().newDocument("Bench", 1);
+        lumarch::doc::workspace().model.newDocument("Bench", 1);
         lm::sPluginGroup->AddPluginGroup(nullptr, "Bench Tiles", "", 0, &cls);
         lm::sPluginGroup->NewPluginArt(cls, nullptr, &group);
         lm::sPluginGroup->GetPluginArtEditArt(group, &edit);
@@ -113,9 +113,9 @@ void BM_BuildPreview7x7InHost(benchmark::State& state)
     lm::PatternEditSettings s = Settings(0);
     for (auto _ : state) {
         // Each build is one message's work: one undo transaction.
-        lumarch::doc::model().beginTransaction();
+        lumarch::doc::workspace().model.beginTransaction();
         benchmark::DoNotOptimize(lm::BuildPreview(p.group, s));
-        lumarch::doc::model().endTransaction();
+        lumarch::doc::workspace().model.endTransaction();
     }
 }
 BENCHMARK(BM_BuildPreview7x7InHost)->Unit(benchmark::kMillisecond);
@@ -124,7 +124,7 @@ void BM_RedrawPreview7x7Svg(benchmark::State& state)
 {
     auto& p = Preview();
     lm::BuildPreview(p.group, Settings(0));
-    for (auto _ : state) benchmark::DoNotOptimize(lumarch::app::documentSvg(*lumarch::doc::model().front()));
+    for (auto _ : state) benchmark::DoNotOptimize(lumarch::app::documentSvg(*lumarch::doc::workspace().model.front()));
 }
 BENCHMARK(BM_RedrawPreview7x7Svg)->Unit(benchmark::kMillisecond);
 

@@ -60,7 +60,7 @@ Value flagsJson(const int32_t* flags, Alloc& a)
 
 Value hostColorJson(const LMColor& c, Alloc& a)
 {
-    auto* d = doc::model().front();
+    auto* d = doc::workspace().model.front();
     doc::Paint p;
     if (d && doc::fromColor(*d, c, p) == 0) return doc::paintToJson(d->s, p, a);
     Value v(rapidjson::kObjectType);

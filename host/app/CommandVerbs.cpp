@@ -4,7 +4,7 @@
 #include "app/VerbArgs.h"
 
 #include "doc/DocJson.h"
-#include "doc/Model.h"
+#include "doc/Workspace.h"
 #include "lmsdk/LMPaintStyleSuite.h"
 
 #include <deque>
@@ -54,14 +54,14 @@ void progressCancel(const Value& args, ScriptContext&, rapidjson::Document&)
     auto* after = member(args, "after");
     if (!after || !after->IsInt() || after->GetInt() < 0)
         throw ScriptError("argument \"after\" must be a number of steps");
-    doc::model().progress.stopNextAfter(after->GetInt());
+    doc::workspace().model.progress.stopNextAfter(after->GetInt());
 }
 
 void dumpProgress(const Value&, ScriptContext&, rapidjson::Document& out)
 {
     auto& a = out.GetAllocator();
     Value list(rapidjson::kArrayType);
-    for (auto& run : doc::model().progress.takeRuns()) {
+    for (auto& run : doc::workspace().model.progress.takeRuns()) {
         Value row(rapidjson::kObjectType);
         row.AddMember("title", Value(run.title.c_str(), a), a);
         row.AddMember("total", run.total, a);

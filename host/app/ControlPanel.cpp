@@ -120,7 +120,7 @@ void ControlPanel::setText(const char* window, const char* node, const std::stri
 
 void ControlPanel::refresh()
 {
-    auto& groups = host::controlGroups();
+    auto& groups = host_.controlGroups();
     // A group builds its controls once, when the host first asks for them.
     for (size_t i = 0; i < groups.size(); ++i) {
         if (groups[i].created) continue;
@@ -196,7 +196,7 @@ void ControlPanel::openTouchColorPanel(int32_t which)
 
 void ControlPanel::showStrokeWeight()
 {
-    auto* d = doc::model().front();
+    auto* d = doc::workspace().model.front();
     std::string shown;
     if (d) {
         auto paths = d->s.selectedPaths();

@@ -62,7 +62,7 @@ public:
             out << indent << "<g data-art=\"" << id << "\" data-class=\"" << escaped(a.pluginClass) << "\"" << opacity
                 << ">\n";
             art(a.children[1], out, depth + 1);
-            if (doc::isolation().art() == id) art(a.children[0], out, depth + 1);
+            if (doc::workspace().isolation.art() == id) art(a.children[0], out, depth + 1);
             out << indent << "</g>\n";
             return;
         }
@@ -170,13 +170,13 @@ std::string documentSvg(const doc::Document& d)
         << "\" height=\"" << Writer::number(height) << "\">\n";
     out << "  <rect x=\"" << Writer::number(left) << "\" y=\"0\" width=\"" << Writer::number(width) << "\" height=\""
         << Writer::number(height) << "\" fill=\"#ffffff\"/>\n";
-    const bool isolating = doc::isolation().document() == &d;
+    const bool isolating = doc::workspace().isolation.document() == &d;
     for (auto& layer : d.s.layers()) {
         for (Id id : d.s.children(layer.group)) {
             // Isolation mode sets back everything but the isolated art.
-            bool back = isolating && id != doc::isolation().art() &&
+            bool back = isolating && id != doc::workspace().isolation.art() &&
                         d.s.subtree(id).end() ==
-                            std::find(d.s.subtree(id).begin(), d.s.subtree(id).end(), doc::isolation().art());
+                            std::find(d.s.subtree(id).begin(), d.s.subtree(id).end(), doc::workspace().isolation.art());
             if (back) out << "  <g opacity=\"0.5\">\n";
             w.art(id, out, back ? 2 : 1);
             if (back) out << "  </g>\n";

@@ -4,6 +4,7 @@
 #include "app/VerbArgs.h"
 
 #include "doc/LmFile.h"
+#include "doc/Workspace.h"
 #include "lmsdk/LMErrors.h"
 
 namespace lumarch::app {
@@ -18,7 +19,7 @@ void docNew(const Value& args, ScriptContext&, rapidjson::Document&)
 {
     std::string model = requireString(args, "model");
     if (model != "rgb" && model != "cmyk") throw ScriptError("argument \"model\" must be \"rgb\" or \"cmyk\"");
-    doc::model().newDocument(requireString(args, "name"), model == "rgb" ? 1 : 2);
+    doc::workspace().model.newDocument(requireString(args, "name"), model == "rgb" ? 1 : 2);
 }
 
 void docOpen(const Value& args, ScriptContext&, rapidjson::Document&)
@@ -26,7 +27,7 @@ void docOpen(const Value& args, ScriptContext&, rapidjson::Document&)
     std::string error;
     auto opened = doc::readDocument(requireString(args, "path"), error);
     if (!opened) throw ScriptError(error);
-    doc::model().open(std::move(opened));
+    doc::workspace().model.open(std::move(opened));
 }
 
 void docSave(const Value& args, ScriptContext&, rapidjson::Document&)
@@ -38,21 +39,21 @@ void docSave(const Value& args, ScriptContext&, rapidjson::Document&)
     d.file = path;
 }
 
-void docClose(const Value&, ScriptContext&, rapidjson::Document&) { doc::model().close(&frontDocument()); }
+void docClose(const Value&, ScriptContext&, rapidjson::Document&) { doc::workspace().model.close(&frontDocument()); }
 
 void docFront(const Value& args, ScriptContext&, rapidjson::Document&)
 {
     std::string name = requireString(args, "name");
-    auto& docs = doc::model().docs();
+    auto& docs = doc::workspace().model.docs();
     auto it = std::find_if(docs.begin(), docs.end(), [&](auto& d) { return d->name == name; });
     if (it == docs.end()) throw ScriptError("no open document is called \"" + name + "\"");
-    doc::model().bringToFront(it->get());
+    doc::workspace().model.bringToFront(it->get());
 }
 
 // ---- undo, alerts, faults ----
 
-void undo(const Value&, ScriptContext&, rapidjson::Document&) { doc::model().undo(frontDocument()); }
-void redo(const Value&, ScriptContext&, rapidjson::Document&) { doc::model().redo(frontDocument()); }
+void undo(const Value&, ScriptContext&, rapidjson::Document&) { doc::workspace().model.undo(frontDocument()); }
+void redo(const Value&, ScriptContext&, rapidjson::Document&) { doc::workspace().model.redo(frontDocument()); }
 
 void alertsAnswer(const Value& args, ScriptContext&, rapidjson::Document&)
 {
@@ -63,7 +64,7 @@ void alertsAnswer(const Value& args, ScriptContext&, rapidjson::Document&)
         if (!x.IsInt() || x.GetInt() < 0) throw ScriptError("argument \"answers\" must hold button numbers");
         answers.push_back(x.GetInt());
     }
-    doc::model().alerts.queueAnswers(answers);
+    doc::workspace().model.alerts.queueAnswers(answers);
 }
 
 // ---- dumps ----
@@ -83,7 +84,7 @@ void dumpAlerts(const Value&, ScriptContext&, rapidjson::Document& out)
 {
     auto& a = out.GetAllocator();
     Value list(rapidjson::kArrayType);
-    for (auto& r : doc::model().alerts.take()) {
+    for (auto& r : doc::workspace().model.alerts.take()) {
         Value row(rapidjson::kObjectType);
         row.AddMember("kind", jsonString(r.kind, a), a);
         row.AddMember("text", jsonString(r.text, a), a);

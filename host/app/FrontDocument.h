@@ -2,13 +2,13 @@
 #pragma once
 
 #include "app/Script.h"
-#include "doc/Model.h"
+#include "doc/Workspace.h"
 
 namespace lumarch::app {
 
 inline doc::Document& frontDocument()
 {
-    auto* d = doc::model().front();
+    auto* d = doc::workspace().model.front();
     if (!d) throw ScriptError("no document is open");
     return *d;
 }

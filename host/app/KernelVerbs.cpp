@@ -1,7 +1,7 @@
 // Script verbs over the host kernel: send, fail, suite, and the suites dump.
 #include "app/Script.h"
 
-#include "kernel/OperationFaults.h"
+#include "kernel/Host.h"
 #include "lmsdk/LMCallers.h"
 
 #include <rapidjson/stringbuffer.h>
@@ -81,7 +81,7 @@ void fail(const rapidjson::Value& args, ScriptContext& ctx, rapidjson::Document&
         std::string op = requireString(args, "op");
         auto* nth = member(args, "nth");
         if (!nth || !nth->IsInt() || nth->GetInt() < 1) throw ScriptError("argument \"nth\" must be 1 or more");
-        host::operationFaults().add(op, nth->GetInt(), resultCodeArg(args, "code"));
+        host::Host::instance().faults().add(op, nth->GetInt(), resultCodeArg(args, "code"));
         return;
     }
     if (auto* v = member(args, "suite")) {
@@ -97,7 +97,7 @@ void fail(const rapidjson::Value& args, ScriptContext& ctx, rapidjson::Document&
     if (member(args, "clear")) {
         ctx.host.suites().clearFaults();
         ctx.host.blocks().setFailing(false);
-        host::operationFaults().clear();
+        host::Host::instance().faults().clear();
         return;
     }
     throw ScriptError("fail needs \"op\", \"suite\", \"allocator\" or \"clear\"");

@@ -5,7 +5,7 @@
 #include "app/VerbArgs.h"
 
 #include "doc/DocJson.h"
-#include "doc/Model.h"
+#include "doc/Workspace.h"
 #include "lmsdk/LMCallers.h"
 #include "lmsdk/LMColor.h"
 #include "lmsdk/LMErrors.h"
@@ -79,7 +79,7 @@ doc::Document* libraryDocument(const std::string& path)
 {
     std::error_code ec;
     const fs::path wanted = fs::weakly_canonical(path, ec);
-    for (auto& d : doc::model().docs()) {
+    for (auto& d : doc::workspace().model.docs()) {
         if (d->file.empty()) continue;
         std::error_code ec2;
         if (d->file == path || fs::weakly_canonical(d->file, ec2) == wanted) return d.get();

@@ -1,6 +1,7 @@
 #include "app/ModelNotifications.h"
 
 #include "doc/ModelChanges.h"
+#include "doc/Workspace.h"
 #include "services/HostServices.h"
 
 #include <vector>
@@ -8,46 +9,61 @@
 namespace lumarch::app {
 namespace {
 
-// Notifications sent while announcing are reactions: what they change is theirs to announce.
-bool gAnnouncing = false;
-int gDepth = 0;
-doc::ChangeWatch gOutermostStart;
+// What the host's message hooks keep between a message's start and its end: how deep
+// plug-in messages nest and where the outermost began. Notifications sent while
+// announcing are reactions: what they change is theirs to announce.
+struct Announcements : host::HostPart {
+    bool announcing = false;
+    int depth = 0;
+    doc::ChangeWatch outermostStart;
+};
+
+// Null when the running host does not announce its model changes.
+Announcements* announcements()
+{
+    return host::Host::exists() ? host::Host::instance().findPart<Announcements>() : nullptr;
+}
 
 void announce(const doc::ChangeWatch& since, doc::ChangeScope scope)
 {
     if (!host::Services::exists()) return;
-    auto types = since.notifications(doc::model(), scope);
+    auto types = since.notifications(doc::workspace().model, scope);
     if (types.empty()) return;
-    gAnnouncing = true;
+    auto* state = announcements();
+    if (state) state->announcing = true;
     try {
         for (auto& t : types) host::Services::instance().broadcast(t);
     } catch (...) {
-        gAnnouncing = false;
+        if (state) state->announcing = false;
         throw;
     }
-    gAnnouncing = false;
+    if (state) state->announcing = false;
 }
 
 }  // namespace
 
 void installModelNotifications(host::Host& host)
 {
+    host.attach<Announcements>();
     auto before = host.beforeMessage;
     auto after = host.afterMessage;
-    host.beforeMessage = [before](host::PluginModule& p, const char* caller, const char* selector) {
+    // The hooks belong to the host, so the host outlives them.
+    host.beforeMessage = [before, &host](host::PluginModule& p, const char* caller, const char* selector) {
         if (before) before(p, caller, selector);
-        if (gDepth++ == 0 && !gAnnouncing) gOutermostStart = doc::ChangeWatch(doc::model());
+        auto& state = *host.findPart<Announcements>();
+        if (state.depth++ == 0 && !state.announcing) state.outermostStart = doc::ChangeWatch(doc::workspace().model);
     };
-    host.afterMessage = [after](host::PluginModule& p, const char* caller, const char* selector, LMErr result) {
+    host.afterMessage = [after, &host](host::PluginModule& p, const char* caller, const char* selector, LMErr result) {
         if (after) after(p, caller, selector, result);
-        if (--gDepth == 0 && !gAnnouncing) announce(gOutermostStart, doc::ChangeScope::SelectionAndArt);
+        auto& state = *host.findPart<Announcements>();
+        if (--state.depth == 0 && !state.announcing) announce(state.outermostStart, doc::ChangeScope::SelectionAndArt);
     };
 }
 
 ScriptEngine::Verb announcingChanges(ScriptEngine::Verb verb)
 {
     return [verb](const rapidjson::Value& args, ScriptContext& ctx, rapidjson::Document& out) {
-        doc::ChangeWatch since(doc::model());
+        doc::ChangeWatch since(doc::workspace().model);
         verb(args, ctx, out);
         announce(since, doc::ChangeScope::Everything);
     };

@@ -7,8 +7,8 @@
 
 #include "doc/DocJson.h"
 #include "doc/Isolation.h"
-#include "doc/Model.h"
 #include "doc/PluginGroups.h"
+#include "doc/Workspace.h"
 #include "services/HostServices.h"
 
 #include "lmsdk/LMPluginGroupSuite.h"
@@ -51,7 +51,7 @@ void isolationEnter(const Value& args, ScriptContext&, rapidjson::Document&)
 {
     auto& d = frontDocument();
     doc::Id art = artArg(d, args);
-    LMErr e = doc::isolation().enter(d, art);
+    LMErr e = doc::workspace().isolation.enter(d, art);
     if (e == doc::kAlreadyIsolatedErr) throw ScriptError("the host is already in isolation mode");
     if (e) throw ScriptError("art " + std::to_string(art) + " cannot be isolated");
 }
@@ -64,7 +64,7 @@ void isolationExit(const Value& args, ScriptContext&, rapidjson::Document&)
         if (!v->IsBool()) throw ScriptError("argument \"cancel\" must be true or false");
         cancel = v->GetBool();
     }
-    doc::isolation().exit(cancel);
+    doc::workspace().isolation.exit(cancel);
 }
 
 // The front document as a person sees it.
@@ -103,8 +103,8 @@ void artTransform(const Value& args, ScriptContext&, rapidjson::Document& out)
         list.push_back(v.GetUint());
     }
     int refused = 0;
-    doc::model().beginTransaction();
-    doc::model().setUndoTexts("$$$/Lumarch/Undo/Move=Undo Move", "$$$/Lumarch/Redo/Move=Redo Move");
+    doc::workspace().model.beginTransaction();
+    doc::workspace().model.setUndoTexts("$$$/Lumarch/Undo/Move=Undo Move", "$$$/Lumarch/Redo/Move=Redo Move");
     for (doc::Id id : list) {
         const doc::Id group = editingGroupOf(d, id);
         LMErr answer = 0;
@@ -119,14 +119,14 @@ void artTransform(const Value& args, ScriptContext&, rapidjson::Document& out)
             doc::notifyPluginGroupEdits(d, group, kLMAfterOperationTime, kLMChangeOperationCode);
         doc::updatePluginGroup(d, group);
     }
-    doc::model().endTransaction();
+    doc::workspace().model.endTransaction();
     out.AddMember("refused", refused, out.GetAllocator());
 }
 
 void dumpIsolation(const Value&, ScriptContext&, rapidjson::Document& out)
 {
     auto& a = out.GetAllocator();
-    auto& iso = doc::isolation();
+    auto& iso = doc::workspace().isolation;
     doc::Document* d = iso.document();
     out.AddMember("active", d != nullptr, a);
     if (!d) return;
@@ -141,7 +141,7 @@ void dumpIsolation(const Value&, ScriptContext&, rapidjson::Document& out)
 
 void installIsolationNotifications()
 {
-    doc::isolation().setObserver([](const char* type, LMIsolationChange* change) {
+    doc::workspace().isolation.setObserver([](const char* type, LMIsolationChange* change) {
         if (host::Services::exists()) host::Services::instance().broadcast(type, change);
     });
 }

@@ -4,7 +4,7 @@
 #include "app/ModelNotifications.h"
 #include "app/PluginArtVerbs.h"
 
-#include "doc/Model.h"
+#include "doc/Workspace.h"
 #include "lmsdk/LMCallers.h"
 #include "services/HostServices.h"
 
@@ -39,7 +39,7 @@ int32_t modifiersArg(const Value& args)
 // The pointer is over the artboard of the front document.
 void followView()
 {
-    if (auto* d = doc::model().front()) updateView(*d);
+    if (auto* d = doc::workspace().model.front()) updateView(*d);
 }
 
 void addCursor(rapidjson::Document& out)

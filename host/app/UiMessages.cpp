@@ -2,7 +2,7 @@
 #include "app/UiVerbs.h"
 
 #include "doc/DragDrop.h"
-#include "doc/Model.h"
+#include "doc/Workspace.h"
 #include "kernel/Host.h"
 #include "lmsdk/LMErrors.h"
 #include "toolkit/Events.h"
@@ -34,7 +34,7 @@ void installUiMessages(host::Host& host, ui::WindowService& windows)
         } catch (const tk::EventError&) {
             // The user could not do it (no such control, disabled): the verb's error, not the plug-in's.
             refused = std::current_exception();
-            doc::model().rollback();
+            doc::workspace().model.rollback();
         } catch (const std::exception& e) {
             failure = e.what();
         } catch (...) {
@@ -42,8 +42,8 @@ void installUiMessages(host::Host& host, ui::WindowService& windows)
         }
         if (!failure.empty()) {
             result = kLMCantHappenErr;
-            doc::model().rollback();
-            doc::model().alerts.record(
+            doc::workspace().model.rollback();
+            doc::workspace().model.alerts.record(
                 doc::AlertRecord{"error", "A plug-in failed to handle the event: " + failure, 0});
         }
         host.popContext(context);

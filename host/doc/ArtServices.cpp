@@ -14,7 +14,7 @@ LMArtHandle handle(const Document& d, Id id) { return handleOf<LMArtHandle>(d, i
 LMErr newArt(int32_t type, LMArtHandle parent, LMArtHandle* out)
 {
     LM_HOST_OPERATION("Art.NewArt");
-    Document* d = model().front();
+    Document* d = workspace().model.front();
     Id parentId = d ? d->s.layers().front().group : 0;
     if (parent) {
         auto p = lookup<Art>(parent);
@@ -189,7 +189,7 @@ LMErr getFirstArtOfLayer(LMLayerHandle layer, LMArtHandle* art)
 LMErr getSelectedArt(LMArtHandle** art, int32_t* count)
 {
     LM_HOST_OPERATION("Art.GetSelectedArt");
-    auto* d = model().front();
+    auto* d = workspace().model.front();
     if (!d) return kLMNoDocumentErr;
     if (!art || !count) return kLMBadParameterErr;
     auto ids = d->s.selectedArt();

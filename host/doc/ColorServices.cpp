@@ -66,7 +66,7 @@ LMErr handOut(const Document& d, const std::vector<Paint>& paints, LMColor** col
 LMErr collectColors(LMColor** colors, int32_t* count)
 {
     LM_HOST_OPERATION("CollectColors.CollectColors");
-    auto* d = model().front();
+    auto* d = workspace().model.front();
     if (!d) return kLMNoDocumentErr;
     if (!colors || !count) return kLMBadParameterErr;
     return handOut(*d, artColors(d->s, ArtScope::Layers, false, true), colors, count);
@@ -82,13 +82,13 @@ LMErr disposeColors(LMColor* colors)
 LMErr beginProgress(const char* title, int32_t total)
 {
     LM_HOST_OPERATION("Progress.Begin");
-    return model().progress.begin(title ? localize(title) : "", total);
+    return workspace().model.progress.begin(title ? localize(title) : "", total);
 }
 
 LMErr setDone(int32_t done)
 {
     LM_HOST_OPERATION("Progress.SetDone");
-    return model().progress.done(done);
+    return workspace().model.progress.done(done);
 }
 
 LMErr isStopped(LMBool* stopped)
@@ -96,7 +96,7 @@ LMErr isStopped(LMBool* stopped)
     LM_HOST_OPERATION("Progress.IsStopped");
     if (!stopped) return kLMBadParameterErr;
     bool s = false;
-    LMErr e = model().progress.stopped(s);
+    LMErr e = workspace().model.progress.stopped(s);
     *stopped = s;
     return e;
 }
@@ -104,7 +104,7 @@ LMErr isStopped(LMBool* stopped)
 LMErr endProgress()
 {
     LM_HOST_OPERATION("Progress.End");
-    return model().progress.end();
+    return workspace().model.progress.end();
 }
 
 const LMCollectColorsSuite kCollect = {.CollectColors = collectColors, .DisposeColors = disposeColors};

@@ -1,5 +1,6 @@
 // The custom colour suite: global, spot and registration colour definitions.
 #include "doc/Definitions.h"
+#include "doc/Workspace.h"
 
 #include "lmsdk/LMCustomColorSuite.h"
 
@@ -16,7 +17,7 @@ using CustomColorEntries = DefinitionEntries<CustomColor>;
 LMErr newCustomColor(const char* name, const LMCustomColorDefinition* def, LMCustomColorHandle* color)
 {
     LM_HOST_OPERATION("CustomColor.NewCustomColor");
-    auto* d = model().front();
+    auto* d = workspace().model.front();
     if (!d) return kLMNoDocumentErr;
     if (!name || checkName(name) || !color || !allowed(def)) return kLMBadParameterErr;
     if (auto* existing = d->s.byName<CustomColor>(name)) {

@@ -10,7 +10,7 @@ namespace lumarch::doc {
 template <class T, class H>
 LMErr definitionByName(const char* name, H* out)
 {
-    auto* d = model().front();
+    auto* d = workspace().model.front();
     if (!d) return kLMNoDocumentErr;
     if (!name || !out) return kLMBadParameterErr;
     const T* item = d->s.byName<T>(name);

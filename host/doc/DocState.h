@@ -1,7 +1,8 @@
 // One document's content and the rules that hold it together. Everything
 // that changes a document (suites, script verbs, the file reader) goes
 // through the operations below; each keeps the invariants and records in the
-// journal how to put the change back.
+// journal how to put the change back. They are written in DocState*.cpp by what
+// they keep (swatches, definitions, art, invariants), all with the edits of DocStateEdits.h.
 #pragma once
 
 #include "doc/Journal.h"
@@ -84,6 +85,15 @@ public:
     // Whether every rule between the parts holds; costs the whole document,
     // so debug builds check it where a message or an undo step ends.
     bool checkInvariants() const;
+
+    // ---- history: the Model runs each message's transaction over every open document ----
+    // `depth` counts the running messages, the outermost 1, once the message began or
+    // ended; the journal keeps the rules of steps and roll-back.
+    void beginMessage(size_t depth) { journal_.enter(depth); }
+    void endMessage(size_t depth, const std::string& undoText, const std::string& redoText, bool silent);
+    void rollBackMessage();
+    bool undo();
+    bool redo();
 
     // ---- document ----
     void setColorModel(int32_t model);
@@ -169,8 +179,6 @@ public:
     void noteUndoAction(std::function<void()> onUndo, std::function<void()> onRedo = {});
 
 private:
-    friend class Model;
-
     struct Placed {
         Swatch swatch;
         Id group = 0;

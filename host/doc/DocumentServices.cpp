@@ -34,7 +34,7 @@ LMErr getDocument(LMDocumentHandle* document)
 {
     LM_HOST_OPERATION("Document.GetDocument");
     if (!document) return kLMBadParameterErr;
-    auto* d = model().front();
+    auto* d = workspace().model.front();
     *document = d ? documentHandle(*d) : nullptr;
     return d ? kLMNoErr : kLMNoDocumentErr;
 }
@@ -42,13 +42,13 @@ LMErr getDocument(LMDocumentHandle* document)
 LMErr countDocuments(int32_t* count)
 {
     LM_HOST_OPERATION("Document.CountDocuments");
-    return lumarch::host::handOut(count, [&] { return int32_t(model().docs().size()); });
+    return lumarch::host::handOut(count, [&] { return int32_t(workspace().model.docs().size()); });
 }
 
 LMErr getNthDocument(int32_t n, LMDocumentHandle* document)
 {
     LM_HOST_OPERATION("Document.GetNthDocument");
-    auto& docs = model().docs();
+    auto& docs = workspace().model.docs();
     if (!document || n < 0 || size_t(n) >= docs.size()) return kLMBadParameterErr;
     // 0 is the front document.
     *document = documentHandle(*docs[docs.size() - 1 - size_t(n)]);
@@ -89,7 +89,7 @@ LMErr getDocumentDictionary(LMDocumentHandle document, LMDictionaryRef* dict)
 LMErr getDocumentSwatchList(LMDocumentHandle document, LMSwatchListHandle* list)
 {
     LM_HOST_OPERATION("Document.GetSwatchList");
-    auto* d = document ? documentOf(document) : model().front();
+    auto* d = document ? documentOf(document) : workspace().model.front();
     if (!d || !list) return document ? kLMBadParameterErr : kLMNoDocumentErr;
     *list = reinterpret_cast<LMSwatchListHandle>(documentHandle(*d));
     return kLMNoErr;
@@ -98,7 +98,7 @@ LMErr getDocumentSwatchList(LMDocumentHandle document, LMSwatchListHandle* list)
 LMErr getSpotColorMode(int32_t* mode)
 {
     LM_HOST_OPERATION("Document.GetSpotColorMode");
-    return lumarch::host::handOut(mode, [&] { return model().spotColorMode(); });
+    return lumarch::host::handOut(mode, [&] { return workspace().model.spotColorMode(); });
 }
 
 LMErr setSpotColorMode(int32_t mode)
@@ -106,14 +106,14 @@ LMErr setSpotColorMode(int32_t mode)
     LM_HOST_OPERATION("Document.SetSpotColorMode");
     // Application-wide: it needs no document and is not part of any undo step.
     if (checkSpotMode(mode)) return kLMBadParameterErr;
-    model().setSpotColorMode(mode);
+    workspace().model.setSpotColorMode(mode);
     return kLMNoErr;
 }
 
 LMErr redrawDocument()
 {
     LM_HOST_OPERATION("Document.RedrawDocument");
-    return model().front() ? kLMNoErr : kLMNoDocumentErr;
+    return workspace().model.front() ? kLMNoErr : kLMNoDocumentErr;
 }
 
 // ---- undo ----
@@ -122,28 +122,28 @@ LMErr setUndoRedoText(const char* undoText, const char* redoText)
 {
     LM_HOST_OPERATION("Undo.SetUndoRedoText");
     if (!undoText || !redoText) return kLMBadParameterErr;
-    model().setUndoTexts(undoText, redoText);
+    workspace().model.setUndoTexts(undoText, redoText);
     return kLMNoErr;
 }
 
 LMErr undoChanges()
 {
     LM_HOST_OPERATION("Undo.UndoChanges");
-    model().rollback();
+    workspace().model.rollback();
     return kLMNoErr;
 }
 
 LMErr setSilent(LMBool silent)
 {
     LM_HOST_OPERATION("Undo.SetSilent");
-    model().setSilent(silent != 0);
+    workspace().model.setSilent(silent != 0);
     return kLMNoErr;
 }
 
 LMErr countTransactions(int32_t* past, int32_t* future)
 {
     LM_HOST_OPERATION("Undo.CountTransactions");
-    auto* d = model().front();
+    auto* d = workspace().model.front();
     if (!d) return kLMNoDocumentErr;
     if (past) *past = int32_t(d->s.journal().past().size());
     if (future) *future = int32_t(d->s.journal().future().size());
@@ -156,7 +156,7 @@ LMErr errorAlert(const char* text)
 {
     LM_HOST_OPERATION("User.ErrorAlert");
     if (!text) return kLMBadParameterErr;
-    model().alerts.show("error", text, 1, 0, nullptr, nullptr);
+    workspace().model.alerts.show("error", text, 1, 0, nullptr, nullptr);
     return kLMNoErr;
 }
 
@@ -164,7 +164,7 @@ LMErr warningAlert(const char* text)
 {
     LM_HOST_OPERATION("User.WarningAlert");
     if (!text) return kLMBadParameterErr;
-    model().alerts.show("warning", text, 1, 0, nullptr, nullptr);
+    workspace().model.alerts.show("warning", text, 1, 0, nullptr, nullptr);
     return kLMNoErr;
 }
 
@@ -172,7 +172,7 @@ LMErr warningAlertWithDontShow(const char* text, const char* prefKey)
 {
     LM_HOST_OPERATION("User.WarningAlertWithDontShow");
     if (!text || !prefKey) return kLMBadParameterErr;
-    model().alerts.show("warning", text, 1, 0, prefKey, nullptr);
+    workspace().model.alerts.show("warning", text, 1, 0, prefKey, nullptr);
     return kLMNoErr;
 }
 
@@ -180,7 +180,7 @@ LMErr okCancelAlert(const char* text, LMBool okIsDefault, LMBool* ok)
 {
     LM_HOST_OPERATION("User.OKCancelAlert");
     if (!text || !ok) return kLMBadParameterErr;
-    *ok = model().alerts.show("okcancel", text, 2, okIsDefault ? 0 : 1, nullptr, nullptr) == 0;
+    *ok = workspace().model.alerts.show("okcancel", text, 2, okIsDefault ? 0 : 1, nullptr, nullptr) == 0;
     return kLMNoErr;
 }
 
@@ -188,7 +188,7 @@ LMErr okCancelAlertWithDontShow(const char* text, const char* prefKey, LMBool* o
 {
     LM_HOST_OPERATION("User.OKCancelAlertWithDontShow");
     if (!text || !prefKey || !ok) return kLMBadParameterErr;
-    *ok = model().alerts.show("okcancel", text, 2, 0, prefKey, nullptr) == 0;
+    *ok = workspace().model.alerts.show("okcancel", text, 2, 0, prefKey, nullptr) == 0;
     return kLMNoErr;
 }
 
@@ -196,7 +196,7 @@ LMErr yesNoAlert(const char* text, LMBool* yes)
 {
     LM_HOST_OPERATION("User.YesNoAlert");
     if (!text || !yes) return kLMBadParameterErr;
-    *yes = model().alerts.show("yesno", text, 2, 0, nullptr, nullptr) == 0;
+    *yes = workspace().model.alerts.show("yesno", text, 2, 0, nullptr, nullptr) == 0;
     return kLMNoErr;
 }
 
@@ -208,14 +208,14 @@ LMErr questionAlert(const char* text, int32_t buttonCount, const char* const* bu
         return kLMBadParameterErr;
     for (int32_t i = 0; i < buttonCount; ++i)
         if (!buttons[i]) return kLMBadParameterErr;
-    *chosen = model().alerts.show("question", text, buttonCount, defaultButton, nullptr, nullptr);
+    *chosen = workspace().model.alerts.show("question", text, buttonCount, defaultButton, nullptr, nullptr);
     return kLMNoErr;
 }
 
 LMErr beep()
 {
     LM_HOST_OPERATION("User.Beep");
-    model().alerts.beep();
+    workspace().model.alerts.beep();
     return kLMNoErr;
 }
 
@@ -350,11 +350,7 @@ namespace lumarch::host {
 
 void registerDocumentServices(Host& host)
 {
-    doc::model().reset();
-    doc::pluginGroups().clear();
-    doc::isolation().reset();
-    doc::resetPatternEditMode();
-    doc::isolation().setObserver(nullptr);
+    host.attach<doc::Workspace>();
     doc::registerSwatchListSuite(host);
     doc::registerSwatchGroupSuite(host);
     doc::registerCustomColorSuite(host);
@@ -374,10 +370,10 @@ void registerDocumentServices(Host& host)
     auto after = host.afterMessage;
     host.beforeMessage = [before](PluginModule& p, const char* caller, const char* selector) {
         if (before) before(p, caller, selector);
-        doc::model().beginTransaction();
+        doc::workspace().model.beginTransaction();
     };
     host.afterMessage = [after](PluginModule& p, const char* caller, const char* selector, LMErr result) {
-        doc::model().endTransaction();
+        doc::workspace().model.endTransaction();
         if (after) after(p, caller, selector, result);
     };
 }

@@ -3,7 +3,7 @@
 // scripts and tests use directly.
 #pragma once
 
-#include "doc/Model.h"
+#include "doc/Workspace.h"
 
 #include <functional>
 #include <string>
@@ -11,8 +11,8 @@
 namespace lumarch::host {
 class Host;
 
-// Registers every document suite and wraps each plug-in message in one undo
-// transaction. Starts from an empty model: no documents, no faults, no alerts.
+// Registers every document suite, gives the host a new Workspace (no documents, no
+// alerts, no modes) and wraps each plug-in message in one undo transaction.
 void registerDocumentServices(Host& host);
 
 }  // namespace lumarch::host

@@ -21,8 +21,21 @@ bool flavourType(const std::string& name, uint32_t& type);
 // of the first swatch type it holds; the answer accepts when art took it.
 tk::DropAnswer dropOnDocument(const tk::DragData& data, LMDocumentHandle document, double x, double y);
 
-// The clipboard send data of automation drags.
-tk::DragData& dragClipboard();
+// A send data: the toolkit's drag data it fills, and the source's producer.
+struct SendData {
+    tk::DragData* data = nullptr;
+    LMDragDataProducer producer = nullptr;
+    void* refcon = nullptr;
+    // Set while the producer answers a request for this type.
+    uint32_t asked = 0;
+    std::string answer;
+};
+
+// What automation drags carry when no drag loop runs: the data, and the send data over it.
+struct DragClipboard {
+    tk::DragData data;
+    SendData send;
+};
 
 void registerDragDropSuite(host::Host& host);
 

@@ -1,6 +1,7 @@
 #include "doc/DragDrop.h"
 
 #include "doc/Services.h"
+#include "doc/Workspace.h"
 #include "lmsdk/LMErrors.h"
 #include "lmsdk/LMPaintStyleSuite.h"
 
@@ -15,16 +16,6 @@ namespace lumarch::doc {
 
 namespace {
 
-// A send data: the toolkit's drag data it fills, and the source's producer.
-struct SendData {
-    tk::DragData* data = nullptr;
-    LMDragDataProducer producer = nullptr;
-    void* refcon = nullptr;
-    // Set while the producer answers a request for this type.
-    uint32_t asked = 0;
-    std::string answer;
-};
-
 LMSendDataRef refOf(SendData* s) { return reinterpret_cast<LMSendDataRef>(s); }
 SendData* sendOf(LMSendDataRef r) { return reinterpret_cast<SendData*>(r); }
 LMReceivedDataRef refOf(const tk::DragData* d)
@@ -33,15 +24,9 @@ LMReceivedDataRef refOf(const tk::DragData* d)
 }
 const tk::DragData* receivedOf(LMReceivedDataRef r) { return reinterpret_cast<const tk::DragData*>(r); }
 
-SendData& clipboardSend()
-{
-    static SendData send;
-    return send;
-}
-
 Document* documentOf(LMDocumentHandle h)
 {
-    if (!h) return model().front();
+    if (!h) return workspace().model.front();
     uint64_t raw = rawOf(h);
     return idOf(raw) == 0 ? docOf(raw) : nullptr;
 }
@@ -91,10 +76,11 @@ LMErr clipboardSendData(LMSendDataRef* data)
 {
     LM_HOST_OPERATION("DragDrop.ClipboardSendData");
     if (!data) return kLMBadParameterErr;
-    dragClipboard().clear();
-    clipboardSend() = SendData{};
-    clipboardSend().data = &dragClipboard();
-    *data = refOf(&clipboardSend());
+    auto& clipboard = workspace().dragClipboard;
+    clipboard.data.clear();
+    clipboard.send = SendData{};
+    clipboard.send.data = &clipboard.data;
+    *data = refOf(&clipboard.send);
     return kLMNoErr;
 }
 
@@ -155,7 +141,7 @@ LMErr clipboardReceivedData(LMReceivedDataRef* data)
 {
     LM_HOST_OPERATION("DragDrop.ClipboardReceivedData");
     if (!data) return kLMBadParameterErr;
-    *data = refOf(&dragClipboard());
+    *data = refOf(&workspace().dragClipboard.data);
     return kLMNoErr;
 }
 
@@ -230,12 +216,6 @@ bool flavourType(const std::string& name, uint32_t& type)
             return true;
         }
     return false;
-}
-
-tk::DragData& dragClipboard()
-{
-    static tk::DragData clipboard;
-    return clipboard;
 }
 
 tk::DropAnswer dropOnDocument(const tk::DragData& data, LMDocumentHandle document, double x, double y)

@@ -14,7 +14,7 @@ using GradientEntries = DefinitionEntries<Gradient>;
 LMErr newGradient(LMGradientHandle* gradient)
 {
     LM_HOST_OPERATION("Gradient.NewGradient");
-    auto* d = model().front();
+    auto* d = workspace().model.front();
     if (!d) return kLMNoDocumentErr;
     if (!gradient) return kLMBadParameterErr;
     *gradient = handleOf<LMGradientHandle>(

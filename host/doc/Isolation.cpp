@@ -7,7 +7,7 @@ namespace lumarch::doc {
 
 Document* Isolation::document() const
 {
-    Document* d = serial_ ? model().bySerial(serial_) : nullptr;
+    Document* d = serial_ ? model_.bySerial(serial_) : nullptr;
     return d && d->s.find<Art>(art_) ? d : nullptr;
 }
 
@@ -58,12 +58,6 @@ void Isolation::tell(const char* type, LMIsolationChange* change) const
     if (observer_) observer_(type, change);
 }
 
-Isolation& isolation()
-{
-    static Isolation state;
-    return state;
-}
-
 namespace {
 
 LMErr canIsolate(LMArtHandle art, LMBool* can)
@@ -71,12 +65,12 @@ LMErr canIsolate(LMArtHandle art, LMBool* can)
     LM_HOST_OPERATION("IsolationMode.CanIsolate");
     if (!can) return kLMBadParameterErr;
     if (!art) {
-        *can = model().front() && !isolation().active();
+        *can = workspace().model.front() && !workspace().isolation.active();
         return kLMNoErr;
     }
     auto r = lookup<Art>(art);
     if (!r) return kLMBadParameterErr;
-    *can = isolation().canIsolate(*r.doc, r->id);
+    *can = workspace().isolation.canIsolate(*r.doc, r->id);
     return kLMNoErr;
 }
 
@@ -85,13 +79,13 @@ LMErr enter(LMArtHandle art)
     LM_HOST_OPERATION("IsolationMode.Enter");
     auto r = lookup<Art>(art);
     if (!r) return kLMBadParameterErr;
-    return isolation().enter(*r.doc, r->id);
+    return workspace().isolation.enter(*r.doc, r->id);
 }
 
 LMErr exitMode()
 {
     LM_HOST_OPERATION("IsolationMode.Exit");
-    isolation().exit(false);
+    workspace().isolation.exit(false);
     return kLMNoErr;
 }
 
@@ -99,7 +93,7 @@ LMErr isActive(LMBool* active)
 {
     LM_HOST_OPERATION("IsolationMode.IsInIsolationMode");
     if (!active) return kLMBadParameterErr;
-    *active = isolation().active();
+    *active = workspace().isolation.active();
     return kLMNoErr;
 }
 
@@ -107,8 +101,8 @@ LMErr isolatedArt(LMArtHandle* art)
 {
     LM_HOST_OPERATION("IsolationMode.GetIsolatedArt");
     if (!art) return kLMBadParameterErr;
-    Document* d = isolation().document();
-    *art = d ? handleOf<LMArtHandle>(*d, isolation().art()) : nullptr;
+    Document* d = workspace().isolation.document();
+    *art = d ? handleOf<LMArtHandle>(*d, workspace().isolation.art()) : nullptr;
     return kLMNoErr;
 }
 

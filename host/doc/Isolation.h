@@ -17,6 +17,8 @@ inline constexpr LMErr kAlreadyIsolatedErr = lmFourCC("!Iso");
 
 class Isolation {
 public:
+    explicit Isolation(const Model& model) : model_(model) {}
+
     // Told before and after each change, with the notifier type and its data.
     using Observer = std::function<void(const char* type, LMIsolationChange* change)>;
     void setObserver(Observer observer) { observer_ = std::move(observer); }
@@ -37,13 +39,12 @@ public:
 
 private:
     void tell(const char* type, LMIsolationChange* change) const;
+    const Model& model_;
     uint32_t serial_ = 0;
     Id art_ = 0;
     Observer observer_;
     Holder holder_;
 };
-
-Isolation& isolation();
 
 void registerIsolationSuite(host::Host& host);
 

@@ -1,6 +1,9 @@
 #include "doc/Journal.h"
 
+#include "doc/DocState.h"
+
 #include <algorithm>
+#include <iterator>
 
 namespace lumarch::doc {
 namespace {
@@ -44,6 +47,70 @@ Journal::Mark Journal::mark() const
 }
 
 void Journal::add(JournalEntry entry) { open_.push_back(std::move(entry)); }
+
+void Journal::enter(size_t depth)
+{
+    if (marks_.size() < depth) marks_.resize(depth, mark());
+}
+
+bool Journal::leave(size_t depth, const std::string& undoText, const std::string& redoText, bool silent)
+{
+    if (depth > 0 || marks_.empty()) {
+        // A nested message's changes join the one around it.
+        if (marks_.size() > depth) marks_.resize(depth);
+        return false;
+    }
+    marks_.clear();
+    if (open_.empty()) return false;
+    if (silent && !past_.empty()) {
+        // A silent change joins the step before it.
+        auto& entries = past_.back().entries;
+        std::move(open_.begin(), open_.end(), std::back_inserter(entries));
+    } else {
+        past_.push_back(UndoStep{std::move(open_), undoText, redoText});
+    }
+    open_.clear();
+    future_.clear();
+    return true;
+}
+
+bool Journal::rollBack(DocState& s)
+{
+    if (marks_.empty()) return false;
+    auto& start = marks_.back();
+    while (open_.size() > start.at) {
+        open_.back().undo(s);
+        open_.pop_back();
+    }
+    std::copy(std::begin(start.changed), std::end(start.changed), changed_);
+    return true;
+}
+
+bool Journal::undo(DocState& s)
+{
+    if (past_.empty()) return false;
+    auto& step = past_.back();
+    for (auto it = step.entries.rbegin(); it != step.entries.rend(); ++it) {
+        it->undo(s);
+        touch(it->changes);
+    }
+    future_.push_back(std::move(step));
+    past_.pop_back();
+    return true;
+}
+
+bool Journal::redo(DocState& s)
+{
+    if (future_.empty()) return false;
+    auto& step = future_.back();
+    for (auto& e : step.entries) {
+        e.redo(s);
+        touch(e.changes);
+    }
+    past_.push_back(std::move(step));
+    future_.pop_back();
+    return true;
+}
 
 void Journal::forget()
 {

@@ -48,9 +48,21 @@ public:
     uint64_t changedAt(Change kind) const;
     static uint64_t now();
 
+    // Messages nest; `depth` counts the running ones, the outermost 1. A document
+    // opened during a message has no start at the outer levels: each starts now.
+    void enter(size_t depth);
+    // The message at `depth + 1` ended. At the outermost level its changes become
+    // one undo step, or join the step before when `silent`; true when a step was made.
+    bool leave(size_t depth, const std::string& undoText, const std::string& redoText, bool silent);
+    // Puts back, in `s`, what the innermost running message changed, and the change
+    // counters it began with; false when no message is running on the document.
+    bool rollBack(DocState& s);
+    // Take the last step back, or make the last step taken back again; false when there is none.
+    bool undo(DocState& s);
+    bool redo(DocState& s);
+
 private:
     friend class DocState;
-    friend class Model;
 
     void touch(uint8_t changes);
     void add(JournalEntry entry);

@@ -3,16 +3,9 @@
 #include "lmsdk/LMErrors.h"
 
 #include <algorithm>
-#include <cassert>
 #include <utility>
 
 namespace lumarch::doc {
-
-Model& model()
-{
-    static Model m;
-    return m;
-}
 
 void Model::seedDocument(DocState& s)
 {
@@ -88,52 +81,19 @@ void Model::beginTransaction()
         redoText_.clear();
         silent_ = false;
     }
-    // A document opened during a message has no start at the outer levels.
-    for (auto& d : docs_) {
-        auto& j = d->s.journal_;
-        if (j.marks_.size() < size_t(depth_)) j.marks_.resize(size_t(depth_), j.mark());
-    }
+    for (auto& d : docs_) d->s.beginMessage(size_t(depth_));
 }
 
 void Model::endTransaction()
 {
     if (depth_ == 0) return;
     --depth_;
-    for (auto& d : docs_) {
-        auto& j = d->s.journal_;
-        if (depth_ > 0 || j.marks_.empty()) {
-            // A nested message's changes join the one around it.
-            if (j.marks_.size() > size_t(depth_)) j.marks_.resize(size_t(depth_));
-            continue;
-        }
-        j.marks_.clear();
-        if (j.open_.empty()) continue;
-        if (silent_ && !j.past_.empty()) {
-            // A silent change joins the step before it.
-            auto& entries = j.past_.back().entries;
-            std::move(j.open_.begin(), j.open_.end(), std::back_inserter(entries));
-        } else {
-            j.past_.push_back(UndoStep{std::move(j.open_), undoText_, redoText_});
-        }
-        j.open_.clear();
-        j.future_.clear();
-        assert(d->s.checkInvariants());
-    }
+    for (auto& d : docs_) d->s.endMessage(size_t(depth_), undoText_, redoText_, silent_);
 }
 
 void Model::rollback()
 {
-    for (auto& d : docs_) {
-        auto& j = d->s.journal_;
-        if (j.marks_.empty()) continue;
-        auto& start = j.marks_.back();
-        while (j.open_.size() > start.at) {
-            j.open_.back().undo(d->s);
-            j.open_.pop_back();
-        }
-        std::copy(std::begin(start.changed), std::end(start.changed), j.changed_);
-        assert(d->s.checkInvariants());
-    }
+    for (auto& d : docs_) d->s.rollBackMessage();
 }
 
 void Model::setUndoTexts(std::string undo, std::string redo)
@@ -142,51 +102,9 @@ void Model::setUndoTexts(std::string undo, std::string redo)
     redoText_ = std::move(redo);
 }
 
-bool Model::undo(Document& doc)
-{
-    auto& j = doc.s.journal_;
-    if (j.past_.empty()) return false;
-    auto& step = j.past_.back();
-    for (auto it = step.entries.rbegin(); it != step.entries.rend(); ++it) {
-        it->undo(doc.s);
-        j.touch(it->changes);
-    }
-    j.future_.push_back(std::move(step));
-    j.past_.pop_back();
-    assert(doc.s.checkInvariants());
-    return true;
-}
+bool Model::undo(Document& doc) { return doc.s.undo(); }
 
-bool Model::redo(Document& doc)
-{
-    auto& j = doc.s.journal_;
-    if (j.future_.empty()) return false;
-    auto& step = j.future_.back();
-    for (auto& e : step.entries) {
-        e.redo(doc.s);
-        j.touch(e.changes);
-    }
-    j.past_.push_back(std::move(step));
-    j.future_.pop_back();
-    assert(doc.s.checkInvariants());
-    return true;
-}
-
-void Model::reset()
-{
-    progress.reset();
-    docs_.clear();
-    alerts.reset();
-    host::operationFaults().clear();
-    depth_ = 0;
-    spotColorMode_ = 0;
-}
-
-Document* docOf(uint64_t raw)
-{
-    if (raw == 0) return nullptr;
-    return model().bySerial(serialOf(raw));
-}
+bool Model::redo(Document& doc) { return doc.s.redo(); }
 
 LMColor toColor(const Document& doc, const Paint& p)
 {

@@ -6,7 +6,6 @@
 #include "doc/DocState.h"
 #include "doc/Handles.h"
 #include "doc/ProgressIndicator.h"
-#include "kernel/OperationFaults.h"
 
 #include "lmsdk/LMTypes.h"
 
@@ -67,8 +66,6 @@ public:
     int32_t spotColorMode() const { return spotColorMode_; }
     void setSpotColorMode(int32_t mode) { spotColorMode_ = mode; }
 
-    void reset();
-
 private:
     std::vector<std::unique_ptr<Document>> docs_;
     uint32_t nextSerial_ = 1;
@@ -77,8 +74,6 @@ private:
     std::string undoText_, redoText_;
     bool silent_ = false;
 };
-
-Model& model();
 
 LMColor toColor(const Document& doc, const Paint& p);
 // "PARM" for kinds out of range or handles of another document.

@@ -1,28 +1,19 @@
 #include "doc/PatternEditMode.h"
-#include "doc/Isolation.h"
 #include "doc/Services.h"
+#include "doc/Workspace.h"
 
 #include "lmsdk/LMPatternEditorSuite.h"
 
 namespace lumarch::doc {
 namespace {
 
-struct EditMode {
-    uint32_t serial = 0;
-    Id pattern = 0;
-    Id group = 0;
-};
-
-EditMode& mode()
-{
-    static EditMode m;
-    return m;
-}
+PatternEdit& mode() { return workspace().patternEdit; }
+Isolation& isolation() { return workspace().isolation; }
 
 // The edit is on while its group is the isolated art.
 bool active()
 {
-    const EditMode& m = mode();
+    const PatternEdit& m = mode();
     Document* d = isolation().document();
     return m.group && d && d->serial == m.serial && isolation().art() == m.group && d->s.find<Pattern>(m.pattern);
 }
@@ -63,9 +54,9 @@ LMErr enterPatternEditMode(LMPatternHandle pattern)
     if (LMErr e = editor->PlacePatternArt(pattern, 0, nullptr, &group)) return e;
     auto g = lookup<Art>(group);
     if (!g || g.doc != p.doc) return kLMCantHappenErr;
-    mode() = EditMode{p.doc->serial, p->id, g->id};
+    mode() = PatternEdit{p.doc->serial, p->id, g->id};
     if (LMErr e = isolation().enter(*p.doc, g->id)) {
-        mode() = EditMode{};
+        mode() = PatternEdit{};
         return e;
     }
     return kLMNoErr;
@@ -76,7 +67,7 @@ LMErr getPatternEditMode(LMPatternHandle* pattern, LMArtHandle* editGroup, LMBoo
     LM_HOST_OPERATION("Pattern.GetEditMode");
     if (!on) return kLMBadParameterErr;
     *on = active();
-    Document* d = *on ? model().bySerial(mode().serial) : nullptr;
+    Document* d = *on ? workspace().model.bySerial(mode().serial) : nullptr;
     if (pattern) *pattern = d ? handleOf<LMPatternHandle>(*d, mode().pattern) : nullptr;
     if (editGroup) *editGroup = d ? handleOf<LMArtHandle>(*d, mode().group) : nullptr;
     return kLMNoErr;
@@ -86,11 +77,11 @@ LMErr endPatternEditMode(LMPatternHandle pattern, LMBool keep)
 {
     LM_HOST_OPERATION("Pattern.EndEditMode");
     auto p = lookup<Pattern>(pattern);
-    EditMode m = mode();
+    PatternEdit m = mode();
     if (!p || !m.group || p.doc->serial != m.serial || p->id != m.pattern) return kLMBadParameterErr;
     Document& d = *p.doc;
     if (!d.s.find<Art>(m.group)) {
-        mode() = EditMode{};
+        mode() = PatternEdit{};
         return kLMNoErr;
     }
     LMArtHandle group = handleOf<LMArtHandle>(d, m.group);
@@ -98,17 +89,17 @@ LMErr endPatternEditMode(LMPatternHandle pattern, LMBool keep)
     // isolated, with the pattern as it was before the commit.
     d.s.noteUndoAction(
         [m, serial = d.serial] {
-            Document* doc = model().bySerial(serial);
+            Document* doc = workspace().model.bySerial(serial);
             if (!doc || !doc->s.find<Art>(m.group) || isolation().active()) return;
             mode() = m;
-            if (isolation().enter(*doc, m.group)) mode() = EditMode{};
+            if (isolation().enter(*doc, m.group)) mode() = PatternEdit{};
         },
         // Redoing it ends the edit again: the mode goes first, so the plug-in, told that
         // isolation ends, finds no edit left to commit.
         [m, serial = d.serial] {
-            Document* doc = model().bySerial(serial);
+            Document* doc = workspace().model.bySerial(serial);
             if (!doc || mode().group != m.group || mode().serial != m.serial) return;
-            mode() = EditMode{};
+            mode() = PatternEdit{};
             if (isolation().document() == doc && isolation().art() == m.group) isolation().exit(false);
         });
     if (keep) {
@@ -117,15 +108,8 @@ LMErr endPatternEditMode(LMPatternHandle pattern, LMBool keep)
         if (LMErr e = editor->CommitEditGroup(group, pattern)) return e;
     }
     d.s.removeArt(m.group);
-    mode() = EditMode{};
+    mode() = PatternEdit{};
     return kLMNoErr;
-}
-
-void resetPatternEditMode()
-{
-    mode() = EditMode{};
-    // A pattern edit the plug-in did not end (its commit failed) keeps the mode.
-    isolation().setHolder([](Id art) { return mode().group == art; });
 }
 
 }  // namespace lumarch::doc

@@ -7,9 +7,15 @@
 
 namespace lumarch::doc {
 
+// The pattern being edited and the group its art is placed in; no group when none is.
+struct PatternEdit {
+    uint32_t serial = 0;
+    Id pattern = 0;
+    Id group = 0;
+};
+
 LMErr enterPatternEditMode(LMPatternHandle pattern);
 LMErr getPatternEditMode(LMPatternHandle* pattern, LMArtHandle* editGroup, LMBool* active);
 LMErr endPatternEditMode(LMPatternHandle pattern, LMBool keep);
-void resetPatternEditMode();
 
 }  // namespace lumarch::doc

@@ -1,6 +1,7 @@
 // The pattern suite: patterns and their tiles.
 #include "doc/Definitions.h"
 #include "doc/PatternEditMode.h"
+#include "doc/Workspace.h"
 #include "kernel/HandOut.h"
 
 #include "lmsdk/LMPatternSuite.h"
@@ -15,7 +16,7 @@ using PatternEntries = DefinitionEntries<Pattern>;
 LMErr newPattern(LMPatternHandle* pattern)
 {
     LM_HOST_OPERATION("Pattern.NewPattern");
-    auto* d = model().front();
+    auto* d = workspace().model.front();
     if (!d) return kLMNoDocumentErr;
     return lumarch::host::handOut(pattern, [&] { return handleOf<LMPatternHandle>(*d, d->s.addPattern("")); });
 }

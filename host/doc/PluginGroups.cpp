@@ -37,23 +37,11 @@ const void* PluginGroupRegistry::handleOf(const PluginGroupClass* c) const
     return nullptr;
 }
 
-void PluginGroupRegistry::clear()
-{
-    classes_.clear();
-    changes_ = 0;
-}
-
-PluginGroupRegistry& pluginGroups()
-{
-    static PluginGroupRegistry registry;
-    return registry;
-}
-
 namespace {
 
 LMPluginGroupHandle groupHandle(const PluginGroupClass* c)
 {
-    return static_cast<LMPluginGroupHandle>(const_cast<void*>(pluginGroups().handleOf(c)));
+    return static_cast<LMPluginGroupHandle>(const_cast<void*>(workspace().pluginGroups.handleOf(c)));
 }
 
 LMErr addPluginGroup(LMPluginRef plugin, const char* name, const char* objectType, int32_t options,
@@ -61,7 +49,7 @@ LMErr addPluginGroup(LMPluginRef plugin, const char* name, const char* objectTyp
 {
     LM_HOST_OPERATION("PluginGroup.AddPluginGroup");
     if (!name || !out) return kLMBadParameterErr;
-    auto* c = pluginGroups().add(PluginGroupClass{name, objectType ? objectType : "", plugin, options});
+    auto* c = workspace().pluginGroups.add(PluginGroupClass{name, objectType ? objectType : "", plugin, options});
     if (!c) return kLMBadParameterErr;
     *out = groupHandle(c);
     return kLMNoErr;
@@ -70,16 +58,16 @@ LMErr addPluginGroup(LMPluginRef plugin, const char* name, const char* objectTyp
 LMErr getPluginGroupName(LMPluginGroupHandle group, char* name, size_t size)
 {
     LM_HOST_OPERATION("PluginGroup.GetPluginGroupName");
-    auto* c = pluginGroups().byHandle(group);
+    auto* c = workspace().pluginGroups.byHandle(group);
     return c ? copyOut(c->name, name, size) : kLMBadParameterErr;
 }
 
 LMErr newPluginArt(LMPluginGroupHandle group, LMArtHandle parent, LMArtHandle* out)
 {
     LM_HOST_OPERATION("PluginGroup.NewPluginArt");
-    auto* c = pluginGroups().byHandle(group);
+    auto* c = workspace().pluginGroups.byHandle(group);
     if (!c || !out) return kLMBadParameterErr;
-    Document* d = model().front();
+    Document* d = workspace().model.front();
     Id parentId = d ? d->s.layers().front().group : 0;
     if (parent) {
         auto p = lookup<Art>(parent);
@@ -97,7 +85,7 @@ LMErr getPluginArtClass(LMArtHandle art, LMPluginGroupHandle* group)
     LM_HOST_OPERATION("PluginGroup.GetPluginArtClass");
     auto r = lookup<Art>(art);
     if (!r || !group || !hasParts(*r.item)) return kLMBadParameterErr;
-    auto* c = pluginGroups().byName(r->pluginClass);
+    auto* c = workspace().pluginGroups.byName(r->pluginClass);
     // Art of a class no plug-in registered in this run answers no class.
     *group = c ? groupHandle(c) : nullptr;
     return kLMNoErr;
@@ -129,7 +117,7 @@ LMErr markChanged(LMArtHandle art)
     LM_HOST_OPERATION("PluginGroup.MarkPluginArtChanged");
     auto r = lookup<Art>(art);
     if (!r || !hasParts(*r.item)) return kLMBadParameterErr;
-    pluginGroups().markChanged();
+    workspace().pluginGroups.markChanged();
     return kLMNoErr;
 }
 
@@ -151,7 +139,7 @@ LMErr sendToGroup(Document& d, Id group, const char* selector, LMPluginGroupEven
 {
     const Art* art = d.s.find<Art>(group);
     if (!art || !hasParts(*art)) return kLMNoErr;
-    const PluginGroupClass* c = pluginGroups().byName(art->pluginClass);
+    const PluginGroupClass* c = workspace().pluginGroups.byName(art->pluginClass);
     auto& host = host::Host::instance();
     auto* plugin = c ? host.pluginByRef(c->plugin) : nullptr;
     if (!plugin || !plugin->globals) return kLMNoErr;

@@ -32,14 +32,11 @@ public:
     // Redraws the host owes since the last look.
     int changes() const { return changes_; }
     void markChanged() { ++changes_; }
-    void clear();
 
 private:
     std::deque<PluginGroupClass> classes_;  // never moves what it holds
     int changes_ = 0;
 };
-
-PluginGroupRegistry& pluginGroups();
 
 struct Document;
 // The messages the host sends a plug-in group's plug-in; 0 when the art is no plug-in

@@ -17,7 +17,7 @@ LMErr isArtSelected(LMBool* selected)
 {
     LM_HOST_OPERATION("ArtSelection.IsArtSelected");
     if (!selected) return kLMBadParameterErr;
-    auto* d = model().front();
+    auto* d = workspace().model.front();
     *selected = d && !d->s.selectedArt().empty();
     return kLMNoErr;
 }
@@ -35,7 +35,7 @@ LMErr getMatchingArt(const LMMatchingArtSpec* specs, int32_t specCount, LMArtHan
     if (!specs || specCount < 0 || !matchList || !matchCount) return kLMBadParameterErr;
     *matchCount = 0;
     *matchList = nullptr;
-    auto* d = model().front();
+    auto* d = workspace().model.front();
     if (!d) return kLMNoErr;
     std::vector<LMArtHandle> found;
     for (auto& layer : d->s.layers())

@@ -1,7 +1,7 @@
 // Helpers shared by the suite implementations of the document model.
 #pragma once
 
-#include "doc/Model.h"
+#include "doc/Workspace.h"
 #include "kernel/Host.h"
 #include "lmsdk/LMErrors.h"
 
@@ -19,7 +19,7 @@ inline LMErr copyOut(const std::string& text, char* buffer, size_t size)
 }
 
 // The document a list handle names; a null list is the front document.
-inline Document* listDoc(LMSwatchListHandle list) { return list ? docOf(rawOf(list)) : model().front(); }
+inline Document* listDoc(LMSwatchListHandle list) { return list ? docOf(rawOf(list)) : workspace().model.front(); }
 
 // An object a handle names: its document and the object, both null when the
 // handle names nothing open.
@@ -107,7 +107,7 @@ LMErr readName(H handle, char* buffer, size_t size)
 template <class Change>
 LMErr changeFront(const char* refused, Change change)
 {
-    auto* d = model().front();
+    auto* d = workspace().model.front();
     if (!d) return kLMNoDocumentErr;
     if (refused) return kLMBadParameterErr;
     change(d->s);
@@ -127,7 +127,7 @@ LMErr changeItem(H handle, const char* refused, Change change)
 template <class Out, class List>
 LMErr nthOfFront(int32_t n, Out* out, List list)
 {
-    auto* d = model().front();
+    auto* d = workspace().model.front();
     if (!d) return kLMNoDocumentErr;
     auto& items = list(d->s);
     if (!out || n < 0 || size_t(n) >= items.size()) return kLMBadParameterErr;

@@ -25,7 +25,7 @@ LMErr countGraphicStyles(int32_t* count)
 LMErr getGraphicStyleColors(int32_t n, LMColor* fill, LMColor* stroke)
 {
     LM_HOST_OPERATION("ArtStyle.GetGraphicStyleColors");
-    auto* d = model().front();
+    auto* d = workspace().model.front();
     if (!d) return kLMNoDocumentErr;
     if (n < 0 || size_t(n) >= d->s.styles().size()) return kLMBadParameterErr;
     auto& style = d->s.styles()[size_t(n)];
@@ -43,7 +43,7 @@ LMErr countPatternBrushes(int32_t* count)
 LMErr getPatternBrushPattern(int32_t n, LMPatternHandle* pattern)
 {
     LM_HOST_OPERATION("ArtStyle.GetPatternBrushPattern");
-    auto* d = model().front();
+    auto* d = workspace().model.front();
     if (!d) return kLMNoDocumentErr;
     if (!pattern || n < 0 || size_t(n) >= d->s.brushes().size()) return kLMBadParameterErr;
     *pattern = handleOf<LMPatternHandle>(*d, d->s.brushes()[size_t(n)].pattern);
@@ -104,7 +104,7 @@ LMErr getCurrentPathStyle(LMPathStyle* style)
 LMErr setCurrentPathStyle(const LMPathStyle* style)
 {
     LM_HOST_OPERATION("PathStyle.SetCurrentPathStyle");
-    auto* d = model().front();
+    auto* d = workspace().model.front();
     if (!d) return kLMNoDocumentErr;
     if (!style) return kLMBadParameterErr;
     PathStyle s;
@@ -137,7 +137,7 @@ Paint sidePaint(const PathStyle& style, int32_t side)
 LMErr getCurrentPaint(int32_t side, LMColor* color, LMBool* mixed)
 {
     LM_HOST_OPERATION("PaintStyle.GetCurrentPaint");
-    auto* d = model().front();
+    auto* d = workspace().model.front();
     if (!d) return kLMNoDocumentErr;
     if (!color || checkSide(side)) return kLMBadParameterErr;
     auto paths = d->s.selectedPaths();
@@ -155,7 +155,7 @@ LMErr getCurrentPaint(int32_t side, LMColor* color, LMBool* mixed)
 LMErr applyColorToSelection(int32_t side, const LMColor* color)
 {
     LM_HOST_OPERATION("PaintStyle.ApplyColorToSelection");
-    auto* d = model().front();
+    auto* d = workspace().model.front();
     if (!d) return kLMNoDocumentErr;
     if (!color || checkSide(side)) return kLMBadParameterErr;
     Paint p;
@@ -167,7 +167,7 @@ LMErr applyColorToSelection(int32_t side, const LMColor* color)
 LMErr replaceColor(const LMColor* oldColor, const LMColor* newColor)
 {
     LM_HOST_OPERATION("PaintStyle.ReplaceColor");
-    auto* d = model().front();
+    auto* d = workspace().model.front();
     if (!d) return kLMNoDocumentErr;
     if (!oldColor || !newColor) return kLMBadParameterErr;
     Paint from, to;
@@ -180,7 +180,7 @@ LMErr replaceColor(const LMColor* oldColor, const LMColor* newColor)
 LMErr getArtColors(int32_t options, LMColor** colors, int32_t* count)
 {
     LM_HOST_OPERATION("PaintStyle.GetArtColors");
-    auto* d = model().front();
+    auto* d = workspace().model.front();
     if (!d) return kLMNoDocumentErr;
     if (!colors || !count || (options != kLMWalkAllArt && options != kLMWalkSelectedArt)) return kLMBadParameterErr;
     auto scope = options == kLMWalkSelectedArt ? ArtScope::Selection : ArtScope::Layers;

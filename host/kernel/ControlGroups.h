@@ -16,9 +16,8 @@ struct ControlGroup {
     bool created = false;  // the plug-in was asked to build its controls
 };
 
-// In the order added; a group's handle is its place counted from 1. Emptied when the
-// control-panel service is registered with a new host.
-std::deque<ControlGroup>& controlGroups();
+// The running host's groups (Host::controlGroups()) are kept in the order added; a
+// group's handle is its place counted from 1.
 ControlGroup* controlGroup(LMControlGroupHandle handle);
 LMControlGroupHandle controlGroupHandle(size_t index);
 

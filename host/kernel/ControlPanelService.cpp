@@ -8,16 +8,10 @@
 
 namespace lumarch::host {
 
-std::deque<ControlGroup>& controlGroups()
-{
-    static std::deque<ControlGroup> groups;
-    return groups;
-}
-
 ControlGroup* controlGroup(LMControlGroupHandle handle)
 {
     auto n = reinterpret_cast<uintptr_t>(handle);
-    auto& groups = controlGroups();
+    auto& groups = Host::instance().controlGroups();
     return n >= 1 && n <= groups.size() ? &groups[n - 1] : nullptr;
 }
 
@@ -43,7 +37,7 @@ LMErr addControlGroup(LMPluginRef plugin, const char* name, const char* title, L
 {
     LM_HOST_OPERATION("ControlPanel.AddControlGroup");
     if (!name || !*name || !handle) return kLMBadParameterErr;
-    auto& groups = controlGroups();
+    auto& groups = Host::instance().controlGroups();
     for (auto& g : groups)
         if (g.name == name) return kLMNameInUseErr;
     groups.push_back({plugin, name, title ? title : "", nullptr, false});
@@ -70,7 +64,6 @@ const LMControlPanelSuite kControlPanel = {
 
 void registerControlPanelService(Host& host)
 {
-    controlGroups().clear();
     host.suites().add(kLMControlPanelSuite, kLMControlPanelSuiteVersion, &kControlPanel);
 }
 

@@ -23,6 +23,11 @@ Host::Host()
 
 Host::~Host()
 {
+    // Last made, first gone: a part may use those made before it.
+    while (!parts_.empty()) {
+        auto gone = std::move(parts_.back().second);
+        parts_.pop_back();
+    }
     for (auto& p : plugins_) suites_.removePublishedBy(p->ref());
     plugins_.clear();
     gHost = nullptr;

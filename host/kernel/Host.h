@@ -3,6 +3,8 @@
 #pragma once
 
 #include "kernel/BlockAllocator.h"
+#include "kernel/ControlGroups.h"
+#include "kernel/OperationFaults.h"
 #include "kernel/PluginModule.h"
 #include "kernel/SuiteRegistry.h"
 #include "lmsdk/LMBasicSuite.h"
@@ -13,9 +15,19 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <typeindex>
+#include <utility>
 #include <vector>
 
 namespace lumarch::host {
+
+// State a layer above the kernel keeps for one host (the document side, the
+// services): made when that layer registers with the host and destroyed with the
+// host, before its plug-ins are unloaded, so that nothing passes to the next host.
+class HostPart {
+public:
+    virtual ~HostPart() = default;
+};
 
 class Host {
 public:
@@ -30,6 +42,40 @@ public:
 
     SuiteRegistry& suites() { return suites_; }
     BlockAllocator& blocks() { return blocks_; }
+    // The calls of host operations that are to fail.
+    OperationFaults& faults() { return faults_; }
+    // The groups plug-ins add to the control panel.
+    std::deque<ControlGroup>& controlGroups() { return controlGroups_; }
+
+    // Gives the host a new part of type T, dropping the one it had: a layer
+    // registered again starts afresh.
+    template <class T, class... Args>
+    T& attach(Args&&... args)
+    {
+        detach<T>();
+        parts_.emplace_back(typeid(T), std::make_unique<T>(std::forward<Args>(args)...));
+        return static_cast<T&>(*parts_.back().second);
+    }
+    template <class T>
+    void detach()
+    {
+        for (auto it = parts_.begin(); it != parts_.end(); ++it)
+            if (it->first == typeid(T)) {
+                // Out of the list first, so that its destructor finds the host without it.
+                auto gone = std::move(it->second);
+                parts_.erase(it);
+                return;
+            }
+    }
+    // Null when the layer of T is not registered with this host.
+    template <class T>
+    T* findPart() const
+    {
+        for (auto& [type, part] : parts_)
+            if (type == typeid(T)) return static_cast<T*>(part.get());
+        return nullptr;
+    }
+
     const LMBasicSuite* basicSuite() const;
 
     PluginModule& loadPlugin(const std::filesystem::path& library);
@@ -69,12 +115,15 @@ public:
 private:
     SuiteRegistry suites_;
     BlockAllocator blocks_;
+    OperationFaults faults_;
+    std::deque<ControlGroup> controlGroups_;
     std::vector<std::unique_ptr<PluginModule>> plugins_;
     // Keyed by the address handed out; the node keeps that address stable.
     std::map<LMHostString, std::unique_ptr<std::string>> strings_;
     std::vector<void*> contexts_;
     int contextDepth_ = 0;
     int nextContext_ = 1;
+    std::vector<std::pair<std::type_index, std::unique_ptr<HostPart>>> parts_;
 };
 
 // Registration of the kernel's own suites; each lives in its own file.

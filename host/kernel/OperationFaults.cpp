@@ -1,5 +1,7 @@
 #include "kernel/OperationFaults.h"
 
+#include "kernel/Host.h"
+
 namespace lumarch::host {
 
 LMErr OperationFaults::check(const char* op)
@@ -9,10 +11,6 @@ LMErr OperationFaults::check(const char* op)
     return 0;
 }
 
-OperationFaults& operationFaults()
-{
-    static OperationFaults faults;
-    return faults;
-}
+LMErr injectedFault(const char* op) { return Host::exists() ? Host::instance().faults().check(op) : 0; }
 
 }  // namespace lumarch::host

@@ -38,11 +38,12 @@ struct OperationName {
     char name[N];
 };
 
-// The process's one table: every host suite counts its calls in it.
-OperationFaults& operationFaults();
+// Counts a call of `op` in the table of the running host; its injected code, or 0
+// (also when no host runs).
+LMErr injectedFault(const char* op);
 
 }  // namespace lumarch::host
 
 // First line of a host operation: returns the injected code when this call is to fail.
 #define LM_HOST_OPERATION(name)                                                                                        \
-    if (LMErr injectedFault_ = ::lumarch::host::operationFaults().check(name)) return injectedFault_
+    if (LMErr injectedFault_ = ::lumarch::host::injectedFault(name)) return injectedFault_

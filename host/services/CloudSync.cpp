@@ -18,7 +18,6 @@
 namespace lumarch::host {
 namespace {
 
-std::unique_ptr<CloudSync> gCloud;
 // Slack beyond the transfer's own time-out for the worker to notice and end.
 constexpr auto kWaitMargin = std::chrono::milliseconds(2000);
 
@@ -134,17 +133,15 @@ void CloudSync::announceAccount()
     broadcast(lm::notifier::kIMSConnectionEstablished, &result);
 }
 
-CloudSync* cloudSync() { return gCloud.get(); }
+CloudSync* cloudSync() { return Host::exists() ? Host::instance().findPart<CloudSync>() : nullptr; }
 
 namespace {
-
-CloudSync* cloud() { return gCloud.get(); }
 
 LMErr getUserAccount(char* email, size_t capacity, size_t* length)
 {
     LM_HOST_OPERATION("CloudSync.GetUserAccount");
-    if (!cloud() || (!email && capacity)) return kLMBadParameterErr;
-    std::string e = cloud()->userEmail();
+    if (!cloudSync() || (!email && capacity)) return kLMBadParameterErr;
+    std::string e = cloudSync()->userEmail();
     if (length) *length = e.size();
     if (capacity == 0) return kLMNoErr;
     size_t n = std::min(e.size(), capacity - 1);
@@ -156,22 +153,22 @@ LMErr getUserAccount(char* email, size_t capacity, size_t* length)
 LMErr requestThemes()
 {
     LM_HOST_OPERATION("CloudSync.RequestThemes");
-    return cloud() ? cloud()->request() : kLMCantHappenErr;
+    return cloudSync() ? cloudSync()->request() : kLMCantHappenErr;
 }
 
 LMErr cancelThemesRequest()
 {
     LM_HOST_OPERATION("CloudSync.CancelThemesRequest");
-    if (cloud()) cloud()->cancel();
+    if (cloudSync()) cloudSync()->cancel();
     return kLMNoErr;
 }
 
 LMErr openUrl(const char* url)
 {
     LM_HOST_OPERATION("CloudSync.OpenURL");
-    if (!url || !cloud()) return kLMBadParameterErr;
+    if (!url || !cloudSync()) return kLMBadParameterErr;
     // A headless host opens nothing; it keeps the address for scripts to see.
-    cloud()->openedUrls.emplace_back(url);
+    cloudSync()->openedUrls.emplace_back(url);
     return kLMNoErr;
 }
 
@@ -184,14 +181,17 @@ const LMCloudSyncSuite kCloudSync = {.GetUserAccount = getUserAccount,
 
 void registerCloudService(Host& host)
 {
-    gCloud = std::make_unique<CloudSync>();
+    auto& cloud = host.attach<CloudSync>();
     if (auto a = CloudSync::readAccount(homeFolder())) {
-        gCloud->account = *a;
-        gCloud->announcePending = true;
+        cloud.account = *a;
+        cloud.announcePending = true;
     }
     host.suites().add(kLMCloudSyncSuite, kLMCloudSyncSuiteVersion, &kCloudSync);
 }
 
-void shutDownCloudService() { gCloud.reset(); }
+void shutDownCloudService()
+{
+    if (Host::exists()) Host::instance().detach<CloudSync>();
+}
 
 }  // namespace lumarch::host

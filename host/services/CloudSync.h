@@ -27,7 +27,7 @@ inline constexpr int32_t kAccountNone = 1;
 inline constexpr char kProductionThemesUrl[] = "https://themes.tintara.corvane.example/v1/themes";
 inline constexpr char kStagingThemesUrl[] = "https://themes-stage.tintara.corvane.example/v1/themes";
 
-class CloudSync {
+class CloudSync : public HostPart {
 public:
     struct Account {
         std::string email;
@@ -81,7 +81,8 @@ private:
     int loopHandler_ = 0;
 };
 
-// The current host's cloud services; made by registerCloudService, dropped with the services.
+// The running host's cloud services (null when none run); made by registerCloudService,
+// dropped by shutDownCloudService or with the host.
 CloudSync* cloudSync();
 void registerCloudService(Host& host);
 void shutDownCloudService();

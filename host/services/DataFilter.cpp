@@ -163,7 +163,7 @@ LMErr unlinkDataFilter(LMDataFilterRef filter)
 
 LMErr readDataFilter(LMDataFilterRef filter, void* buffer, size_t* count)
 {
-    if (LMErr e = operationFaults().check("DataFilter.ReadDataFilter")) {
+    if (LMErr e = injectedFault("DataFilter.ReadDataFilter")) {
         if (count) *count = 0;
         return e;
     }
@@ -172,7 +172,7 @@ LMErr readDataFilter(LMDataFilterRef filter, void* buffer, size_t* count)
 
 LMErr writeDataFilter(LMDataFilterRef filter, const void* buffer, size_t* count)
 {
-    if (LMErr e = operationFaults().check("DataFilter.WriteDataFilter")) {
+    if (LMErr e = injectedFault("DataFilter.WriteDataFilter")) {
         if (count) *count = 0;
         if (auto* f = filters().find(filter)) f->spoiled = true;
         return e;

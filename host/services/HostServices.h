@@ -44,17 +44,17 @@ struct ServiceOptions {
     bool persistPreferences = true;
 };
 
-// Registers every service suite with `host` and makes a fresh Services the
-// current one (an earlier one is flushed and dropped).
+// Registers every service suite with `host` and gives it a fresh Services (an
+// earlier one of the same host is flushed and dropped first); the host destroys it.
 void registerHostServices(Host& host);
 void registerHostServices(Host& host, const ServiceOptions& options);
-// Flushes preferences and drops the current Services; call before the host goes.
+// Flushes preferences and drops the running host's Services before the host goes.
 void shutDownHostServices();
 
 // The name a plug-in is known by: the one it set for itself, else its module's.
 std::string pluginName(LMPluginRef plugin);
 
-class Services {
+class Services : public HostPart {
 public:
     Services(Host& host, const ServiceOptions& options);
     ~Services();

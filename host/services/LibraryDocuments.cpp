@@ -4,7 +4,7 @@
 #include "services/HostServices.h"
 
 #include "doc/LmFile.h"
-#include "doc/Model.h"
+#include "doc/Workspace.h"
 #include "lmsdk/LMCallers.h"
 #include "lmsdk/LMErrors.h"
 #include "lmsdk/LMLibraryDocumentSuite.h"
@@ -34,7 +34,7 @@ LMErr openLibraryDocument(const char* path, LMDocumentHandle* document)
     *document = nullptr;
     std::error_code ec;
     if (!fs::is_regular_file(path, ec)) return kLMNotFoundErr;
-    auto& m = doc::model();
+    auto& m = doc::workspace().model;
     const fs::path file(path);
     if (file.extension() == ".lm") {
         std::string error;
@@ -77,7 +77,7 @@ LMErr closeLibraryDocument(LMDocumentHandle document)
     LM_HOST_OPERATION("LibraryDocument.CloseLibraryDocument");
     auto* d = documentOf(document);
     if (!d) return kLMBadParameterErr;
-    doc::model().close(d);
+    doc::workspace().model.close(d);
     return kLMNoErr;
 }
 

@@ -10,8 +10,6 @@
 namespace lumarch::host {
 namespace {
 
-std::unique_ptr<Services> gServices;
-
 std::filesystem::path preferencesFile(const ServiceOptions& options)
 {
     if (!options.persistPreferences) return {};
@@ -32,19 +30,18 @@ Services::~Services() { preferences.flush(); }
 
 Services& Services::instance()
 {
-    if (!gServices || !Host::exists() || &gServices->host != &Host::instance())
-        throw std::logic_error("the host services are not registered with this host");
-    return *gServices;
+    auto* services = Host::exists() ? Host::instance().findPart<Services>() : nullptr;
+    if (!services) throw std::logic_error("the host services are not registered with this host");
+    return *services;
 }
 
-bool Services::exists() { return gServices && Host::exists() && &gServices->host == &Host::instance(); }
+bool Services::exists() { return Host::exists() && Host::instance().findPart<Services>(); }
 
 void registerHostServices(Host& host) { registerHostServices(host, ServiceOptions{}); }
 
 void registerHostServices(Host& host, const ServiceOptions& options)
 {
-    gServices.reset();  // flushes the preferences of an earlier host first
-    gServices = std::make_unique<Services>(host, options);
+    host.attach<Services>(host, options);
     registerNotifierService(host);
     registerMenuService(host);
     registerTimerService(host);
@@ -65,7 +62,7 @@ void registerHostServices(Host& host, const ServiceOptions& options)
 void shutDownHostServices()
 {
     shutDownCloudService();
-    gServices.reset();
+    if (Host::exists()) Host::instance().detach<Services>();
 }
 
 std::string pluginName(LMPluginRef plugin)

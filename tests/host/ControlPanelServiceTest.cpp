@@ -37,7 +37,7 @@ TEST(ControlPanelService, GroupsKeepTheirDataAndRefuseUnknownHandles)
         EXPECT_EQ(got, nullptr);
         EXPECT_EQ(panel->SetGroupData(bad, &data), kLMBadParameterErr);
     }
-    ASSERT_EQ(lumarch::host::controlGroups().size(), 2u);
-    EXPECT_EQ(lumarch::host::controlGroups()[1].name, "TouchFill");
+    ASSERT_EQ(host.controlGroups().size(), 2u);
+    EXPECT_EQ(host.controlGroups()[1].name, "TouchFill");
     host.suites().release(kLMControlPanelSuite, kLMControlPanelSuiteVersion);
 }

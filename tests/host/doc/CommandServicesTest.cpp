@@ -5,6 +5,7 @@
 #include "app/DocumentVerbs.h"
 #include "app/Script.h"
 #include "doc/LmFile.h"
+#include "doc/Workspace.h"
 #include "lmsdk/LMCollectColorsSuite.h"
 #include "lmsdk/LMErrors.h"
 #include "lmsdk/LMProgressSuite.h"
@@ -61,7 +62,7 @@ protected:
     app::ScriptContext ctx{host};
     app::ScriptEngine engine;
     Suites s{host};
-    doc::Model& m = doc::model();
+    doc::Model& m = doc::workspace().model;
 };
 
 TEST_F(CommandServices, ColourWalksListEachColourOnceInPaintOrder)

@@ -95,7 +95,7 @@ inline LMSwatchHandle addSwatch(const Suites& s, const char* name, const LMColor
 // (spot, global, registration), a gradient, a pattern with art, and art.
 inline void buildRichDocument(const Suites& s)
 {
-    auto& doc = doc::model().newDocument("Rich", 2);
+    auto& doc = doc::workspace().model.newDocument("Rich", 2);
     (void)doc;
     LMColor gray{};
     gray.kind = kLMGrayColor;

@@ -1,6 +1,7 @@
 #include "DocFixture.h"
 
 #include "doc/LmFile.h"
+#include "doc/Workspace.h"
 #include "lmsdk/LMErrors.h"
 
 #include <rapidjson/document.h>
@@ -24,7 +25,7 @@ class DocumentModel : public ::testing::Test {
 protected:
     host::Host host;
     Suites s{(host::registerDocumentServices(host), host)};
-    doc::Model& m = doc::model();
+    doc::Model& m = doc::workspace().model;
     doc::Document& front() { return *m.front(); }
 };
 
@@ -412,7 +413,7 @@ TEST_F(DocumentModel, AFailureInTheMiddleOfAMessageRollsEverythingBack)
     m.endTransaction();
     doc::DocState before = front().s;
 
-    lumarch::host::operationFaults().add("SwatchList.InsertNthSwatch", 1, kLMOutOfMemoryErr);
+    lumarch::host::Host::instance().faults().add("SwatchList.InsertNthSwatch", 1, kLMOutOfMemoryErr);
     EXPECT_EQ(host.send(plugin, "Test Caller", "Go"), kLMOutOfMemoryErr);
     EXPECT_TRUE(front().s == before);
     EXPECT_EQ(front().s.journal().past().size(), 1u) << "a rolled-back message leaves no step";
@@ -429,7 +430,7 @@ TEST_F(DocumentModel, AFailureInTheMiddleOfAMessageRollsEverythingBack)
 TEST_F(DocumentModel, TheNthCallOfAnOperationFailsOnce)
 {
     m.newDocument("D", 1);
-    lumarch::host::operationFaults().add("SwatchList.InsertNthSwatch", 2, kLMOutOfMemoryErr);
+    lumarch::host::Host::instance().faults().add("SwatchList.InsertNthSwatch", 2, kLMOutOfMemoryErr);
     LMSwatchHandle w = nullptr;
     EXPECT_EQ(s.list->InsertNthSwatch(nullptr, -1, &w), 0);
     EXPECT_EQ(s.list->InsertNthSwatch(nullptr, -1, &w), kLMOutOfMemoryErr);

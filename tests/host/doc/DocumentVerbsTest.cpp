@@ -110,12 +110,12 @@ TEST_F(DocumentVerbs, RefusedFilesChangeNothing)
     std::ofstream(dir / "newer.lm") << newer;
 
     std::string before = dumpAll();
-    size_t open = doc::model().docs().size();
+    size_t open = doc::workspace().model.docs().size();
     EXPECT_NE(failure("doc.open {\"path\": \"" + (dir / "cut.lm").string() + "\"}").find("is not a document"),
               std::string::npos);
     EXPECT_NE(failure("doc.open {\"path\": \"" + (dir / "newer.lm").string() + "\"}").find("newer version"),
               std::string::npos);
-    EXPECT_EQ(doc::model().docs().size(), open);
+    EXPECT_EQ(doc::workspace().model.docs().size(), open);
     EXPECT_EQ(dumpAll(), before);
 }
 
@@ -127,12 +127,12 @@ TEST_F(DocumentVerbs, UndoAndRedoStepThroughTransactions)
     auto* list = static_cast<const LMSwatchListSuite*>(table);
     ASSERT_EQ(host.suites().acquire(kLMUndoSuite, kLMUndoSuiteVersion, &table), 0);
     auto* undo = static_cast<const LMUndoSuite*>(table);
-    doc::model().beginTransaction();
+    doc::workspace().model.beginTransaction();
     LMSwatchHandle w = nullptr;
     list->InsertNthSwatch(nullptr, -1, &w);
     list->SetSwatchName(w, "New");
     undo->SetUndoRedoText("$$$/Palettor/Str/16833=Undo New Swatch", "$$$/Palettor/Str/16834=Redo New Swatch");
-    doc::model().endTransaction();
+    doc::workspace().model.endTransaction();
     std::string after = run(R"(dump {"what": "swatches"})");
     EXPECT_EQ(run(R"(dump {"what": "undo"})"), R"({"undo":"Undo New Swatch","redo":"","steps":1})");
     run("undo");
@@ -160,8 +160,8 @@ TEST_F(DocumentVerbs, FailArmsHostOperationsAndClears)
 TEST_F(DocumentVerbs, AlertsAreAnsweredAndDumpedOnce)
 {
     run(R"(alerts.answer {"answers": [1]})");
-    doc::model().alerts.show("okcancel", "$$$/A/B=Delete?", 2, 0, nullptr, nullptr);
-    doc::model().alerts.show("error", "$$$/Palettor/Str/16412=Unknown swatch error!", 1, 0, nullptr, nullptr);
+    doc::workspace().model.alerts.show("okcancel", "$$$/A/B=Delete?", 2, 0, nullptr, nullptr);
+    doc::workspace().model.alerts.show("error", "$$$/Palettor/Str/16412=Unknown swatch error!", 1, 0, nullptr, nullptr);
     EXPECT_EQ(
         run(R"(dump {"what": "alerts"})"),
         R"({"alerts":[{"kind":"okcancel","text":"Delete?","answer":1},{"kind":"error","text":"Unknown swatch error!","answer":0}]})");

@@ -4,6 +4,7 @@
 #include "app/DocumentVerbs.h"
 #include "app/Script.h"
 #include "doc/DragDrop.h"
+#include "doc/Workspace.h"
 #include "lmsdk/LMDragDropSuite.h"
 #include "lmsdk/LMErrors.h"
 
@@ -43,7 +44,7 @@ protected:
     app::ScriptEngine engine;
     Suites s{host};
     const LMDragDropSuite* dd = acquire<LMDragDropSuite>(host, kLMDragDropSuite, kLMDragDropSuiteVersion);
-    doc::Model& m = doc::model();
+    doc::Model& m = doc::workspace().model;
 };
 
 TEST_F(DragDropServices, FlavourNamesMapBothWaysAndRefuseStrangers)

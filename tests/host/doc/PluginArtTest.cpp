@@ -1,7 +1,7 @@
 #include "DocFixture.h"
 
-#include "doc/Isolation.h"
 #include "doc/LmFile.h"
+#include "doc/Workspace.h"
 #include "lmsdk/LMArtSelectionSuite.h"
 #include "lmsdk/LMErrors.h"
 #include "lmsdk/LMIsolationModeSuite.h"
@@ -18,7 +18,7 @@ namespace {
 
 class PluginArt : public ::testing::Test {
 protected:
-    void SetUp() override { doc::model().newDocument("D", 1); }
+    void SetUp() override { doc::workspace().model.newDocument("D", 1); }
     void TearDown() override { std::filesystem::remove_all(dir); }
 
     LMArtHandle NewRect(double left, double top, double right, double bottom)
@@ -35,7 +35,7 @@ protected:
         EXPECT_EQ(s.art->GetDictionary(art, &d), 0);
         return d;
     }
-    doc::Document& front() { return *doc::model().front(); }
+    doc::Document& front() { return *doc::workspace().model.front(); }
     std::unique_ptr<doc::Document> SaveAndOpen(const std::string& text = "")
     {
         std::filesystem::create_directories(dir);
@@ -118,7 +118,7 @@ TEST_F(PluginArt, DictionariesHoldArtPatternAndMarkerEntries)
 TEST_F(PluginArt, ArtEntriesStayWithinTheirDocument)
 {
     LMArtHandle here = NewRect(0, 1, 1, 0);
-    doc::model().newDocument("Other", 1);
+    doc::workspace().model.newDocument("Other", 1);
     LMArtHandle there = NewRect(0, 1, 1, 0);
     EXPECT_EQ(s.dict->SetArtEntry(DictOf(there), "k", here), kLMBadParameterErr);
     EXPECT_EQ(s.dict->SetArtEntry(DictOf(there), "k", nullptr), kLMBadParameterErr);
@@ -229,8 +229,8 @@ TEST_F(PluginArt, IsolationIsEnteredAndLeftWithNotificationsAroundIt)
         bool entering, cancelled, activeThen;
     };
     std::vector<Heard> heard;
-    doc::isolation().setObserver([&](const char* type, LMIsolationChange* c) {
-        heard.push_back({type, c->art, c->entering != 0, c->cancelled != 0, doc::isolation().active()});
+    doc::workspace().isolation.setObserver([&](const char* type, LMIsolationChange* c) {
+        heard.push_back({type, c->art, c->entering != 0, c->cancelled != 0, doc::workspace().isolation.active()});
     });
     LMPluginGroupHandle cls = nullptr;
     ASSERT_EQ(groups->AddPluginGroup(nullptr, "Tiler", "", 0, &cls), 0);
@@ -259,8 +259,8 @@ TEST_F(PluginArt, IsolationIsEnteredAndLeftWithNotificationsAroundIt)
     LMBool active = 1;
     EXPECT_EQ(iso->IsInIsolationMode(&active), 0);
     EXPECT_FALSE(active);
-    doc::isolation().enter(front(), doc::idOf(doc::rawOf(group)));
-    doc::isolation().exit(true);
+    doc::workspace().isolation.enter(front(), doc::idOf(doc::rawOf(group)));
+    doc::workspace().isolation.exit(true);
 
     const char* before = "LM Before Isolation Mode Changed Notifier";
     const char* after = "LM Isolation Mode Changed Notifier";

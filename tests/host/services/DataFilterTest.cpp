@@ -2,7 +2,7 @@
 // when committed, and nothing else is left in the folder either way.
 #include "RecordingPlugin.h"
 
-#include "kernel/OperationFaults.h"
+#include "kernel/Host.h"
 #include "lmsdk/LMDataFilterSuite.h"
 #include "lmsdk/LMErrors.h"
 
@@ -27,7 +27,7 @@ protected:
     }
     void TearDown() override
     {
-        host::operationFaults().clear();
+        host::Host::instance().faults().clear();
         ServicesTest::TearDown();
     }
     LMDataFilterRef open(const fs::path& path, const char* mode, LMErr* linked = nullptr)
@@ -78,7 +78,7 @@ TEST_F(DataFilter, AbandonedOrFailedWritesLeaveTheOldFileAlone)
     write(abandoned, "half");
     EXPECT_EQ(f->UnlinkDataFilter(abandoned), kLMNoErr);
 
-    host::operationFaults().add("DataFilter.WriteDataFilter", 2, kLMFileErr);
+    host::Host::instance().faults().add("DataFilter.WriteDataFilter", 2, kLMFileErr);
     auto failed = open(folder / "lib.cse", "write");
     EXPECT_EQ(write(failed, "one"), kLMNoErr);
     EXPECT_EQ(write(failed, "two"), kLMFileErr);

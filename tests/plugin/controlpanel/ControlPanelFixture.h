@@ -5,7 +5,7 @@
 
 #include "SwatchFixture.h"
 #include "base/HostSuites.h"
-#include "kernel/OperationFaults.h"
+#include "kernel/Host.h"
 #include "lmsdk/LMArtSelectionSuite.h"
 #include "ui/LMUIContext.h"
 #include "ui/WindowService.h"
@@ -114,7 +114,7 @@ protected:
         lm::sSuites = nullptr;
         lm::sInterface = nullptr;
         lm::sUIUtility = nullptr;
-        host::operationFaults().clear();
+        host::Host::instance().faults().clear();
     }
     // A path painted red on gray with the given stroke weight; the selection becomes `select`.
     doc::Id AddPath(double weight, double red = 1)

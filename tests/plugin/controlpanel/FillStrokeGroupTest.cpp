@@ -115,7 +115,7 @@ TEST_F(FillStrokeGroupTest, AFailingPaintQueryLeavesTheControls)
 {
     Select({AddPath(4)});
     Group();
-    lumarch::host::operationFaults().add("PaintStyle.GetCurrentPaint", 1, kLMCantHappenErr);
+    lumarch::host::Host::instance().faults().add("PaintStyle.GetCurrentPaint", 1, kLMCantHappenErr);
     Select({AddPath(9)});
     Group().Refresh();
     EXPECT_EQ(Group().ShownWeight(), 4);

@@ -187,7 +187,7 @@ TEST_F(SwatchOptions, AFailingHostCallLeavesTheSwatchAsItWas)
     d->GetDialog()->open();
     tk::events::typeText(root, "SwatchNameIdentifier", "Renamed");
     tk::events::setValue(root, "ColorEditorIdentifier", std::string("0 1 0"));
-    lumarch::host::operationFaults().add("SwatchList.SetSwatchColor", 1, kLMCantHappenErr);
+    lumarch::host::Host::instance().faults().add("SwatchList.SetSwatchColor", 1, kLMCantHappenErr);
     EXPECT_FALSE(d->GetDialog()->pressOK());
     EXPECT_TRUE(d->GetDialog()->isOpen());
     EXPECT_EQ(Alerts().back(), "Unknown swatch error!");

@@ -4,6 +4,7 @@
 #include "ViewFixture.h"
 #include "base/HostSuites.h"
 #include "doc/DragDrop.h"
+#include "doc/Workspace.h"
 #include "editor/Commands.h"
 #include "panel/SwatchDragDropAutomation.h"
 #include "panel/SwatchRename.h"
@@ -288,7 +289,7 @@ TEST_F(SwatchDragDropTest, AnotherDocumentGetsColoursAndBeepsForWhatCannotCome)
     DragView b;
     LMReceivedDataRef clip = nullptr;
     ASSERT_EQ(lm::sDragDrop->ClipboardReceivedData(&clip), 0);
-    tk::DropEvent drop{tk::DropPhase::Drop, b.Centre("[Registration]"), &doc::dragClipboard(), 0};
+    tk::DropEvent drop{tk::DropPhase::Drop, b.Centre("[Registration]"), &doc::workspace().dragClipboard.data, 0};
     Event([&] { return b.dd->ListEvent(drop, InsertionPoint{}, clip); });
     EXPECT_EQ(m.alerts.take().size(), 1u) << "a gradient stays with its document: a beep";
 

@@ -108,9 +108,9 @@ TEST_F(PreviewBuilder, TheEditArtIsMeasuredWithoutTheBackingTile)
 
 TEST_F(PreviewBuilder, AFailingHostCallEndsTheBuildWithItsCode)
 {
-    lumarch::host::operationFaults().add("Art.TransformArt", 2, kLMOutOfMemoryErr);
+    lumarch::host::Host::instance().faults().add("Art.TransformArt", 2, kLMOutOfMemoryErr);
     EXPECT_EQ(lm::BuildPreview(group, Settings(0, 3, 3)), kLMOutOfMemoryErr);
-    lumarch::host::operationFaults().clear();
+    lumarch::host::Host::instance().faults().clear();
 }
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include "base/HostSuites.h"
 #include "doc/DocumentServices.h"
 #include "doc/Model.h"
+#include "doc/Workspace.h"
 #include "editor/Frame.h"
 #include "kernel/ControlGroups.h"
 #include "kernel/Host.h"
@@ -69,7 +70,7 @@ protected:
         }
         EXPECT_TRUE(pluginWindows().empty()) << "every window goes with the plug-in";
         EXPECT_TRUE(Services::instance().optional.appearanceControls.empty());
-        operationFaults().clear();
+        Host::instance().faults().clear();
         shutDownHostServices();
     }
 
@@ -190,7 +191,7 @@ TEST_F(Lifecycle, PublishedSuitesAreWithdrawnAtShutdownBeforeTheirTablesAreFreed
 
 TEST_F(Lifecycle, AFailedPublicationFailsTheChainAndLeavesNothingPublishedAfterShutdown)
 {
-    operationFaults().add("Suites.AddSuite", 2, lmFourCC("SUIT"));
+    Host::instance().faults().add("Suites.AddSuite", 2, lmFourCC("SUIT"));
     EXPECT_EQ(host.startPlugin(*module), lmFourCC("SUIT"));
     EXPECT_TRUE(host.suites().has("LM Swatch Libraries Suite", 7));
     EXPECT_FALSE(host.suites().has("LM Swatch Libraries Suite", 6));
@@ -203,7 +204,7 @@ TEST_F(Lifecycle, AFailedPublicationFailsTheChainAndLeavesNothingPublishedAfterS
 TEST_F(Lifecycle, AFailedChainStepSkipsTheRestButTheAlwaysStepsRun)
 {
     // The third menu row (the libraries submenu item) fails.
-    operationFaults().add("Menu.AddMenuItem", 3, lmFourCC("MENU"));
+    Host::instance().faults().add("Menu.AddMenuItem", 3, lmFourCC("MENU"));
 
     EXPECT_EQ(host.startPlugin(*module), lmFourCC("MENU")) << "start-up reports the failed step";
     auto& s = Services::instance();
@@ -219,7 +220,7 @@ TEST_F(Lifecycle, WithoutTheControlPanelNoPopupsOrGroups)
     host.setServicePresent("LM Control Panel Suite", false);
     start();
     EXPECT_EQ(pluginWindows(), (std::vector<std::string>{"CorvaneSwatch_", "PatternOptionsPanel"}));
-    for (auto& group : controlGroups()) EXPECT_NE(group.plugin, module->ref()) << group.name;
+    for (auto& group : host.controlGroups()) EXPECT_NE(group.plugin, module->ref()) << group.name;
     for (const char* type : {nt::kSwatchListChanged, nt::kArtSelectionChanged, nt::kRedrawPalette,
                              nt::kSwatchListChangedInternally, nt::kPreferenceChanged})
         EXPECT_EQ(host.sendNotification(*module, type), kLMNoErr) << type;
@@ -373,7 +374,7 @@ TEST_F(Lifecycle, ControlPanelVisibilityFollowsTheSelectedArt)
 TEST_F(Lifecycle, CommandsSetTheirTextsAndAFailureAlertsAndRollsBack)
 {
     start();
-    auto& document = lumarch::doc::model().newDocument("Doc", 1);
+    auto& document = lumarch::doc::workspace().model.newDocument("Doc", 1);
     notify(nt::kDocumentChanged);
     const size_t swatches = document.s.groups().front().swatches.size();
     auto addSwatch = [] {
@@ -432,13 +433,13 @@ TEST_F(Lifecycle, CommandsSetTheirTextsAndAFailureAlertsAndRollsBack)
     };
     for (auto& c : cases) {
         SCOPED_TRACE(c.name);
-        lumarch::doc::model().alerts.take();
+        lumarch::doc::workspace().model.alerts.take();
         EXPECT_EQ(run(c.body), c.result);
         EXPECT_EQ(document.s.groups().front().swatches.size(), swatches) << "rolled back";
         EXPECT_EQ(document.s.journal().past().size(), 0u) << "no undo step";
-        ASSERT_EQ(lumarch::doc::model().alerts.log().size(), c.alert ? 1u : 0u);
+        ASSERT_EQ(lumarch::doc::workspace().model.alerts.log().size(), c.alert ? 1u : 0u);
         if (c.alert) {
-            EXPECT_EQ(lumarch::doc::model().alerts.log()[0].text, c.text);
+            EXPECT_EQ(lumarch::doc::workspace().model.alerts.log()[0].text, c.text);
         }
         EXPECT_FALSE(has(panelRows(), "Made")) << "nothing to broadcast";
     }
@@ -478,7 +479,7 @@ TEST_F(Lifecycle, ShellServicesAreReachedThroughTheirSuites)
             }
         return "no control";
     };
-    auto& document = lumarch::doc::model().newDocument("Doc", 1);
+    auto& document = lumarch::doc::workspace().model.newDocument("Doc", 1);
     auto style = document.s.newArtStyle();
     style.strokePaint = true;
     style.strokeWeight = 3;
@@ -508,9 +509,10 @@ TEST_F(Lifecycle, ARepeatedStartKeepsTheOneSetOfParts)
 {
     start();
     LMMessage build = host.newMessage(*module);
-    for (auto& group : controlGroups())
+    for (auto& group : host.controlGroups())
         if (group.plugin == module->ref() && group.name == "FillStroke")
-            build.target.controlGroup = reinterpret_cast<LMControlGroupHandle>(&group - &controlGroups().front() + 1);
+            build.target.controlGroup =
+                reinterpret_cast<LMControlGroupHandle>(&group - &host.controlGroups().front() + 1);
     ASSERT_EQ(host.send(*module, kLMControlPanelCaller, kLMCreateControlGroupSelector, build), kLMNoErr);
     const auto before = pluginWindows();
     EXPECT_TRUE(has(before, "FillStroke"));

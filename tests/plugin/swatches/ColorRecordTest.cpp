@@ -79,7 +79,7 @@ TEST_F(ColorRecords, AdjustFollowsTheDocumentModel)
     EXPECT_EQ(lab.model, kLMRecordRGB);
     EXPECT_NEAR(lab.values[0], 1, 1e-3);
 
-    m.reset();
+    while (m.front()) m.close(m.front());
     auto again = Record(kLMRecordRGB, {1, 0, 0}, {1, 1, 1});
     EXPECT_EQ(AdjustToDocumentModel(&again), kLMNoDocumentErr);
 }

@@ -22,7 +22,7 @@ namespace {
 class SuiteCalls : public SwatchTest {
 protected:
     void SetUp() override { m.newDocument("D", 2); }
-    void TearDown() override { lumarch::host::operationFaults().clear(); }
+    void TearDown() override { lumarch::host::Host::instance().faults().clear(); }
 
     // The code a call raised; 0 when it returned.
     static LMErr Raised(const std::function<void()>& call)
@@ -65,9 +65,9 @@ TEST_F(SuiteCalls, AFailingHostCallRaisesItsCode)
         {"User.YesNoAlert", 1, [&] { lm::User.YesNoAlert("Sure?"); }},
     };
     for (auto& c : cases) {
-        lumarch::host::operationFaults().add(c.op, c.nth, code);
+        lumarch::host::Host::instance().faults().add(c.op, c.nth, code);
         EXPECT_EQ(Raised(c.call), code) << c.op;
-        lumarch::host::operationFaults().clear();
+        lumarch::host::Host::instance().faults().clear();
         EXPECT_EQ(Raised(c.call), kLMNoErr) << c.op;
     }
 }
@@ -101,9 +101,9 @@ TEST_F(SuiteCalls, NonThrowingFormsAnswerWhatCallersAsk)
     ASSERT_NE(taken, nullptr);
     EXPECT_EQ(lm::SwatchList.GetSwatchByName(nullptr, "Absent"), nullptr);
     EXPECT_EQ(lm::SwatchList.FindSwatchByName(nullptr, "Taken"), taken);
-    lumarch::host::operationFaults().add("SwatchList.GetSwatchByName", 1, kLMOutOfMemoryErr);
+    lumarch::host::Host::instance().faults().add("SwatchList.GetSwatchByName", 1, kLMOutOfMemoryErr);
     EXPECT_EQ(lm::SwatchList.FindSwatchByName(nullptr, "Taken"), nullptr);
-    lumarch::host::operationFaults().add("PaintStyle.GetCurrentPaint", 1, kLMOutOfMemoryErr);
+    lumarch::host::Host::instance().faults().add("PaintStyle.GetCurrentPaint", 1, kLMOutOfMemoryErr);
     EXPECT_FALSE(lm::PaintStyle.TryGetCurrentPaint(kLMFillSide));
     EXPECT_TRUE(lm::PaintStyle.TryGetCurrentPaint(kLMFillSide));
 
@@ -120,7 +120,7 @@ TEST_F(SuiteCalls, NonThrowingFormsAnswerWhatCallersAsk)
     const LMCustomColorHandle yellow = lm::CustomColorChanges.NewCustomColor("Yellowish", def);
     EXPECT_EQ(Raised([&] { lm::CustomColorChanges.NewCustomColor("Yellowish", def); }), kLMNameInUseErr);
     EXPECT_EQ(lm::CustomColorChanges.NewOrExistingCustomColor("Yellowish", def), yellow);
-    lumarch::host::operationFaults().add("CustomColor.NewCustomColor", 1, kLMOutOfMemoryErr);
+    lumarch::host::Host::instance().faults().add("CustomColor.NewCustomColor", 1, kLMOutOfMemoryErr);
     EXPECT_EQ(Raised([&] { lm::CustomColorChanges.NewOrExistingCustomColor("Yellowish", def); }), kLMOutOfMemoryErr);
 }
 

@@ -163,7 +163,7 @@ TEST_F(Commands, AFailureInsideTheChangeRollsBackAndSaysSo)
     AddSwatch("Teal", Rgb(0, 0.5, 0.5));
     AddSwatch("Sea", Rgb(0, 0.3, 0.8));
     NextMessage();
-    lumarch::host::operationFaults().add("SwatchList.SetSwatchColor", 2, lmFourCC("BOOM"));
+    lumarch::host::Host::instance().faults().add("SwatchList.SetSwatchColor", 2, lmFourCC("BOOM"));
     Outcome out = Duplicate(View({E("Teal"), E("Sea")}));
     EXPECT_EQ(out.error, lmFourCC("BOOM"));
     EXPECT_EQ(Names().size(), 4u) << "the first copy is rolled back too";

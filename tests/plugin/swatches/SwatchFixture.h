@@ -14,7 +14,6 @@ class SwatchTest : public ::testing::Test {
 protected:
     SwatchTest()
     {
-        host::registerDocumentServices(host);
         for (auto& slot : lm::DocumentSuites())
             EXPECT_EQ(host.suites().acquire(slot.name, slot.version, slot.table), 0) << slot.name;
     }
@@ -23,7 +22,8 @@ protected:
         for (auto& slot : lm::DocumentSuites()) *slot.table = nullptr;
     }
     host::Host host;
-    doc::Model& m = doc::model();
+    bool registered = (host::registerDocumentServices(host), true);
+    doc::Model& m = doc::workspace().model;
 };
 
 inline LMColor Rgb(double r, double g, double b)

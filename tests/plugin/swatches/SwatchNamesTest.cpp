@@ -183,7 +183,7 @@ TEST_F(SwatchNames, CustomColoursKeepOrReplaceTheirDefinition)
 
 TEST_F(SwatchNames, HostFailuresComeBackAsTheirCode)
 {
-    lumarch::host::operationFaults().add("CustomColor.NewCustomColor", 1, kLMOutOfMemoryErr);
+    lumarch::host::Host::instance().faults().add("CustomColor.NewCustomColor", 1, kLMOutOfMemoryErr);
     LMColor c = Gray(0.5);
     std::string name = "Half";
     EXPECT_EQ(MakeSwatchDefinition(&c, true, name, true, false), kLMOutOfMemoryErr);

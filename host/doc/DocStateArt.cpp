@@ -1,0 +1,224 @@
+// DocState's art: objects and their trees, layers, graphic styles, pattern
+// brushes, the selection and painting it.
+#include "doc/DocStateEdits.h"
+#include "doc/Rules.h"
+#include "lmsdk/LMArtSuite.h"
+#include "lmsdk/LMPaintStyleSuite.h"
+
+#include <unordered_map>
+
+namespace lumarch::doc {
+
+Id DocState::addArt(Art art)
+{
+    assert(art.children.empty() && !checkPathStyle(art.style));
+    assert(!art.parent || (art_.count(art.parent) && (art_.at(art.parent).type == kGroupArt ||
+                                                      (hasParts(art_.at(art.parent)) && art.type == kGroupArt &&
+                                                       art_.at(art.parent).children.size() < 2))));
+    assert(!art.id || !art_.count(art.id));
+    art.id = take(art.id);
+    uint8_t changes = (art.attrs & kLMArtIsSelected) ? kSelectionChange : kOtherChange;
+    change(
+        changes,
+        [art](DocState& s) {
+            (art.parent ? s.art_.at(art.parent).children : s.roots_).push_back(art.id);
+            s.art_.emplace(art.id, art);
+        },
+        [id = art.id, parent = art.parent](DocState& s) {
+            (parent ? s.art_.at(parent).children : s.roots_).pop_back();
+            s.art_.erase(id);
+        });
+    return art.id;
+}
+
+void DocState::removeArt(Id root)
+{
+    std::vector<Art> gone;
+    uint8_t changes = kOtherChange;
+    for (Id id : subtree(root)) {
+        gone.push_back(art_.at(id));
+        if (gone.back().attrs & kLMArtIsSelected) changes |= kSelectionChange;
+    }
+    Id parent = gone.front().parent;
+    size_t pos = positionOf(parent ? art_.at(parent).children : roots_, root);
+    change(
+        changes,
+        [parent, pos, ids = subtree(root)](DocState& s) {
+            eraseAt(parent ? s.art_.at(parent).children : s.roots_, pos);
+            for (Id id : ids) s.art_.erase(id);
+        },
+        [parent, pos, gone](DocState& s) {
+            for (auto& a : gone) s.art_.emplace(a.id, a);
+            insertAt(parent ? s.art_.at(parent).children : s.roots_, pos, gone.front().id);
+        });
+}
+
+Id DocState::addPluginGroup(Id parent, const std::string& pluginClass)
+{
+    assert(!pluginClass.empty());
+    Art group;
+    group.type = kPluginGroupArt;
+    group.pluginClass = pluginClass;
+    group.parent = parent;
+    Id id = addArt(group);
+    Art part;
+    part.type = kGroupArt;
+    part.parent = id;
+    addArt(part);
+    addArt(part);
+    return id;
+}
+
+void DocState::setOpacity(Id art, double opacity)
+{
+    assert(opacity >= 0 && opacity <= 1);
+    double before = art_.at(art).opacity;
+    if (before == opacity) return;
+    change(
+        kOtherChange, [art, opacity](DocState& s) { s.art_.at(art).opacity = opacity; },
+        [art, before](DocState& s) { s.art_.at(art).opacity = before; });
+}
+
+void DocState::transformArt(Id root, const double m[6])
+{
+    assert(m[1] == 0 && m[2] == 0);
+    for (Id id : subtree(root)) {
+        const Art& a = art_.at(id);
+        if (a.type != kPathArt) continue;
+        double x0 = m[0] * a.bounds[0] + m[4], x1 = m[0] * a.bounds[2] + m[4];
+        double y0 = m[3] * a.bounds[1] + m[5], y1 = m[3] * a.bounds[3] + m[5];
+        // Artboard bounds keep y upwards: top is the larger.
+        double b[4] = {std::min(x0, x1), std::max(y0, y1), std::max(x0, x1), std::min(y0, y1)};
+        setShape(id, a.shape, b);
+    }
+}
+
+Id DocState::copyArt(Id root, Id newParent)
+{
+    std::vector<Id> ids = subtree(root);
+    std::unordered_map<Id, Id> renumber;
+    Id top = 0;
+    for (Id id : ids) {
+        Art a = art_.at(id);
+        Id old = a.id;
+        a.id = 0;
+        a.children.clear();
+        a.parent = old == root ? newParent : renumber.at(a.parent);
+        a.attrs &= ~kLMArtIsSelected;
+        Id made = addArt(std::move(a));
+        renumber[old] = made;
+        if (!top) top = made;
+    }
+    return top;
+}
+
+void DocState::setShape(Id art, int32_t shape, const double bounds[4])
+{
+    const Art& a = art_.at(art);
+    assert(a.type == kPathArt && !checkBounds(bounds));
+    struct Outline {
+        int32_t shape;
+        double bounds[4];
+    } after{shape, {bounds[0], bounds[1], bounds[2], bounds[3]}}, before{a.shape, {}};
+    std::copy(a.bounds, a.bounds + 4, before.bounds);
+    auto put = [art](DocState& s, const Outline& v) {
+        Art& x = s.art_.at(art);
+        x.shape = v.shape;
+        std::copy(v.bounds, v.bounds + 4, x.bounds);
+    };
+    change(
+        kOtherChange, [put, after](DocState& s) { put(s, after); }, [put, before](DocState& s) { put(s, before); });
+}
+
+void DocState::setAttrs(Id art, int32_t mask, int32_t attrs)
+{
+    int32_t before = art_.at(art).attrs;
+    int32_t after = (before & ~mask) | (attrs & mask);
+    if (after == before) return;
+    uint8_t changes = ((before ^ after) & kLMArtIsSelected) ? kSelectionChange : kOtherChange;
+    change(
+        changes, [art, after](DocState& s) { s.art_.at(art).attrs = after; },
+        [art, before](DocState& s) { s.art_.at(art).attrs = before; });
+}
+
+void DocState::setPathStyle(Id art, const PathStyle& style)
+{
+    assert(!checkPathStyle(style));
+    const PathStyle& current = art_.at(art).style;
+    if (current == style) return;
+    PathStyle before = current;
+    change(
+        kArtPaintChange, [art, style](DocState& s) { s.art_.at(art).style = style; },
+        [art, before](DocState& s) { s.art_.at(art).style = before; });
+}
+
+void DocState::selectOnly(const std::vector<Id>& ids)
+{
+    std::vector<Id> wanted = ids;
+    std::sort(wanted.begin(), wanted.end());
+    for (auto& l : layers_)
+        for (Id id : subtree(l.group))
+            if (id != l.group)
+                setAttrs(id, kLMArtIsSelected,
+                         std::binary_search(wanted.begin(), wanted.end(), id) ? kLMArtIsSelected : 0);
+}
+
+void DocState::selectAll(bool select)
+{
+    for (auto& l : layers_)
+        for (Id id : subtree(l.group))
+            if (id != l.group) setAttrs(id, kLMArtIsSelected, select ? kLMArtIsSelected : 0);
+}
+
+Id DocState::addLayer(Layer layer)
+{
+    assert(!checkName(layer.name));
+    assert(isRoot(layer.group) && art_.at(layer.group).type == kGroupArt && !inLayer(layer.group));
+    layer.id = take(layer.id);
+    append(kOtherChange, &DocState::layers_, layer);
+    return layer.id;
+}
+
+void DocState::addStyle(GraphicStyle style) { append(kOtherChange, &DocState::styles_, std::move(style)); }
+
+void DocState::addBrush(PatternBrush brush)
+{
+    assert(find<Pattern>(brush.pattern));
+    append(kOtherChange, &DocState::brushes_, brush);
+}
+
+void DocState::applyPaint(int32_t side, const Paint& paint)
+{
+    assert(!checkSide(side));
+    bool on = paint.kind != kLMNoneColor;
+    auto painted = [&](PathStyle style) {
+        (side == kLMFillSide ? style.fill : style.stroke) = paint;
+        (side == kLMFillSide ? style.fillPaint : style.strokePaint) = on;
+        return style;
+    };
+    for (Id id : selectedPaths()) setPathStyle(id, painted(art_.at(id).style));
+    setNewArtStyle(painted(newArt_));
+}
+
+void DocState::applyStrokeWeight(double weight)
+{
+    auto weighted = [weight](PathStyle style) {
+        style.strokeWeight = weight;
+        return style;
+    };
+    assert(!checkPathStyle(weighted(newArt_)));
+    for (Id id : selectedPaths()) setPathStyle(id, weighted(art_.at(id).style));
+    setNewArtStyle(weighted(newArt_));
+}
+
+void DocState::replacePaint(const Paint& from, const Paint& to)
+{
+    for (Id id : allArt()) {
+        PathStyle style = art_.at(id).style;
+        if (style.fillPaint && style.fill == from) style.fill = to;
+        if (style.strokePaint && style.stroke == from) style.stroke = to;
+        setPathStyle(id, style);
+    }
+}
+
+}  // namespace lumarch::doc
