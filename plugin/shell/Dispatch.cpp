@@ -16,8 +16,17 @@ namespace {
 
 bool Is(const char* a, const char* b) { return std::strcmp(a, b) == 0; }
 
+// The plug-in object from start-up to shut-down, whatever globals a message carries.
+PalettorPlugin* gRunning = nullptr;
+
 LMErr StartPlugin(LMMessage* message)
 {
+    // A repeated start-up gets the running object back: another one made over it would leave
+    // the first one's registrations pointing at an object nobody frees.
+    if (gRunning) {
+        message->globals = gPlugin = gRunning;
+        return kLMNoErr;
+    }
     void* block = nullptr;
     if (!lm::sBasic || lm::sBasic->AllocateBlock(sizeof(PalettorPlugin), &block) || !block) return kLMOutOfMemoryErr;
     PalettorPlugin* plugin = nullptr;
@@ -27,7 +36,7 @@ LMErr StartPlugin(LMMessage* message)
         lm::sBasic->FreeBlock(block);
         return kLMOutOfMemoryErr;
     }
-    gPlugin = plugin;
+    gPlugin = gRunning = plugin;
     message->globals = plugin;
     return plugin->Startup(message);
 }
@@ -38,7 +47,7 @@ LMErr ShutDownPlugin(LMMessage* message)
     LMErr result = gPlugin->Shutdown(message);
     gPlugin->~PalettorPlugin();
     lm::sBasic->FreeBlock(gPlugin);
-    gPlugin = nullptr;
+    gPlugin = gRunning = nullptr;
     message->globals = nullptr;
     return result;
 }
