@@ -49,8 +49,8 @@ bool NewSwatchDialog::OnOK()
     if (editor_->isEnabled()) color_ = dialogs::EditorColor(*editor_);
     colorChanged_ = !dialogs::SameColor(color_, initial_);
     std::string name = Name();
-    if (BracketedOrEmpty(name)) {
-        dialogs::ErrorAlert(kInvalidName);
+    if (swatches::BracketedOrEmpty(name)) {
+        dialogs::ErrorAlert(swatches::kInvalidNameText);
         return false;
     }
     if (ColorType() == 2 && swatches::IsReservedName(name)) {
@@ -59,7 +59,7 @@ bool NewSwatchDialog::OnOK()
     }
     if (swatches::SwatchNameTaken(name)) {
         if (!automatic_) {
-            dialogs::ErrorAlert(kNameInUse);
+            dialogs::ErrorAlert(swatches::kNameInUseText);
             return false;
         }
         int32_t number = 1;

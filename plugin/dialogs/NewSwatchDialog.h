@@ -7,8 +7,6 @@
 class NewSwatchDialog : public SwatchDialog {
 public:
     static constexpr const char* kTitle = "$$$/Palettor/Str/16809=New Swatch";
-    static constexpr const char* kNameInUse =
-        "$$$/Palettor/Str/16413=This name already exists. Please enter another name.";
 
     // The colour and name the New Swatch command proposes; type 1 process or 2 spot.
     NewSwatchDialog(const LMColor& color, const std::string& proposedName, int colorType = 1, bool global = false);

@@ -42,8 +42,3 @@ void SwatchDialog::ColorModelChanged()
     auto mode = model ? dialogs::EditorModeOf(*model) : std::nullopt;
     if (mode) dialogs::SwitchMode(*editor_, *mode);
 }
-
-bool SwatchDialog::BracketedOrEmpty(const std::string& name)
-{
-    return name.empty() || name.front() == '[' || name.back() == ']';
-}

@@ -10,7 +10,6 @@
 class SwatchDialog : public LMUIBaseDialog {
 public:
     static constexpr int kResourceId = 16700;
-    static constexpr const char* kInvalidName = "$$$/Palettor/Str/16414=Invalid name. Please choose another.";
     static constexpr const char* kReservedName =
         "$$$/Palettor/Str/16418=That name cannot be used for a spot color because it is reserved for process plates. "
         "Please choose another name.";
@@ -28,7 +27,6 @@ protected:
     // The colour-mode popup switched: the editor follows.
     virtual void ColorModelChanged();
     // A brackets rule both dialogs apply to a typed name.
-    static bool BracketedOrEmpty(const std::string& name);
 
     tk::UI_ColorEditor* editor_ = nullptr;
     dialogs::LibraryRow library_;

@@ -125,6 +125,12 @@ bool NameOrDefinitionInUse(const LMColor& color, const std::string& name)
 
 }  // namespace
 
+LMCustomColorHandle JoinCustomColor(LMCustomColorHandle from)
+{
+    const LMCustomColorDefinition def = lm::CustomColor.GetCustomColor(from);
+    return lm::CustomColorChanges.NewOrExistingCustomColor(lm::CustomColor.GetCustomColorName(from), def);
+}
+
 LMErr MakeSwatchDefinition(LMColor* colorIn, bool makeUnique, std::string& name, bool global, bool spot)
 {
     if (!colorIn) return kLMBadParameterErr;

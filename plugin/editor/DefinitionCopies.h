@@ -17,6 +17,10 @@ LMCustomColorDefinition ProcessDefinition(const LMColor& process, bool spot);
 // lm::Error when the host refuses a step.
 void TakeDefinition(LMColor& color, const std::string& name, bool global, bool spot);
 
+// The front document's own custom colour for another document's one: the one of the same
+// name, or made from its definition.
+LMCustomColorHandle JoinCustomColor(LMCustomColorHandle from);
+
 // Prepares the colour and the name of a new swatch; may make a new custom
 // colour, gradient or pattern in the document. A null colour is "PARM".
 LMErr MakeSwatchDefinition(LMColor* color, bool makeUnique, std::string& name, bool global, bool spot);

@@ -1,6 +1,7 @@
 #include "editor/DropChanges.h"
 
 #include "base/Error.h"
+#include "editor/DefinitionCopies.h"
 #include "editor/Frame.h"
 #include "editor/SwatchQueries.h"
 #include "editor/host/CustomColorChanges.h"
@@ -46,17 +47,7 @@ std::optional<LMColor> OwnColor(LMColor color, bool sameDocument)
 {
     if (sameDocument) return color;
     if (color.kind == kLMGradientColor || color.kind == kLMPatternColor) return std::nullopt;
-    if (color.kind != kLMCustomColor) return color;
-    const LMCustomColorDefinition def = lm::CustomColor.GetCustomColor(color.c.c.color);
-    const std::string name = lm::CustomColor.GetCustomColorName(color.c.c.color);
-    LMCustomColorHandle own = nullptr;
-    try {
-        own = lm::CustomColorChanges.NewCustomColor(name, def);
-    } catch (const lm::Error& e) {
-        if (e.code() != kLMNameInUseErr) throw;
-        own = lm::CustomColor.GetCustomColorByName(name);
-    }
-    color.c.c.color = own;
+    if (color.kind == kLMCustomColor) color.c.c.color = JoinCustomColor(color.c.c.color);
     return color;
 }
 

@@ -9,12 +9,15 @@
 #include "swatches/suites/UserCalls.h"
 
 #include <new>
+#include <utility>
 
 namespace swatches {
 namespace {
 
-// Frames open on this thread; only the outermost one finishes the step.
+// Frames open on this thread; only the outermost one finishes the step, and it broadcasts a
+// list change any frame inside it made.
 int gDepth = 0;
+bool gListChanged = false;
 
 struct Depth {
     Depth() { ++gDepth; }
@@ -43,8 +46,10 @@ LMErr RunCodedChange(const UndoTexts& texts, ListChange list, const std::functio
     if (!depth.outermost()) {
         // The outer frame reports and rolls back the whole step.
         if (result != kLMNoErr) throw lm::Error(result);
+        gListChanged = gListChanged || list == ListChange::Yes;
         return kLMNoErr;
     }
+    const bool listChanged = std::exchange(gListChanged, false) || list == ListChange::Yes;
     if (result == kLMNoErr && lm::Undo.Available()) result = lm::Undo.TrySetUndoRedoText(texts.undo, texts.redo);
     if (result != kLMNoErr) {
         if (refusal.empty()) ReportFailure(result);
@@ -52,7 +57,7 @@ LMErr RunCodedChange(const UndoTexts& texts, ListChange list, const std::functio
         RollBack();
         return result;
     }
-    if (list == ListChange::Yes) BroadcastListChange();
+    if (listChanged) BroadcastListChange();
     return kLMNoErr;
 }
 

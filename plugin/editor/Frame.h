@@ -31,8 +31,9 @@ private:
 
 // Runs `change`, which throws lm::Error on a failing host call. On success sets the texts
 // and, for a list change, broadcasts it; on failure reports it (ReportFailure, or the
-// Refusal's message) and rolls the message's changes back. A frame opened inside another joins it: the outer frame sets
-// the texts, reports and broadcasts, once. Returns the code.
+// Refusal's message) and rolls the message's changes back. A frame opened inside another
+// joins it: the outer frame sets the texts, reports and broadcasts (its own list change or
+// an inner one's), once. Returns the code.
 LMErr RunChange(const UndoTexts& texts, ListChange list, const std::function<void()>& change);
 
 // The same for a change that answers with a code instead of raising it.

@@ -1,6 +1,7 @@
 #include "editor/LibraryAdds.h"
 
 #include "base/Error.h"
+#include "editor/DefinitionCopies.h"
 #include "editor/Frame.h"
 #include "editor/SwatchQueries.h"
 #include "editor/host/CustomColorChanges.h"
@@ -20,14 +21,6 @@
 
 namespace swatches {
 namespace {
-
-// The front document's own custom colour for another document's one: found by name, or made
-// from its definition.
-LMCustomColorHandle JoinCustomColor(LMCustomColorHandle from)
-{
-    const LMCustomColorDefinition def = lm::CustomColor.GetCustomColor(from);
-    return lm::CustomColorChanges.NewOrExistingCustomColor(lm::CustomColor.GetCustomColorName(from), def);
-}
 
 struct Copy {
     std::string name;
@@ -59,10 +52,8 @@ LMErr AddLibrarySwatches(LMDocumentHandle library, const std::vector<std::string
     const LMDocumentHandle front = lm::Document.FindDocument();
     if (!front || front == library) return kLMNoDocumentErr;
     std::vector<Copy> copies;
-    LMSwatchListHandle to = nullptr;
     try {
         copies = CopiesOf(lm::Document.GetSwatchList(library), names);
-        to = lm::Document.GetSwatchList(front);
     } catch (const lm::Error& e) {
         return ReportFailure(e.code());
     }
@@ -70,9 +61,7 @@ LMErr AddLibrarySwatches(LMDocumentHandle library, const std::vector<std::string
     return RunChange(kNewSwatchesTexts, ListChange::Yes, [&] {
         for (Copy& c : copies) {
             if (c.color.kind == kLMCustomColor) c.color.c.c.color = JoinCustomColor(c.color.c.c.color);
-            const LMSwatchHandle copy = lm::SwatchListChanges.InsertNthSwatch(to, -1);
-            lm::SwatchListChanges.SetSwatchColor(copy, c.color);
-            lm::SwatchListChanges.SetSwatchName(copy, c.name);
+            InsertSwatch(nullptr, -1, c.name, c.color);
         }
     });
 }

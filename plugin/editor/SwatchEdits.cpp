@@ -16,9 +16,6 @@ namespace swatches {
 namespace {
 
 constexpr char kUpdatePathStyle[] = "LM Update PathStyle Notifier";
-constexpr const char* kInvalidName = "$$$/Palettor/Str/16414=Invalid name. Please choose another.";
-
-bool BracketedOrEmpty(const std::string& name) { return name.empty() || name.front() == '[' || name.back() == ']'; }
 
 void ApplyTo(LMSwatchHandle w, const SwatchEdit& edit, bool several)
 {
@@ -30,7 +27,7 @@ void ApplyTo(LMSwatchHandle w, const SwatchEdit& edit, bool several)
 
     const std::string oldName = lm::SwatchList.GetSwatchName(w);
     std::string name = edit.name && !several ? *edit.name : oldName;
-    if (!several && BracketedOrEmpty(name)) throw Refusal(kLMNameNotAllowedErr, kInvalidName);
+    if (!several && BracketedOrEmpty(name)) throw Refusal(kLMNameNotAllowedErr, kInvalidNameText);
 
     LMColor result = process;
     if (global) {

@@ -32,7 +32,7 @@ std::string GroupMessage(LMErr code)
 {
     if (code == kLMNameInUseErr || code == kLMNameReservedErr || code == kLMNameTooLongErr)
         return swatches::InlineRenameMessage(code, false);
-    return "$$$/Palettor/Str/16414=Invalid name. Please choose another.";
+    return swatches::kInvalidNameText;
 }
 
 }  // namespace

@@ -156,17 +156,18 @@ LMErr ValidateGroupName(std::string& name, const std::string& currentName)
     return kLMNoErr;
 }
 
+bool BracketedOrEmpty(const std::string& name) { return name.empty() || name.front() == '[' || name.back() == ']'; }
+
 std::string InlineRenameMessage(LMErr code, bool emptyName)
 {
     if (emptyName) return "$$$/Palettor/Str/noNameErr=Name cannot be empty. Please enter a name.";
-    if (code == kLMNameInUseErr || code == kLMNameTakenErr)
-        return "$$$/Palettor/Str/16413=This name already exists. Please enter another name.";
+    if (code == kLMNameInUseErr || code == kLMNameTakenErr) return kNameInUseText;
     if (code == kLMNameReservedErr)
         return "$$$/Palettor/Str/16418=That name cannot be used for a spot color because it is reserved for process "
                "plates. Please choose another name.";
     if (code == kLMNameTooLongErr)
         return "$$$/CalligraphicBrush/CBDefDialog/NameTooLongErr=That name is too long. Please enter a shorter name.";
-    return "$$$/Palettor/Str/16414=Invalid name. Please choose another.";
+    return kInvalidNameText;
 }
 
 std::string OptionsDialogMessage(LMErr code, bool emptyName, const std::string& name, bool severalToSpot)
@@ -183,8 +184,7 @@ std::string OptionsDialogMessage(LMErr code, bool emptyName, const std::string& 
                      "one of them has a name which is reserved for process plates."
                    : "$$$/Palettor/Str/16418=That name cannot be used for a spot color because it is "
                      "reserved for process plates. Please choose another name.";
-    if (code == kLMNameTooLongErr || code == kLMNameNotAllowedErr)
-        return "$$$/Palettor/Str/16414=Invalid name. Please choose another.";
+    if (code == kLMNameTooLongErr || code == kLMNameNotAllowedErr) return kInvalidNameText;
     return lm::kUnknownSwatchError;
 }
 

@@ -39,6 +39,15 @@ NameCounters& Counters();
 // Localisable messages for a refused name: in-place rename of a list row, and
 // the Swatch Options dialog (with the name, and the several-to-spot variant).
 std::string InlineRenameMessage(LMErr code, bool emptyName);
+
+// The refusals of a name the user typed.
+inline constexpr const char* kNameInUseText =
+    "$$$/Palettor/Str/16413=This name already exists. Please enter another name.";
+inline constexpr const char* kInvalidNameText = "$$$/Palettor/Str/16414=Invalid name. Please choose another.";
+
+// A name a dialog refuses before the host sees it: empty, or starting or ending with a
+// bracket, as the names of the built-in swatches do.
+bool BracketedOrEmpty(const std::string& name);
 std::string OptionsDialogMessage(LMErr code, bool emptyName, const std::string& name, bool severalToSpot);
 
 // Result of the name rules for a colour group typed by the user.

@@ -5,6 +5,7 @@
 #include "base/Localize.h"
 #include "base/Messages.h"
 #include "editor/Frame.h"
+#include "editor/SwatchQueries.h"
 #include "editor/host/SwatchListChanges.h"
 #include "editor/pattern/EditGroup.h"
 #include "editor/pattern/EditNotifications.h"
@@ -24,8 +25,6 @@ namespace swatches {
 namespace {
 
 constexpr char kNewPatternName[] = "$$$/Palettor/Str/16806=New Pattern";
-// The longest pattern name the host stores.
-constexpr size_t kMaxPatternNameLength = 31;
 
 // Host codes of defining a pattern and what the user is told.
 const char* PatternErrorText(LMErr code)
@@ -67,9 +66,7 @@ void AddPatternSwatch(LMPatternHandle pattern)
     LMColor color{};
     color.kind = kLMPatternColor;
     color.c.p.pattern = pattern;
-    const LMSwatchHandle swatch = lm::SwatchListChanges.InsertNthSwatch(nullptr, -1);
-    lm::SwatchListChanges.SetSwatchName(swatch, name);
-    lm::SwatchListChanges.SetSwatchColor(swatch, color);
+    InsertSwatch(nullptr, -1, name, color);
 }
 
 // A new pattern whose tile is a copy of the selected art.

@@ -9,6 +9,9 @@
 
 namespace swatches {
 
+// The longest pattern name the host stores.
+inline constexpr size_t kMaxPatternNameLength = 31;
+
 // What the user is told when defining a pattern fails with `code` (nothing for a cancel).
 void ShowPatternError(LMErr code);
 

@@ -2,6 +2,7 @@
 
 #include "editor/Frame.h"
 #include "editor/pattern/EditGroup.h"
+#include "editor/pattern/PatternCommands.h"
 #include "lmsdk/LMErrors.h"
 #include "swatches/DocumentSuites.h"
 #include "swatches/SwatchNames.h"
@@ -9,12 +10,8 @@
 namespace swatches {
 namespace {
 
-constexpr char kNameInUse[] = "$$$/Palettor/Str/16413=This name already exists. Please enter another name.";
-constexpr char kInvalidName[] = "$$$/Palettor/Str/16414=Invalid name. Please choose another.";
 // The pattern suite's refusal of a name another pattern has.
 constexpr LMErr kPatternNameInUseErr = lmFourCC("NAM2");
-// The longest pattern name the host stores.
-constexpr size_t kMaxPatternNameLength = 31;
 
 }  // namespace
 
@@ -34,7 +31,7 @@ LMErr RenamePattern(LMPatternHandle pattern, const std::string& name)
         const LMErr e = name.empty() || NameLength(name) > kMaxPatternNameLength
                             ? kLMBadParameterErr
                             : lm::sPattern->SetName(pattern, name.c_str());
-        if (e) throw Refusal(e, e == kPatternNameInUseErr ? kNameInUse : kInvalidName);
+        if (e) throw Refusal(e, e == kPatternNameInUseErr ? kNameInUseText : kInvalidNameText);
     });
 }
 

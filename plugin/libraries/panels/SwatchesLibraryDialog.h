@@ -4,6 +4,7 @@
 
 #include "panel/SwatchDragDrop.h"
 #include "panel/SwatchesDialog.h"
+#include "swatches/ActionCodes.h"
 #include "ui/LMUIBaseDockableDialog.h"
 
 #include <memory>
@@ -34,8 +35,8 @@ public:
     };
     // Items of the libraries popup beyond the catalogue's libraries.
     enum PopupItem : int {
-        kSaveSwatchesItem = 16001,
-        kOtherLibraryItem = 16002,
+        kSaveSwatchesItem = swatches::kSaveAsDocumentCommand,
+        kOtherLibraryItem = swatches::kOtherLibraryCommand,
         kSaveSeparator = 16101,
         kOtherSeparator = 16102,
     };

@@ -448,6 +448,21 @@ TEST_F(Lifecycle, CommandsSetTheirTextsAndAFailureAlertsAndRollsBack)
     ASSERT_EQ(document.s.journal().past().size(), 1u);
     EXPECT_EQ(document.s.journal().past().back().undoText, "$$$/T/Undo=Undo Make");
     EXPECT_TRUE(has(panelRows(), "Made")) << "the swatch-list broadcast reached the panels";
+
+    // A list change made inside a frame that changes no list is still broadcast, by the outer frame.
+    host.beforeMessage(*module, kLMMenuCaller, kLMGoSelector);
+    const LMErr nested =
+        swatches::RunCodedChange({"$$$/T/Undo=Outer", "$$$/T/Redo=Outer"}, swatches::ListChange::No, [] {
+            return swatches::RunCodedChange({"$$$/T/Undo=Inner", "$$$/T/Redo=Inner"}, swatches::ListChange::Yes, [] {
+                LMSwatchHandle swatch = nullptr;
+                lm::Check(lm::sSwatchList->InsertNthSwatch(nullptr, -1, &swatch));
+                return lm::sSwatchList->SetSwatchName(swatch, "Nested");
+            });
+        });
+    host.afterMessage(*module, kLMMenuCaller, kLMGoSelector, nested);
+    EXPECT_EQ(nested, kLMNoErr);
+    EXPECT_EQ(document.s.journal().past().back().undoText, "$$$/T/Undo=Outer") << "the outer frame names the step";
+    EXPECT_TRUE(has(panelRows(), "Nested"));
 }
 
 TEST_F(Lifecycle, ShellServicesAreReachedThroughTheirSuites)
