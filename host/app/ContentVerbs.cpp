@@ -8,6 +8,7 @@
 #include "doc/Rules.h"
 #include "lmsdk/LMArtSuite.h"
 #include "lmsdk/LMErrors.h"
+#include "lmsdk/LMGradientSuite.h"
 #include "lmsdk/LMPaintStyleSuite.h"
 
 #include <algorithm>
@@ -207,6 +208,54 @@ void dumpSwatches(const Value&, ScriptContext&, rapidjson::Document& out)
     out.AddMember("customColors", customs, a);
 }
 
+// Gradients with their stops, and patterns with the art of their tiles (bottom first),
+// in the order the document keeps them.
+void dumpDefinitions(const Value&, ScriptContext&, rapidjson::Document& out)
+{
+    auto& d = frontDocument();
+    auto& a = out.GetAllocator();
+    Value gradients(rapidjson::kArrayType), patterns(rapidjson::kArrayType);
+    for (auto& g : d.s.all<doc::Gradient>()) {
+        Value stops(rapidjson::kArrayType);
+        for (auto& stop : g.stops) {
+            Value row(rapidjson::kObjectType);
+            row.AddMember("ramp", stop.ramp, a);
+            row.AddMember("color", doc::paintToJson(d.s, stop.color, a), a);
+            stops.PushBack(row, a);
+        }
+        Value row(rapidjson::kObjectType);
+        row.AddMember("name", jsonString(g.name, a), a);
+        row.AddMember("type", rapidjson::StringRef(g.type == kLMRadialGradient ? "radial" : "linear"), a);
+        row.AddMember("stops", stops, a);
+        gradients.PushBack(row, a);
+    }
+    for (auto& p : d.s.all<doc::Pattern>()) {
+        Value tile(rapidjson::kArrayType);
+        for (doc::Id id : d.s.subtree(p.art)) {
+            if (id == p.art) continue;
+            const doc::Art& o = *d.s.find<doc::Art>(id);
+            Value row(rapidjson::kObjectType);
+            row.AddMember("kind",
+                          rapidjson::StringRef(o.type == doc::kGroupArt        ? "group"
+                                               : o.shape == doc::kRectShape    ? "rect"
+                                               : o.shape == doc::kEllipseShape ? "ellipse"
+                                                                               : "path"),
+                          a);
+            double b[4];
+            std::copy(o.bounds, o.bounds + 4, b);
+            row.AddMember("bounds", numbersJson(b, 4, a), a);
+            row.AddMember("fill", doc::paintToJson(d.s, o.style.fillPaint ? o.style.fill : doc::Paint{}, a), a);
+            tile.PushBack(row, a);
+        }
+        Value row(rapidjson::kObjectType);
+        row.AddMember("name", jsonString(p.name, a), a);
+        row.AddMember("tile", tile, a);
+        patterns.PushBack(row, a);
+    }
+    out.AddMember("gradients", gradients, a);
+    out.AddMember("patterns", patterns, a);
+}
+
 void dumpArt(const Value&, ScriptContext&, rapidjson::Document& out)
 {
     auto& d = frontDocument();
@@ -265,6 +314,7 @@ void addContentVerbs(ScriptEngine& engine)
     engine.addVerb("paint.active", paintActive);
     engine.addDump("swatches", dumpSwatches);
     engine.addDump("art", dumpArt);
+    engine.addDump("definitions", dumpDefinitions);
 }
 
 }  // namespace lumarch::app

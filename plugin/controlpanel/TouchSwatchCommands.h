@@ -12,7 +12,10 @@ public:
     {
         return swatches::NewSwatch(view, true, false, false);
     }
-    virtual swatches::Outcome Delete(const swatches::ViewState& view) { return swatches::Delete(view, true, false); }
+    virtual swatches::Outcome Delete(const swatches::ViewState& view, bool ask, bool quiet)
+    {
+        return swatches::Delete(view, ask, quiet);
+    }
 };
 
 }  // namespace lm::controlpanel

@@ -2,8 +2,10 @@
 
 #include "base/HostSuites.h"
 #include "lmsdk/LMErrors.h"
+#include "panel/PanelRecording.h"
 #include "panel/SwatchRows.h"
 #include "panel/ViewStyles.h"
+#include "swatches/ActionCodes.h"
 #include "swatches/suites/PaintStyleCalls.h"
 #include "toolkit/Controls.h"
 #include "toolkit/SelectionView.h"
@@ -49,8 +51,11 @@ TouchSwatchPanel::TouchSwatchPanel(LMPluginRef plugin, TouchSwatchCommands& comm
 
 TouchSwatchPanel::TouchSwatchPanel(LMPluginRef plugin, TouchSwatchCommands& commands, const char* identifier,
                                    bool minimized)
-    : LMUITouchBasePanel(plugin, kResource, Options(identifier, minimized)), commands_(commands)
+    : LMUITouchBasePanel(plugin, kResource, Options(identifier, minimized)),
+      SwatchesDialog(panel::kNoKindPreferences, false),
+      commands_(commands)
 {
+    SetList(std::make_unique<panel::SwatchList>());
     if (minimized) {
         SetCellBool("isMinimized", true);
         style_ = kTileStrip;
@@ -62,18 +67,51 @@ TouchSwatchPanel::TouchSwatchPanel(LMPluginRef plugin, TouchSwatchCommands& comm
     SetViewStyle(style_);
 }
 
+TouchSwatchPanel::~TouchSwatchPanel() = default;
+
 void TouchSwatchPanel::Wire()
 {
     if (auto* sw = GetRoot()->findAs<tk::UI_ControlView>(kViewSwitch))
         sw->NotifyWhenChanged([this](tk::UI_ControlView& v) {
             SetViewStyle(tk::toNumber(v.value()) == 0 ? kTouchList : kLargeThumbnails);
         });
-    auto press = [this](const char* id, LMErr (TouchSwatchPanel::*action)()) {
-        if (auto* b = GetRoot()->findAs<tk::UI_Button>(id))
-            b->onPress([this, action](tk::UI_Button&, int) { (this->*action)(); });
+    if (auto* b = GetRoot()->findAs<tk::UI_Button>("NewSwatch"))
+        b->onPress([this](tk::UI_Button&, int) { NewSwatch(true, false, false); });
+    if (auto* b = GetRoot()->findAs<tk::UI_Button>("DeleteSwatch"))
+        b->onPress([this](tk::UI_Button&, int) {
+            // Recorded like the Swatches panel's Delete button, which asks on replay.
+            panel::RecordedCommand step = panel::RecordedStep(swatches::kDeleteAction, swatches::kDialogOnReplay);
+            Selection();
+            step.title = panel::RecordedTitle(step, *GetList());
+            panel::RecordStep(step, DeleteSelection(true, false), *GetList());
+        });
+    for (const char* id : {kList, kGrid, kStrip})
+        if (auto* view = GetRoot()->findAs<tk::UI_SelectionView>(id))
+            view->onSelectionChanged([this](tk::UI_SelectionView& v) {
+                if (!filling_ && &v == CurrentView()) Selection();
+            });
+    WireDragDrop();
+}
+
+void TouchSwatchPanel::WireDragDrop()
+{
+    panel::SwatchDragDrop::Hooks hooks;
+    // The list already holds the selection the drag made: no reading it back from the control.
+    hooks.reload = [this] {
+        GetList()->Refresh();
+        Fill();
     };
-    press("NewSwatch", &TouchSwatchPanel::NewSwatch);
-    press("DeleteSwatch", &TouchSwatchPanel::Delete);
+    hooks.deleteSelection = [this](bool ask, bool quiet) { return DeleteSelection(ask, quiet); };
+    hooks.duplicateSelection = [this] {
+        auto outcome = swatches::Duplicate(CurrentViewState());
+        TakeOutcome(outcome);
+        return outcome.error;
+    };
+    dragDrop_ = std::make_unique<panel::SwatchDragDrop>(*this, std::move(hooks));
+    auto* root = GetRoot();
+    dragDrop_->Attach(root->findAs<tk::UI_SelectionView>(kGrid), root->findAs<tk::UI_SelectionView>(kList));
+    dragDrop_->Attach(root->findAs<tk::UI_SelectionView>(kStrip), nullptr);
+    dragDrop_->AttachButtons(root->find("NewSwatch"), root->find("DeleteSwatch"));
 }
 
 void TouchSwatchPanel::BuildColorThemesView()
@@ -101,13 +139,15 @@ tk::UI_SelectionView* TouchSwatchPanel::CurrentView() const
 
 void TouchSwatchPanel::SetViewStyle(int32_t style)
 {
+    // The touch panels keep to their own styles; a kind shown after a command keeps the style.
+    if (style != kLargeThumbnails && style != kTouchList && style != kTileStrip) style = style_;
     style_ = style;
     if (style != kTileStrip) {
         SetCellNumber("displayViewType", style == kTouchList ? 0 : 1);
         if (auto* sw = GetRoot()->findAs<tk::UI_ControlView>(kViewSwitch))
             sw->setValue(style == kTouchList ? 0.0 : 1.0);
     }
-    list_.SetViewStyle(style);
+    GetList()->SetViewStyle(style);
     if (auto* tree = GetRoot()->findAs<tk::UI_SelectionView>(kList)) tree->setColumnWidths({0, 30, 20});
     ReloadList();
 }
@@ -116,14 +156,14 @@ void TouchSwatchPanel::SetVisibleKind(int32_t kind)
 {
     kind_ = std::clamp(kind, 0, swatches::kVisibleKindCount - 1);
     SetCellNumber("SwatchType", kind_);
-    list_.SetFilter(panel::Kind(kind_).filter);
+    GetList()->SetFilter(panel::Kind(kind_).filter);
     ReloadList();
 }
 
 void TouchSwatchPanel::ReloadList()
 {
     Selection();
-    list_.Refresh();
+    GetList()->Refresh();
     Fill();
 }
 
@@ -131,7 +171,9 @@ void TouchSwatchPanel::Fill()
 {
     auto* view = CurrentView();
     if (!view) return;
-    panel::FillView(*view, nullptr, list_, false);
+    filling_ = true;
+    panel::FillView(*view, nullptr, *GetList(), false);
+    filling_ = false;
     GetRoot()->relayout();
 }
 
@@ -141,39 +183,42 @@ void TouchSwatchPanel::HighlightActivePaint()
     std::optional<CurrentPaint> paint;
     if (PaintStyle.Available())
         if (auto side = PaintStyle.TryGetActiveSide()) paint = PaintStyle.TryGetCurrentPaint(*side);
-    if (!paint || paint->mixed || !list_.SelectColor(paint->color)) list_.ClearSelection();
+    if (!paint || paint->mixed || !GetList()->SelectColor(paint->color)) GetList()->ClearSelection();
     Fill();
-    if (auto* view = CurrentView(); view && !list_.SelectedRows().empty())
-        view->scrollIntoView(list_.SelectedRows().front());
+    if (auto* view = CurrentView(); view && !GetList()->SelectedRows().empty())
+        view->scrollIntoView(GetList()->SelectedRows().front());
 }
 
 std::vector<swatches::Entry> TouchSwatchPanel::Selection()
 {
     // A control still showing another list's rows (after a view switch) says nothing.
-    if (auto* view = CurrentView(); view && view->items().size() == list_.Count()) list_.SelectRows(view->selection());
-    return list_.SelectedEntries();
+    if (auto* view = CurrentView(); view && view->items().size() == GetList()->Count())
+        GetList()->SelectRows(view->selection());
+    return GetList()->SelectedEntries();
 }
 
-LMErr TouchSwatchPanel::NewSwatch()
+LMErr TouchSwatchPanel::NewSwatch(bool, bool, bool)
 {
-    swatches::ViewState state;
+    swatches::ViewState state = CurrentViewState();
     state.selection = Selection();
     auto outcome = commands_.NewSwatch(state);
     ReloadList();
     return outcome.error;
 }
 
-LMErr TouchSwatchPanel::Delete()
+void TouchSwatchPanel::Delete(bool ask, bool quiet) { DeleteSelection(ask, quiet); }
+
+bool TouchSwatchPanel::DeleteSelection(bool ask, bool quiet)
 {
-    swatches::ViewState state;
+    swatches::ViewState state = CurrentViewState();
     state.selection = Selection();
-    if (state.selection.empty()) return kLMNoErr;
-    auto outcome = commands_.Delete(state);
+    if (state.selection.empty()) return false;
+    auto outcome = commands_.Delete(state, ask, quiet);
     // The command has told the user what went wrong; success gets a word over the panel.
-    if (outcome.error == kLMNoErr && outcome.done && sUIUtility)
-        sUIUtility->ShowTransientMessage(kSwatchDeletedMessage, GetOptions().identifier.c_str());
+    const bool deleted = outcome.error == kLMNoErr && outcome.done;
+    if (deleted && sUIUtility) sUIUtility->ShowTransientMessage(kSwatchDeletedMessage, GetOptions().identifier.c_str());
     ReloadList();
-    return outcome.error;
+    return deleted;
 }
 
 }  // namespace lm::controlpanel

@@ -1,4 +1,5 @@
 #include "editor/DefinitionCopies.h"
+#include "editor/ForeignColors.h"
 
 #include "base/Localize.h"
 #include "swatches/SwatchNames.h"
@@ -127,8 +128,10 @@ bool NameOrDefinitionInUse(const LMColor& color, const std::string& name)
 
 LMCustomColorHandle JoinCustomColor(LMCustomColorHandle from)
 {
-    const LMCustomColorDefinition def = lm::CustomColor.GetCustomColor(from);
-    return lm::CustomColorChanges.NewOrExistingCustomColor(lm::CustomColor.GetCustomColorName(from), def);
+    LMColor color{};
+    color.kind = kLMCustomColor;
+    color.c.c.color = from;
+    return ForeignColors().Bring(color).c.c.color;
 }
 
 LMErr MakeSwatchDefinition(LMColor* colorIn, bool makeUnique, std::string& name, bool global, bool spot)

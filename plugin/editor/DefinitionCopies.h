@@ -18,7 +18,7 @@ LMCustomColorDefinition ProcessDefinition(const LMColor& process, bool spot);
 void TakeDefinition(LMColor& color, const std::string& name, bool global, bool spot);
 
 // The front document's own custom colour for another document's one: the one of the same
-// name, or made from its definition.
+// name when it is alike, else a copy of its definition under a free name.
 LMCustomColorHandle JoinCustomColor(LMCustomColorHandle from);
 
 // Prepares the colour and the name of a new swatch; may make a new custom

@@ -1,7 +1,7 @@
 #include "editor/DropChanges.h"
 
 #include "base/Error.h"
-#include "editor/DefinitionCopies.h"
+#include "editor/ForeignColors.h"
 #include "editor/Frame.h"
 #include "editor/SwatchQueries.h"
 #include "editor/host/CustomColorChanges.h"
@@ -17,7 +17,6 @@
 
 #include <algorithm>
 #include <cstring>
-#include <optional>
 #include <unordered_set>
 
 namespace swatches {
@@ -39,16 +38,6 @@ bool MayJoinGroup(const LMColor& color)
 {
     const SwatchKind kind = KindOf(color);
     return kind == SwatchKind::Process || kind == SwatchKind::Global || kind == SwatchKind::Spot;
-}
-
-// The front document's own colour for one of another document: a custom colour by name,
-// or made from its definition; none for gradients and patterns, which stay with theirs.
-std::optional<LMColor> OwnColor(LMColor color, bool sameDocument)
-{
-    if (sameDocument) return color;
-    if (color.kind == kLMGradientColor || color.kind == kLMPatternColor) return std::nullopt;
-    if (color.kind == kLMCustomColor) color.c.c.color = JoinCustomColor(color.c.c.color);
-    return color;
 }
 
 void MoveGroups(const std::vector<Entry>& dragged, const std::unordered_set<LMSwatchGroupHandle>& moved, DropPoint at)
@@ -117,24 +106,31 @@ LMErr CopyDropped(const std::vector<LMDragSwatchRecord>& records, DropPoint at)
         const LMDocumentHandle front = lm::Document.GetDocument();
         const LMSwatchGroupHandle target = NthGroup(at.group);
         int32_t index = at.index;
+        ForeignColors foreign;
         // Dropped groups come as new groups with their colours.
         LMSwatchGroupHandle sourceGroup = nullptr, newGroup = nullptr;
         for (auto& r : records) {
-            const std::string name(r.name, strnlen(r.name, sizeof r.name));
+            std::string name(r.name, strnlen(r.name, sizeof r.name));
             if (!r.swatch) {
                 newGroup = lm::SwatchGroupChanges.NewGroup(lm::Document.GetSwatchList(front));
                 lm::SwatchGroupChanges.SetGroupName(newGroup, UniqueGroupName(name, false));
                 sourceGroup = r.group;
                 continue;
             }
-            auto color = OwnColor(r.color, r.document == front);
-            if (!color) continue;
+            LMColor color = r.color;
+            if (r.document != front) {
+                color = foreign.Bring(r.color);
+                // A definition that came under another name gives it to its swatch while no
+                // swatch has it.
+                const std::string renamed = foreign.NewNameOf(r.color);
+                if (!renamed.empty() && !SwatchNameTaken(renamed)) name = renamed;
+            }
             const std::string free = FreeName(name, kMaxSwatchNameLength, SwatchNameTaken);
             if (newGroup && r.group == sourceGroup && sourceGroup) {
-                InsertSwatch(newGroup, -1, free, *color);
+                InsertSwatch(newGroup, -1, free, color);
             } else {
-                const bool intoGroup = at.group > 0 && MayJoinGroup(*color);
-                InsertSwatch(intoGroup ? target : nullptr, intoGroup || at.group == 0 ? index : -1, free, *color);
+                const bool intoGroup = at.group > 0 && MayJoinGroup(color);
+                InsertSwatch(intoGroup ? target : nullptr, intoGroup || at.group == 0 ? index : -1, free, color);
                 if (index >= 0 && (intoGroup || at.group == 0)) ++index;
             }
         }

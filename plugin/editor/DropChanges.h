@@ -24,7 +24,8 @@ LMErr MoveEntries(const std::vector<Entry>& dragged, DropPoint at);
 LMErr ReplaceSwatchColor(LMSwatchHandle swatch, const LMColor& color);
 
 // Copies dropped swatches to `at`; a record without a swatch starts a new group that the
-// records of its group join. Colours of another document join the front document's.
+// records of its group join. Colours of another document come with their definitions,
+// joining the front document's only where those are alike.
 LMErr CopyDropped(const std::vector<LMDragSwatchRecord>& records, DropPoint at);
 
 }  // namespace swatches

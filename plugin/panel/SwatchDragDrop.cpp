@@ -310,11 +310,9 @@ LMErr SwatchDragDrop::Copy(const InsertionPoint& at, LMReceivedDataRef data)
         records = ReadRecords(data, t);
         break;
     }
-    LMDocumentHandle front = FrontDocument();
-    // What this document cannot take is left out; when that is everything the user hears it.
+    // What no list takes is left out; when that is everything the user hears it.
     std::erase_if(records, [&](const LMDragSwatchRecord& r) {
         if (!r.swatch) return false;
-        if (r.document != front && (r.color.kind == kLMGradientColor || r.color.kind == kLMPatternColor)) return true;
         swatches::SwatchKind kind = swatches::KindOf(r.color);
         return kind == swatches::SwatchKind::None || kind == swatches::SwatchKind::Registration;
     });
@@ -355,10 +353,12 @@ tk::DropAnswer SwatchDragDrop::DeleteButtonEvent(tk::DropPhase phase, bool enabl
                 tk::kDropEffectMove};
     case tk::DropPhase::Drop: break;
     }
-    if (fHooks.deleteSelection) fHooks.deleteSelection(false, true);
+    // A refused delete (a locked colour) takes nothing: the drag source must not take the
+    // entries for gone.
+    const bool deleted = fHooks.deleteSelection && fHooks.deleteSelection(false, true);
     fView.UpdateControls();
     if (fHooks.afterButtonDrop) fHooks.afterButtonDrop();
-    return {true, "", tk::kDropEffectMove};
+    return {deleted, "", deleted ? tk::kDropEffectMove : tk::kDropEffectNone};
 }
 
 bool SwatchDragDrop::StartAutomationDrag(int32_t group, int32_t index)

@@ -50,8 +50,8 @@ public:
     struct Hooks {
         // The view's list and rows must be read again (after a drop changed the document).
         std::function<void()> reload;
-        // The view's Delete: ask, quiet.
-        std::function<void(bool, bool)> deleteSelection;
+        // The view's Delete: ask, quiet; true when the entries were deleted.
+        std::function<bool(bool, bool)> deleteSelection;
         // The view's Duplicate; the code of the change.
         std::function<LMErr()> duplicateSelection;
         // After a drop on the New or Delete button: the other popups follow.

@@ -164,7 +164,9 @@ void SwatchesMainPanel<Base>::WireDragDrop()
         GetList()->Refresh();
         Fill();
     };
-    hooks.deleteSelection = [this](bool ask, bool quiet) { Delete(ask, quiet); };
+    hooks.deleteSelection = [this](bool ask, bool quiet) {
+        return TakeOutcome(swatches::Delete(CurrentViewState(), ask, quiet));
+    };
     hooks.duplicateSelection = [this] {
         auto outcome = swatches::Duplicate(CurrentViewState());
         TakeOutcome(outcome);

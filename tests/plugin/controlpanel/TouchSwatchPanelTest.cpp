@@ -17,7 +17,7 @@ struct ScriptedCommands : lm::controlpanel::TouchSwatchCommands {
     swatches::Outcome next;
     std::vector<size_t> deleted;  // selection sizes
     std::vector<swatches::Entry> lastSelection;
-    swatches::Outcome Delete(const swatches::ViewState& view) override
+    swatches::Outcome Delete(const swatches::ViewState& view, bool, bool) override
     {
         deleted.push_back(view.selection.size());
         lastSelection = view.selection;

@@ -42,8 +42,9 @@ struct DragView {
         SwatchDragDrop::Hooks hooks;
         hooks.reload = [this] { Reload(); };
         hooks.deleteSelection = [this](bool ask, bool quiet) {
-            swatches::Delete(view.CurrentViewState(), ask, quiet);
+            const auto outcome = swatches::Delete(view.CurrentViewState(), ask, quiet);
             Reload();
+            return outcome.done;
         };
         hooks.duplicateSelection = [this] { return swatches::Duplicate(view.CurrentViewState()).error; };
         dd = std::make_unique<SwatchDragDrop>(view, std::move(hooks));
@@ -244,6 +245,23 @@ TEST_F(SwatchDragDropTest, AnotherViewCopiesAndTheButtonsTakeOnlyTheirOwnDrags)
     EXPECT_EQ(Names(b).size(), 11u);
 }
 
+TEST_F(SwatchDragDropTest, ARefusedDeleteOnTheButtonTakesNothing)
+{
+    Event([&] {
+        AddSwatch("Placed Ink", Custom("Placed Ink", kLMCustomFourColor, kLMCustomSpotColor, {0, 1, 1, 0}));
+        return 0;
+    });
+    doc->s.setCustomLocked(doc->s.byName<doc::CustomColor>("Placed Ink")->id, true);
+    DragView a;
+    a.Select({"Red", "Placed Ink"});
+    auto refused = Event([&] { return tk::events::dragAndDrop(*a.grid, a.Centre("Red"), *a.deleteButton, {5, 5}); });
+    EXPECT_EQ(refused.effect, tk::kDropEffectNone) << "the drop took nothing";
+    EXPECT_EQ(m.alerts.take().size(), 1u) << "a beep, no warning: the drop asks nothing";
+    a.Reload();
+    EXPECT_GE(a.Row("Red"), 0);
+    EXPECT_GE(a.Row("Placed Ink"), 0);
+}
+
 TEST_F(SwatchDragDropTest, DroppedNamesKeepWholeCharacters)
 {
     std::string twoByte, threeByte = std::string(21, 'a'), fourByte = "x", tooLong = "a";
@@ -280,34 +298,55 @@ TEST_F(SwatchDragDropTest, DroppedNamesKeepWholeCharacters)
     }
 }
 
-TEST_F(SwatchDragDropTest, AnotherDocumentGetsColoursAndBeepsForWhatCannotCome)
+TEST_F(SwatchDragDropTest, AnotherDocumentsSwatchesComeWithTheirDefinitions)
 {
     DragView a;
-    a.Select({"Ramp"});
-    ASSERT_TRUE(Event([&] { return a.dd->StartAutomationDrag(0, 5); }));
+    Event([&] {
+        AddSwatch("Gold", Custom("Gold", kLMCustomFourColor, kLMCustomSpotColor, {0, 0.2, 0.8, 0.1}));
+        return 0;
+    });
+    a.Reload();
     m.newDocument("E", 2);
+    Event([&] {
+        // The other document's own Gold looks otherwise, and its Ramp is another gradient.
+        AddSwatch("Gold", Custom("Gold", kLMCustomThreeColor, kLMCustomSpotColor, {1, 0.84, 0}));
+        const LMColor ramp = NewGradient("Ramp");
+        EXPECT_EQ(lm::sGradient->SetGradientType(ramp.c.b.gradient, kLMRadialGradient), 0);
+        AddSwatch("Ramp", ramp);
+        return 0;
+    });
+    doc::Document* other = m.front();
     DragView b;
     LMReceivedDataRef clip = nullptr;
     ASSERT_EQ(lm::sDragDrop->ClipboardReceivedData(&clip), 0);
     tk::DropEvent drop{tk::DropPhase::Drop, b.Centre("[Registration]"), &doc::workspace().dragClipboard.data, 0};
-    Event([&] { return b.dd->ListEvent(drop, InsertionPoint{}, clip); });
-    EXPECT_EQ(m.alerts.take().size(), 1u) << "a gradient stays with its document: a beep";
-
-    // A spot colour comes with its definition.
-    m.bringToFront(doc);
-    a.Reload();
-    AddSwatch("Ink Spot", Custom("Ink Spot", kLMCustomFourColor, kLMCustomSpotColor, {0, 1, 0, 0}));
-    a.Reload();
-    a.Select({"Ink Spot"});
-    ASSERT_TRUE(Event([&] {
-        return a.dd->StartAutomationDrag(0, int32_t(a.view.GetList()->Rows()[size_t(a.Row("Ink Spot"))].swatch));
-    }));
-    m.bringToFront(m.docs().front().get() == doc ? m.docs().back().get() : m.docs().front().get());
+    for (const char* name : {"Ramp", "Bricks", "Gold"}) {
+        m.bringToFront(doc);
+        a.Select({name});
+        const int32_t index = int32_t(a.view.GetList()->Rows()[size_t(a.Row(name))].swatch);
+        ASSERT_TRUE(Event([&] { return a.dd->StartAutomationDrag(0, index); }));
+        m.bringToFront(other);
+        b.Reload();
+        Event([&] { return b.dd->ListEvent(drop, InsertionPoint{}, clip); });
+    }
     b.Reload();
-    Event([&] { return b.dd->ListEvent(drop, InsertionPoint{}, clip); });
-    b.Reload();
-    EXPECT_EQ(Names(b).back(), "Ink Spot");
-    EXPECT_EQ(b.view.GetList()->Rows().back().kind, swatches::SwatchKind::Spot);
+    EXPECT_TRUE(m.alerts.take().empty()) << "nothing beeps";
+    EXPECT_EQ(Names(b),
+              (std::vector<std::string>{"[None]", "[Registration]", "Gold", "Ramp", "Ramp 2", "Bricks", "Gold 2"}));
+    auto& s = other->s;
+    auto swatchOf = [&](const char* name) {
+        for (auto& g : s.groups())
+            for (doc::Id id : g.swatches)
+                if (s.find<doc::Swatch>(id)->name == name) return s.find<doc::Swatch>(id)->color;
+        ADD_FAILURE() << name;
+        return doc::Paint{};
+    };
+    EXPECT_EQ(s.find<doc::Gradient>(swatchOf("Ramp 2").ref)->name, "Ramp 2");
+    EXPECT_EQ(s.find<doc::Pattern>(swatchOf("Bricks").ref)->name, "Bricks");
+    const auto& gold = *s.find<doc::CustomColor>(swatchOf("Gold 2").ref);
+    EXPECT_EQ(gold.name, "Gold 2");
+    EXPECT_EQ(gold.model, kLMCustomFourColor) << "the dropped Gold keeps its own look";
+    EXPECT_EQ(s.find<doc::CustomColor>(swatchOf("Gold").ref)->model, kLMCustomThreeColor) << "and the document's too";
 }
 
 TEST_F(SwatchDragDropTest, AutomationDropsOnTheDocumentAsASwatchByDefault)
