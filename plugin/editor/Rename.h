@@ -16,4 +16,8 @@ struct RenameResult {
 // name too. The host's answer to the name decides first, so a refusal changes nothing.
 RenameResult RenameEntry(const Entry& entry, const LMColor& color, const std::string& name);
 
+// Color Group Options: gives the group `name` as one undo step. A name the host refuses
+// (another group's, too long) shows why and changes nothing; returns the code.
+LMErr SetColorGroupName(LMSwatchGroupHandle group, const std::string& name);
+
 }  // namespace swatches
