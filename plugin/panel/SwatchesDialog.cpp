@@ -49,6 +49,7 @@ bool SwatchesDialog::TakeOutcome(const swatches::Outcome& outcome)
         fList->Refresh();
         fList->SetSelectedEntries(*outcome.select);
         ListChanged();
+        UpdateButtons();
     }
     return outcome.error == 0 && outcome.done;
 }
