@@ -311,7 +311,7 @@ void addContentVerbs(ScriptEngine& engine)
     engine.addVerb("pattern.add", announcingChanges(patternAdd));
     engine.addVerb("art.add", announcingChanges(artAdd));
     engine.addVerb("art.select", announcingChanges(artSelect));
-    engine.addVerb("paint.active", paintActive);
+    engine.addVerb("paint.active", announcingChanges(paintActive));
     engine.addDump("swatches", dumpSwatches);
     engine.addDump("art", dumpArt);
     engine.addDump("definitions", dumpDefinitions);

@@ -11,7 +11,7 @@ using namespace lm::notifier;
 ChangeWatch::ChangeWatch(const Model& model) : since_(Journal::now())
 {
     for (auto& d : model.docs()) documents_.push_back({d->serial, !d->file.empty()});
-    if (auto* front = model.front()) front_ = front->serial;
+    if (auto* front = model.front()) front_ = front->serial, activeSide_ = front->s.activeSide();
 }
 
 std::vector<std::string> ChangeWatch::notifications(const Model& model, ChangeScope scope) const
@@ -37,6 +37,7 @@ std::vector<std::string> ChangeWatch::notifications(const Model& model, ChangeSc
     if (scope == ChangeScope::Everything && j.changedAt(kSwatchListChange) > since_) out.push_back(kSwatchListChanged);
     if (j.changedAt(kSelectionChange) > since_) out.push_back(kArtSelectionChanged);
     if (j.changedAt(kArtPaintChange) > since_) out.push_back(kArtPropertiesChanged);
+    if (front->s.activeSide() != activeSide_) out.push_back(kPaintStyleChanged);
     return out;
 }
 

@@ -1,6 +1,7 @@
 // What the host tells plug-ins after its model changed: documents that
 // appeared or went, another front document, and for the front document its
-// swatch list, its selection and its art's paint, as the journals saw them.
+// swatch list, its selection, its art's paint (as the journals saw them) and the side
+// (fill or stroke) its paint controls serve.
 #pragma once
 
 #include "doc/Model.h"
@@ -30,6 +31,7 @@ private:
     };
     std::vector<Open> documents_;
     uint32_t front_ = 0;
+    int32_t activeSide_ = -1;  // the front document's, at the mark
     uint64_t since_ = 0;
 };
 

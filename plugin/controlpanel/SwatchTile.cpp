@@ -3,6 +3,7 @@
 #include "base/Error.h"
 #include "lmsdk/LMCustomColorSuite.h"
 #include "swatches/suites/CustomColorCalls.h"
+#include "swatches/suites/NamingCalls.h"
 #include "toolkit/Skin.h"
 
 #include <algorithm>
@@ -26,6 +27,14 @@ tk::Color Tinted(tk::Color c, double tint)
 {
     double t = std::clamp(tint, 0.0, 1.0);
     return {c.r + (1 - c.r) * t, c.g + (1 - c.g) * t, c.b + (1 - c.b) * t, 1};
+}
+
+// Lab inks drawn in their colour, through the host's conversion.
+std::optional<tk::Color> LabOnScreen(const double* lab)
+{
+    double rgb[4] = {0, 0, 0, 0};
+    if (!ColorConversion.TryConvert(kLMSpaceLab, lab, kLMSpaceRGB, rgb)) return std::nullopt;
+    return tk::Color{std::clamp(rgb[0], 0.0, 1.0), std::clamp(rgb[1], 0.0, 1.0), std::clamp(rgb[2], 0.0, 1.0), 1};
 }
 
 void Outlines(tk::Drawbot& d, const tk::Rect& r)
@@ -65,7 +74,9 @@ std::optional<tk::Color> ScreenColor(const LMColor& color)
         tk::Color base{0, 0, 0, 1};
         if (def.model == kLMCustomFourColor) base = FromCmyk(def.values);
         else if (def.model == kLMCustomThreeColor) base = {def.values[0], def.values[1], def.values[2], 1};
+        else if (auto rgb = LabOnScreen(def.values)) base = *rgb;
         else {
+            // Without the host's conversion only the lightness can be shown.
             double l = std::clamp(def.values[0] / 100.0, 0.0, 1.0);
             base = {l, l, l, 1};
         }

@@ -42,6 +42,7 @@ bool ColorGroupOptionsDlg::OnOK()
         SetCellString("cgNameString", name);
         return false;
     }
+    if (commit_ && !commit_(name)) return false;
     name_ = name;
     if (GetCellBool("ShowOptions") && From() == CreateFrom::SelectedArtwork) {
         dialogs::PutBooleanPreference(kMakeGlobalKey, MakeGlobal());

@@ -4,6 +4,9 @@
 
 #include "ui/LMUIBaseDialog.h"
 
+#include <functional>
+#include <string>
+
 class ColorGroupOptionsDlg : public LMUIBaseDialog {
 public:
     static constexpr int kResourceId = 16301;
@@ -20,10 +23,14 @@ public:
     CreateFrom From() const;
     bool MakeGlobal() const { return GetCellBool("MakeGlobal"); }
     bool IncludeTints() const { return GetCellBool("IncludeTints"); }
+    // For an existing group: gives the group the name on OK; false (the refusal already
+    // shown) keeps the dialog open.
+    void SetCommit(std::function<bool(const std::string&)> commit) { commit_ = std::move(commit); }
 
 protected:
     bool OnOK() override;
 
 private:
     std::string name_;
+    std::function<bool(const std::string&)> commit_;
 };

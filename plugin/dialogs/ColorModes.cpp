@@ -229,4 +229,6 @@ bool SameColor(const LMColor& a, const LMColor& b)
     }
 }
 
+bool IsPaintOnly(const LMColor& color) { return color.kind == kLMGradientColor || color.kind == kLMPatternColor; }
+
 }  // namespace dialogs

@@ -29,5 +29,7 @@ void SwitchMode(tk::UI_ColorEditor& editor, tk::UI_ColorEditor::Mode mode);
 // The editor's colour as a process colour record (Lab comes back as RGB).
 LMColor EditorColor(const tk::UI_ColorEditor& editor);
 bool SameColor(const LMColor& a, const LMColor& b);
+// A gradient or a pattern: the swatch dialogs edit only its name.
+bool IsPaintOnly(const LMColor& color);
 
 }  // namespace dialogs

@@ -15,6 +15,7 @@
 NewSwatchDialog::NewSwatchDialog(const LMColor& color, const std::string& proposedName, int colorType, bool global)
     : SwatchDialog("NewSwatch", kTitle), initial_(color), previous_(color), color_(color)
 {
+    const bool paintOnly = dialogs::IsPaintOnly(color);
     {
         LMUIAdamSheetBatch batch(*this);
         batch.SetCellBool("ShowPreview", false);
@@ -23,11 +24,14 @@ NewSwatchDialog::NewSwatchDialog(const LMColor& color, const std::string& propos
         batch.SetCellNumber("ColorType", colorType);
         batch.SetCellBool("Global", global);
         batch.SetCellNumber("ColorModel", dialogs::PopupValueOf(dialogs::ModelOfColor(color)));
-        batch.SetCellBool("IsCCLibraryEnabled", lm::sDesignLibrary != nullptr);
+        batch.SetCellBool("IsCCLibraryEnabled", lm::sDesignLibrary != nullptr && !paintOnly);
+        batch.SetCellBool("PaintOnly", paintOnly);
     }
     AddConditionalItems();
     if (auto mode = dialogs::EditorModeOf(dialogs::ModelOfColor(color))) editor_->setMode(*mode);
     dialogs::ShowColor(*editor_, color);
+    // A gradient or pattern is named here; its definition is not a colour the editor can show.
+    if (paintOnly) editor_->disable();
     editor_->NotifyWhenChanged([this](tk::UI_ControlView&) { EditorChanged(); });
     if (auto* edit = GetRoot()->findAs<tk::UI_TextEdit>("SwatchNameIdentifier"))
         edit->onEdit([this](tk::UI_TextEdit&, tk::UI_TextEdit::Change) { automatic_ = false; });

@@ -71,6 +71,7 @@ SwatchOptionsDialog::SwatchOptionsDialog(std::vector<LMSwatchHandle> swatches, b
         batch.SetCellBool("ShowBookColor", shown == ColorModel::Book);
         batch.SetCellNumber("ColorModel", dialogs::PopupValueOf(shown));
         batch.SetCellBool("MultipleSwatchOptions", several);
+        batch.SetCellBool("PaintOnly", !several && dialogs::IsPaintOnly(lm::SwatchList.GetSwatchColor(swatches_[0])));
         if (!several) {
             const std::string name = lm::SwatchList.GetSwatchName(swatches_[0]);
             batch.SetCellString("SwatchName", name);
@@ -83,10 +84,14 @@ SwatchOptionsDialog::SwatchOptionsDialog(std::vector<LMSwatchHandle> swatches, b
         if (auto mode = dialogs::EditorModeOf(dialogs::ModelOfColor(c))) editor_->setMode(*mode);
         dialogs::ShowColor(*editor_, c);
         if (auto mode = dialogs::EditorModeOf(shown)) dialogs::SwitchMode(*editor_, *mode);
-        if (shown == ColorModel::Book) editor_->disable();
+        if (shown == ColorModel::Book || GetCellBool("PaintOnly")) editor_->disable();
     } else {
         editor_->disable();
     }
+    // What the dialog opened with, so that only what the user changes is applied.
+    initialType_ = ColorType();
+    initialGlobal_ = Global();
+    initialColor_ = tk::toText(editor_->value());
     library_.Fill(*GetRoot()->findAs<tk::UI_CheckBox>("AddToLibraryCB"),
                   *GetRoot()->findAs<tk::UI_Popup>("LibraryNamesPopup"));
     editor_->NotifyWhenChanged([this](tk::UI_ControlView&) { ValuesChanged(); });
@@ -118,10 +123,11 @@ void SwatchOptionsDialog::ValuesChanged()
 swatches::SwatchEdit SwatchOptionsDialog::Edit() const
 {
     swatches::SwatchEdit edit;
-    edit.colorType = ColorType();
-    edit.global = Global();
+    if (ColorType() != initialType_ && ColorType() != -1) edit.colorType = ColorType();
+    if (Global() != initialGlobal_) edit.global = Global();
     if (swatches_.size() == 1) {
-        if (editor_->isEnabled()) edit.color = dialogs::EditorColor(Editor());
+        if (editor_->isEnabled() && tk::toText(editor_->value()) != initialColor_)
+            edit.color = dialogs::EditorColor(Editor());
         edit.name = Name();
     }
     return edit;

@@ -6,6 +6,7 @@
 #include "editor/SwatchEdits.h"
 #include "lmsdk/LMTypes.h"
 
+#include <string>
 #include <vector>
 
 class SwatchOptionsDialog : public SwatchDialog {
@@ -36,5 +37,8 @@ private:
     std::vector<LMSwatchHandle> swatches_;
     dialogs::ColorModel ownModel_ = dialogs::ColorModel::CMYK;
     int watch_ = 0;
+    int initialType_ = 1;
+    bool initialGlobal_ = false;
+    std::string initialColor_;
     bool opened_ = false, previewed_ = false, applying_ = false, addedToLibrary_ = false;
 };

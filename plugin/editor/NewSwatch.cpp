@@ -123,15 +123,19 @@ Outcome NewSwatch(const ViewState& view, bool showDialog, bool makeSpot, bool ma
     try {
         source = SourceColor(view);
         if (source.color.kind == kLMNoneColor) source.color = White(), source.fromSelection = false;
+        if (!IsSolid(source.color)) spot = global = false;
         name = Proposal(source.color, showDialog);
         if (showDialog) {
             Prompts* prompts = CurrentPrompts();
             auto choice = prompts ? prompts->AskNewSwatch(source.color, name, makeSpot, global) : std::nullopt;
             if (!choice) return out;
-            source.color = choice->color;
             name = choice->name;
-            spot = choice->spot;
-            global = choice->global;
+            // A gradient or pattern keeps its definition: the dialog only names it.
+            if (IsSolid(source.color)) {
+                source.color = choice->color;
+                spot = choice->spot;
+                global = choice->global;
+            }
         }
     } catch (const lm::Error& e) {
         out.error = ReportFailure(e.code());

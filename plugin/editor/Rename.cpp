@@ -4,6 +4,8 @@
 #include "editor/host/CustomColorChanges.h"
 #include "editor/host/SwatchGroupChanges.h"
 #include "editor/host/SwatchListChanges.h"
+#include "lmsdk/LMErrors.h"
+#include "swatches/SwatchNames.h"
 
 namespace swatches {
 
@@ -14,10 +16,21 @@ RenameResult RenameEntry(const Entry& entry, const LMColor& color, const std::st
                                   : lm::SwatchListChanges.TrySetSwatchName(entry.swatch, name);
     if (out.refused) return out;
     out.error = RunChange(kRenameTexts, ListChange::Yes, [&] {
-        if (!entry.isGroup() && color.kind == kLMCustomColor)
+        // A tint names its own swatch; the ink keeps its name for its other swatches.
+        if (!entry.isGroup() && color.kind == kLMCustomColor && color.c.c.tint == 0)
             lm::CustomColorChanges.SetCustomColorName(color.c.c.color, name);
     });
     return out;
+}
+
+LMErr SetColorGroupName(LMSwatchGroupHandle group, const std::string& name)
+{
+    return RunChange(kGroupOptionsTexts, ListChange::Yes, [&] {
+        const LMErr code = lm::SwatchGroupChanges.TrySetGroupName(group, name);
+        if (code == kLMNameInUseErr || code == kLMNameTakenErr || code == kLMNameTooLongErr)
+            throw Refusal(code, InlineRenameMessage(code, name.empty()));
+        if (code) throw lm::Error(code);
+    });
 }
 
 }  // namespace swatches

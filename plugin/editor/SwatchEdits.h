@@ -11,10 +11,11 @@
 
 namespace swatches {
 
+// What the user changed; whatever is left empty each swatch keeps.
 struct SwatchEdit {
-    int colorType = 1;  // 1 process, 2 spot, -1 each swatch keeps its own
-    bool global = false;
-    std::optional<LMColor> color;  // the one swatch's new colour; else each keeps its process colour
+    std::optional<int> colorType;  // 1 process, 2 spot
+    std::optional<bool> global;
+    std::optional<LMColor> color;  // the one swatch's new colour
     std::optional<std::string> name;  // the one swatch's new name
 };
 

@@ -97,10 +97,10 @@ void OpenSelectionOptions(const SwatchList& list, const std::function<void()>& r
             error, ColorGroupOptionsDlg::Mode::ExistingGroup, first.name,
             ColorGroupOptionsDlg::CreateFrom::SelectedSwatches, ArtSelected());
         if (!dlg) return Error(error.c_str());
-        if (dlg->RunModal() == LMUIBaseDialog::Result::OK && dlg->Name() != first.name) {
-            const auto renamed = swatches::RenameEntry(first.entry, first.color, dlg->Name());
-            if (!renamed.refused && !renamed.error) reload();
-        }
+        dlg->SetCommit([group = first.entry.group, old = first.name](const std::string& name) {
+            return name == old || swatches::SetColorGroupName(group, name) == kLMNoErr;
+        });
+        if (dlg->RunModal() == LMUIBaseDialog::Result::OK) reload();
         return;
     }
     if (selected.size() == 1 && first.kind == swatches::SwatchKind::Pattern)

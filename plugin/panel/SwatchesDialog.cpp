@@ -1,5 +1,8 @@
 #include "panel/SwatchesDialog.h"
+#include "base/Error.h"
 #include "lmsdk/LMPaintStyleSuite.h"
+#include "swatches/suites/SwatchGroupCalls.h"
+#include "swatches/suites/UserCalls.h"
 
 namespace panel {
 
@@ -46,6 +49,7 @@ bool SwatchesDialog::TakeOutcome(const swatches::Outcome& outcome)
         fList->Refresh();
         fList->SetSelectedEntries(*outcome.select);
         ListChanged();
+        UpdateButtons();
     }
     return outcome.error == 0 && outcome.done;
 }
@@ -69,11 +73,36 @@ void SwatchesDialog::SetViewStyle(int32_t style)
     if (fList && fList->SetViewStyle(style)) ListChanged();
 }
 
+void SwatchesDialog::EditColorGroups()
+{
+    static constexpr const char* kGroupEmpty =
+        "$$$/Palettor/Str/Err/CGEmpty=A color group must contain at least one swatch before it can be modified using "
+        "the color group dialog.";
+    if (!fList) return;
+    for (int r : fList->SelectedRows()) {
+        const Row& row = fList->Rows()[size_t(r)];
+        if (!row.isHeader()) continue;
+        int32_t count = 0;
+        try {
+            count = lm::SwatchGroup.CountSwatchesInGroup(row.entry.group);
+        } catch (const lm::Error&) {}
+        if (count == 0) {
+            lm::User.ErrorAlert(kGroupEmpty);
+            return;
+        }
+    }
+    SwatchOptions();
+}
+
 std::optional<std::string> SwatchesDialog::FindByName(const std::string& typed)
 {
     if (!fList) return std::nullopt;
     auto found = fList->FindByName(typed);
-    if (found) ListChanged();
+    if (found) {
+        ListChanged();
+        // Only the buttons follow: the whole update would reapply the kind's view style.
+        UpdateButtons();
+    }
     return found;
 }
 

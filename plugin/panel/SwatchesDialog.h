@@ -59,7 +59,9 @@ public:
     virtual void AddUsedColors(bool /*selectedOnly*/) {}
     virtual void SwatchOptions() {}
     virtual void EditOptions() { EditColorGroups(); }
-    virtual void EditColorGroups() { SwatchOptions(); }
+    // Selected colour groups are edited only when each holds a swatch; the edit itself is
+    // Swatch Options.
+    virtual void EditColorGroups();
 
     // The find rule over the view's entries; selects and returns the matched name.
     virtual std::optional<std::string> FindByName(const std::string& typed);
@@ -101,6 +103,8 @@ protected:
     virtual void ListChanged() {}
     // The find field must show the type-ahead's text and completion.
     virtual void FindFieldChanged() {}
+    // The selection changed: the buttons' enabled states, tool tips and images follow it.
+    virtual void UpdateButtons() {}
 
 private:
     uint32_t fFlags;

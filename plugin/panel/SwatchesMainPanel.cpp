@@ -4,6 +4,7 @@
 #include "lmsdk/LMNotifierTypes.h"
 #include "panel/FlyoutCommands.h"
 #include "panel/InlineRename.h"
+#include "panel/PaintSideSelector.h"
 #include "panel/PanelFacts.h"
 #include "panel/PanelMenus.h"
 #include "panel/PanelRecording.h"
@@ -15,6 +16,7 @@
 #include "swatches/suites/PaintStyleCalls.h"
 #include "swatches/suites/UserCalls.h"
 #include "toolkit/Controls.h"
+#include "toolkit/HostControls.h"
 #include "toolkit/SelectionView.h"
 #include "ui/LMUICreationOptions.h"
 
@@ -48,6 +50,7 @@ SwatchesMainPanel<Base>::SwatchesMainPanel(LMPluginRef plugin, uint32_t creation
     fGrid = this->GetRoot()->template findAs<tk::UI_SelectionView>("gridView");
     fTree = this->GetRoot()->template findAs<tk::UI_SelectionView>("multicolumntree");
     fFindField = this->GetRoot()->template findAs<tk::UI_FindEditField>("FindTextBox");
+    fSideSelector = this->GetRoot()->template findAs<tk::UI_StrokeFillSelector>("SwatchStrokeFill");
     SetList(std::make_unique<SwatchList>());
     Wire();
     this->SetCellBool("showHeaderStrip", !(creationFlags & kPopupView));
@@ -87,7 +90,7 @@ void SwatchesMainPanel<Base>::WireViews()
         });
         view->onItemClicked([this](tk::UI_SelectionView& v, int index, int modifiers) {
             if (&v != ActiveView()) return;
-            auto result = GetList()->ApplyRow(index, modifiers, Side());
+            auto result = GetList()->ApplyRow(index, modifiers, ClickSide());
             if (!result.swatch) return;
             if (IsPopup() && result.applied && lm::sNotifier)
                 lm::sNotifier->Notify(lm::notifier::kArtPropertiesChanged, nullptr);
@@ -100,6 +103,8 @@ void SwatchesMainPanel<Base>::WireViews()
             if (change == tk::UI_TextEdit::Change::Typing) GetFindField().Edited(tk::toText(field.value()));
             else GetFindField().EditEnded();
         });
+    if (fSideSelector)
+        fSideSelector->NotifyWhenChanged([this](tk::UI_ControlView&) { TakeChosenSide(*fSideSelector); });
     if (auto* sw = root->template findAs<tk::UI_ControlView>("DisplayViewSwitch"))
         sw->NotifyWhenChanged([this](tk::UI_ControlView& c) {
             SetViewStyle(tk::toNumber(c.value()) == 1 ? kSmallThumbnailView : kSmallListView);
@@ -201,6 +206,14 @@ template <class Base>
 tk::UI_SelectionView* SwatchesMainPanel<Base>::ActiveView() const
 {
     return StyleControl(GetList()->GetViewStyle()) == ViewControl::Tree ? fTree : fGrid;
+}
+
+template <class Base>
+std::optional<int32_t> SwatchesMainPanel<Base>::ClickSide() const
+{
+    if (auto side = Side()) return side;
+    if (fSideSelector && !IsPopup()) return SelectorSide(*fSideSelector);
+    return std::nullopt;
 }
 
 template <class Base>
@@ -307,6 +320,13 @@ template <class Base>
 void SwatchesMainPanel<Base>::UpdateControls()
 {
     SwatchesDialog::UpdateControls();
+    UpdateButtons();
+}
+
+template <class Base>
+void SwatchesMainPanel<Base>::UpdateButtons()
+{
+    if (fSideSelector) ShowHostPaints(*fSideSelector);
     for (auto& [id, state] : ButtonStates(Facts())) {
         auto* node = this->GetRoot()->find(id);
         if (!node) continue;

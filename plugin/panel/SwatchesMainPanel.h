@@ -19,6 +19,7 @@ namespace tk {
 class UI_SelectionView;
 class UI_FindEditField;
 class UI_InlineTextEdit;
+class UI_StrokeFillSelector;
 }  // namespace tk
 
 namespace panel {
@@ -71,6 +72,7 @@ protected:
     void ShowListMode(bool listMode, std::optional<int> switchValue) override;
     void ListChanged() override;
     void FindFieldChanged() override;
+    void UpdateButtons() override;
 
 private:
     void Wire();
@@ -81,6 +83,8 @@ private:
     void WireMenus();
     void Fill();
     tk::UI_SelectionView* ActiveView() const;
+    // The side a click on a swatch paints: the popup's, else the one the selector shows.
+    std::optional<int32_t> ClickSide() const;
     // The one place after a handled flyout item or button: controls, popups, recording.
     void AfterHandled(const RecordedCommand& command, bool ok);
     void EnterPatternEditing(LMPatternHandle pattern);
@@ -88,6 +92,7 @@ private:
     tk::UI_SelectionView* fGrid = nullptr;
     tk::UI_SelectionView* fTree = nullptr;
     tk::UI_FindEditField* fFindField = nullptr;
+    tk::UI_StrokeFillSelector* fSideSelector = nullptr;
     std::unique_ptr<InlineRename> fRename;
     tk::MenuPtr fKindsMenu, fLibrariesMenu;
     std::unique_ptr<SwatchDragDrop> fDragDrop;

@@ -2,6 +2,8 @@
 #include "controlpanel/FillStrokeGroup.h"
 #include "ControlPanelFixture.h"
 #include "controlpanel/FillStrokeControls.h"
+#include "controlpanel/SwatchTile.h"
+#include "lmsdk/LMColorConversionSuite.h"
 #include "toolkit/Controls.h"
 #include "toolkit/Events.h"
 
@@ -166,4 +168,23 @@ TEST_F(FillStrokeGroupTest, ControlsBuiltInCodeKeepWorkingWhenLentToAnotherTree)
     controls->Refresh();
     EXPECT_EQ(controls->ShownWeight(), 5);
     EXPECT_EQ(tk::toNumber(field->value()), 5);
+}
+
+// A Lab ink has no process values of its own: the button shows the host's conversion of it,
+// not a gray of its lightness.
+TEST_F(FillStrokeGroupTest, LabInksShowInTheirColour)
+{
+    LMColor teal = Custom("Lab Teal", kLMCustomLabColor, kLMCustomSpotColor, {60, -40, -10});
+    const double lab[4] = {60, -40, -10, 0};
+    double rgb[4] = {0, 0, 0, 0};
+    ASSERT_EQ(lm::sColorConversion->Convert(kLMSpaceLab, lab, kLMSpaceRGB, rgb), 0);
+    for (double tint : {0.0, 0.5}) {
+        teal.c.c.tint = tint;
+        auto shown = lm::controlpanel::ScreenColor(teal);
+        ASSERT_TRUE(shown);
+        EXPECT_NEAR(shown->r, rgb[0] + (1 - rgb[0]) * tint, 1e-6) << tint;
+        EXPECT_NEAR(shown->g, rgb[1] + (1 - rgb[1]) * tint, 1e-6) << tint;
+        EXPECT_NEAR(shown->b, rgb[2] + (1 - rgb[2]) * tint, 1e-6) << tint;
+    }
+    EXPECT_GT(rgb[1], rgb[0] + 0.2) << "the conversion gives a green-blue, not a gray";
 }

@@ -254,4 +254,48 @@ TEST_F(SwatchOptions, ABookColourKeepsItsNameAndIsSpot)
     EXPECT_EQ(d->Name(), "Book 101");
 }
 
+// OK applies only what the user changed: a gradient stays a gradient, a tint keeps its ink
+// and strength without renaming the ink, and swatches of two kinds each keep their own.
+TEST_F(SwatchOptions, WhatTheUserLeavesAloneIsKept)
+{
+    AddSwatch("Fade", NewGradient("Fade"));
+    const LMColor ink = Custom("Gold Ink", kLMCustomFourColor, kLMCustomSpotColor, {0, 0.2, 0.9, 0.1});
+    AddSwatch("Gold Ink", ink);
+    LMColor tint = ink;
+    tint.c.c.tint = 0.25;
+    AddSwatch("Gold 75", tint);
+    AddSwatch("Brand", Custom("Brand", kLMCustomThreeColor, 0, {0.1, 0.2, 0.3}));
+    AddSwatch("Plain", Rgb(0.5, 0.5, 0.5));
+    auto colorOf = [&](const char* name) {
+        LMColor c{};
+        EXPECT_EQ(lm::sSwatchList->GetSwatchColor(Swatch(name), &c), 0) << name;
+        return c;
+    };
+    struct Case {
+        std::vector<const char*> swatches;
+        const char* typed;  // the new name, or none
+    };
+    const std::vector<Case> cases = {
+        {{"Fade"}, "Dawn"}, {{"Gold 75"}, nullptr}, {{"Gold 75"}, "Gold Light"}, {{"Brand", "Plain"}, nullptr}};
+    Begin();
+    for (auto& c : cases) {
+        std::vector<LMSwatchHandle> handles;
+        for (auto* n : c.swatches) handles.push_back(Swatch(n));
+        boost::intrusive_ptr<SwatchOptionsDialog> d(new SwatchOptionsDialog(handles));
+        d->GetDialog()->open();
+        if (c.typed) tk::events::typeText(*d->GetRoot(), "SwatchNameIdentifier", c.typed);
+        EXPECT_TRUE(d->GetDialog()->pressOK()) << c.swatches[0];
+    }
+    EXPECT_EQ(colorOf("Dawn").kind, kLMGradientColor);
+    const LMColor light = colorOf("Gold Light");
+    EXPECT_EQ(light.c.c.color, ink.c.c.color);
+    EXPECT_EQ(light.c.c.tint, 0.25);
+    EXPECT_EQ(colorOf("Gold Ink").c.c.tint, 0);
+    char name[64] = {};
+    lm::sCustomColor->GetCustomColorName(ink.c.c.color, name, sizeof name);
+    EXPECT_STREQ(name, "Gold Ink") << "the ink keeps its name";
+    EXPECT_EQ(colorOf("Brand").kind, kLMCustomColor);
+    EXPECT_EQ(colorOf("Plain").kind, kLMThreeColor);
+}
+
 }  // namespace
