@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
-# Writes the colour books that library-files.lms opens, byte by byte: books whose
-# trailer makes their colours spot or process, and the user's library folder the
-# script starts with (names in mixed case, an extension in capitals, a damaged book).
+# Writes the files that library-files.lms opens: colour books, byte by byte, whose
+# trailer makes their colours spot or process; a file that is no library; and the
+# user's library folder the script starts with (names in mixed case, an extension in
+# capitals, a damaged book, a file that is no library).
 set -euo pipefail
 cd "$(dirname "$0")"
 
@@ -51,3 +52,5 @@ mkdir -p books home/Swatches
   color "Half" HALF 10 20 30
   str "Gone"
 } >"home/Swatches/Broken.vcb"
+echo "Notes for the printer, not a library." >books/Notes.txt
+echo "Libraries in this folder are for the harbour series." >home/Swatches/ReadMe.txt
