@@ -300,10 +300,11 @@ void Catalogue::FileWritten(const std::string& path)
 {
     if (CLMLibrary* entry = ByPath(path)) {
         if (!entry->document || !sLibraryDocument) return;
+        // Read before the old document goes: a file that cannot be read back leaves the library as it was.
+        LMDocumentHandle fresh = nullptr;
+        if (sLibraryDocument->OpenLibraryDocument(entry->path().c_str(), &fresh) || !fresh) return;
         sLibraryDocument->CloseLibraryDocument(entry->document);
-        entry->document = nullptr;
-        // A file that cannot be read back leaves the library closed; its panel shows it empty.
-        Open(*entry);
+        entry->document = fresh;
         if (observer_) observer_->DocumentReplaced(*entry);
         return;
     }
