@@ -1,6 +1,7 @@
 // Host strings.
 #include "kernel/Host.h"
 #include "kernel/OperationFaults.h"
+#include "kernel/TextOrder.h"
 
 #include "lmsdk/LMErrors.h"
 #include "lmsdk/LMStringSuite.h"
@@ -36,7 +37,15 @@ LMErr getString(LMHostString s, const char** utf8, size_t* length)
     }
 }
 
-const LMUnicodeStringSuite kStrings = {.Set = setString, .Get = getString};
+// A pure function that the plug-in's sorted lists rely on: no injected faults.
+LMErr compareStrings(const char* a, size_t aLength, const char* b, size_t bLength, int32_t* order)
+{
+    if (!order || (!a && aLength) || (!b && bLength)) return kLMBadParameterErr;
+    *order = compareText(std::string_view(a ? a : "", aLength), std::string_view(b ? b : "", bLength));
+    return kLMNoErr;
+}
+
+const LMUnicodeStringSuite kStrings = {.Set = setString, .Get = getString, .Compare = compareStrings};
 
 }  // namespace
 

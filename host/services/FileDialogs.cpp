@@ -30,6 +30,9 @@ LMErr FileDialogs::show(const char* kind, const char* title, const char* folder,
     s.answer = answer;
     shown.push_back(s);
     if (!answer) return kLMUserCanceledErr;
+    // A name alone is typed into the dialog: the file is in the folder it shows.
+    if (!s.folder.empty() && !answer->empty() && answer->find('/') == std::string::npos)
+        answer = s.folder + "/" + *answer;
     if (answer->size() + 1 > capacity) return kLMBadParameterErr;
     std::memcpy(path, answer->c_str(), answer->size() + 1);
     return kLMNoErr;

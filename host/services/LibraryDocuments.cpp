@@ -10,6 +10,7 @@
 #include "lmsdk/LMLibraryDocumentSuite.h"
 
 #include <algorithm>
+#include <cctype>
 
 namespace lumarch::host {
 
@@ -36,7 +37,9 @@ LMErr openLibraryDocument(const char* path, LMDocumentHandle* document)
     if (!fs::is_regular_file(path, ec)) return kLMNotFoundErr;
     auto& m = doc::workspace().model;
     const fs::path file(path);
-    if (file.extension() == ".lm") {
+    std::string extension = file.extension().string();
+    for (char& c : extension) c = char(std::tolower(static_cast<unsigned char>(c)));
+    if (extension == ".lm") {
         std::string error;
         auto opened = doc::readDocument(file, error);
         if (!opened) return kLMFileErr;

@@ -111,6 +111,7 @@ int32_t LumarchSwatchBook::SelectGroup(int32_t group)
         return 0;
     }
     if (!handle) return 0;
+    if (handle != currentHostGroup_) committed_.clear();
     currentGroup_ = group;
     currentHostGroup_ = handle;
     return 1;
@@ -145,7 +146,9 @@ void LumarchSwatchBook::Touch(int32_t color)
 {
     if (color == pending_.index) return;
     CommitPending();
-    pending_ = Pending{};
+    // A colour committed already is changed from what it holds, not started afresh.
+    const bool known = size_t(color) < committed_.size() && committed_[size_t(color)].index == color;
+    pending_ = known ? committed_[size_t(color)] : Pending{};
     pending_.index = color;
     pending_.dirty = true;
 }
@@ -164,6 +167,10 @@ int32_t LumarchSwatchBook::AddColor(int32_t index)
         count = SwatchGroup.CountSwatchesInGroup(currentHostGroup_);
     } catch (const Error&) {}
     const int32_t at = (index < 0 || index >= count - 1) ? count - 1 : index;
+    if (committed_.size() < size_t(at)) committed_.resize(size_t(at));
+    committed_.insert(committed_.begin() + at, Pending{});
+    for (size_t i = size_t(at) + 1; i < committed_.size(); ++i)
+        if (committed_[i].index >= 0) committed_[i].index = int32_t(i);
     taken_ = false;
     pending_ = Pending{};
     pending_.index = at;
@@ -222,6 +229,8 @@ void LumarchSwatchBook::CommitPending()
     pending_.dirty = false;
     taken_ = false;
     StoreColor(swatch);
+    if (committed_.size() <= size_t(pending_.index)) committed_.resize(size_t(pending_.index) + 1);
+    committed_[size_t(pending_.index)] = pending_;
 }
 
 void LumarchSwatchBook::StoreColor(LMSwatchHandle swatch)
@@ -262,7 +271,7 @@ void LumarchSwatchBook::StoreColor(LMSwatchHandle swatch)
         if (known) {
             def.flags = pending_.swatchType == SwatchType::Spot ? kLMCustomSpotColor : 0;
             color.kind = kLMCustomColor;
-            color.c.c.color = CustomColorChanges.NewOrExistingCustomColor(name, def);
+            color.c.c.color = StoreCustomColor(name, def);
             color.c.c.tint = pending_.tint;
         }
     } else {
@@ -296,6 +305,20 @@ void LumarchSwatchBook::StoreColor(LMSwatchHandle swatch)
     } catch (const Error&) {
         throw Error(kLMOutOfMemoryErr);
     }
+}
+
+LMCustomColorHandle LumarchSwatchBook::StoreCustomColor(const std::string& name,
+                                                        const LMCustomColorDefinition& definition)
+{
+    // Stored again under its name, a colour redefines the custom colour it made.
+    if (pending_.custom && pending_.ownCustom && CustomColor.GetCustomColorName(pending_.custom) == name) {
+        CustomColorChanges.SetCustomColor(pending_.custom, definition);
+        return pending_.custom;
+    }
+    const bool taken = CustomColor.GetCustomColorByName(name) != nullptr;
+    pending_.custom = CustomColorChanges.NewOrExistingCustomColor(name, definition);
+    pending_.ownCustom = !taken;
+    return pending_.custom;
 }
 
 // ---- the copy every query answers from ----

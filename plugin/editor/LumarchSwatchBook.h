@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "formats/StoredBookHeader.h"
+#include "lmsdk/LMCustomColorSuite.h"
 #include "lmsdk/LMTypes.h"
 
 namespace lm {
@@ -72,6 +73,9 @@ private:
         int32_t colorType = 2;
         std::array<double, 4> values{};
         double tint = 0;
+        // The custom colour the colour was stored with, and whether this book made it.
+        LMCustomColorHandle custom = nullptr;
+        bool ownCustom = false;
     };
 
     void TakeSnapshot() const;
@@ -79,6 +83,7 @@ private:
     // Commits the pending colour when `color` is another one and makes it the pending one.
     void Touch(int32_t color);
     void StoreColor(LMSwatchHandle swatch);
+    LMCustomColorHandle StoreCustomColor(const std::string& name, const LMCustomColorDefinition& definition);
     int32_t LiveGroupCount() const;
 
     LMDocumentHandle document_;
@@ -87,6 +92,9 @@ private:
     int32_t currentGroup_ = 0;
     LMSwatchGroupHandle currentHostGroup_ = nullptr;
     Pending pending_;
+    // The colours of the current group committed so far, by index: a reader may set one
+    // again (a colour book's trailer makes all its colours spot or process).
+    std::vector<Pending> committed_;
     mutable bool taken_ = false;
     mutable std::vector<Group> groups_;
     std::array<int32_t, 4> snapshotFormats_{-1, -1, -1, -1};  // gray, RGB, LAB, CMYK

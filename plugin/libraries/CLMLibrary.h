@@ -12,10 +12,13 @@ namespace lm {
 
 class ReferenceBook;
 
-// Libraries and folders are listed in this order: by the bytes of their UTF-8
-// names, the same order for every user and locale.
+// The host's order of names, as people read them ("apple" before "Zebra"); by bytes
+// while the host has not given its comparison. Only identical names are equal.
+int CompareLibraryNames(const std::string& a, const std::string& b);
+
+// Libraries and folders are listed in the host's order of names.
 struct LibraryNameOrder {
-    bool operator()(const std::string& a, const std::string& b) const { return a < b; }
+    bool operator()(const std::string& a, const std::string& b) const { return CompareLibraryNames(a, b) < 0; }
 };
 
 class CLMLibrary {

@@ -24,7 +24,6 @@ namespace {
 constexpr char kPluginName[] = "CorvaneSwatch_";
 constexpr char kUserRootName[] = "$$$/Libraries/Str/UserLib=User Defined";
 constexpr char kOtherLibrary[] = "$$$/Libraries/Str/OtherLibrary=&Other Library...";
-constexpr char kNoLibraries[] = "$$$/Library/Str/NoLibrariesFound=No Libraries found";
 
 std::string FindFolder(int32_t folderType, bool create)
 {
@@ -90,13 +89,15 @@ ScanRules Catalogue::Rules() const
 
 LMErr Catalogue::AddFolder(int32_t folderType, Root kind)
 {
+    // A user folder made later (by saving a library into it) is scanned again then.
+    if (kind == Root::User && std::find(userFolders_.begin(), userFolders_.end(), folderType) == userFolders_.end())
+        userFolders_.push_back(folderType);
     const std::string folder = FindFolder(folderType, false);
     std::error_code ec;
     if (folder.empty() || !fs::exists(folder, ec)) return kLMNoErr;
     CLMLibrary* root = RootOf(kind, true);
     if (!root) return kLMOutOfMemoryErr;
     folders_.push_back(folder);
-    if (kind == Root::User) userFolders_.push_back(folderType);
     ++version_;
     FolderScanner scanner(Rules(), nextId_);
     scanner.Scan(folder, *root);
@@ -155,7 +156,7 @@ LMErr Catalogue::BuildMenus(LMMenuGroupHandle group, const char* groupName)
         if (LMErr e = AddItem(*user_, g)) return e;
     if (Empty() && !emptyItem_) {
         const std::string name = std::string(kPluginName) + " No libraries menu item";
-        if (LMErr e = sMenu->AddMenuItem(plugin_, name.c_str(), g.c_str(), kNoLibraries, 0, &emptyItem_)) return e;
+        if (LMErr e = sMenu->AddMenuItem(plugin_, name.c_str(), g.c_str(), kNoLibrariesFound, 0, &emptyItem_)) return e;
         sMenu->Disable(emptyItem_);
     }
     if (!otherItem_) {
@@ -256,6 +257,7 @@ void Catalogue::RescanUser(const std::vector<CLMLibrary*>& keep)
         const std::string folder = FindFolder(type, false);
         std::error_code ec;
         if (folder.empty() || !fs::exists(folder, ec)) continue;
+        if (std::find(folders_.begin(), folders_.end(), folder) == folders_.end()) folders_.push_back(folder);
         FolderScanner scanner(Rules(), nextId_);
         scanner.Scan(folder, *RootOf(Root::User, true));
         problems_.insert(problems_.end(), scanner.problems().begin(), scanner.problems().end());
@@ -275,7 +277,8 @@ void Catalogue::RescanUser(const std::vector<CLMLibrary*>& keep)
     };
     if (user_) give(*user_);
     for (auto& [path, entry] : known) {
-        const bool kept = entry->document || std::find(keep.begin(), keep.end(), entry.get()) != keep.end();
+        const bool kept = entry->document || std::find(keep.begin(), keep.end(), entry.get()) != keep.end() ||
+                          (observer_ && observer_->Holds(*entry));
         if (!kept) continue;
         if (!third_) third_ = std::make_unique<Swatches>("", "", true, -3);
         std::string key = entry->name();
@@ -291,6 +294,41 @@ LMErr Catalogue::Open(CLMLibrary& entry)
     if (entry.document) return kLMNoErr;
     if (!sLibraryDocument) return kLMCantHappenErr;
     return sLibraryDocument->OpenLibraryDocument(entry.path().c_str(), &entry.document);
+}
+
+void Catalogue::FileWritten(const std::string& path)
+{
+    if (CLMLibrary* entry = ByPath(path)) {
+        if (!entry->document || !sLibraryDocument) return;
+        // Read before the old document goes: a file that cannot be read back leaves the library as it was.
+        LMDocumentHandle fresh = nullptr;
+        if (sLibraryDocument->OpenLibraryDocument(entry->path().c_str(), &fresh) || !fresh) return;
+        sLibraryDocument->CloseLibraryDocument(entry->document);
+        entry->document = fresh;
+        if (observer_) observer_->DocumentReplaced(*entry);
+        return;
+    }
+    std::error_code ec;
+    const fs::path written = fs::weakly_canonical(path, ec);
+    for (int32_t type : userFolders_) {
+        const std::string folder = FindFolder(type, false);
+        if (folder.empty()) continue;
+        const fs::path base = fs::weakly_canonical(folder, ec);
+        const auto [end, at] = std::mismatch(base.begin(), base.end(), written.begin(), written.end());
+        if (end == base.end()) return RescanUser({});
+    }
+}
+
+bool Catalogue::Forget(CLMLibrary& entry)
+{
+    if (!third_ || entry.document || (observer_ && observer_->Holds(entry))) return false;
+    for (auto it = third_->children.begin(); it != third_->children.end(); ++it) {
+        if (it->second.get() != &entry) continue;
+        third_->children.erase(it);
+        ++version_;
+        return true;
+    }
+    return false;
 }
 
 void Catalogue::CloseAll()

@@ -15,6 +15,19 @@
 
 namespace lm {
 
+// The item a menu of an empty catalogue shows.
+inline constexpr char kNoLibrariesFound[] = "$$$/Library/Str/NoLibrariesFound=No Libraries found";
+
+// What holds on to catalogue entries beyond the catalogue (the library panels).
+class CatalogueObserver {
+public:
+    virtual ~CatalogueObserver() = default;
+    // The library's document was read again: whatever showed the old one shows the new one.
+    virtual void DocumentReplaced(CLMLibrary& library) = 0;
+    // Whether the library is in use, so that it outlives a scan that no longer finds it.
+    virtual bool Holds(const CLMLibrary& library) const = 0;
+};
+
 class Catalogue {
 public:
     enum class Root { Application = 0, User = 1 };
@@ -52,6 +65,13 @@ public:
 
     // Opens the entry's library document when it is not open yet.
     LMErr Open(CLMLibrary& entry);
+    // A library file was written: a library showing it reads it again, and a new file in a
+    // user library folder joins the catalogue.
+    void FileWritten(const std::string& path);
+    // Lets go of an entry made for a file outside the library folders, when nothing has it
+    // open. False (and nothing changes) for any other entry.
+    bool Forget(CLMLibrary& entry);
+    void SetObserver(CatalogueObserver* observer) { observer_ = observer; }
     void CloseAll();
     // Closes every library and lets go of every entry: the catalogue is empty until scanned again.
     void Clear();
@@ -91,6 +111,7 @@ private:
     LMMenuItemHandle otherItem_ = nullptr;
     LMMenuItemHandle emptyItem_ = nullptr;
     int32_t version_ = 0;
+    CatalogueObserver* observer_ = nullptr;
 };
 
 }  // namespace lm

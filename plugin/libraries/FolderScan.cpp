@@ -51,16 +51,17 @@ void FolderScanner::Scan(const std::string& folder, CLMLibrary& into)
             if (it->is_symlink(typeError)) linked.insert(full);
         }
     }
-    // Name order, so that command numbers do not depend on how the file system lists a folder.
-    std::sort(files.begin(), files.end());
-    std::sort(folders.begin(), folders.end());
+    // Listing order, so that command numbers follow the menus whatever order the file system gives.
+    const auto byName = [](const auto& x, const auto& y) { return LibraryNameOrder{}(x.first, y.first); };
+    std::sort(files.begin(), files.end(), byName);
+    std::sort(folders.begin(), folders.end(), byName);
     for (auto& [name, path] : files) {
         if (!ListsFile(name, path)) continue;
         auto entry = std::make_unique<Swatches>(std::move(path), name, false, nextId_++);
         into.children.try_emplace(std::move(name), std::move(entry));
     }
     for (auto& [name, path] : folders) {
-        if (!rules_.hiddenFolderName.empty() && name == rules_.hiddenFolderName) continue;
+        if (!rules_.hiddenFolderName.empty() && CompareLibraryNames(name, rules_.hiddenFolderName) == 0) continue;
         auto entry = std::make_unique<Swatches>(std::move(path), name, true, nextId_++);
         auto [at, inserted] = into.children.try_emplace(name, std::move(entry));
         if (!inserted) continue;

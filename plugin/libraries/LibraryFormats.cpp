@@ -1,5 +1,6 @@
 #include "libraries/LibraryFormats.h"
 
+#include <cctype>
 #include <filesystem>
 
 #include "base/Error.h"
@@ -29,6 +30,8 @@ constexpr char kUnsupportedTypes[] =
     "The file ^Q%s^Q contains unsupported swatch types.  Some swatches will not be imported.";
 constexpr char kExchangeReadError[] = "An error occurred when reading the swatch exchange file '%s'.";
 constexpr char kColorBookReadError[] = "An error occurred when reading the color book '%s'.";
+constexpr char kLibraryReadError[] =
+    "$$$/Palettor/Str/LibraryReadError=An error occurred when reading the swatch library '%s'.";
 
 void Replace(std::string& text, const std::string& what, const std::string& with)
 {
@@ -45,6 +48,27 @@ std::string FormatMessage(std::string text, const std::string& argument)
     Replace(text, "%s", argument);
     Replace(text, "^0", argument);
     return text;
+}
+
+bool HasExtension(const std::string& path, std::string_view extension)
+{
+    const std::string own = std::filesystem::path(path).extension().string();
+    if (own.size() != extension.size() + 1 || own[0] != '.') return false;
+    for (size_t i = 0; i < extension.size(); ++i)
+        if (std::tolower(static_cast<unsigned char>(own[i + 1])) !=
+            std::tolower(static_cast<unsigned char>(extension[i])))
+            return false;
+    return true;
+}
+
+void ReportOpenFailure(const std::string& path, LMErr code)
+{
+    // The reader's own alert named the file already ("CANT"); a stop is the user's.
+    if (code == kLMNoErr || code == kLMUserCanceledErr || code == kLMCantHappenErr || !User.Available()) return;
+    const char* text = HasExtension(path, "vcb")   ? kColorBookReadError
+                       : HasExtension(path, "cse") ? kExchangeReadError
+                                                   : kLibraryReadError;
+    User.ErrorAlert(FormatMessage(text, path).c_str());
 }
 
 LMErr LibraryFormats::Register(LMPluginRef plugin)
@@ -77,10 +101,8 @@ LMErr LibraryFormats::Message(const char* selector, LMMessage* message)
 
 LMErr LibraryFormats::Check(Kind kind, const std::string& path) const
 {
-    const std::string extension = std::filesystem::path(path).extension().string();
-    const char* own = kind == Kind::Exchange ? ".cse" : ".vcb";
-    if (extension == own) return kLMNoErr;
-    if (!extension.empty()) return kNotThisFormat;
+    if (HasExtension(path, kind == Kind::Exchange ? "cse" : "vcb")) return kLMNoErr;
+    if (!std::filesystem::path(path).extension().empty()) return kNotThisFormat;
     DataFilterStream stream(path, DataFilterStream::Direction::Read);
     uint32_t unsupported = 0;
     const bool ok = kind == Kind::Exchange ? IsSwatchExchangeFile(stream, &unsupported) : IsColorBookFile(stream);

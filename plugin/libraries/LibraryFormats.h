@@ -4,6 +4,7 @@
 // new document the host made for the file.
 
 #include <string>
+#include <string_view>
 
 #include "lmsdk/LMMessage.h"
 
@@ -33,5 +34,12 @@ LMErr ReadLibraryFile(const std::string& path, bool exchange);
 
 // "The file ^Q%s^Q ..." with %s, ^0 and ^Q filled in.
 std::string FormatMessage(std::string text, const std::string& argument);
+
+// Whether the file's extension is `extension` (without its dot), in any case: BOOK.VCB is a colour book.
+bool HasExtension(const std::string& path, std::string_view extension);
+
+// Tells the user that the library at `path` could not be opened, with `code` the failure:
+// nothing for the user's stop, nor for a read whose reader has told them already.
+void ReportOpenFailure(const std::string& path, LMErr code);
 
 }  // namespace lm

@@ -101,7 +101,7 @@ LMErr ReportCantWrite(const std::string& path)
 
 }  // namespace
 
-LMErr SaveSwatchesAsExchange(bool fromMenu)
+LMErr SaveSwatchesAsExchange(Catalogue& catalogue, bool fromMenu)
 {
     const std::string folder = InitialFolder(fromMenu, kLMFolderUserSwatchGroups, false);
     LMDocumentHandle document = nullptr;
@@ -122,7 +122,9 @@ LMErr SaveSwatchesAsExchange(bool fromMenu)
     } catch (const std::bad_alloc&) {
         written = false;
     }
-    return written ? kLMNoErr : ReportCantWrite(path);
+    if (!written) return ReportCantWrite(path);
+    catalogue.FileWritten(path);
+    return kLMNoErr;
 }
 
 LMErr SaveSwatchesAsDocument(Catalogue& catalogue, bool fromMenu)
@@ -135,12 +137,7 @@ LMErr SaveSwatchesAsDocument(Catalogue& catalogue, bool fromMenu)
     if (!sLibraryDocument ||
         sLibraryDocument->WriteDocument(document, path.c_str(), kLMAnyFormatWriter, kLibraryWriteOptions))
         return ReportCantWrite(path);
-    // A library showing this file shows what was written.
-    if (CLMLibrary* entry = catalogue.ByPath(path); entry && entry->document) {
-        sLibraryDocument->CloseLibraryDocument(entry->document);
-        entry->document = nullptr;
-        catalogue.Open(*entry);
-    }
+    catalogue.FileWritten(path);
     return kLMNoErr;
 }
 

@@ -12,7 +12,9 @@ namespace lm {
 class Catalogue;
 class CLMLibrary;
 
-LMErr SaveSwatchesAsExchange(bool fromMenu);
+// The catalogue learns of the file written: a library open on it reads it again, a new
+// file in a user library folder is listed at once.
+LMErr SaveSwatchesAsExchange(Catalogue& catalogue, bool fromMenu);
 LMErr SaveSwatchesAsDocument(Catalogue& catalogue, bool fromMenu);
 // Asks for a file and opens it as a library, through `open` when given (a panel shows it);
 // `list` (may be null) gets its swatch list.

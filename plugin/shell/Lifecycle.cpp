@@ -327,7 +327,7 @@ void PalettorPlugin::SetPanelServices(bool on)
             if (themes && !themes->IsShown()) themes->ToggleShown();
         };
         s.saveLibrary = [this](bool exchange) {
-            if (exchange) SaveSwatchesAsExchange(true);
+            if (exchange) SaveSwatchesAsExchange(fCatalogue.libraries(), true);
             else SaveSwatchesAsDocument(fCatalogue.libraries(), true);
         };
         s.openOtherLibrary = [this] { OpenOtherLibrary(); };

@@ -105,8 +105,8 @@ LMErr PalettorPlugin::ScriptMessage(const char* name, LMMessage* message)
         bool exchange = true;
         if (!params.HasParseError() && params.IsObject() && params.HasMember("format") && params["format"].IsString())
             exchange = std::strcmp(params["format"].GetString(), "lm") != 0;
-        LMErr result =
-            exchange ? lm::SaveSwatchesAsExchange(true) : lm::SaveSwatchesAsDocument(fCatalogue.libraries(), true);
+        LMErr result = exchange ? lm::SaveSwatchesAsExchange(fCatalogue.libraries(), true)
+                                : lm::SaveSwatchesAsDocument(fCatalogue.libraries(), true);
         WriteResult(message, result);
     } else if (std::strcmp(name, kAddLibrarySwatches) == 0) {
         rapidjson::Document params;

@@ -44,6 +44,7 @@ enum MenuItem : int {
     kOtherLibraryItem = 28,
     kSaveAsDocumentCommand = 16001,
     kOtherLibraryCommand = 16002,
+    kNoLibrariesCommand = 16003,  // the disabled item of an empty catalogue
     kFirstLibraryCommand = 30000,
 };
 

@@ -3,10 +3,11 @@
 #include "base/Error.h"
 #include "base/HostSuites.h"
 #include "editor/Frame.h"
-#include "editor/LibraryAdds.h"
 #include "libraries/CLMLibrary.h"
+#include "libraries/LibraryFormats.h"
 #include "libraries/panels/SwatchesLibraryDialog.h"
 #include "lmsdk/LMErrors.h"
+#include "swatches/ActionCodes.h"
 #include "swatches/suites/DocumentCalls.h"
 
 #include <algorithm>
@@ -58,7 +59,7 @@ tk::MenuItem Plain(int id, const char* text, bool separator = false)
     return item;
 }
 
-bool IsHostDocument(const CLMLibrary& entry) { return std::filesystem::path(entry.path()).extension() == ".lm"; }
+bool IsHostDocument(const CLMLibrary& entry) { return HasExtension(entry.path(), "lm"); }
 
 }  // namespace
 
@@ -73,12 +74,24 @@ std::vector<tk::MenuItem> CatalogueMenuItems(const Catalogue& catalogue)
         item.text = "$$$/Libraries/Str/UserLib=User Defined";
         items.push_back(std::move(item));
     }
+    if (catalogue.Empty()) {
+        tk::MenuItem none = Plain(swatches::kNoLibrariesCommand, kNoLibrariesFound);
+        none.enabled = false;
+        items.push_back(std::move(none));
+    }
     return items;
 }
 
-LibraryPanels::LibraryPanels(Catalogue& catalogue, LMPluginRef plugin) : catalogue_(catalogue), plugin_(plugin) {}
+LibraryPanels::LibraryPanels(Catalogue& catalogue, LMPluginRef plugin) : catalogue_(catalogue), plugin_(plugin)
+{
+    catalogue_.SetObserver(this);
+}
 
-LibraryPanels::~LibraryPanels() { Release(); }
+LibraryPanels::~LibraryPanels()
+{
+    catalogue_.SetObserver(nullptr);
+    Release();
+}
 
 SwatchesLibraryDialog* LibraryPanels::PanelOf(const CLMLibrary& entry) const
 {
@@ -116,7 +129,11 @@ void LibraryPanels::RefreshHidden(const CLMLibrary& library)
 LMErr LibraryPanels::Show(CLMLibrary& entry, SwatchesLibraryDialog* place)
 {
     if (entry.isFolder()) return kLMBadParameterErr;
-    if (LMErr e = catalogue_.Open(entry)) return e;
+    if (LMErr e = catalogue_.Open(entry)) {
+        ReportOpenFailure(entry.path(), e);
+        catalogue_.Forget(entry);
+        return e;
+    }
     try {
         if (SwatchesLibraryDialog* own = PanelOf(entry)) {
             own->Show();
@@ -136,6 +153,12 @@ LMErr LibraryPanels::Show(CLMLibrary& entry, SwatchesLibraryDialog* place)
     }
     if (sNotifier) sNotifier->Notify(kLibraryDialogChanged, nullptr);
     return kLMNoErr;
+}
+
+void LibraryPanels::DocumentReplaced(CLMLibrary& library)
+{
+    for (auto& p : panels_)
+        if (&p->Library() == &library) p->ShowLibrary(library);
 }
 
 void LibraryPanels::Build()
@@ -223,10 +246,5 @@ void LibraryPanels::SaveAsDocument()
 }
 
 void LibraryPanels::TogglePersistent(CLMLibrary& library) { catalogue_.SetPersistent(library, !library.persistent); }
-
-void LibraryPanels::AddToSwatches(CLMLibrary& library, const std::vector<std::string>& names)
-{
-    swatches::AddLibrarySwatches(library.document, names);
-}
 
 }  // namespace lm

@@ -22,7 +22,7 @@ class SwatchesLibraryDialog;
 // submenu of their children (enabled while one of them shows), hidden entries are left out.
 std::vector<tk::MenuItem> CatalogueMenuItems(const Catalogue& catalogue);
 
-class LibraryPanels : public LibraryPanelPort {
+class LibraryPanels : public LibraryPanelPort, public CatalogueObserver {
 public:
     LibraryPanels(Catalogue& catalogue, LMPluginRef plugin);
     ~LibraryPanels() override;
@@ -39,8 +39,11 @@ public:
     // Opens the library when it is not open and shows it: in its own panel when it has one
     // (brought to the front), else in `place`, else in a new panel. Then tells the host
     // that a library panel changed. A window that cannot be made leaves the library open
-    // without a panel.
+    // without a panel. A library that cannot be opened is reported to the user, and an
+    // entry made for a file outside the library folders is let go: `entry` is then gone.
     LMErr Show(CLMLibrary& entry, SwatchesLibraryDialog* place = nullptr);
+    void DocumentReplaced(CLMLibrary& library) override;
+    bool Holds(const CLMLibrary& library) const override { return PanelOf(library) != nullptr; }
     LMErr OpenInPanel(CLMLibrary& library) override { return Show(library); }
     bool HasPanel(const CLMLibrary& library, bool visible) const override;
     void RefreshHidden(const CLMLibrary& library) override;
@@ -70,7 +73,6 @@ public:
     void OtherLibrary();
     void SaveAsDocument();
     void TogglePersistent(CLMLibrary& library);
-    void AddToSwatches(CLMLibrary& library, const std::vector<std::string>& names);
     Catalogue& catalogue() const { return catalogue_; }
 
 private:

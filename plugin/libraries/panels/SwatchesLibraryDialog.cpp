@@ -4,10 +4,12 @@
 #include "swatches/suites/DocumentCalls.h"
 
 #include "base/HostSuites.h"
+#include "editor/DropChanges.h"
 #include "libraries/CLMLibrary.h"
 #include "libraries/panels/LibraryPanels.h"
 #include "libraries/panels/LibrarySwatches.h"
 #include "panel/SwatchRows.h"
+#include "swatches/SwatchNames.h"
 #include "swatches/suites/SwatchGroupCalls.h"
 #include "toolkit/Controls.h"
 #include "toolkit/SelectionView.h"
@@ -16,6 +18,9 @@
 
 #include <rapidjson/stringbuffer.h>
 #include <rapidjson/writer.h>
+
+#include <algorithm>
+#include <cstring>
 
 namespace lm {
 
@@ -255,28 +260,43 @@ void SwatchesLibraryDialog::HandleFlyoutItem(int id)
     UpdateControls();
 }
 
-std::vector<std::string> SwatchesLibraryDialog::SelectedNames() const
+std::vector<LMDragSwatchRecord> SwatchesLibraryDialog::SelectedRecords() const
 {
-    std::vector<std::string> names;
+    std::vector<LMDragSwatchRecord> records;
     const auto& rows = GetList()->Rows();
-    for (const auto& row : rows) {
+    auto add = [&](const panel::Row& row) {
+        // None and Registration belong to every document already.
+        if (row.kind == swatches::SwatchKind::None || row.kind == swatches::SwatchKind::Registration) return;
+        LMDragSwatchRecord r{};
+        r.document = library_->document;
+        r.swatch = row.entry.swatch;
+        r.group = row.entry.group;
+        r.color = row.color;
+        const std::string name = swatches::FirstBytes(row.name, sizeof r.name - 1);
+        std::memcpy(r.name, name.c_str(), name.size());
+        records.push_back(r);
+    };
+    // The selected rows as a drag would carry them: a selected group brings its swatches.
+    for (size_t i = 0; i < rows.size(); ++i) {
+        const panel::Row& row = rows[i];
         if (!row.selected) continue;
-        if (!row.isHeader()) {
-            names.push_back(row.name);
-            continue;
+        if (row.isHeader()) {
+            add(row);
+            for (const panel::Row& member : rows)
+                if (member.header == int(i)) add(member);
+        } else if (row.header < 0 || !rows[size_t(row.header)].selected) {
+            add(row);
         }
-        // A whole colour group brings its swatches.
-        for (const auto& member : rows)
-            if (member.header == int(&row - rows.data())) names.push_back(member.name);
     }
-    return names;
+    return records;
 }
 
 void SwatchesLibraryDialog::AddToSwatches()
 {
-    auto names = SelectedNames();
-    if (names.empty()) return;
-    owner_.AddToSwatches(*library_, names);
+    auto records = SelectedRecords();
+    if (std::none_of(records.begin(), records.end(), [](auto& r) { return r.swatch != nullptr; })) return;
+    // The same copy as a drop of these rows on the Swatches panel.
+    swatches::CopyDropped(records, {});
 }
 
 bool SwatchesLibraryDialog::ApplyNamed(const std::string& name, std::optional<int32_t> side)

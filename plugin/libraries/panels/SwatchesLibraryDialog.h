@@ -2,6 +2,7 @@
 // menu, the previous and next library buttons, Add to Swatches and Persistent.
 #pragma once
 
+#include "lmsdk/LMDragDropSuite.h"
 #include "panel/SwatchDragDrop.h"
 #include "panel/SwatchesDialog.h"
 #include "swatches/ActionCodes.h"
@@ -86,7 +87,8 @@ private:
     tk::UI_SelectionView* ActiveView() const;
     bool DocumentOpen() const;
     void AddToSwatches();
-    std::vector<std::string> SelectedNames() const;
+    // The selected swatches and groups as records of a drag of them.
+    std::vector<LMDragSwatchRecord> SelectedRecords() const;
 
     LibraryPanels& owner_;
     CLMLibrary* library_;

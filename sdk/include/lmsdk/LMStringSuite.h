@@ -15,6 +15,10 @@ typedef struct LMUnicodeStringSuite {
     LMErr (*Set)(LMHostString string, const char* utf8, size_t length);
     /* The text stays valid until the string is next changed. */
     LMErr (*Get)(LMHostString string, const char** utf8, size_t* length);
+    /* The host's order of names, as its lists show them: sets *order negative, zero or positive as
+       `a` comes before, with or after `b`. Only identical texts are equal. Never fails for valid
+       arguments. */
+    LMErr (*Compare)(const char* a, size_t aLength, const char* b, size_t bLength, int32_t* order);
 } LMUnicodeStringSuite;
 
 #ifdef __cplusplus

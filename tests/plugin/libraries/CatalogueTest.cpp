@@ -46,23 +46,24 @@ TEST_F(Catalogue, UserFolderListsFilesThenFoldersInNameOrderWithHiddenOnesLeftOu
     auto c = catalogue();
     ASSERT_TRUE(c["catalogue"]["user"].IsArray());
     const auto& entries = c["catalogue"]["user"];
-    EXPECT_THAT(Names(entries), ElementsAre("A&B.cse", "Brights.vcb", "Sub", "Warm.cse", "notes.txt"));
-    EXPECT_THAT(Names(entries[2]["children"]), ElementsAre("Inner.cse"));
+    // As people read them: case does not come first.
+    EXPECT_THAT(Names(entries), ElementsAre("A&B.cse", "Brights.vcb", "notes.txt", "Sub", "Warm.cse"));
+    EXPECT_THAT(Names(entries[3]["children"]), ElementsAre("Inner.cse"));
     // Files first, then folders, each taking the next command number from 30000.
     EXPECT_EQ(entries[0]["id"].GetInt(), 30000);
-    EXPECT_EQ(entries[2]["id"].GetInt(), 30004);
-    EXPECT_EQ(entries[2]["children"][0]["id"].GetInt(), 30005);
+    EXPECT_EQ(entries[3]["id"].GetInt(), 30004);
+    EXPECT_EQ(entries[3]["children"][0]["id"].GetInt(), 30005);
     EXPECT_FALSE(c["catalogue"]["empty"].GetBool());
 
     // The user root is a submenu of Window > Swatch Libraries; "&" shows literally.
     EXPECT_THAT(MenuTexts("Window/Swatch Libraries"), ElementsAre("User Defined", "&Other Library..."));
     EXPECT_THAT(MenuTexts("_Swatch Library Menu Item 1 Submenu"),
-                ElementsAre("A&&B.cse", "Brights.vcb", "Sub", "Warm.cse", "notes.txt"));
-    EXPECT_THAT(MenuTexts("_Swatch Library Menu Item 4 Submenu"), ElementsAre("Inner.cse"));
+                ElementsAre("A&&B.cse", "Brights.vcb", "notes.txt", "Sub", "Warm.cse"));
+    EXPECT_THAT(MenuTexts("_Swatch Library Menu Item 5 Submenu"), ElementsAre("Inner.cse"));
 
     // Choosing a library in the menu opens it.
-    EXPECT_EQ(run(R"(menu.invoke {"item": "_Swatch Library Menu Item 6"})"), R"({"result":0})");
-    EXPECT_TRUE(catalogue()["catalogue"]["user"][3]["open"].GetBool());
+    EXPECT_EQ(run(R"(menu.invoke {"item": "_Swatch Library Menu Item 7"})"), R"({"result":0})");
+    EXPECT_TRUE(catalogue()["catalogue"]["user"][4]["open"].GetBool());
 }
 
 TEST_F(Catalogue, ApplicationFoldersShareARootAndTheFirstFolderWins)
@@ -98,10 +99,18 @@ TEST_F(Catalogue, ColourBookNamesAndTheHiddenFolderFollowTheirHostFolders)
 
 TEST_F(Catalogue, NoLibrariesAtAllShowsTheNoLibrariesItem)
 {
+    WriteFile(root / "elsewhere" / "Loose.cse", SampleExchange().data);
     start();
     auto c = catalogue();
     EXPECT_TRUE(c["catalogue"]["empty"].GetBool());
     EXPECT_THAT(MenuTexts("Window/Swatch Libraries"), ElementsAre("No Libraries found", "&Other Library..."));
+    // A library opened from elsewhere: its panel's libraries popup says so too, disabled.
+    run("library.open {\"path\": " + Quoted(root / "elsewhere" / "Loose.cse") + "}");
+    auto panel = json(R"(dump {"what": "panel", "panel": "CorvaneSwatchLibrary_1"})");
+    std::vector<std::string> texts;
+    for (auto& item : panel["libraries"].GetArray()) texts.push_back(item["text"].GetString());
+    EXPECT_THAT(texts, ElementsAre("Save Swatches...", "Other Library...", "No Libraries found"));
+    EXPECT_FALSE(panel["libraries"][2]["enabled"].GetBool());
 }
 
 TEST_F(Catalogue, LinkLoopsEndAndMissingFoldersAreReported)
