@@ -305,6 +305,8 @@ template <class Base>
 void SwatchesMainPanel<Base>::UpdateControls()
 {
     SwatchesDialog::UpdateControls();
+    if (!IsPopup())
+        if (const auto& changed = GetServices().swatchSelectionChanged) changed();
     for (auto& [id, state] : ButtonStates(Facts())) {
         auto* node = this->GetRoot()->find(id);
         if (!node) continue;

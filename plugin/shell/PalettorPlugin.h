@@ -63,6 +63,7 @@ public:
     bool InPatternEditingMode() const { return fPatternEditor.EditedPattern() != nullptr; }
     // The one pattern swatch selected in the Swatches panel, or null.
     LMPatternHandle SelectedPatternSwatch() const;
+    void SelectPatternSwatch(LMPatternHandle pattern);
     // Gives the Pattern Options panel what it needs of the rest of the plug-in.
     void ConnectPatternOptions();
 

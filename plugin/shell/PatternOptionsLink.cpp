@@ -21,6 +21,20 @@ LMPatternHandle PalettorPlugin::SelectedPatternSwatch() const
     return row.color.c.p.pattern;
 }
 
+void PalettorPlugin::SelectPatternSwatch(LMPatternHandle pattern)
+{
+    panel::SwatchesDockedPanel* view = SwatchesPanel();
+    panel::SwatchList* list = view ? view->GetList() : nullptr;
+    if (!list || !pattern) return;
+    list->Refresh();
+    LMColor color{};
+    color.kind = kLMPatternColor;
+    color.c.p.pattern = pattern;
+    if (!list->SelectColor(color)) return;
+    view->Repaint();
+    view->UpdateControls();
+}
+
 void PalettorPlugin::ConnectPatternOptions()
 {
     PatternOptionsServices s;
@@ -35,5 +49,6 @@ void PalettorPlugin::ConnectPatternOptions()
     s.invalidateAnnotation = [this] { fPatternEditor.Tile().Invalidate(); };
     s.logUsage = [this](const char* context, const char* action) { LogUsage(context, action); };
     fPatternEditor.SetOptionsServices(s);
+    fPatternEditor.SetSwatchSelector([this](LMPatternHandle pattern) { SelectPatternSwatch(pattern); });
     fPatternEditor.CreateOptions();
 }

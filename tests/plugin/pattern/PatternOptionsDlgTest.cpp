@@ -70,6 +70,7 @@ protected:
 
         lm::PatternOptionsServices s;
         s.selectedPattern = [this] { return selected; };
+        s.editPattern = [this](LMPatternHandle p) { edited.push_back(p); };
         s.logUsage = [this](const char* context, const char* action) {
             usage.push_back(std::string(context) + ": " + action);
         };
@@ -133,6 +134,7 @@ protected:
     tk::ResourceLibrary resources;
     LMPatternHandle pattern = nullptr;
     LMPatternHandle selected = nullptr;
+    std::vector<LMPatternHandle> edited;
     std::vector<std::string> usage;
     std::unique_ptr<lm::PatternOptionsDlg> panel;
 };
@@ -209,6 +211,14 @@ TEST_F(PatternOptionsPanel, RenamingAPatternSwatch)
     char name[64] = "";
     ASSERT_EQ(lm::sPattern->GetName(pattern, name, sizeof name), 0);
     EXPECT_STREQ(name, "Spots");
+}
+
+TEST_F(PatternOptionsPanel, DoubleClickOnTheThumbnailEditsTheShownPattern)
+{
+    EXPECT_FALSE(Enabled("SwatchThumbnail")) << "without a pattern there is nothing to edit";
+    Show(pattern);
+    Verb("ui.dblclick", R"({"panel": "PatternOptionsPanel", "id": "SwatchThumbnail"})");
+    EXPECT_EQ(edited, std::vector<LMPatternHandle>{pattern});
 }
 
 TEST_F(PatternOptionsPanel, TileColorDialogOpensOnTheMatchingPreset)
