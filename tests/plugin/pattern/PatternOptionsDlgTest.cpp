@@ -54,7 +54,7 @@ protected:
     void SetUp() override
     {
         Prefs().clear();
-        lm::PatternEditorState() = lm::PatternEditorContext{cls, &kPrefs};
+        lm::PatternEditorState() = lm::PatternEditorContext{cls, &kPrefs, nullptr};
         resources.addFolder(tk::ResourceLibrary::toolkitFolder());
         resources.addFolder(std::string(LUMARCH_SOURCE_DIR) + "/plugin/resources");
         service.setResources(&resources);
