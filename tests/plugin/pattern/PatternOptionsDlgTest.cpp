@@ -221,6 +221,20 @@ TEST_F(PatternOptionsPanel, DoubleClickOnTheThumbnailEditsTheShownPattern)
     EXPECT_EQ(edited, std::vector<LMPatternHandle>{pattern});
 }
 
+TEST_F(PatternOptionsPanel, ANameInUseIsRefusedAsSuch)
+{
+    LMPatternHandle other = nullptr;
+    ASSERT_EQ(lm::sPattern->NewPattern(&other), 0);
+    ASSERT_EQ(lm::sPattern->SetName(other, "Taken"), 0);
+    Show(pattern);
+    m.alerts.take();
+    Type("PatternNameTextEdit", "Taken");
+    const auto alerts = m.alerts.take();
+    ASSERT_EQ(alerts.size(), 1u);
+    EXPECT_EQ(alerts[0].text, "This name already exists. Please enter another name.");
+    EXPECT_EQ(panel->GetCellString("patternNameString"), "Dots") << "the field goes back to the name";
+}
+
 TEST_F(PatternOptionsPanel, TileColorDialogOpensOnTheMatchingPreset)
 {
     {
