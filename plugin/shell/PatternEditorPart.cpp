@@ -129,17 +129,19 @@ LMErr PatternEditor::MakePattern()
     if (LMErr e = swatches::UniquePatternName(swatches::DefaultPatternName(), &name)) return e;
     LMPatternHandle pattern = nullptr;
     if (LMErr e = swatches::MakePattern(false, nullptr, name, &pattern)) return e;
-    if (selectSwatch_) selectSwatch_(pattern);
     LMBool can = 0;
-    if (sIsolationMode->CanIsolate(nullptr, &can) || !can) return kLMNoErr;
-    LMErr entered = EnterForNewPattern(pattern);
-    if (entered && entered != kAlreadyIsolated) {
-        swatches::RollBack();
-        edited_ = nullptr;
-        swatches::ShowPatternError(entered);
-        return entered;
+    const bool edit = sIsolationMode->CanIsolate(nullptr, &can) == kLMNoErr && can;
+    if (edit) {
+        LMErr entered = EnterForNewPattern(pattern);
+        if (entered && entered != kAlreadyIsolated) {
+            swatches::RollBack();
+            edited_ = nullptr;
+            swatches::ShowPatternError(entered);
+            return entered;
+        }
     }
-    TellNewPattern(false);
+    if (selectSwatch_) selectSwatch_(pattern);
+    if (edit) TellNewPattern(false);
     return kLMNoErr;
 }
 
