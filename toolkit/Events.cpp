@@ -132,7 +132,10 @@ void selectRows(UI_Node& root, std::string_view id, const std::vector<int>& rows
 
 void doubleClick(UI_Node& root, std::string_view id, int row)
 {
-    as<UI_SelectionView>(usable(root, id), "a selection view").userDoubleClick(row);
+    UI_Node& n = usable(root, id);
+    if (auto* view = dynamic_cast<UI_SelectionView*>(&n)) return view->userDoubleClick(row);
+    if (row >= 0) throw EventError("node '" + n.nodeId() + "' (" + kindName(n.kind()) + ") has no rows");
+    if (auto* action = std::any_cast<DoubleClickAction>(&n.userData()); action && action->run) action->run();
 }
 
 Point pointOf(UI_Node& node, int row)

@@ -35,6 +35,11 @@ void choosePopupItem(UI_Node& root, std::string_view id, int index);
 void chooseButtonMenuItem(UI_Node& root, std::string_view id, int item);
 void chooseFlyoutItem(UI_PanelRoot& root, int item);
 void selectRows(UI_Node& root, std::string_view id, const std::vector<int>& rows);
+// A row of a selection view, or (row -1) any other node: that node runs the action kept as
+// its user data, if any.
+struct DoubleClickAction {
+    std::function<void()> run;
+};
 void doubleClick(UI_Node& root, std::string_view id, int row);
 
 // Opens the in-place editor of a row of the first shown selection view under the root that

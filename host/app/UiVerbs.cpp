@@ -261,7 +261,7 @@ void select(Windows& windows, const Json& args, Out& out)
 void doubleClick(Windows& windows, const Json& args, Out& out)
 {
     auto id = text(args, "id");
-    int row = integer(args, "row");
+    int row = integer(args, "row", -1);
     userEvent(windows, args, out, [&](tk::UI_Node& root) { tk::events::doubleClick(root, id, row); });
 }
 

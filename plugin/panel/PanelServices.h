@@ -39,6 +39,9 @@ struct Services {
     std::function<void(LMPatternHandle)> editPattern;
     // A pattern swatch was renamed in place; an edit of that pattern takes the name.
     std::function<void(LMPatternHandle, const std::string&)> patternRenamed;
+    // The Swatches panel's selection may have changed: the Pattern Options panel shows the
+    // pattern selected there.
+    std::function<void()> swatchSelectionChanged;
 };
 
 void SetServices(Services services);

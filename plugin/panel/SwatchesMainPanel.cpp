@@ -327,6 +327,8 @@ template <class Base>
 void SwatchesMainPanel<Base>::UpdateButtons()
 {
     if (fSideSelector) ShowHostPaints(*fSideSelector);
+    if (!IsPopup())
+        if (const auto& changed = GetServices().swatchSelectionChanged) changed();
     for (auto& [id, state] : ButtonStates(Facts())) {
         auto* node = this->GetRoot()->find(id);
         if (!node) continue;

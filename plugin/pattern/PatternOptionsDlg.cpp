@@ -14,6 +14,7 @@
 #include "swatches/suites/UserCalls.h"
 #include "toolkit/Controls.h"
 #include "toolkit/Drawbot.h"
+#include "toolkit/Events.h"
 #include "toolkit/Menu.h"
 #include "ui/LMUICreationOptions.h"
 
@@ -99,8 +100,14 @@ void PatternOptionsDlg::Wire()
             });
         }
     }
-    if (auto* thumb = GetRoot()->find("SwatchThumbnail"))
+    if (auto* thumb = GetRoot()->find("SwatchThumbnail")) {
         thumb->setDrawer([this](tk::Drawbot& d, const tk::Rect& r) { DrawThumbnail(d, r); });
+        // The swatch shown outside the mode is edited from its preview.
+        thumb->setUserData(tk::events::DoubleClickAction{[this] {
+            const Target t = CurrentTarget();
+            if (t.pattern && !t.editing && services_.editPattern) services_.editPattern(t.pattern);
+        }});
+    }
     if (auto* tool = GetRoot()->findAs<tk::UI_Button>("PatternTool"))
         tool->onPress([this](tk::UI_Button&, int) {
             const bool selected = services_.toolSelected && services_.toolSelected();

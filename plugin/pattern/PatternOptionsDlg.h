@@ -59,6 +59,7 @@ public:
     }
 
 protected:
+    void OnShow() override { Refresh(); }
     void UpdateFlyoutMenu(tk::Menu& menu) override;
     void HandleFlyoutItem(int id) override;
 

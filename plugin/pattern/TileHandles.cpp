@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 namespace lm {
 
@@ -204,6 +205,29 @@ LMRect NormalisedTile(const LMRect& r)
 {
     return LMRect{std::min(r.left, r.right), std::max(r.top, r.bottom), std::max(r.left, r.right),
                   std::min(r.top, r.bottom)};
+}
+
+namespace {
+
+// One axis of LimitTileSize: [lo, hi] grown or shrunk to `size`.
+std::pair<double, double> LimitSpan(double lo, double hi, double beforeLo, double beforeHi)
+{
+    const double size = ClampTileSize(hi - lo);
+    if (size == hi - lo) return {lo, hi};
+    if (lo == beforeLo) return {lo, lo + size};
+    if (hi == beforeHi) return {hi - size, hi};
+    const double mid = (lo + hi) / 2;
+    return {mid - size / 2, mid + size / 2};
+}
+
+}  // namespace
+
+LMRect LimitTileSize(const LMRect& dragged, const LMRect& before)
+{
+    const LMRect b = NormalisedTile(before);
+    const auto [left, right] = LimitSpan(dragged.left, dragged.right, b.left, b.right);
+    const auto [bottom, top] = LimitSpan(dragged.bottom, dragged.top, b.bottom, b.top);
+    return LMRect{left, top, right, bottom};
 }
 
 }  // namespace lm

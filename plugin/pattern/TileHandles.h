@@ -57,4 +57,8 @@ double DragBrickFraction(const LMRect& tile, int part, TilePoint now);
 // left < right and bottom < top.
 LMRect NormalisedTile(const LMRect& r);
 
+// A dragged tile (normalised) held to the sizes the Pattern Options panel accepts. An edge
+// that stayed where it was in `before` stays; otherwise the tile keeps its centre.
+LMRect LimitTileSize(const LMRect& dragged, const LMRect& before);
+
 }  // namespace lm

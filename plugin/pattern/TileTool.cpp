@@ -91,8 +91,7 @@ bool TileTool::ReadState()
     settings_ = s;
     tile_ = NormalisedTile(s.fTileRect);
     std::copy(s.fTileColor, s.fTileColor + 3, color_);
-    const auto span = TilesInSwatch(s.fTileType, s.fBrickOffset, tile_.right - tile_.left, tile_.top - tile_.bottom);
-    swatchBounds_ = SwatchBounds(tile_, span, ComputeSteps(s, s.fArtBounds));
+    swatchBounds_ = LayOutSwatch(s).bounds;
     // The hit radius is a number of pixels whatever the zoom.
     int32_t pref = 3;
     if (const auto* prefs = PatternEditorState().preferences) prefs->GetInteger("", "selectionTolerance", &pref);
@@ -171,9 +170,12 @@ LMErr TileTool::MouseUp()
                 e = swatches::ChangeEditSettings(group_, s, swatches::kPatternOptionsTexts);
             }
         } else {
-            const LMRect r = NormalisedTile(dragTile_);
+            const LMRect dragged = NormalisedTile(dragTile_);
+            const double dw = dragged.right - dragged.left, dh = dragged.top - dragged.bottom;
+            // A tile smaller than the panel accepts grows to that size.
+            const LMRect r = LimitTileSize(dragged, tile_);
             const double w = r.right - r.left, h = r.top - r.bottom;
-            if (std::isfinite(w) && std::isfinite(h) && w > 0 && h > 0) {
+            if (std::isfinite(dw) && std::isfinite(dh) && dw > 0 && dh > 0) {
                 s.fTileRect = r;
                 s.fTileWidth = w;
                 s.fTileHeight = h;

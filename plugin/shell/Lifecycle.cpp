@@ -347,6 +347,7 @@ void PalettorPlugin::SetPanelServices(bool on)
             if (pattern && pattern == fPatternEditor.EditedPattern())
                 if (auto* options = fPatternEditor.Options()) options->SetEditName(name);
         };
+        s.swatchSelectionChanged = [this] { fPatternEditor.Refresh(); };
         s.refreshPopups = [this] {
             if (!fRunning) return;
             for (auto* popup : {fRunning->fillPopup.get(), fRunning->strokePopup.get()})

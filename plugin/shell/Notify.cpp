@@ -14,6 +14,7 @@
 
 #include <cstring>
 #include <optional>
+#include <utility>
 
 using namespace lm;
 
@@ -81,6 +82,8 @@ void PalettorPlugin::SelectionReaction(const char* type, void* data)
     if (fRunning->swatches && (!data || data != fLastSelectionDatum)) {
         // A popup's side decides which paint it follows.
         fRunning->ForEachView([](auto& view) { view.SelectFromCurrentPaint(); });
+        // Make Pattern's changes to the art are announced after it ends; its swatch stays selected.
+        if (fNewPatternSwatch) SelectPatternSwatch(std::exchange(fNewPatternSwatch, nullptr));
         for (auto* touch : {fRunning->touchPanel.get(), fRunning->minimisedTouchPanel.get()})
             if (touch) touch->HighlightActivePaint();
         RefreshControlGroups();

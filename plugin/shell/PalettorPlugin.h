@@ -63,6 +63,8 @@ public:
     bool InPatternEditingMode() const { return fPatternEditor.EditedPattern() != nullptr; }
     // The one pattern swatch selected in the Swatches panel, or null.
     LMPatternHandle SelectedPatternSwatch() const;
+    // Selects the pattern's swatch in the Swatches panel; false when it shows none.
+    bool SelectPatternSwatch(LMPatternHandle pattern);
     // Gives the Pattern Options panel what it needs of the rest of the plug-in.
     void ConnectPatternOptions();
 
@@ -133,6 +135,9 @@ private:
 
     LMDocumentHandle fCurrentDocument = nullptr;
     void* fLastSelectionDatum = nullptr;
+    // A pattern swatch just made: it stays selected through the selection change its command
+    // announces afterwards.
+    LMPatternHandle fNewPatternSwatch = nullptr;
     bool fStrokeWeightCleared = false;
     bool fImporting = false;
     bool fChangedDuringImport = false;

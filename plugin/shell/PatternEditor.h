@@ -5,6 +5,7 @@
 #include "lmsdk/LMMessage.h"
 #include "pattern/TileTool.h"
 
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -31,6 +32,10 @@ public:
     LMErr Tool(const char* selector, LMMessage* message);
     // Make Pattern from the selection, or Save a Copy while editing.
     LMErr MakePattern();
+    // Save a Copy of the edit group: the copy's name asked for, its swatch, the alert.
+    LMErr SaveACopy(LMArtHandle editGroup, LMPatternHandle* made);
+    // Selects a pattern's swatch in the Swatches panel.
+    void SetSwatchSelector(std::function<void(LMPatternHandle)> select) { selectSwatch_ = std::move(select); }
     // Edit Pattern for a pattern: enters the mode for it.
     LMErr EditPattern(LMPatternHandle pattern);
     // Tile Edge Color for the edit, or for the selected pattern outside the mode.
@@ -54,6 +59,8 @@ public:
 
 private:
     LMErr EnterForNewPattern(LMPatternHandle pattern);
+    void TellNewPattern(bool saveCopy);
+    std::function<void(LMPatternHandle)> selectSwatch_;
     std::unique_ptr<PatternOptionsServices> optionsServices_;
     std::unique_ptr<PatternOptionsDlg> options_;
     TileTool tileTool_;

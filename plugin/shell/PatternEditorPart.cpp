@@ -75,7 +75,8 @@ LMErr PatternEditor::Publish(LMPluginRef plugin)
     plugin_ = plugin;
     LMPluginGroupHandle groupClass = nullptr;
     if (LMErr e = sPluginGroup->AddPluginGroup(plugin, kGroupClassName, kObjectType, 0, &groupClass)) return e;
-    PatternEditorState() = PatternEditorContext{groupClass, sPreference};
+    PatternEditorState() = PatternEditorContext{
+        groupClass, sPreference, [this](LMArtHandle group, LMPatternHandle* made) { return SaveACopy(group, made); }};
     if (LMErr e =
             sSuites->AddSuite(plugin, kLMPatternEditorSuite, kLMPatternEditorSuiteVersion, 1, &PatternEditorTable()))
         return e;
@@ -119,12 +120,36 @@ LMErr PatternEditor::MakePattern()
 {
     const auto mode = Pattern.TryGetEditMode();
     if (!mode) return kLMCantHappenErr;
-    const LMArtHandle group = mode->group;
-    const bool saveCopy = mode->active;
-
+    if (mode->active) {
+        // Save a Copy, as the suite's callers get it.
+        LMPatternHandle copy = nullptr;
+        return PatternEditorTable().SaveACopy(mode->group, &copy);
+    }
     std::string name;
     if (LMErr e = swatches::UniquePatternName(swatches::DefaultPatternName(), &name)) return e;
-    if (saveCopy && lmui::GetContext().windows) {
+    LMPatternHandle pattern = nullptr;
+    if (LMErr e = swatches::MakePattern(false, nullptr, name, &pattern)) return e;
+    LMBool can = 0;
+    const bool edit = sIsolationMode->CanIsolate(nullptr, &can) == kLMNoErr && can;
+    if (edit) {
+        LMErr entered = EnterForNewPattern(pattern);
+        if (entered && entered != kAlreadyIsolated) {
+            swatches::RollBack();
+            edited_ = nullptr;
+            swatches::ShowPatternError(entered);
+            return entered;
+        }
+    }
+    if (selectSwatch_) selectSwatch_(pattern);
+    if (edit) TellNewPattern(false);
+    return kLMNoErr;
+}
+
+LMErr PatternEditor::SaveACopy(LMArtHandle group, LMPatternHandle* made)
+{
+    std::string name;
+    if (LMErr e = swatches::UniquePatternName(swatches::DefaultPatternName(), &name)) return e;
+    if (lmui::GetContext().windows) {
         // The copy is named by the user; Cancel ends the command.
         std::string error;
         auto dlg = lmui::TryCreateDialog<PatternNameDialog>(error, name);
@@ -136,19 +161,15 @@ LMErr PatternEditor::MakePattern()
         if (LMErr e = swatches::UniquePatternName(dlg->Name(), &name)) return e;
     }
     LMPatternHandle pattern = nullptr;
-    if (LMErr e = swatches::MakePattern(saveCopy, group, name, &pattern)) return e;
+    if (LMErr e = swatches::MakePattern(true, group, name, &pattern)) return e;
+    if (selectSwatch_) selectSwatch_(pattern);
+    TellNewPattern(true);
+    if (made) *made = pattern;
+    return kLMNoErr;
+}
 
-    if (!saveCopy) {
-        LMBool can = 0;
-        if (sIsolationMode->CanIsolate(nullptr, &can) || !can) return kLMNoErr;
-        LMErr entered = EnterForNewPattern(pattern);
-        if (entered && entered != kAlreadyIsolated) {
-            swatches::RollBack();
-            edited_ = nullptr;
-            swatches::ShowPatternError(entered);
-            return entered;
-        }
-    }
+void PatternEditor::TellNewPattern(bool saveCopy)
+{
     std::string text =
         Localize("$$$/Palettor/Str/NewPatternLine1=The new pattern has been added to the Swatches panel.");
     text += "\n\n";
@@ -157,7 +178,6 @@ LMErr PatternEditor::MakePattern()
                               : "$$$/Palettor/Str/NewPatternLine2=Any changes made while in Pattern Editing Mode will "
                                 "be applied to the swatch upon exit.");
     User.WarningAlertWithDontShow(text.c_str(), saveCopy ? "Swatches/PDM_CopyPattern" : "Swatches/PDM_NewPattern");
-    return kLMNoErr;
 }
 
 LMErr PatternEditor::TileEdgeColor(LMPatternHandle selected)

@@ -21,6 +21,21 @@ LMPatternHandle PalettorPlugin::SelectedPatternSwatch() const
     return row.color.c.p.pattern;
 }
 
+bool PalettorPlugin::SelectPatternSwatch(LMPatternHandle pattern)
+{
+    panel::SwatchesDockedPanel* view = SwatchesPanel();
+    panel::SwatchList* list = view ? view->GetList() : nullptr;
+    if (!list || !pattern) return false;
+    list->Refresh();
+    LMColor color{};
+    color.kind = kLMPatternColor;
+    color.c.p.pattern = pattern;
+    const bool found = list->SelectColor(color);
+    view->Repaint();
+    view->UpdateControls();
+    return found;
+}
+
 void PalettorPlugin::ConnectPatternOptions()
 {
     PatternOptionsServices s;
@@ -35,5 +50,8 @@ void PalettorPlugin::ConnectPatternOptions()
     s.invalidateAnnotation = [this] { fPatternEditor.Tile().Invalidate(); };
     s.logUsage = [this](const char* context, const char* action) { LogUsage(context, action); };
     fPatternEditor.SetOptionsServices(s);
+    fPatternEditor.SetSwatchSelector([this](LMPatternHandle pattern) {
+        if (SelectPatternSwatch(pattern)) fNewPatternSwatch = pattern;
+    });
     fPatternEditor.CreateOptions();
 }

@@ -253,8 +253,8 @@ LMErr CommitEditGroup(LMArtHandle group, LMPatternHandle pattern, const PatternD
     if (LMErr e = ReadEditSettings(group, defaults, &s)) return e;
 
     // Enough copies to stitch the swatch, built undimmed.
-    const TileSteps steps = ComputeSteps(s, s.fArtBounds);
-    const SwatchSpan span = TilesInSwatch(s.fTileType, s.fBrickOffset, steps.sx, steps.sy);
+    const SwatchLayout layout = LayOutSwatch(s);
+    const SwatchSpan& span = layout.span;
     PreviewRequest request;
     request.committing = true;
     request.minCols = span.cols * 2 + 1;
@@ -264,7 +264,7 @@ LMErr CommitEditGroup(LMArtHandle group, LMPatternHandle pattern, const PatternD
     if (LMErr e = BuildPreview(group, s, request)) return e;
 
     // The swatch art: a boundary rectangle the swatch's size, then the stitched copies cut to it.
-    const LMRect bounds = SwatchBounds(s.fTileRect, span, steps);
+    const LMRect& bounds = layout.bounds;
     LMArtHandle result = nullptr, swatch = nullptr, boundary = nullptr, copies = nullptr;
     if (LMErr e = sPluginGroup->GetPluginArtResultArt(group, &result)) return e;
     if (LMErr e = sArt->NewArt(kLMArtGroupType, nullptr, &swatch)) return e;
@@ -295,6 +295,27 @@ LMErr CommitEditGroup(LMArtHandle group, LMPatternHandle pattern, const PatternD
     // Back to the preview the user sees.
     if (LMErr e2 = BuildPreview(group, s)) return e2;
     return kLMNoErr;
+}
+
+LMErr CommitToNewPattern(LMArtHandle group, const PatternDefaults& defaults, LMPatternHandle* out)
+{
+    if (!group || !out) return kLMBadParameterErr;
+    LMPatternHandle copy = nullptr;
+    if (LMErr e = sPattern->NewPattern(&copy)) return e;
+    if (LMErr e = CommitEditGroup(group, copy, defaults)) return e;
+    *out = copy;
+    return kLMNoErr;
+}
+
+LMErr EditArtIsEmpty(LMArtHandle group, bool* empty)
+{
+    LMDictionaryRef dict = nullptr;
+    LMArtHandle edit = nullptr, backing = nullptr;
+    if (!group || !empty || DictOf(group, &dict)) return kLMBadParameterErr;
+    if (LMErr e = sPluginGroup->GetPluginArtEditArt(group, &edit)) return e;
+    if (LMErr e = Backing(dict, &backing)) return e;
+    LMRect bounds{};
+    return MeasureEditArt(edit, backing, &bounds, empty);
 }
 
 LMErr UnlinkPattern(LMPatternHandle pattern)

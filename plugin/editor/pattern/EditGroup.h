@@ -30,6 +30,12 @@ LMErr ApplyEditSettings(LMArtHandle editGroup, const PatternEditSettings& settin
 // options copied to the pattern's art.
 LMErr CommitEditGroup(LMArtHandle editGroup, LMPatternHandle pattern, const PatternDefaults& defaults);
 
+// A new pattern with the edit group's art, committed into it; the edit stays on its own pattern.
+LMErr CommitToNewPattern(LMArtHandle editGroup, const PatternDefaults& defaults, LMPatternHandle* made);
+
+// Whether the edit holds no art besides its backing tile.
+LMErr EditArtIsEmpty(LMArtHandle editGroup, bool* empty);
+
 // Removes what an edit left in the pattern's art: the marks of being edited.
 LMErr UnlinkPattern(LMPatternHandle pattern);
 

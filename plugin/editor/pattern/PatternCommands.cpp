@@ -154,7 +154,9 @@ LMErr MakePattern(bool saveCopy, LMArtHandle editGroup, const std::string& name,
 {
     return RunChange(kMakePatternTexts, ListChange::Yes, [&] {
         LMPatternHandle pattern = nullptr;
-        Explain(saveCopy ? lm::PatternEditorTable().SaveACopy(editGroup, &pattern) : PatternFromSelection(&pattern));
+        Explain(saveCopy ? lm::CommitToNewPattern(
+                               editGroup, lm::ReadPatternDefaults(lm::PatternEditorState().preferences), &pattern)
+                         : PatternFromSelection(&pattern));
         Explain(lm::sPattern->SetName(pattern, name.c_str()));
         AddPatternSwatch(pattern);
         *made = pattern;

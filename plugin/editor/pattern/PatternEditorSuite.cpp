@@ -1,5 +1,6 @@
 #include "editor/pattern/PatternEditorSuite.h"
 
+#include "editor/pattern/CommitSteps.h"
 #include "editor/pattern/EditGroup.h"
 #include "editor/pattern/PatternKeys.h"
 #include "editor/pattern/PatternOptions.h"
@@ -7,6 +8,7 @@
 #include "editor/pattern/TileGeometry.h"
 #include "lmsdk/LMErrors.h"
 #include "swatches/DocumentSuites.h"
+#include "swatches/suites/UserCalls.h"
 
 #include <algorithm>
 #include <cmath>
@@ -207,24 +209,37 @@ LMErr SetPatternPreview(LMPatternHandle p, const LMPatternPreviewOptions* o)
 LMErr Commit(LMArtHandle art, LMPatternHandle pattern)
 {
     if (!IsOurs(art)) return kLMBadParameterErr;
+    const auto* prefs = PatternEditorState().preferences;
+    LMArtHandle edit = nullptr;
+    if (LMErr e = sPluginGroup->GetPluginArtEditArt(art, &edit)) return e;
+    // Cancel keeps the edit open and the pattern as it was.
+    if (LMErr e = ConfirmExpansion(edit, prefs)) return e;
     if (LMErr e = CommitEditGroup(art, pattern, Defaults())) return e;
     // This edit's dimming is where the next one starts.
     PatternEditSettings s;
     if (LMErr e = ReadEditSettings(art, Defaults(), &s)) return e;
-    if (const auto* prefs = PatternEditorState().preferences)
-        return WriteDimDefaults(prefs, s.fDimCopies != 0, s.fDimPercent);
+    if (prefs)
+        if (LMErr e = WriteDimDefaults(prefs, s.fDimCopies != 0, s.fDimPercent)) return e;
+    LogCommitUsage(s);
     return kLMNoErr;
 }
 
-// A new pattern with the edit group's art, committed into it; the edit stays on its own pattern.
+// Save a Copy of the edit, as the command runs it; an edit with no art to make a pattern of
+// is explained and stopped.
 LMErr SaveACopy(LMArtHandle art, LMPatternHandle* out)
 {
     if (!IsOurs(art) || !out) return kLMBadParameterErr;
-    LMPatternHandle copy = nullptr;
-    if (LMErr e = sPattern->NewPattern(&copy)) return e;
-    if (LMErr e = CommitEditGroup(art, copy, Defaults())) return e;
-    *out = copy;
-    return kLMNoErr;
+    *out = nullptr;
+    bool empty = true;
+    if (LMErr e = EditArtIsEmpty(art, &empty)) return e;
+    if (empty) {
+        if (User.Available())
+            User.ErrorAlert("$$$/Palettor/Str/16420=Can't define a new pattern from the current art.");
+        return kLMUserCanceledErr;
+    }
+    const auto& run = PatternEditorState().saveACopy;
+    if (!run) return kLMCantHappenErr;
+    return run(art, out);
 }
 
 LMErr CopySettingsOp(LMArtHandle from, LMArtHandle to)

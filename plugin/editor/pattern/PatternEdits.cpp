@@ -10,8 +10,8 @@
 namespace swatches {
 namespace {
 
-// The pattern suite's refusal of a name another pattern has.
-constexpr LMErr kPatternNameInUseErr = lmFourCC("NAM2");
+// The host refuses a name another pattern has with "NAM?"; "NAM2" says the same.
+bool NameInUse(LMErr e) { return e == kLMNameInUseErr || e == kLMNameTakenErr; }
 
 }  // namespace
 
@@ -31,7 +31,7 @@ LMErr RenamePattern(LMPatternHandle pattern, const std::string& name)
         const LMErr e = name.empty() || NameLength(name) > kMaxPatternNameLength
                             ? kLMBadParameterErr
                             : lm::sPattern->SetName(pattern, name.c_str());
-        if (e) throw Refusal(e, e == kPatternNameInUseErr ? kNameInUseText : kInvalidNameText);
+        if (e) throw Refusal(e, NameInUse(e) ? kNameInUseText : kInvalidNameText);
     });
 }
 

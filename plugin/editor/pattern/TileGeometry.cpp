@@ -185,6 +185,17 @@ LMRect SwatchBounds(const LMRect& tile, const SwatchSpan& span, const TileSteps&
     return LMRect{cx - hw, cy + hh, cx + hw, cy - hh};
 }
 
+SwatchLayout LayOutSwatch(const PatternEditSettings& s)
+{
+    SwatchLayout out;
+    const LMRect& tile = s.fTileRect;
+    out.span = TilesInSwatch(s.fTileType, s.fBrickOffset, std::fabs(tile.right - tile.left),
+                             std::fabs(tile.top - tile.bottom));
+    out.steps = ComputeSteps(s, s.fArtBounds);
+    out.bounds = SwatchBounds(tile, out.span, out.steps);
+    return out;
+}
+
 float DimOpacity(double dimPercent) { return std::clamp(1.0f - float(dimPercent) * 0.01f, 0.0f, 1.0f); }
 
 double ClampTileSize(double size)

@@ -78,6 +78,15 @@ SwatchSpan TilesInSwatch(int32_t tileType, double brickOffset, double tileWidth,
 // Centred on the tile; art outside it is not repeated.
 LMRect SwatchBounds(const LMRect& tile, const SwatchSpan& span, const TileSteps& steps);
 
+// The swatch an edit makes: the tiles it spans, counted from the tile's own size, the steps
+// between copies and the bounds. Show Swatch Bounds draws what the commit cuts.
+struct SwatchLayout {
+    SwatchSpan span;
+    TileSteps steps;
+    LMRect bounds{0, 0, 0, 0};
+};
+SwatchLayout LayOutSwatch(const PatternEditSettings& settings);
+
 // Opacity of a dimmed copy.
 float DimOpacity(double dimPercent);
 

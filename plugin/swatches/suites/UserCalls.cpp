@@ -26,6 +26,13 @@ std::optional<bool> UserCalls::TryOKCancelAlert(const char* text, bool okIsDefau
     return ok != 0;
 }
 
+std::optional<bool> UserCalls::TryOKCancelAlertWithDontShow(const char* text, const char* prefKey) const noexcept
+{
+    LMBool ok = 0;
+    if (sUser->OKCancelAlertWithDontShow(text, prefKey, &ok) != kLMNoErr) return std::nullopt;
+    return ok != 0;
+}
+
 bool UserCalls::YesNoAlert(const char* text) const
 {
     LMBool yes = 0;

@@ -19,6 +19,8 @@ struct UserCalls {
     LMErr Beep() const noexcept;
     // True for OK; empty when the alert could not be shown. Never throws.
     std::optional<bool> TryOKCancelAlert(const char* text, bool okIsDefault) const noexcept;
+    // The same with "don't show again" under the preference key.
+    std::optional<bool> TryOKCancelAlertWithDontShow(const char* text, const char* prefKey) const noexcept;
     // True for Yes; raises a failing code as lm::Error.
     bool YesNoAlert(const char* text) const;
 };

@@ -54,7 +54,7 @@ protected:
     void SetUp() override
     {
         Prefs().clear();
-        lm::PatternEditorState() = lm::PatternEditorContext{cls, &kPrefs};
+        lm::PatternEditorState() = lm::PatternEditorContext{cls, &kPrefs, nullptr};
         resources.addFolder(tk::ResourceLibrary::toolkitFolder());
         resources.addFolder(std::string(LUMARCH_SOURCE_DIR) + "/plugin/resources");
         service.setResources(&resources);
@@ -70,6 +70,7 @@ protected:
 
         lm::PatternOptionsServices s;
         s.selectedPattern = [this] { return selected; };
+        s.editPattern = [this](LMPatternHandle p) { edited.push_back(p); };
         s.logUsage = [this](const char* context, const char* action) {
             usage.push_back(std::string(context) + ": " + action);
         };
@@ -133,6 +134,7 @@ protected:
     tk::ResourceLibrary resources;
     LMPatternHandle pattern = nullptr;
     LMPatternHandle selected = nullptr;
+    std::vector<LMPatternHandle> edited;
     std::vector<std::string> usage;
     std::unique_ptr<lm::PatternOptionsDlg> panel;
 };
@@ -209,6 +211,28 @@ TEST_F(PatternOptionsPanel, RenamingAPatternSwatch)
     char name[64] = "";
     ASSERT_EQ(lm::sPattern->GetName(pattern, name, sizeof name), 0);
     EXPECT_STREQ(name, "Spots");
+}
+
+TEST_F(PatternOptionsPanel, DoubleClickOnTheThumbnailEditsTheShownPattern)
+{
+    EXPECT_FALSE(Enabled("SwatchThumbnail")) << "without a pattern there is nothing to edit";
+    Show(pattern);
+    Verb("ui.dblclick", R"({"panel": "PatternOptionsPanel", "id": "SwatchThumbnail"})");
+    EXPECT_EQ(edited, std::vector<LMPatternHandle>{pattern});
+}
+
+TEST_F(PatternOptionsPanel, ANameInUseIsRefusedAsSuch)
+{
+    LMPatternHandle other = nullptr;
+    ASSERT_EQ(lm::sPattern->NewPattern(&other), 0);
+    ASSERT_EQ(lm::sPattern->SetName(other, "Taken"), 0);
+    Show(pattern);
+    m.alerts.take();
+    Type("PatternNameTextEdit", "Taken");
+    const auto alerts = m.alerts.take();
+    ASSERT_EQ(alerts.size(), 1u);
+    EXPECT_EQ(alerts[0].text, "This name already exists. Please enter another name.");
+    EXPECT_EQ(panel->GetCellString("patternNameString"), "Dots") << "the field goes back to the name";
 }
 
 TEST_F(PatternOptionsPanel, TileColorDialogOpensOnTheMatchingPreset)

@@ -269,6 +269,34 @@ TEST(TileGeometry, SwatchBoundsAreCentredOnTheTile)
     EXPECT_DOUBLE_EQ(b.bottom, -100);
 }
 
+// The hex factor shrinks the step once: the span is counted from the tile itself.
+TEST(TileGeometry, SwatchLayoutCountsHexTilesFromTheTileSize)
+{
+    struct Case {
+        const char* name;
+        int32_t type;
+        double width, height;
+        SwatchSpan want;
+        double boundsWidth, boundsHeight;
+    };
+    const Case cases[] = {
+        {"hex row 100 x 250", 3, 100, 250, {2, 3}, 300, 375},
+        {"hex column 250 x 100", 4, 250, 100, {3, 2}, 375, 300},
+        {"grid 30 x 100", 0, 30, 100, {1, 3}, 90, 100},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        PatternEditSettings s = Fixed(c.type, c.width, c.height);
+        s.fTileRect = LMRect{0, c.height, c.width, 0};
+        const SwatchLayout layout = LayOutSwatch(s);
+        EXPECT_EQ(layout.span.rows, c.want.rows);
+        EXPECT_EQ(layout.span.cols, c.want.cols);
+        EXPECT_DOUBLE_EQ(layout.bounds.right - layout.bounds.left, c.boundsWidth);
+        EXPECT_DOUBLE_EQ(layout.bounds.top - layout.bounds.bottom, c.boundsHeight);
+        EXPECT_DOUBLE_EQ((layout.bounds.left + layout.bounds.right) / 2, c.width / 2);
+    }
+}
+
 TEST(TileGeometry, DimmingAndClamps)
 {
     EXPECT_FLOAT_EQ(DimOpacity(30), 0.7f);

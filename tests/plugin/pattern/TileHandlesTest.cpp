@@ -121,6 +121,29 @@ TEST(TileHandles, NewTileFromThePressInAnyDirection)
     EXPECT_EQ((std::array<double, 4>{r.left, r.top, r.right, r.bottom}), (std::array<double, 4>{20, 70, 50, 10}));
 }
 
+TEST(TileHandles, DraggedTilesKeepThePanelsSizeLimits)
+{
+    struct Case {
+        const char* name;
+        LMRect dragged;
+        LMRect want;
+    };
+    const Case cases[] = {
+        {"right edge dragged to 0.5 wide: the left edge stays", {0, 60, 0.5, 0}, {0, 60, 2, 0}},
+        {"left edge dragged close to the right one", {99.5, 60, 100, 0}, {98, 60, 100, 0}},
+        {"bottom edge dragged up to a sliver", {0, 60, 100, 59}, {0, 60, 100, 58}},
+        {"moved and tiny: kept about its centre", {40, 31, 41, 30}, {39.5, 31.5, 41.5, 29.5}},
+        {"too wide for the panel", {0, 60, 5000, 0}, {0, 60, 4000, 0}},
+        {"within the limits: as dragged", {10, 50, 30, 20}, {10, 50, 30, 20}},
+    };
+    for (const Case& c : cases) {
+        const LMRect r = LimitTileSize(c.dragged, kTile);
+        EXPECT_EQ((std::array<double, 4>{r.left, r.top, r.right, r.bottom}),
+                  (std::array<double, 4>{c.want.left, c.want.top, c.want.right, c.want.bottom}))
+            << c.name;
+    }
+}
+
 TEST(TileHandles, HitToleranceIsAtLeastSevenPixels)
 {
     EXPECT_EQ(HitTolerancePixels(3), 7);
