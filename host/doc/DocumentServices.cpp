@@ -365,7 +365,9 @@ void registerDocumentServices(Host& host)
     doc::registerPluginGroupSuite(host);
     doc::registerIsolationSuite(host);
     doc::registerDragDropSuite(host);
-    // Every plug-in message is one undo transaction; nested messages join it.
+    // Every plug-in message is one undo transaction; nested messages join it. A message
+    // that answers a failure is taken back whole, as one that throws: a plug-in whose own
+    // roll-back was refused has no other way to leave the document as it found it.
     auto before = host.beforeMessage;
     auto after = host.afterMessage;
     host.beforeMessage = [before](PluginModule& p, const char* caller, const char* selector) {
@@ -373,6 +375,7 @@ void registerDocumentServices(Host& host)
         doc::workspace().model.beginTransaction();
     };
     host.afterMessage = [after](PluginModule& p, const char* caller, const char* selector, LMErr result) {
+        if (result != kLMNoErr) doc::workspace().model.rollback();
         doc::workspace().model.endTransaction();
         if (after) after(p, caller, selector, result);
     };

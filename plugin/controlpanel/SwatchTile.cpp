@@ -4,6 +4,7 @@
 #include "lmsdk/LMCustomColorSuite.h"
 #include "swatches/suites/CustomColorCalls.h"
 #include "toolkit/Skin.h"
+#include "ui/LMUISkins.h"
 
 #include <algorithm>
 #include <cmath>
@@ -11,8 +12,6 @@
 namespace lm::controlpanel {
 
 namespace {
-
-constexpr char kSwatchSkin[] = "Palettor/V5LMSwatchSkin";
 
 tk::Color FromCmyk(const double* v)
 {
@@ -30,7 +29,7 @@ tk::Color Tinted(tk::Color c, double tint)
 
 void Outlines(tk::Drawbot& d, const tk::Rect& r)
 {
-    const tk::Skin& skin = tk::GetSkin(kSwatchSkin);
+    const tk::Skin& skin = tk::GetSkin(lmui::kSwatchSkin);
     d.setBrush(std::nullopt);
     d.setPen(tk::Pen{skin.stroke, 1});
     d.drawRect(r);
