@@ -154,7 +154,8 @@ void show(Windows& windows, const Json& args, Out& out)
 // The user closes the window with its close box: hidden, and its handler hears it closed.
 void close(Windows& windows, const Json& args, Out& out)
 {
-    if (LMErr e = windows.close(windowOf(windows, args).identifier)) throw ScriptError("the window could not close: " + std::to_string(e));
+    if (LMErr e = windows.close(windowOf(windows, args).identifier))
+        throw ScriptError("the window could not close: " + std::to_string(e));
     outcome(out, {});
 }
 
@@ -353,11 +354,23 @@ void dialogAnswer(Windows& windows, const Json& args, Out& out)
 }
 
 using UiVerb = void (*)(Windows&, const Json&, Out&);
-constexpr std::pair<const char*, UiVerb> kUiVerbs[] = {
-    {"ui.panels", panels},        {"ui.tree", tree}, {"ui.svg", svg},       {"ui.show", show}, {"ui.close", close},
-    {"ui.click", click},          {"ui.set", set},   {"ui.type", type},     {"ui.hover", hover},
-    {"ui.focus", focus},          {"ui.key", key},   {"ui.menu", menu},     {"ui.select", select},
-    {"ui.dblclick", doubleClick}, {"ui.drag", drag}, {"ui.rename", rename}, {"dialog.answer", dialogAnswer}};
+constexpr std::pair<const char*, UiVerb> kUiVerbs[] = {{"ui.panels", panels},
+                                                       {"ui.tree", tree},
+                                                       {"ui.svg", svg},
+                                                       {"ui.show", show},
+                                                       {"ui.close", close},
+                                                       {"ui.click", click},
+                                                       {"ui.set", set},
+                                                       {"ui.type", type},
+                                                       {"ui.hover", hover},
+                                                       {"ui.focus", focus},
+                                                       {"ui.key", key},
+                                                       {"ui.menu", menu},
+                                                       {"ui.select", select},
+                                                       {"ui.dblclick", doubleClick},
+                                                       {"ui.drag", drag},
+                                                       {"ui.rename", rename},
+                                                       {"dialog.answer", dialogAnswer}};
 
 }  // namespace
 
