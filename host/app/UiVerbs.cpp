@@ -354,23 +354,12 @@ void dialogAnswer(Windows& windows, const Json& args, Out& out)
 }
 
 using UiVerb = void (*)(Windows&, const Json&, Out&);
-constexpr std::pair<const char*, UiVerb> kUiVerbs[] = {{"ui.panels", panels},
-                                                       {"ui.tree", tree},
-                                                       {"ui.svg", svg},
-                                                       {"ui.show", show},
-                                                       {"ui.close", close},
-                                                       {"ui.click", click},
-                                                       {"ui.set", set},
-                                                       {"ui.type", type},
-                                                       {"ui.hover", hover},
-                                                       {"ui.focus", focus},
-                                                       {"ui.key", key},
-                                                       {"ui.menu", menu},
-                                                       {"ui.select", select},
-                                                       {"ui.dblclick", doubleClick},
-                                                       {"ui.drag", drag},
-                                                       {"ui.rename", rename},
-                                                       {"dialog.answer", dialogAnswer}};
+constexpr std::pair<const char*, UiVerb> kUiVerbs[] = {
+    {"ui.panels", panels},        {"ui.tree", tree}, {"ui.svg", svg},       {"ui.show", show},
+    {"ui.click", click},          {"ui.set", set},   {"ui.type", type},     {"ui.hover", hover},
+    {"ui.focus", focus},          {"ui.key", key},   {"ui.menu", menu},     {"ui.select", select},
+    {"ui.dblclick", doubleClick}, {"ui.drag", drag}, {"ui.rename", rename}, {"dialog.answer", dialogAnswer},
+    {"ui.close", close}};
 
 }  // namespace
 
