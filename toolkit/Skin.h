@@ -4,6 +4,7 @@
 #include <map>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "toolkit/Value.h"
 
@@ -18,9 +19,12 @@ struct Skin {
     double radius = 2;
 };
 
-// Skins by name; "Palettor/V5LMSwatchSkin" and "Palettor/V5TintaraProgressBarSkin" exist from the start.
+// Skins by name, registered by whoever draws with them (a plug-in while it is loaded).
 void RegisterSkin(std::string name, Skin skin);
+void UnregisterSkin(std::string_view name);
 bool HasSkin(std::string_view name);
+// The registered names, in order.
+std::vector<std::string> SkinNames();
 // The default look for an unknown or empty name.
 const Skin& GetSkin(std::string_view name);
 

@@ -6,11 +6,13 @@
 #include "lmsdk/LMActionManagerSuite.h"
 #include "lmsdk/LMNotifierTypes.h"
 #include "services/HostServices.h"
+#include "toolkit/Skin.h"
 
 #include <rapidjson/stringbuffer.h>
 #include <rapidjson/writer.h>
 
 #include <map>
+#include <optional>
 
 namespace lumarch::app {
 namespace {
@@ -223,13 +225,19 @@ void actionPlay(const rapidjson::Value& args, ScriptContext&, rapidjson::Documen
     out.AddMember("result", resultCodeJson(code, out.GetAllocator()), out.GetAllocator());
 }
 
-void dumpMenus(const rapidjson::Value&, ScriptContext&, rapidjson::Document& out)
+void dumpMenus(const rapidjson::Value& args, ScriptContext&, rapidjson::Document& out)
 {
     auto& a = out.GetAllocator();
     auto& menus = services().menus;
+    // With "item", that item alone.
+    std::optional<std::string> only;
+    if (args.IsObject() && args.HasMember("item")) {
+        if (!args["item"].IsString()) throw ScriptError("\"item\" must be a menu item's name");
+        only = args["item"].GetString();
+    }
     rapidjson::Value rows(rapidjson::kArrayType), groups(rapidjson::kArrayType);
     for (auto& item : menus.items()) {
-        if (item.removed) continue;
+        if (item.removed || (only && item.name != only)) continue;
         rapidjson::Value row(rapidjson::kObjectType);
         row.AddMember("name", nameOrNull(item.name, a), a);
         row.AddMember("group", text(item.group, a), a);
@@ -246,6 +254,11 @@ void dumpMenus(const rapidjson::Value&, ScriptContext&, rapidjson::Document& out
             row.AddMember("automatic", automatic, a);
         }
         rows.PushBack(row, a);
+    }
+    if (only) {
+        if (rows.Empty()) throw ScriptError("no menu item '" + *only + "'");
+        out.AddMember("menus", rows, a);
+        return;
     }
     for (auto& g : menus.groups()) {
         if (!g.parent) continue;
@@ -406,6 +419,15 @@ void dumpTransient(const rapidjson::Value&, ScriptContext&, rapidjson::Document&
     out.AddMember("count", t.count, a);
 }
 
+// The named skins registered with the toolkit, which plug-ins register while they are loaded.
+void dumpSkins(const rapidjson::Value&, ScriptContext&, rapidjson::Document& out)
+{
+    auto& a = out.GetAllocator();
+    rapidjson::Value names(rapidjson::kArrayType);
+    for (const auto& name : tk::SkinNames()) names.PushBack(text(name, a), a);
+    out.AddMember("skins", names, a);
+}
+
 }  // namespace
 
 void addServiceVerbs(ScriptEngine& engine)
@@ -426,6 +448,7 @@ void addServiceVerbs(ScriptEngine& engine)
     engine.addDump("formats", dumpFormats);
     engine.addDump("services", dumpServices);
     engine.addDump("transient", dumpTransient);
+    engine.addDump("skins", dumpSkins);
 }
 
 }  // namespace lumarch::app

@@ -151,6 +151,14 @@ void show(Windows& windows, const Json& args, Out& out)
     outcome(out, {});
 }
 
+// The user closes the window with its close box: hidden, and its handler hears it closed.
+void close(Windows& windows, const Json& args, Out& out)
+{
+    if (LMErr e = windows.close(windowOf(windows, args).identifier))
+        throw ScriptError("the window could not close: " + std::to_string(e));
+    outcome(out, {});
+}
+
 void click(Windows& windows, const Json& args, Out& out)
 {
     auto id = text(args, "id");
@@ -350,7 +358,8 @@ constexpr std::pair<const char*, UiVerb> kUiVerbs[] = {
     {"ui.panels", panels},        {"ui.tree", tree}, {"ui.svg", svg},       {"ui.show", show},
     {"ui.click", click},          {"ui.set", set},   {"ui.type", type},     {"ui.hover", hover},
     {"ui.focus", focus},          {"ui.key", key},   {"ui.menu", menu},     {"ui.select", select},
-    {"ui.dblclick", doubleClick}, {"ui.drag", drag}, {"ui.rename", rename}, {"dialog.answer", dialogAnswer}};
+    {"ui.dblclick", doubleClick}, {"ui.drag", drag}, {"ui.rename", rename}, {"dialog.answer", dialogAnswer},
+    {"ui.close", close}};
 
 }  // namespace
 

@@ -9,6 +9,7 @@
 #include "doc/Services.h"
 #include "kernel/HandOut.h"
 
+#include "lmsdk/LMCallers.h"
 #include "lmsdk/LMColorConversionSuite.h"
 #include "lmsdk/LMDocumentSuite.h"
 #include "lmsdk/LMUndoSuite.h"
@@ -16,6 +17,7 @@
 #include "lmsdk/LMUserSuite.h"
 
 #include <algorithm>
+#include <cstring>
 
 namespace lumarch::doc {
 namespace {
@@ -348,6 +350,18 @@ void registerDocumentSuite(host::Host& host)
 
 namespace lumarch::host {
 
+namespace {
+
+// Most messages answer with a result code; a purge and a plug-in group's notice of an edit
+// answer with a reply of their own ("pFls", "RFSE", "AFTR"), which is no failure.
+bool answersFailure(const char* caller, const char* selector, LMErr answer)
+{
+    if (answer == kLMNoErr || std::strcmp(caller, kLMCacheCaller) == 0) return false;
+    return std::strcmp(caller, kLMPluginGroupCaller) != 0 || std::strcmp(selector, kLMNotifyEditsSelector) != 0;
+}
+
+}  // namespace
+
 void registerDocumentServices(Host& host)
 {
     host.attach<doc::Workspace>();
@@ -365,7 +379,9 @@ void registerDocumentServices(Host& host)
     doc::registerPluginGroupSuite(host);
     doc::registerIsolationSuite(host);
     doc::registerDragDropSuite(host);
-    // Every plug-in message is one undo transaction; nested messages join it.
+    // Every plug-in message is one undo transaction; nested messages join it. A message
+    // that answers a failure is taken back whole, as one that throws: a plug-in whose own
+    // roll-back was refused has no other way to leave the document as it found it.
     auto before = host.beforeMessage;
     auto after = host.afterMessage;
     host.beforeMessage = [before](PluginModule& p, const char* caller, const char* selector) {
@@ -373,6 +389,7 @@ void registerDocumentServices(Host& host)
         doc::workspace().model.beginTransaction();
     };
     host.afterMessage = [after](PluginModule& p, const char* caller, const char* selector, LMErr result) {
+        if (answersFailure(caller, selector, result)) doc::workspace().model.rollback();
         doc::workspace().model.endTransaction();
         if (after) after(p, caller, selector, result);
     };

@@ -37,13 +37,20 @@ int onProgress(void* user, curl_off_t, curl_off_t, curl_off_t, curl_off_t)
     return static_cast<Transfer*>(user)->cancel->load() ? 1 : 0;
 }
 
+// Only a declared JSON media type ("application/json", or a "+json" suffix), parameters
+// such as the charset aside; an answer that does not say what it is is not taken on trust.
 bool isJsonType(const char* type)
 {
-    // No type at all is taken on trust; a declared type must say JSON.
-    if (!type) return true;
+    if (!type) return false;
     std::string t(type);
+    t = t.substr(0, t.find(';'));
     std::transform(t.begin(), t.end(), t.begin(), [](unsigned char c) { return char(std::tolower(c)); });
-    return t.find("json") != std::string::npos;
+    const auto first = t.find_first_not_of(" \t");
+    const auto last = t.find_last_not_of(" \t");
+    t = first == std::string::npos ? std::string() : t.substr(first, last - first + 1);
+    const std::string suffix = "+json";
+    return t == "application/json" ||
+           (t.size() > suffix.size() && t.compare(t.size() - suffix.size(), suffix.size(), suffix) == 0);
 }
 
 void initialiseOnce()
@@ -104,14 +111,15 @@ DownloadResult downloadThemes(const std::string& url, const DownloadLimits& limi
     default: r.result = kLMThemesNetworkFailure; return r;
     }
     r.error.clear();
-    if (status < 200 || status > 299) {
+    // The list of themes is the body of a 200; any other status, 204 and 206 included, is not.
+    if (status != 200) {
         r.result = kLMThemesHttpStatus;
         r.error = "the server answered " + std::to_string(status);
         return r;
     }
     if (!json) {
         r.result = kLMThemesNotJson;
-        r.error = "the answer is " + typeText + ", not JSON";
+        r.error = typeText.empty() ? "the answer has no content type" : "the answer is " + typeText + ", not JSON";
         return r;
     }
     r.body = std::move(t.body);

@@ -5,6 +5,7 @@
 #include "swatches/suites/CustomColorCalls.h"
 #include "swatches/suites/NamingCalls.h"
 #include "toolkit/Skin.h"
+#include "ui/LMUISkins.h"
 
 #include <algorithm>
 #include <cmath>
@@ -12,8 +13,6 @@
 namespace lm::controlpanel {
 
 namespace {
-
-constexpr char kSwatchSkin[] = "Palettor/V5LMSwatchSkin";
 
 tk::Color FromCmyk(const double* v)
 {
@@ -39,7 +38,7 @@ std::optional<tk::Color> LabOnScreen(const double* lab)
 
 void Outlines(tk::Drawbot& d, const tk::Rect& r)
 {
-    const tk::Skin& skin = tk::GetSkin(kSwatchSkin);
+    const tk::Skin& skin = tk::GetSkin(lmui::kSwatchSkin);
     d.setBrush(std::nullopt);
     d.setPen(tk::Pen{skin.stroke, 1});
     d.drawRect(r);

@@ -54,7 +54,9 @@ LMErr RunCodedChange(const UndoTexts& texts, ListChange list, const std::functio
     if (result != kLMNoErr) {
         if (refusal.empty()) ReportFailure(result);
         else lm::User.ErrorAlert(refusal.c_str());
-        RollBack();
+        // When the host will not take the changes back, only the message's boundary can:
+        // the failure goes there as the message's answer (or a user event's failure).
+        if (RollBack() != kLMNoErr) throw lm::Error(result);
         return result;
     }
     if (listChanged) BroadcastListChange();
@@ -74,10 +76,7 @@ void BroadcastListChange()
     if (lm::sNotifier) lm::sNotifier->Notify(lm::notifier::kSwatchListChanged, nullptr);
 }
 
-void RollBack()
-{
-    if (lm::Undo.Available()) lm::Undo.UndoChanges();
-}
+LMErr RollBack() { return lm::Undo.Available() ? lm::Undo.UndoChanges() : kLMCantHappenErr; }
 
 void NameStep(const UndoTexts& texts)
 {

@@ -33,7 +33,9 @@ private:
 // and, for a list change, broadcasts it; on failure reports it (ReportFailure, or the
 // Refusal's message) and rolls the message's changes back. A frame opened inside another
 // joins it: the outer frame sets the texts, reports and broadcasts (its own list change or
-// an inner one's), once. Returns the code.
+// an inner one's), once. Returns the code. Throws lm::Error, after the report, only when
+// the host refuses the roll-back: the message's boundary then fails the message, and the
+// host takes back a message that fails.
 LMErr RunChange(const UndoTexts& texts, ListChange list, const std::function<void()>& change);
 
 // The same for a change that answers with a code instead of raising it.
@@ -47,8 +49,8 @@ void NameStep(const UndoTexts& texts);
 // a frame (an edit of a pattern ending).
 void BroadcastListChange();
 
-// Takes back what the message changed so far.
-void RollBack();
+// Takes back what the message changed so far; the host's answer. Never throws.
+LMErr RollBack();
 
 // The failure alert, for a change that failed before it could start: nothing for the user's
 // stop, else the unknown-error alert. Returns `code`.

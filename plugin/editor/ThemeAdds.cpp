@@ -24,11 +24,16 @@ void AddSwatch(LMSwatchGroupHandle group, const LMColor& color)
     if (auto name = DefaultColorName(color)) lm::Check(lm::SwatchListChanges.TrySetSwatchName(swatch, *name));
 }
 
+// No document is nothing to add to; a host that cannot tell is a failure the user hears of.
 LMErr FrontDocumentReady(bool groups)
 {
     if ((groups && !lm::SwatchGroup.Available()) || !lm::SwatchList.Available() || !lm::Document.Available())
-        return kLMCantHappenErr;
-    return lm::Document.FindDocument() ? kLMNoErr : kLMNoDocumentErr;
+        return ReportFailure(kLMCantHappenErr);
+    try {
+        return lm::Document.GetDocument() ? kLMNoErr : kLMNoDocumentErr;
+    } catch (const lm::Error& e) {
+        return e.code() == kLMNoDocumentErr ? e.code() : ReportFailure(e.code());
+    }
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include "libraries/panels/SwatchesLibraryDialog.h"
 #include "lmsdk/LMErrors.h"
 
+#include <exception>
 #include <vector>
 
 namespace lm {
@@ -76,6 +77,17 @@ bool LibraryCatalogue::ToggleLibraryOfItem(LMMenuItemHandle item)
     }
     CLMLibrary* entry = catalogue_.ByMenuItem(item);
     if (!entry || entry->isFolder()) return false;
+    // The item toggles the library's panel as Window > Swatches toggles the Swatches panel.
+    if (SwatchesLibraryDialog* panel = panels_ ? panels_->PanelOf(*entry) : nullptr) {
+        try {
+            if (panel->IsShown()) {
+                panel->Hide();
+                return true;
+            }
+        } catch (const std::exception&) {
+            // Without the window service the panel cannot be hidden; opening shows what it can.
+        }
+    }
     OpenLibrary(*entry);
     return true;
 }

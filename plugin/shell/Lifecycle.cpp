@@ -19,6 +19,7 @@
 #include "themes/panel/TintaraColorThemePanel.h"
 #include "ui/LMUIContext.h"
 #include "ui/LMUIResources.h"
+#include "ui/LMUISkins.h"
 
 #include <array>
 
@@ -447,6 +448,7 @@ LMErr PalettorPlugin::Shutdown(LMMessage*)
     // Start-up's use is the last one: notifications and menu updates give theirs back as they end.
     ReleaseSuiteSet(sBasic, RequiredSuites(), fSuiteUseCount);
     SetToolkitContext(false);
+    UnregisterSkins();
     ReleaseOptionalSet(sBasic, OptionalSuites());
     return kLMNoErr;
 }
@@ -455,6 +457,7 @@ LMErr PalettorPlugin::Shutdown(LMMessage*)
 // services, so the suites may go while unloaded.
 LMErr PalettorPlugin::Unload(LMMessage*)
 {
+    UnregisterSkins();
     gPlugin = nullptr;
     if (sActionManager) {
         sBasic->ReleaseSuite(kLMActionManagerSuite, kLMActionManagerSuiteVersion);
@@ -473,5 +476,21 @@ LMErr PalettorPlugin::Reload(LMMessage*)
         sActionManager = static_cast<const LMActionManagerSuite*>(table);
     AcquireOptionalSet(sBasic, OptionalSuites());
     SetToolkitContext(true);
+    RegisterSkins();
     return kLMNoErr;
+}
+
+void PalettorPlugin::RegisterSkins()
+{
+    if (fSkinsRegistered) return;
+    lmui::RegisterSkins();
+    fSkinsRegistered = true;
+}
+
+// The toolkit outlives the module: nothing may draw with the plug-in's skins once it is gone.
+void PalettorPlugin::UnregisterSkins()
+{
+    if (!fSkinsRegistered) return;
+    lmui::UnregisterSkins();
+    fSkinsRegistered = false;
 }

@@ -61,7 +61,8 @@ LMErr PalettorPlugin::MenuCommand(LMMenuItemHandle item)
             LogUsage(kPatternMenu, "Edit Pattern Selected");
             LogUsage("Enter", "Edit Pattern in Object Pattern Menu");
         }
-        if (InPatternEditingMode()) fPatternEditor.ShowOptions(!optionsShown);
+        // Show Options shows; only Window > Pattern Options hides the panel.
+        if (InPatternEditingMode()) fPatternEditor.ShowOptions(true);
         else if (LMPatternHandle pattern = SelectedPatternSwatch()) fPatternEditor.EditPattern(pattern);
     } else if (item == fPatternOptionsItem) {
         LogUsage(kPatternMenu, optionsShown ? "Pattern Options Panel Deselected" : "Pattern Options Panel Selected");
@@ -80,7 +81,8 @@ LMErr PalettorPlugin::MenuUpdate(LMMenuItemHandle item)
     RequiredSuitesUse use(fSuiteUseCount);
     if (use.result()) return use.result();
     if (item && item == fColorThemesItem) {
-        sMenu->Check(item, fRunning && fRunning->colorThemes);
+        // The window's own state: the panel may exist hidden, or be closed by the user.
+        sMenu->Check(item, fRunning && fRunning->colorThemes && fRunning->colorThemes->IsShown());
     } else if (item && item == fSwatchesItem) {
         bool shown = false;
         try {

@@ -140,6 +140,7 @@ LMErr PalettorPlugin::Notify(LMMessage* message)
     } else if (isAny({kDocumentChanged, kDocumentClosed, kSwatchListChanged})) {
         DocumentReaction(type);
     } else if (Is(type, kApplicationStarted)) {
+        RegisterSkins();
         OnApplicationStarted(message);
     } else if (Is(type, kReplaceColor)) {
         if (auto* pairs = static_cast<const LMReplaceColorPairs*>(data))

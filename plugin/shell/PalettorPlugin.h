@@ -84,6 +84,9 @@ private:
     panel::SwatchesDockedPanel* SwatchesPanel() const { return fRunning ? fRunning->swatches.get() : nullptr; }
     // Gives the panel base layer the window suite, the plug-in and its resources, or takes them away.
     void SetToolkitContext(bool on);
+    // The plug-in's UI skins, registered once per load.
+    void RegisterSkins();
+    void UnregisterSkins();
     // What the Swatches panel asks of the plug-in object, or nothing.
     void SetPanelServices(bool on);
     void AddControlGroups();
@@ -119,6 +122,8 @@ private:
     LMMenuItemHandle fEditPatternItem = nullptr;
     LMMenuItemHandle fTileColorItem = nullptr;
     bool fLibraryMenusReady = false;
+    // The UI skins are registered, once per load.
+    bool fSkinsRegistered = false;
     int32_t fLibraryCountAtRebuild = 0;
 
     // Host registrations that last as long as the plug-in: the host has no way to take

@@ -5,6 +5,7 @@
 #include "doc/DocumentServices.h"
 #include "lmsdk/LMArtSuite.h"
 #include "lmsdk/LMCallers.h"
+#include "lmsdk/LMErrors.h"
 #include "lmsdk/LMNotifierSuite.h"
 #include "lmsdk/LMUndoSuite.h"
 #include "services/HostServices.h"
@@ -29,7 +30,9 @@ LMErr listener(const char* caller, const char* selector, LMMessage* message)
     // A plug-in command that selects every object, as a plug-in's own command would.
     // A command that fails after selecting has the host roll its changes back.
     bool rollsBack = std::strcmp(selector, "Select All Then Fail") == 0;
-    if (std::strcmp(selector, "Select All") == 0 || rollsBack) {
+    // One that answers a failure without rolling back is taken back by the host.
+    bool answersFailure = std::strcmp(selector, "Select All Then Answer Failure") == 0;
+    if (std::strcmp(selector, "Select All") == 0 || rollsBack || answersFailure) {
         const void* art = nullptr;
         message->basic->AcquireSuite(kLMArtSuite, kLMArtSuiteVersion, &art);
         static_cast<const LMArtSuite*>(art)->SelectAllArt(true);
@@ -41,7 +44,7 @@ LMErr listener(const char* caller, const char* selector, LMMessage* message)
         static_cast<const LMUndoSuite*>(undo)->UndoChanges();
         message->basic->ReleaseSuite(kLMUndoSuite, kLMUndoSuiteVersion);
     }
-    return 0;
+    return answersFailure ? kLMCantHappenErr : 0;
 }
 
 const char* const kTypes[] = {"LM Document New Notifier",          "LM Document Opened Notifier",
@@ -117,6 +120,8 @@ TEST_F(ModelNotifications, APluginsSelectionChangeIsAnnouncedOnceItsMessageEnds)
     gHeard.clear();
     EXPECT_EQ(host.send(*plugin, "Test Caller", "Select All Then Fail"), 0);
     EXPECT_TRUE(gHeard.empty()) << "a message rolled back whole changed nothing";
+    EXPECT_EQ(host.send(*plugin, "Test Caller", "Select All Then Answer Failure"), kLMCantHappenErr);
+    EXPECT_TRUE(gHeard.empty()) << "a message that answers a failure is taken back whole";
     EXPECT_EQ(host.send(*plugin, "Test Caller", "Select All"), 0);
     EXPECT_EQ(gHeard, (Heard{"LM Art Selection Changed Notifier"}));
     gHeard.clear();

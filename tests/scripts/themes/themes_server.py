@@ -5,6 +5,8 @@ It picks a free port, writes it to --port-file once it listens, and serves:
   /themes/NAME          fixtures/NAME.json as application/json
   /slow/MS/NAME         the same after MS milliseconds
   /status/CODE          that status with a small JSON body
+  /status/CODE/NAME     that status with fixtures/NAME.json as application/json
+  /untyped/NAME         fixtures/NAME.json with no Content-Type at all
   /html                 a page that is not JSON (text/html)
   /big/BYTES            a JSON-typed body of that many bytes
   /hang                 accepts and never answers
@@ -28,7 +30,8 @@ class Handler(http.server.BaseHTTPRequestHandler):
 
     def answer(self, status, body, kind="application/json"):
         self.send_response(status)
-        self.send_header("Content-Type", kind)
+        if kind is not None:
+            self.send_header("Content-Type", kind)
         self.send_header("Content-Length", str(len(body)))
         self.end_headers()
         self.wfile.write(body)
@@ -56,6 +59,12 @@ class Handler(http.server.BaseHTTPRequestHandler):
                 return self.answer(200 if body is not None else 404, body or b"{}")
             if len(parts) == 2 and parts[0] == "status":
                 return self.answer(int(parts[1]), b'{"error": "as asked"}')
+            if len(parts) == 3 and parts[0] == "status":
+                body = self.fixture(parts[2])
+                return self.answer(int(parts[1]), body or b"{}")
+            if len(parts) == 2 and parts[0] == "untyped":
+                body = self.fixture(parts[1])
+                return self.answer(200 if body is not None else 404, body or b"{}", None)
             if parts == ["html"]:
                 return self.answer(200, b"<html><body>Sign in</body></html>", "text/html")
             if len(parts) == 2 and parts[0] == "big":
