@@ -94,13 +94,17 @@ void fail(const rapidjson::Value& args, ScriptContext& ctx, rapidjson::Document&
         ctx.host.blocks().setFailing(v->GetBool());
         return;
     }
+    if (member(args, "count")) {
+        host::Host::instance().faults().startCounting();
+        return;
+    }
     if (member(args, "clear")) {
         ctx.host.suites().clearFaults();
         ctx.host.blocks().setFailing(false);
         host::Host::instance().faults().clear();
         return;
     }
-    throw ScriptError("fail needs \"op\", \"suite\", \"allocator\" or \"clear\"");
+    throw ScriptError("fail needs \"op\", \"suite\", \"allocator\", \"count\" or \"clear\"");
 }
 
 void suite(const rapidjson::Value& args, ScriptContext& ctx, rapidjson::Document&)
@@ -131,6 +135,25 @@ void dumpSuites(const rapidjson::Value&, ScriptContext& ctx, rapidjson::Document
     out.AddMember("published", published, a);
 }
 
+// The operations called since `fail {"count": true}`, and whether each armed fault has fired.
+void dumpOperations(const rapidjson::Value&, ScriptContext&, rapidjson::Document& out)
+{
+    auto& a = out.GetAllocator();
+    const auto& faults = host::Host::instance().faults();
+    rapidjson::Value counts(rapidjson::kObjectType), armed(rapidjson::kArrayType);
+    for (const auto& [op, n] : faults.counts())
+        counts.AddMember(rapidjson::Value(op.c_str(), a), rapidjson::Value(n), a);
+    for (const auto& f : faults.faults()) {
+        rapidjson::Value row(rapidjson::kObjectType);
+        row.AddMember("op", rapidjson::Value(f.op.c_str(), a), a);
+        row.AddMember("nth", f.nth, a);
+        row.AddMember("fired", f.fired(), a);
+        armed.PushBack(row, a);
+    }
+    out.AddMember("calls", counts, a);
+    out.AddMember("faults", armed, a);
+}
+
 }  // namespace
 
 void addKernelVerbs(ScriptEngine& engine)
@@ -139,6 +162,7 @@ void addKernelVerbs(ScriptEngine& engine)
     engine.addVerb("fail", fail);
     engine.addVerb("suite", suite);
     engine.addDump("suites", dumpSuites);
+    engine.addDump("operations", dumpOperations);
 }
 
 }  // namespace lumarch::app

@@ -6,6 +6,7 @@ namespace lumarch::host {
 
 LMErr OperationFaults::check(const char* op)
 {
+    if (counting_) ++counts_[op];
     for (auto& f : faults_)
         if (f.op == op && ++f.seen == f.nth) return f.code;
     return 0;

@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cstddef>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -20,14 +21,27 @@ public:
     // Counts a call of `op`; its injected code, or 0.
     LMErr check(const char* op);
 
-private:
+    // Every call of every operation from now on is counted, so a test can fail each one in turn.
+    void startCounting()
+    {
+        counts_.clear();
+        counting_ = true;
+    }
+    const std::map<std::string, int>& counts() const { return counts_; }
+
     struct Fault {
         std::string op;
         int nth = 0;
         LMErr code = 0;
         int seen = 0;
+        bool fired() const { return seen >= nth; }
     };
+    const std::vector<Fault>& faults() const { return faults_; }
+
+private:
     std::vector<Fault> faults_;
+    std::map<std::string, int> counts_;
+    bool counting_ = false;
 };
 
 // An operation's name as a template argument, so one entry template can serve the
