@@ -136,13 +136,14 @@ void dumpSuites(const rapidjson::Value&, ScriptContext& ctx, rapidjson::Document
 }
 
 // The operations called since `fail {"count": true}`, and whether each armed fault has fired.
-void dumpOperations(const rapidjson::Value&, ScriptContext&, rapidjson::Document& out)
+void dumpOperations(const rapidjson::Value& args, ScriptContext&, rapidjson::Document& out)
 {
     auto& a = out.GetAllocator();
     const auto& faults = host::Host::instance().faults();
+    const std::string only = member(args, "op") ? requireString(args, "op") : std::string();
     rapidjson::Value counts(rapidjson::kObjectType), armed(rapidjson::kArrayType);
     for (const auto& [op, n] : faults.counts())
-        counts.AddMember(rapidjson::Value(op.c_str(), a), rapidjson::Value(n), a);
+        if (only.empty() || op == only) counts.AddMember(rapidjson::Value(op.c_str(), a), rapidjson::Value(n), a);
     for (const auto& f : faults.faults()) {
         rapidjson::Value row(rapidjson::kObjectType);
         row.AddMember("op", rapidjson::Value(f.op.c_str(), a), a);
