@@ -74,8 +74,9 @@ LMErr collectColors(LMColor** colors, int32_t* count)
 
 LMErr disposeColors(LMColor* colors)
 {
-    LM_HOST_OPERATION("CollectColors.DisposeColors");
+    // Given back even when the call reports a failure: the caller cannot give it back again.
     std::free(colors);
+    LM_HOST_OPERATION("CollectColors.DisposeColors");
     return kLMNoErr;
 }
 

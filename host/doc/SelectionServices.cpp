@@ -55,8 +55,9 @@ LMErr getMatchingArt(const LMMatchingArtSpec* specs, int32_t specCount, LMArtHan
 
 LMErr disposeMatchingArt(LMArtHandle* matchList)
 {
-    LM_HOST_OPERATION("ArtSelection.DisposeMatchingArt");
+    // Given back even when the call reports a failure: the caller cannot give it back again.
     if (matchList) host::Host::instance().blocks().free(matchList);
+    LM_HOST_OPERATION("ArtSelection.DisposeMatchingArt");
     return kLMNoErr;
 }
 

@@ -189,8 +189,9 @@ LMErr getArtColors(int32_t options, LMColor** colors, int32_t* count)
 
 LMErr disposeArtColors(LMColor* colors)
 {
-    LM_HOST_OPERATION("PaintStyle.DisposeArtColors");
+    // Given back even when the call reports a failure: the caller cannot give it back again.
     std::free(colors);
+    LM_HOST_OPERATION("PaintStyle.DisposeArtColors");
     return kLMNoErr;
 }
 }  // namespace

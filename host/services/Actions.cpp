@@ -120,8 +120,10 @@ LMErr newParameterBlock(LMActionParamValueRef* block)
 
 LMErr disposeParameterBlock(LMActionParamValueRef block)
 {
+    // Given back even when the call reports a failure: the caller cannot give it back again.
+    const bool known = actions().disposeBlock(block);
     LM_HOST_OPERATION("ActionManager.DisposeParameterBlock");
-    return actions().disposeBlock(block) ? kLMNoErr : kLMBadParameterErr;
+    return known ? kLMNoErr : kLMBadParameterErr;
 }
 
 LMErr put(LMActionParamValueRef block, uint32_t key, ActionManager::Param p)
