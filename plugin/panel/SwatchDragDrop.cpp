@@ -172,25 +172,21 @@ void SwatchDragDrop::AttachButtons(tk::UI_Node* newButton, tk::UI_Node* deleteBu
                                      }});
 }
 
-bool SwatchDragDrop::StartDrag(LMSendDataRef send, bool clipboard)
+std::vector<LMDragSwatchRecord> SelectedRecords(const std::vector<Row>& rows, LMDocumentHandle document,
+                                                const std::function<bool(const Row&)>& carried)
 {
-    const SwatchList& list = *fView.GetList();
-    auto types = OfferedTypes(list);
-    if (types.empty() || !send) return false;
-    fDragged = list.SelectedEntries();
-    fSourceDocument = fHooks.sourceDocument ? fHooks.sourceDocument() : FrontDocument();
-    fRecords.clear();
-    const auto& rows = list.Rows();
+    std::vector<LMDragSwatchRecord> records;
     auto record = [&](const Row& row) {
+        if (carried && !carried(row)) return;
         LMDragSwatchRecord r{};
-        r.document = fSourceDocument;
+        r.document = document;
         r.swatch = row.entry.swatch;
         r.group = row.entry.group;
         r.color = row.color;
         // The record holds a name of at most 63 bytes: a longer one loses whole characters.
         const std::string name = swatches::FirstBytes(row.name, sizeof r.name - 1);
         std::memcpy(r.name, name.c_str(), name.size());
-        fRecords.push_back(r);
+        records.push_back(r);
     };
     for (size_t i = 0; i < rows.size(); ++i) {
         const Row& row = rows[i];
@@ -203,6 +199,17 @@ bool SwatchDragDrop::StartDrag(LMSendDataRef send, bool clipboard)
             record(row);
         }
     }
+    return records;
+}
+
+bool SwatchDragDrop::StartDrag(LMSendDataRef send, bool clipboard)
+{
+    const SwatchList& list = *fView.GetList();
+    auto types = OfferedTypes(list);
+    if (types.empty() || !send) return false;
+    fDragged = list.SelectedEntries();
+    fSourceDocument = fHooks.sourceDocument ? fHooks.sourceDocument() : FrontDocument();
+    fRecords = SelectedRecords(list.Rows(), fSourceDocument);
     if (clipboard) {
         // The clipboard outlives this drag: its data is made now.
         for (uint32_t t : types) {

@@ -31,6 +31,11 @@ std::optional<uint32_t> DragTypeOf(const std::string& flavour);
 // The types offered for the list's selection, in the order they are offered.
 std::vector<uint32_t> OfferedTypes(const SwatchList& list);
 
+// The drag records of the selected rows, as a drag carries them: a selected group brings its
+// swatches, a swatch of a selected group comes once. Rows `carried` refuses are left out.
+std::vector<LMDragSwatchRecord> SelectedRecords(const std::vector<Row>& rows, LMDocumentHandle document,
+                                                const std::function<bool(const Row&)>& carried = {});
+
 // Where a drop puts swatches: a group of the list (0 the main group) and the index in it
 // (-1 the end); `row` is the row under the pointer, or -1.
 struct InsertionPoint {

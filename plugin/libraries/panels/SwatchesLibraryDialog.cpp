@@ -8,8 +8,8 @@
 #include "libraries/CLMLibrary.h"
 #include "libraries/panels/LibraryPanels.h"
 #include "libraries/panels/LibrarySwatches.h"
+#include "panel/SwatchDragDrop.h"
 #include "panel/SwatchRows.h"
-#include "swatches/SwatchNames.h"
 #include "swatches/suites/SwatchGroupCalls.h"
 #include "toolkit/Controls.h"
 #include "toolkit/SelectionView.h"
@@ -20,7 +20,6 @@
 #include <rapidjson/writer.h>
 
 #include <algorithm>
-#include <cstring>
 
 namespace lm {
 
@@ -262,33 +261,10 @@ void SwatchesLibraryDialog::HandleFlyoutItem(int id)
 
 std::vector<LMDragSwatchRecord> SwatchesLibraryDialog::SelectedRecords() const
 {
-    std::vector<LMDragSwatchRecord> records;
-    const auto& rows = GetList()->Rows();
-    auto add = [&](const panel::Row& row) {
-        // None and Registration belong to every document already.
-        if (row.kind == swatches::SwatchKind::None || row.kind == swatches::SwatchKind::Registration) return;
-        LMDragSwatchRecord r{};
-        r.document = library_->document;
-        r.swatch = row.entry.swatch;
-        r.group = row.entry.group;
-        r.color = row.color;
-        const std::string name = swatches::FirstBytes(row.name, sizeof r.name - 1);
-        std::memcpy(r.name, name.c_str(), name.size());
-        records.push_back(r);
-    };
-    // The selected rows as a drag would carry them: a selected group brings its swatches.
-    for (size_t i = 0; i < rows.size(); ++i) {
-        const panel::Row& row = rows[i];
-        if (!row.selected) continue;
-        if (row.isHeader()) {
-            add(row);
-            for (const panel::Row& member : rows)
-                if (member.header == int(i)) add(member);
-        } else if (row.header < 0 || !rows[size_t(row.header)].selected) {
-            add(row);
-        }
-    }
-    return records;
+    // None and Registration belong to every document already.
+    return panel::SelectedRecords(GetList()->Rows(), library_->document, [](const panel::Row& row) {
+        return row.kind != swatches::SwatchKind::None && row.kind != swatches::SwatchKind::Registration;
+    });
 }
 
 void SwatchesLibraryDialog::AddToSwatches()
