@@ -86,7 +86,14 @@ struct HostPreview {
         lumarch::host::registerDocumentServices(host);
         for (auto& slot : lm::DocumentSuites()) host.suites().acquire(slot.name, slot.version, slot.table);
         for (auto& slot : lm::PatternSuites()) host.suites().acquire(slot.name, slot.version, slot.table);
-        lumarch::doc::workspace().model.newDocument("Bench", 1);
+        // The tile alone, as plain art of a document of its own: what the baselines copy and draw.
+        tileDoc = &lumarch::doc::workspace().model.newDocument("Tile", 1);
+        for (const LMRect& r : TileObjects()) {
+            LMArtHandle a = nullptr;
+            lm::sArt->NewArt(kLMArtPathType, nullptr, &a);
+            lm::sArt->SetPathShape(a, kLMRectangleShape, &r);
+        }
+        doc = &lumarch::doc::workspace().model.newDocument("Bench", 1);
         lm::sPluginGroup->AddPluginGroup(nullptr, "Bench Tiles", "", 0, &cls);
         lm::sPluginGroup->NewPluginArt(cls, nullptr, &group);
         lm::sPluginGroup->GetPluginArtEditArt(group, &edit);
@@ -97,6 +104,7 @@ struct HostPreview {
         }
     }
     lumarch::host::Host host;
+    lumarch::doc::Document *tileDoc = nullptr, *doc = nullptr;
     LMPluginGroupHandle cls = nullptr;
     LMArtHandle group = nullptr, edit = nullptr;
 };
@@ -106,6 +114,24 @@ HostPreview& Preview()
     static HostPreview preview;
     return preview;
 }
+
+// Baseline: the tile's 1,000 objects copied once through the host, in one transaction.
+void BM_CopyTileOnceInHost(benchmark::State& state)
+{
+    auto& p = Preview();
+    auto& model = lumarch::doc::workspace().model;
+    LMArtHandle scratch = nullptr;
+    lm::sArt->NewArt(kLMArtGroupType, nullptr, &scratch);
+    for (auto _ : state) {
+        model.beginTransaction();
+        LMArtHandle copy = nullptr;
+        lm::sArt->DuplicateArt(p.edit, scratch, &copy);
+        lm::sArt->DisposeArt(copy);
+        model.endTransaction();
+    }
+    lm::sArt->DisposeArt(scratch);
+}
+BENCHMARK(BM_CopyTileOnceInHost)->Unit(benchmark::kMillisecond);
 
 void BM_BuildPreview7x7InHost(benchmark::State& state)
 {
@@ -120,11 +146,19 @@ void BM_BuildPreview7x7InHost(benchmark::State& state)
 }
 BENCHMARK(BM_BuildPreview7x7InHost)->Unit(benchmark::kMillisecond);
 
+// Baseline: the SVG of a document holding the tile's 1,000 objects alone.
+void BM_TileSvgAlone(benchmark::State& state)
+{
+    auto& p = Preview();
+    for (auto _ : state) benchmark::DoNotOptimize(lumarch::app::documentSvg(*p.tileDoc));
+}
+BENCHMARK(BM_TileSvgAlone)->Unit(benchmark::kMillisecond);
+
 void BM_RedrawPreview7x7Svg(benchmark::State& state)
 {
     auto& p = Preview();
     lm::BuildPreview(p.group, Settings(0));
-    for (auto _ : state) benchmark::DoNotOptimize(lumarch::app::documentSvg(*lumarch::doc::workspace().model.front()));
+    for (auto _ : state) benchmark::DoNotOptimize(lumarch::app::documentSvg(*p.doc));
 }
 BENCHMARK(BM_RedrawPreview7x7Svg)->Unit(benchmark::kMillisecond);
 
