@@ -3,6 +3,7 @@
 #include "app/ModelNotifications.h"
 #include "app/VerbArgs.h"
 
+#include "doc/ArtGeometry.h"
 #include "doc/DocJson.h"
 #include "doc/DocumentServices.h"
 #include "doc/Rules.h"
@@ -270,18 +271,25 @@ void dumpArt(const Value&, ScriptContext&, rapidjson::Document& out)
                            : doc::hasParts(o)               ? "plugin group"
                            : o.type == doc::kPluginGroupArt ? "perspective"
                            : o.type == doc::kChartArt       ? "chart"
+                           : o.type == doc::kRepeatArt      ? "repeat"
                            : o.shape == doc::kRectShape     ? "rect"
                            : o.shape == doc::kEllipseShape  ? "ellipse"
                                                             : "path";
         row.AddMember("kind", rapidjson::StringRef(kind), a);
         double b[4];
         std::copy(o.bounds, o.bounds + 4, b);
+        // A repeat stands where what it shows is drawn.
+        if (o.type == doc::kRepeatArt) doc::artBounds(d.s, o.id, b);
         row.AddMember("bounds", numbersJson(b, 4, a), a);
         row.AddMember("fill", doc::paintToJson(d.s, o.style.fillPaint ? o.style.fill : doc::Paint{}, a), a);
         row.AddMember("stroke", doc::paintToJson(d.s, o.style.strokePaint ? o.style.stroke : doc::Paint{}, a), a);
         row.AddMember("strokeWeight", o.style.strokeWeight, a);
         row.AddMember("selected", (o.attrs & kLMArtIsSelected) != 0, a);
         if (o.opacity != 1) row.AddMember("opacity", o.opacity, a);
+        if (o.type == doc::kRepeatArt) {
+            row.AddMember("of", o.source, a);
+            row.AddMember("matrix", numbersJson(o.matrix, 6, a), a);
+        }
         if (doc::hasParts(o)) {
             row.AddMember("class", jsonString(o.pluginClass, a), a);
             row.AddMember("edit", o.children[0], a);

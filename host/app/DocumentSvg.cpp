@@ -1,5 +1,6 @@
 #include "app/DocumentSvg.h"
 
+#include "doc/ArtGeometry.h"
 #include "doc/DocumentServices.h"
 #include "doc/Isolation.h"
 #include "lmsdk/LMColorConversionSuite.h"
@@ -9,6 +10,7 @@
 #include <cmath>
 #include <cstdio>
 #include <sstream>
+#include <vector>
 
 namespace lumarch::app {
 namespace {
@@ -51,7 +53,8 @@ class Writer {
 public:
     Writer(const doc::DocState& s, double top) : s_(s), top_(top) {}
 
-    void art(Id id, std::ostringstream& out, int depth)
+    // `m` places the art (null: where it is), for a repeat drawn out in full.
+    void art(Id id, std::ostringstream& out, int depth, const double* m = nullptr)
     {
         const Art& a = *s_.find<Art>(id);
         const std::string indent(size_t(depth) * 2, ' ');
@@ -61,20 +64,27 @@ public:
             // The document shows a plug-in group's result; while it is isolated, its edit art on top.
             out << indent << "<g data-art=\"" << id << "\" data-class=\"" << escaped(a.pluginClass) << "\"" << opacity
                 << ">\n";
-            art(a.children[1], out, depth + 1);
-            if (doc::workspace().isolation.art() == id) art(a.children[0], out, depth + 1);
+            art(a.children[1], out, depth + 1, m);
+            if (doc::workspace().isolation.art() == id) art(a.children[0], out, depth + 1, m);
             out << indent << "</g>\n";
+            return;
+        }
+        if (a.type == doc::kRepeatArt) {
+            repeat(a, out, indent, opacity, m);
             return;
         }
         if (a.type == doc::kGroupArt) {
             out << indent << "<g data-art=\"" << id << "\"" << opacity << ">\n";
-            for (Id c : a.children) art(c, out, depth + 1);
+            for (Id c : a.children) art(c, out, depth + 1, m);
             out << indent << "</g>\n";
             return;
         }
         if (a.type != doc::kPathArt || a.shape == doc::kNoShape) return;
-        const double l = std::min(a.bounds[0], a.bounds[2]), r = std::max(a.bounds[0], a.bounds[2]);
-        const double t = std::max(a.bounds[1], a.bounds[3]), b = std::min(a.bounds[1], a.bounds[3]);
+        double placed[4];
+        if (m) doc::mapBounds(m, a.bounds, placed);
+        const double* bounds = m ? placed : a.bounds;
+        const double l = std::min(bounds[0], bounds[2]), r = std::max(bounds[0], bounds[2]);
+        const double t = std::max(bounds[1], bounds[3]), b = std::min(bounds[1], bounds[3]);
         std::string paint = " fill=\"" + (a.style.fillPaint ? rgbOf(s_, a.style.fill) : std::string("none")) + "\"";
         if (a.style.strokePaint && a.style.strokeWeight > 0)
             paint +=
@@ -89,6 +99,20 @@ public:
         out << " data-art=\"" << id << "\"" << paint << opacity << "/>\n";
     }
 
+    // Each source a repeat showed, drawn once as a definition the repeats refer to.
+    void definitions(std::ostringstream& out)
+    {
+        if (used_.empty()) return;
+        out << "  <defs>\n";
+        // Drawing a definition may refer to further sources.
+        for (size_t n = 0; n < used_.size(); ++n) {
+            out << "    <g id=\"" << defId(used_[n]) << "\">\n";
+            for (Id c : s_.children(used_[n])) art(c, out, 3);
+            out << "    </g>\n";
+        }
+        out << "  </defs>\n";
+    }
+
     static std::string number(double v)
     {
         char text[32];
@@ -97,6 +121,29 @@ public:
     }
 
 private:
+    static std::string defId(Id source) { return "art-" + std::to_string(source); }
+
+    // A moved repeat refers to its source's definition; one that scales is drawn out,
+    // so that its strokes keep their weight as a copy's would.
+    void repeat(const Art& a, std::ostringstream& out, const std::string& indent, const std::string& opacity,
+                const double* m)
+    {
+        double through[6];
+        doc::composeMatrix(m ? m : doc::kIdentityMatrix, a.matrix, through);
+        if (!doc::isTranslation(through)) {
+            out << indent << "<g data-art=\"" << a.id << "\"" << opacity << ">\n";
+            for (Id c : s_.children(a.source)) art(c, out, int(indent.size() / 2) + 1, through);
+            out << indent << "</g>\n";
+            return;
+        }
+        if (std::find(used_.begin(), used_.end(), a.source) == used_.end()) used_.push_back(a.source);
+        out << indent << "<use href=\"#" << defId(a.source) << "\" data-art=\"" << a.id << "\"";
+        // The picture's y runs down.
+        if (through[4] != 0 || through[5] != 0)
+            out << " transform=\"translate(" << number(through[4]) << " " << number(-through[5]) << ")\"";
+        out << opacity << "/>\n";
+    }
+
     static std::string escaped(const std::string& text)
     {
         std::string out;
@@ -111,24 +158,23 @@ private:
 
     const doc::DocState& s_;
     double top_;
+    std::vector<Id> used_;  // sources of the repeats drawn, in the order first met
 };
 
-// The extent of every path of the layers, y upwards.
+// The extent of every path of the layers as drawn, y upwards.
 bool extent(const doc::DocState& s, double box[4])
 {
     bool any = false;
     for (auto& layer : s.layers())
-        for (Id id : s.subtree(layer.group)) {
-            const Art& a = *s.find<Art>(id);
-            if (a.type != doc::kPathArt) continue;
-            const double l = std::min(a.bounds[0], a.bounds[2]), r = std::max(a.bounds[0], a.bounds[2]);
-            const double t = std::max(a.bounds[1], a.bounds[3]), b = std::min(a.bounds[1], a.bounds[3]);
+        doc::forEachPlacedPath(s, layer.group, [&](const Art& a, const double bounds[4]) {
+            const double l = std::min(bounds[0], bounds[2]), r = std::max(bounds[0], bounds[2]);
+            const double t = std::max(bounds[1], bounds[3]), b = std::min(bounds[1], bounds[3]);
             const double w = a.style.strokePaint ? a.style.strokeWeight / 2 : 0;
             if (!any) box[0] = l - w, box[1] = t + w, box[2] = r + w, box[3] = b - w;
             box[0] = std::min(box[0], l - w), box[1] = std::max(box[1], t + w);
             box[2] = std::max(box[2], r + w), box[3] = std::min(box[3], b - w);
             any = true;
-        }
+        });
     return any;
 }
 
@@ -164,7 +210,7 @@ std::string documentSvg(const doc::Document& d)
     const View v = viewOf(d);
     const double left = v.left, top = v.top, width = v.width, height = v.height;
     Writer w(d.s, top);
-    std::ostringstream out;
+    std::ostringstream out, body;
     out << "<svg xmlns=\"http://www.w3.org/2000/svg\" viewBox=\"" << Writer::number(left) << " 0 "
         << Writer::number(width) << " " << Writer::number(height) << "\" width=\"" << Writer::number(width)
         << "\" height=\"" << Writer::number(height) << "\">\n";
@@ -174,14 +220,19 @@ std::string documentSvg(const doc::Document& d)
     for (auto& layer : d.s.layers()) {
         for (Id id : d.s.children(layer.group)) {
             // Isolation mode sets back everything but the isolated art.
-            bool back = isolating && id != doc::workspace().isolation.art() &&
-                        d.s.subtree(id).end() ==
-                            std::find(d.s.subtree(id).begin(), d.s.subtree(id).end(), doc::workspace().isolation.art());
-            if (back) out << "  <g opacity=\"0.5\">\n";
-            w.art(id, out, back ? 2 : 1);
-            if (back) out << "  </g>\n";
+            const Id isolated = doc::workspace().isolation.art();
+            bool back = false;
+            if (isolating && id != isolated) {
+                const std::vector<Id> inside = d.s.subtree(id);
+                back = std::find(inside.begin(), inside.end(), isolated) == inside.end();
+            }
+            if (back) body << "  <g opacity=\"0.5\">\n";
+            w.art(id, body, back ? 2 : 1);
+            if (back) body << "  </g>\n";
         }
     }
+    w.definitions(out);
+    out << body.str();
     // Annotations draw on top, in view coordinates.
     if (host::Services::exists()) {
         updateView(d);

@@ -1,4 +1,5 @@
 // The art suite: art objects, their tree, layers and the selection.
+#include "doc/ArtGeometry.h"
 #include "doc/Rules.h"
 #include "doc/Services.h"
 
@@ -89,38 +90,12 @@ LMErr getArtSibling(LMArtHandle art, LMArtHandle* sibling)
     return kLMNoErr;
 }
 
-// A group's bounds are the union of what it holds.
-bool boundsOf(const DocState& s, Id id, double out[4])
-{
-    const Art* a = s.find<Art>(id);
-    if (!a) return false;
-    if (!isContainer(*a)) {
-        std::copy(a->bounds, a->bounds + 4, out);
-        return true;
-    }
-    bool any = false;
-    for (Id c : a->children) {
-        double b[4];
-        if (!boundsOf(s, c, b)) continue;
-        if (!any) {
-            std::copy(b, b + 4, out);
-        } else {
-            // Artboard y grows upwards: the top is the larger.
-            out[0] = std::min(out[0], b[0]), out[1] = std::max(out[1], b[1]);
-            out[2] = std::max(out[2], b[2]), out[3] = std::min(out[3], b[3]);
-        }
-        any = true;
-    }
-    if (!any) std::fill(out, out + 4, 0.0);
-    return true;
-}
-
 LMErr getArtBounds(LMArtHandle art, LMRect* bounds)
 {
     LM_HOST_OPERATION("Art.GetArtBounds");
     return readItem<Art>(art, bounds, [](auto& r) {
         double b[4];
-        boundsOf(r.state(), r->id, b);
+        artBounds(r.state(), r->id, b);
         return LMRect{b[0], b[1], b[2], b[3]};
     });
 }

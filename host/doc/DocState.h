@@ -154,10 +154,14 @@ public:
     void removeArt(Id root);
     // A plug-in group of the class with its empty edit and result groups, on top of `parent`.
     Id addPluginGroup(Id parent, const std::string& pluginClass);
+    // A repeat of a plug-in group's edit art on top of its result art, drawn through
+    // `matrix`; its own record (opacity, dictionary) starts as a copy of the edit art's would.
+    Id addRepeat(Id pluginGroup, const double matrix[6]);
     void setOpacity(Id art, double opacity);
     // An axis-aligned matrix [a b c d tx ty] (b and c 0) applied to every path inside root.
     void transformArt(Id root, const double matrix[6]);
-    // Copies start unselected; returns the copy of root.
+    // Copies start unselected; returns the copy of root. A repeat stays one when its
+    // source is copied too; else its copy is a group holding copies of what it shows.
     Id copyArt(Id root, Id newParent);
     void setShape(Id art, int32_t shape, const double bounds[4]);
     void setAttrs(Id art, int32_t mask, int32_t attrs);
@@ -235,6 +239,9 @@ private:
     template <class T>
     void eraseEntry(uint8_t changes, std::vector<T> DocState::*list, size_t at, T restored);
     void replaceUses(int32_t kind, Id id, const Paint& with);
+    // copyArt with every path of the copy moved by `m` (null: where it is).
+    Id copyMapped(Id root, Id newParent, const double* m);
+    void setRepeatMatrix(Id repeat, const double matrix[6]);
     void removeUsingSwatches(int32_t kind, Id id);
 
     int32_t colorModel_ = 1;  // 1 RGB, 2 CMYK

@@ -1,5 +1,6 @@
 // DocState's art: objects and their trees, layers, graphic styles, pattern
 // brushes, the selection and painting it.
+#include "doc/ArtGeometry.h"
 #include "doc/DocStateEdits.h"
 #include "doc/Rules.h"
 #include "lmsdk/LMArtSuite.h"
@@ -69,6 +70,34 @@ Id DocState::addPluginGroup(Id parent, const std::string& pluginClass)
     return id;
 }
 
+Id DocState::addRepeat(Id pluginGroup, const double matrix[6])
+{
+    const Art& group = art_.at(pluginGroup);
+    assert(hasParts(group) && !checkMatrix(matrix));
+    Art repeat = art_.at(group.children[0]);
+    repeat.id = 0;
+    repeat.type = kRepeatArt;
+    repeat.children.clear();
+    repeat.parent = group.children[1];
+    repeat.source = group.children[0];
+    repeat.attrs &= ~kLMArtIsSelected;
+    // -0 and 0 are one place: keep the one that reads as 0.
+    for (int i = 0; i < 6; ++i) repeat.matrix[i] = matrix[i] + 0.0;
+    return addArt(std::move(repeat));
+}
+
+void DocState::setRepeatMatrix(Id repeat, const double matrix[6])
+{
+    struct Matrix {
+        double m[6];
+    } after{}, before{};
+    for (int i = 0; i < 6; ++i) after.m[i] = matrix[i] + 0.0;
+    std::copy(art_.at(repeat).matrix, art_.at(repeat).matrix + 6, before.m);
+    auto put = [repeat](DocState& s, const Matrix& v) { std::copy(v.m, v.m + 6, s.art_.at(repeat).matrix); };
+    change(
+        kOtherChange, [put, after](DocState& s) { put(s, after); }, [put, before](DocState& s) { put(s, before); });
+}
+
 void DocState::setOpacity(Id art, double opacity)
 {
     assert(opacity >= 0 && opacity <= 1);
@@ -82,18 +111,27 @@ void DocState::setOpacity(Id art, double opacity)
 void DocState::transformArt(Id root, const double m[6])
 {
     assert(m[1] == 0 && m[2] == 0);
-    for (Id id : subtree(root)) {
+    const std::vector<Id> ids = subtree(root);
+    for (Id id : ids) {
         const Art& a = art_.at(id);
+        if (a.type == kRepeatArt) {
+            // A repeat whose source moves along keeps its place beside it; else it moves alone.
+            double r[6];
+            if (std::find(ids.begin(), ids.end(), a.source) != ids.end()) conjugateMatrix(m, a.matrix, r);
+            else composeMatrix(m, a.matrix, r);
+            setRepeatMatrix(id, r);
+            continue;
+        }
         if (a.type != kPathArt) continue;
-        double x0 = m[0] * a.bounds[0] + m[4], x1 = m[0] * a.bounds[2] + m[4];
-        double y0 = m[3] * a.bounds[1] + m[5], y1 = m[3] * a.bounds[3] + m[5];
-        // Artboard bounds keep y upwards: top is the larger.
-        double b[4] = {std::min(x0, x1), std::max(y0, y1), std::max(x0, x1), std::min(y0, y1)};
+        double b[4];
+        mapBounds(m, a.bounds, b);
         setShape(id, a.shape, b);
     }
 }
 
-Id DocState::copyArt(Id root, Id newParent)
+Id DocState::copyArt(Id root, Id newParent) { return copyMapped(root, newParent, nullptr); }
+
+Id DocState::copyMapped(Id root, Id newParent, const double* m)
 {
     std::vector<Id> ids = subtree(root);
     std::unordered_map<Id, Id> renumber;
@@ -105,9 +143,31 @@ Id DocState::copyArt(Id root, Id newParent)
         a.children.clear();
         a.parent = old == root ? newParent : renumber.at(a.parent);
         a.attrs &= ~kLMArtIsSelected;
+        if (m && a.type == kPathArt) mapBounds(m, art_.at(old).bounds, a.bounds);
+        // What a repeat whose source stays behind shows, copied into the group it becomes.
+        Id shown = 0;
+        double through[6];
+        if (a.type == kRepeatArt) {
+            if (auto it = renumber.find(a.source); it != renumber.end()) {
+                a.source = it->second;
+                if (m) conjugateMatrix(m, art_.at(old).matrix, a.matrix);
+            } else {
+                shown = a.source;
+                if (m) composeMatrix(m, a.matrix, through);
+                else std::copy(a.matrix, a.matrix + 6, through);
+                a.type = kGroupArt;
+                a.source = 0;
+                std::copy(kIdentityMatrix, kIdentityMatrix + 6, a.matrix);
+            }
+        }
         Id made = addArt(std::move(a));
         renumber[old] = made;
         if (!top) top = made;
+        if (shown) {
+            const bool inPlace = isTranslation(through) && through[4] == 0 && through[5] == 0;
+            const std::vector<Id> inside = art_.at(shown).children;
+            for (Id c : inside) copyMapped(c, made, inPlace ? nullptr : through);
+        }
     }
     return top;
 }

@@ -42,6 +42,13 @@ bool DocState::checkInvariants() const
             ok = ok && a.children.size() == 2;
             for (Id c : a.children) ok = ok && art_.at(c).type == kGroupArt;
         }
+        // A repeat shows the edit art of the plug-in group whose result art holds it.
+        if (a.type == kRepeatArt) {
+            const Art* result = a.parent ? find<Art>(a.parent) : nullptr;
+            const Art* holder = result && result->parent ? find<Art>(result->parent) : nullptr;
+            ok = ok && !checkMatrix(a.matrix) && holder && hasParts(*holder) && holder->children.size() == 2 &&
+                 holder->children[1] == a.parent && holder->children[0] == a.source;
+        }
         ok = ok && a.opacity >= 0 && a.opacity <= 1;
         for (Id c : a.children) ok = ok && art_.at(c).parent == id;
     }

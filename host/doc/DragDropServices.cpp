@@ -1,5 +1,6 @@
 #include "doc/DragDrop.h"
 
+#include "doc/ArtGeometry.h"
 #include "doc/Services.h"
 #include "doc/Workspace.h"
 #include "lmsdk/LMErrors.h"
@@ -31,19 +32,20 @@ Document* documentOf(LMDocumentHandle h)
     return idOf(raw) == 0 ? docOf(raw) : nullptr;
 }
 
-// The topmost path of the document's layers whose bounds hold the point.
+// The topmost path of the document's layers whose bounds, where it is drawn, hold the
+// point; over a repeat, the path of its source that is drawn there.
 Id artAt(const DocState& s, double x, double y)
 {
-    auto art = s.allArt();
-    for (auto it = art.rbegin(); it != art.rend(); ++it) {
-        const Art* a = s.find<Art>(*it);
-        if (!a || a->type != kPathArt || !s.inLayer(a->id) || !a->paintEditable) continue;
-        const double* b = a->bounds;
-        if (x >= std::min(b[0], b[2]) && x <= std::max(b[0], b[2]) && y >= std::min(b[1], b[3]) &&
-            y <= std::max(b[1], b[3]))
-            return a->id;
+    Id found = 0;
+    for (Id root : s.allArt()) {
+        if (!s.isRoot(root) || !s.inLayer(root)) continue;
+        forEachPlacedPath(s, root, [&](const Art& a, const double b[4]) {
+            if (a.paintEditable && x >= std::min(b[0], b[2]) && x <= std::max(b[0], b[2]) &&
+                y >= std::min(b[1], b[3]) && y <= std::max(b[1], b[3]))
+                found = a.id;
+        });
     }
-    return 0;
+    return found;
 }
 
 // ---- the suite ----

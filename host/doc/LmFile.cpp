@@ -218,7 +218,8 @@ void readArt(Reader& r, const rapidjson::Value& root, DocState& s)
         r.unique(a.id, "an art object");
         std::string where = "art object " + std::to_string(a.id);
         a.type = r.integer(v, "type", where);
-        if (a.type != kGroupArt && a.type != kPathArt && a.type != kPluginGroupArt && a.type != kChartArt)
+        if (a.type != kGroupArt && a.type != kPathArt && a.type != kPluginGroupArt && a.type != kChartArt &&
+            a.type != kRepeatArt)
             throw FormatError(where + ": unknown type");
         a.shape = r.integer(v, "shape", where);
         if (a.shape < kNoShape || a.shape > kEllipseShape) throw FormatError(where + ": unknown shape");
@@ -243,6 +244,17 @@ void readArt(Reader& r, const rapidjson::Value& root, DocState& s)
             const Art* parent = s.find<Art>(a.parent);
             bool part = parent && hasParts(*parent) && a.type == kGroupArt && parent->children.size() < 2;
             if (!parent || (parent->type != kGroupArt && !part)) throw FormatError(where + " has no group before it");
+        }
+        if (a.type == kRepeatArt) {
+            // Only a plug-in group's result art repeats, and only that group's edit art.
+            a.source = r.id(v, "source", where);
+            r.values(v, "matrix", 6, a.matrix, where);
+            refuse(checkMatrix(a.matrix), where);
+            const Art* result = a.parent ? s.find<Art>(a.parent) : nullptr;
+            const Art* holder = result && result->parent ? s.find<Art>(result->parent) : nullptr;
+            if (!holder || !hasParts(*holder) || holder->children.size() != 2 || holder->children[1] != a.parent ||
+                holder->children[0] != a.source)
+                throw FormatError(where + " repeats art other than its plug-in group's edit art");
         }
         s.addArt(std::move(a));
     }
@@ -380,6 +392,7 @@ rapidjson::Value storedArt(const DocState& s, const Art& o, JsonAllocator& a)
     if (o.type == kPluginGroupArt) v.AddMember("paintEditable", o.paintEditable, a);
     if (o.type == kChartArt) v.AddMember("acceptsPaint", o.acceptsPaint, a);
     if (hasParts(o)) v.AddMember("pluginClass", str(o.pluginClass, a), a);
+    if (o.type == kRepeatArt) v.AddMember("source", o.source, a).AddMember("matrix", numbers(o.matrix, 6, a), a);
     if (o.opacity != 1) v.AddMember("opacity", o.opacity, a);
     v.AddMember("dictionary", dictToJson(s, o.dict, a), a);
     return v;

@@ -1,5 +1,6 @@
 // The plug-in group suite: classes registered by plug-ins and the art of those classes.
 #include "doc/PluginGroups.h"
+#include "doc/Rules.h"
 #include "doc/Services.h"
 
 #include "kernel/Host.h"
@@ -121,6 +122,17 @@ LMErr markChanged(LMArtHandle art)
     return kLMNoErr;
 }
 
+LMErr newRepeat(LMArtHandle art, const LMArtMatrix* m, LMArtHandle* out)
+{
+    LM_HOST_OPERATION("PluginGroup.NewPluginArtRepeat");
+    auto r = lookup<Art>(art);
+    if (!r || !m || !out || !hasParts(*r.item)) return kLMBadParameterErr;
+    const double v[6] = {m->a, m->b, m->c, m->d, m->tx, m->ty};
+    if (checkMatrix(v)) return kLMBadParameterErr;
+    *out = handleOf<LMArtHandle>(*r.doc, r.state().addRepeat(r->id, v));
+    return kLMNoErr;
+}
+
 const LMPluginGroupSuite kPluginGroup = {
     .AddPluginGroup = addPluginGroup,
     .GetPluginGroupName = getPluginGroupName,
@@ -129,6 +141,7 @@ const LMPluginGroupSuite kPluginGroup = {
     .GetPluginArtEditArt = getEditArt,
     .GetPluginArtResultArt = getResultArt,
     .MarkPluginArtChanged = markChanged,
+    .NewPluginArtRepeat = newRepeat,
 };
 
 }  // namespace

@@ -61,4 +61,6 @@ const char* checkSpotMode(int32_t mode)
 
 const char* checkSide(int32_t side) { return side == kLMFillSide || side == kLMStrokeSide ? nullptr : "activeSide"; }
 
+const char* checkMatrix(const double m[6]) { return finite(m, 6) && m[1] == 0 && m[2] == 0 ? nullptr : "matrix"; }
+
 }  // namespace lumarch::doc

@@ -23,5 +23,7 @@ const char* checkPathStyle(const PathStyle& style);
 const char* checkBounds(const double bounds[4]);
 const char* checkSpotMode(int32_t mode);
 const char* checkSide(int32_t side);
+// Finite, and only moving and scaling: [a 0 0 d tx ty].
+const char* checkMatrix(const double m[6]);
 
 }  // namespace lumarch::doc

@@ -86,8 +86,10 @@ struct Pattern {
     bool operator==(const Pattern&) const = default;
 };
 
-// Plug-in groups and charts are what the perspective and charts services judge.
-enum ArtType : int32_t { kGroupArt = 1, kPathArt = 2, kPluginGroupArt = 10, kChartArt = 16 };
+// Plug-in groups and charts are what the perspective and charts services judge. A repeat
+// draws what its source holds again, through its matrix: a plug-in group's result art
+// repeats the group's edit art without copying it.
+enum ArtType : int32_t { kGroupArt = 1, kPathArt = 2, kPluginGroupArt = 10, kChartArt = 16, kRepeatArt = 17 };
 enum Shape : int32_t { kNoShape = 0, kRectShape = 1, kEllipseShape = 2 };
 
 struct PathStyle {
@@ -113,6 +115,9 @@ struct Art {
     // A plug-in group of a registered class: its children are its edit art and
     // its result art, two groups, in that order.
     std::string pluginClass;
+    // A repeat's source and where it draws it: an axis-aligned [a b c d tx ty], b and c 0.
+    Id source = 0;
+    double matrix[6] = {1, 0, 0, 1, 0, 0};
     double opacity = 1;
     Dictionary dict;
     bool operator==(const Art&) const = default;

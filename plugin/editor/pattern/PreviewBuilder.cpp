@@ -77,16 +77,16 @@ LMErr BuildPreview(LMArtHandle editGroup, const PatternEditSettings& s, const Pr
         LayoutCopies(steps, CountCopies(rows, cols, s.fEditableCopyLoc), s.fLeftInFront != 0, s.fTopInFront != 0);
     const bool dim = s.fDimCopies && !request.committing;
     const double opacity = DimOpacity(s.fDimPercent);
-    // Each copy lands on top of the one before: the layout is backmost first.
+    // Each copy lands on top of the one before: the layout is backmost first. A copy is a
+    // repeat of the edit art, so the preview costs one object a copy and follows every edit.
     for (const TileCopy& c : copies) {
+        const LMArtMatrix at{1, 0, 0, 1, c.isMain ? 0 : c.dx, c.isMain ? 0 : c.dy};
         LMArtHandle copy = nullptr;
-        if (LMErr e = sArt->DuplicateArt(edit, result, &copy)) return e;
+        if (LMErr e = sPluginGroup->NewPluginArtRepeat(editGroup, &at, &copy)) return e;
         if (c.isMain) {
             if (LMErr e = Mark(copy, patternkey::kIsMainCopy)) return e;
             continue;
         }
-        const LMArtMatrix move{1, 0, 0, 1, c.dx, c.dy};
-        if (LMErr e = sArt->TransformArt(copy, &move)) return e;
         if (LMErr e = Mark(copy, patternkey::kIsRepeatedArt)) return e;
         if (dim)
             if (LMErr e = sArt->SetArtOpacity(copy, opacity)) return e;

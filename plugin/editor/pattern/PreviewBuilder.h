@@ -20,9 +20,10 @@ struct PreviewRequest {
     bool committing = false;
 };
 
-// Clears the result art and fills it: the editable copy marked as the main copy,
-// each repeat marked as repeated art, moved by the tiling steps, dimmed when
-// the settings say, in the stacking order of the overlap options.
+// Clears the result art and fills it with repeats of the edit art: the editable copy
+// marked as the main copy, each other copy marked as repeated art, moved by the tiling
+// steps, dimmed when the settings say, in the stacking order of the overlap options.
+// Duplicating the result art makes real copies of them (a commit cuts the swatch from those).
 LMErr BuildPreview(LMArtHandle editGroup, const PatternEditSettings& settings, const PreviewRequest& request = {});
 
 }  // namespace lm

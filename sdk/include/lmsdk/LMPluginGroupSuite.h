@@ -11,9 +11,14 @@ extern "C" {
 #endif
 
 #define kLMPluginGroupSuite "LM Plugin Group Suite"
-#define kLMPluginGroupSuiteVersion 1
+#define kLMPluginGroupSuiteVersion 2
 
 typedef struct LMOpaquePluginGroupClass* LMPluginGroupHandle;
+/* The art type of a repeat: art in a plug-in group's result art that draws the group's
+   edit art again, through a matrix, without copying it. It holds no art of its own;
+   its bounds are those of what it shows, and duplicating it on its own makes a group
+   holding real copies. */
+enum { kLMRepeatArt = 17 };
 
 /* Messages to the class's plug-in ("LM Plugin Group" caller, the group as the
    message's target): "LM Notify Edits" around an edit of the group's edit art,
@@ -48,6 +53,10 @@ typedef struct LMPluginGroupSuite {
     LMErr (*GetPluginArtResultArt)(LMArtHandle art, LMArtHandle* result);
     /* The result art changed: the host redraws the group. */
     LMErr (*MarkPluginArtChanged)(LMArtHandle art);
+    /* A repeat of the group's edit art on top of its result art, drawn through the matrix
+       (moving and scaling only, "PARM" otherwise); it follows every later change of the
+       edit art. Its opacity and dictionary start as a copy of the edit art's would. */
+    LMErr (*NewPluginArtRepeat)(LMArtHandle art, const LMArtMatrix* matrix, LMArtHandle* repeat);
 } LMPluginGroupSuite;
 
 #ifdef __cplusplus
