@@ -7,6 +7,7 @@
 #include "doc/Workspace.h"
 #include "lmsdk/LMDragDropSuite.h"
 #include "lmsdk/LMErrors.h"
+#include "lmsdk/LMPluginGroupSuite.h"
 
 #include <cstring>
 #include <sstream>
@@ -152,6 +153,37 @@ TEST_F(DragDropServices, TheClipboardDropsOnTheArtUnderThePoint)
     ASSERT_EQ(dd->DropIntoDocument(clip, kLMSwatchDragType, nullptr, 5, 5, &effect), 0);
     EXPECT_TRUE(s0.find<doc::Art>(art[1])->style.strokePaint);
     EXPECT_EQ(s0.find<doc::Art>(art[1])->style.fill.v[1], 1);
+}
+
+TEST_F(DragDropServices, ADropOnARepeatPaintsTheArtItShows)
+{
+    auto* groups = acquire<LMPluginGroupSuite>(host, kLMPluginGroupSuite, kLMPluginGroupSuiteVersion);
+    LMPluginGroupHandle cls = nullptr;
+    LMArtHandle group = nullptr, edit = nullptr, tile = nullptr, repeat = nullptr;
+    ASSERT_EQ(groups->AddPluginGroup(nullptr, "Tiler", "", 0, &cls), 0);
+    ASSERT_EQ(groups->NewPluginArt(cls, nullptr, &group), 0);
+    ASSERT_EQ(groups->GetPluginArtEditArt(group, &edit), 0);
+    ASSERT_EQ(s.art->NewArt(kLMArtPathType, edit, &tile), 0);
+    const LMRect r{0, 10, 10, 0};
+    ASSERT_EQ(s.art->SetPathShape(tile, kLMRectangleShape, &r), 0);
+    const LMArtMatrix move{1, 0, 0, 1, 100, 0};
+    ASSERT_EQ(groups->NewPluginArtRepeat(group, &move, &repeat), 0);
+
+    LMSendDataRef send = nullptr;
+    ASSERT_EQ(dd->ClipboardSendData(&send), 0);
+    LMColor green{};
+    green.kind = kLMThreeColor;
+    green.c.rgb = {0, 1, 0};
+    std::string bytes = Record(green);
+    ASSERT_EQ(dd->SetData(send, kLMSwatchDragType, bytes.data(), bytes.size()), 0);
+    LMReceivedDataRef clip = nullptr;
+    ASSERT_EQ(dd->ClipboardReceivedData(&clip), 0);
+    int32_t effect = -1;
+    ASSERT_EQ(dd->DropIntoDocument(clip, kLMSwatchDragType, nullptr, 105, 5, &effect), 0);
+    EXPECT_EQ(effect, kLMDropEffectCopy);
+    const auto* painted = m.front()->s.find<doc::Art>(doc::idOf(doc::rawOf(tile)));
+    EXPECT_TRUE(painted->style.fillPaint);
+    EXPECT_EQ(painted->style.fill.v[1], 1) << "the tile the repeat shows is green";
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include "DocFixture.h"
 
+#include "app/DocumentSvg.h"
 #include "doc/LmFile.h"
 #include "doc/Workspace.h"
 #include "lmsdk/LMArtSelectionSuite.h"
@@ -219,6 +220,195 @@ TEST_F(PluginArt, FilesKeepPluginGroupsWhole)
         EXPECT_FALSE(SaveAndOpen(bad)) << c.name;
         EXPECT_NE(lastError.find("is damaged"), std::string::npos) << c.name << ": " << lastError;
     }
+}
+
+// A plug-in group whose edit art holds a 20 x 10 rectangle at the origin.
+class Repeats : public PluginArt {
+protected:
+    void SetUp() override
+    {
+        PluginArt::SetUp();
+        ASSERT_EQ(groups->AddPluginGroup(nullptr, "Tiler", "", 0, &cls), 0);
+        ASSERT_EQ(groups->NewPluginArt(cls, nullptr, &group), 0);
+        ASSERT_EQ(groups->GetPluginArtEditArt(group, &edit), 0);
+        ASSERT_EQ(groups->GetPluginArtResultArt(group, &result), 0);
+        ASSERT_EQ(s.art->NewArt(kLMArtPathType, edit, &tile), 0);
+        ASSERT_EQ(s.art->SetPathShape(tile, kLMRectangleShape, &kTile), 0);
+    }
+    LMArtHandle Repeat(double a, double d, double tx, double ty)
+    {
+        const LMArtMatrix m{a, 0, 0, d, tx, ty};
+        LMArtHandle r = nullptr;
+        EXPECT_EQ(groups->NewPluginArtRepeat(group, &m, &r), 0);
+        return r;
+    }
+    LMRect Bounds(LMArtHandle art)
+    {
+        LMRect b{};
+        EXPECT_EQ(s.art->GetArtBounds(art, &b), 0);
+        return b;
+    }
+    static bool Same(const LMRect& a, const LMRect& b)
+    {
+        return a.left == b.left && a.top == b.top && a.right == b.right && a.bottom == b.bottom;
+    }
+
+    static constexpr LMRect kTile{0, 10, 20, 0};
+    LMPluginGroupHandle cls = nullptr;
+    LMArtHandle group = nullptr, edit = nullptr, result = nullptr, tile = nullptr;
+};
+
+TEST_F(Repeats, ARepeatShowsTheEditArtWhereverItIsAndHoldsNone)
+{
+    LMArtHandle r = Repeat(1, 1, 30, -5), bad = nullptr;
+    int32_t type = 0;
+    EXPECT_EQ(s.art->GetArtType(r, &type), 0);
+    EXPECT_EQ(type, kLMRepeatArt);
+    LMArtHandle parent = nullptr, child = tile;
+    EXPECT_EQ(s.art->GetArtParent(r, &parent), 0);
+    EXPECT_EQ(parent, result);
+    EXPECT_EQ(s.art->GetArtFirstChild(r, &child), 0);
+    EXPECT_EQ(child, nullptr);
+    EXPECT_TRUE(Same(Bounds(r), LMRect{30, 5, 50, -5}));
+    // It follows the edit art.
+    const LMRect wider{0, 10, 40, 0};
+    ASSERT_EQ(s.art->SetPathShape(tile, kLMRectangleShape, &wider), 0);
+    EXPECT_TRUE(Same(Bounds(r), LMRect{30, 5, 70, -5}));
+    EXPECT_TRUE(Same(Bounds(group), LMRect{0, 10, 70, -5}));
+
+    // Only plug-in groups repeat, only their edit art, only moved and scaled; nothing goes inside.
+    const LMArtMatrix turn{0, 1, -1, 0, 0, 0}, move{1, 0, 0, 1, 1, 1};
+    EXPECT_EQ(groups->NewPluginArtRepeat(tile, &move, &bad), kLMBadParameterErr);
+    EXPECT_EQ(groups->NewPluginArtRepeat(group, &turn, &bad), kLMBadParameterErr);
+    EXPECT_EQ(groups->NewPluginArtRepeat(group, nullptr, &bad), kLMBadParameterErr);
+    EXPECT_EQ(groups->NewPluginArtRepeat(group, &move, nullptr), kLMBadParameterErr);
+    EXPECT_EQ(s.art->NewArt(kLMArtPathType, r, &bad), kLMBadParameterErr);
+    EXPECT_EQ(s.art->DuplicateArt(tile, r, &bad), kLMBadParameterErr);
+    EXPECT_TRUE(front().s.checkInvariants());
+
+    // Made and taken back inside a message, it leaves the document as it was.
+    const doc::DocState before = front().s;
+    auto& model = doc::workspace().model;
+    model.beginTransaction();
+    Repeat(2, 1, 0, 0);
+    ASSERT_EQ(s.art->TransformArt(r, &move), 0);
+    ASSERT_EQ(s.art->DisposeArt(r), 0);
+    model.rollback();
+    EXPECT_TRUE(front().s == before);
+}
+
+TEST_F(Repeats, TransformsAndCopiesTreatARepeatAsTheCopyItStandsFor)
+{
+    // Moving or scaling the whole group carries the repeat along with its source; moving
+    // the repeat alone moves only it.
+    LMArtHandle r = Repeat(1, 1, 30, 0);
+    const LMArtMatrix scale{2, 0, 0, -1, 5, 0}, shift{0.5, 0, 0, 1, 0, 7};
+    ASSERT_EQ(s.art->TransformArt(group, &scale), 0);
+    EXPECT_TRUE(Same(Bounds(tile), LMRect{5, 0, 45, -10}));
+    EXPECT_TRUE(Same(Bounds(r), LMRect{65, 0, 105, -10}));
+    ASSERT_EQ(s.art->TransformArt(r, &shift), 0);
+    EXPECT_TRUE(Same(Bounds(r), LMRect{32.5, 7, 52.5, -3}));
+
+    // Duplicated on its own, a repeat becomes a group of real copies with its own record.
+    ASSERT_EQ(s.art->SetArtOpacity(r, 0.25), 0);
+    ASSERT_EQ(s.dict->SetMarkerEntry(DictOf(r), "copy"), 0);
+    LMArtHandle real = nullptr, inside = nullptr;
+    ASSERT_EQ(s.art->DuplicateArt(r, nullptr, &real), 0);
+    int32_t type = 0;
+    EXPECT_EQ(s.art->GetArtType(real, &type), 0);
+    EXPECT_EQ(type, kLMGroupArt);
+    EXPECT_TRUE(Same(Bounds(real), Bounds(r)));
+    ASSERT_EQ(s.art->GetArtFirstChild(real, &inside), 0);
+    EXPECT_TRUE(Same(Bounds(inside), Bounds(r)));
+    double opacity = 0;
+    EXPECT_EQ(s.art->GetArtOpacity(real, &opacity), 0);
+    EXPECT_EQ(opacity, 0.25);
+    LMBool known = 0;
+    EXPECT_EQ(s.dict->IsKnown(DictOf(real), "copy", &known), 0);
+    EXPECT_TRUE(known);
+    // The copy no longer follows the edit art.
+    ASSERT_EQ(s.art->SetPathShape(tile, kLMRectangleShape, &kTile), 0);
+    EXPECT_FALSE(Same(Bounds(real), Bounds(r)));
+
+    // A copy of the whole group repeats its own edit art.
+    LMArtHandle twin = nullptr, twinEdit = nullptr, twinResult = nullptr, twinRepeat = nullptr, twinTile = nullptr;
+    ASSERT_EQ(s.art->DuplicateArt(group, nullptr, &twin), 0);
+    ASSERT_EQ(groups->GetPluginArtEditArt(twin, &twinEdit), 0);
+    ASSERT_EQ(groups->GetPluginArtResultArt(twin, &twinResult), 0);
+    ASSERT_EQ(s.art->GetArtFirstChild(twinResult, &twinRepeat), 0);
+    ASSERT_EQ(s.art->GetArtFirstChild(twinEdit, &twinTile), 0);
+    EXPECT_EQ(s.art->GetArtType(twinRepeat, &type), 0);
+    EXPECT_EQ(type, kLMRepeatArt);
+    const LMRect moved{100, 10, 120, 0};
+    ASSERT_EQ(s.art->SetPathShape(twinTile, kLMRectangleShape, &moved), 0);
+    EXPECT_FALSE(Same(Bounds(twinRepeat), Bounds(r)));
+    EXPECT_TRUE(front().s.checkInvariants());
+
+    // Saved and read back the same; a group goes with its repeats.
+    auto opened = SaveAndOpen();
+    ASSERT_TRUE(opened) << lastError;
+    EXPECT_TRUE(opened->s == front().s);
+    ASSERT_EQ(s.art->DisposeArt(group), 0);
+    EXPECT_TRUE(front().s.checkInvariants());
+}
+
+TEST_F(Repeats, FilesKeepRepeatsToTheirOwnGroupsEditArt)
+{
+    Repeat(1, 1, 30, 0);
+    LMArtHandle other = nullptr, otherEdit = nullptr;
+    ASSERT_EQ(groups->NewPluginArt(cls, nullptr, &other), 0);
+    ASSERT_EQ(groups->GetPluginArtEditArt(other, &otherEdit), 0);
+    const std::string text = Saved();
+    const auto number = [](LMArtHandle h) { return std::to_string(doc::idOf(doc::rawOf(h))); };
+    LMArtHandle layer = nullptr;
+    ASSERT_EQ(s.art->GetArtParent(group, &layer), 0);
+    // Each case changes the first `from` after the repeat's type.
+    struct Case {
+        const char* name;
+        std::string from, to;
+    } cases[] = {
+        {"another group's edit art", "\"source\": " + number(edit), "\"source\": " + number(otherEdit)},
+        {"the result art", "\"source\": " + number(edit), "\"source\": " + number(result)},
+        {"a turning matrix", "\"matrix\": [", "\"matrix\": [1, 1, 1, 1, 0, 0], \"unused\": ["},
+        {"no matrix", "\"matrix\"", "\"matrixx\""},
+        {"outside a result", "\"parent\": " + number(result), "\"parent\": " + number(layer)},
+    };
+    ASSERT_TRUE(SaveAndOpen(text)) << lastError;
+    for (auto& c : cases) {
+        std::string bad = text;
+        auto at = bad.find(c.from, bad.find("\"type\": 17"));
+        ASSERT_NE(at, std::string::npos) << c.name;
+        bad.replace(at, c.from.size(), c.to);
+        EXPECT_FALSE(SaveAndOpen(bad)) << c.name;
+        EXPECT_NE(lastError.find("is damaged"), std::string::npos) << c.name << ": " << lastError;
+    }
+}
+
+TEST_F(Repeats, TheSvgDrawsTheRepeatedArtOnceAndEachRepeatAsAUseOfIt)
+{
+    LMArtHandle moved = Repeat(1, 1, 30, -5), scaled = Repeat(2, 1, 0, 40);
+    ASSERT_EQ(s.art->SetArtOpacity(moved, 0.5), 0);
+    const std::string svg = app::documentSvg(front());
+    const std::string id = std::to_string(doc::idOf(doc::rawOf(edit)));
+    const std::string tileId = "data-art=\"" + std::to_string(doc::idOf(doc::rawOf(tile))) + "\"";
+    const auto count = [&](const std::string& what) {
+        size_t n = 0;
+        for (size_t at = svg.find(what); at != std::string::npos; at = svg.find(what, at + 1)) ++n;
+        return n;
+    };
+    // The definition holds the tile once; the moved repeat uses it, y running down.
+    EXPECT_EQ(count("<defs>"), 1u) << svg;
+    EXPECT_EQ(count("<g id=\"art-" + id + "\">"), 1u) << svg;
+    EXPECT_NE(svg.find("<use href=\"#art-" + id + "\" data-art=\"" + std::to_string(doc::idOf(doc::rawOf(moved))) +
+                       "\" transform=\"translate(30 5)\" opacity=\"0.5\"/>"),
+              std::string::npos)
+        << svg;
+    // The scaled one is drawn out: the tile twice as wide, its stroke as it is.
+    EXPECT_EQ(count("<use "), 1u) << svg;
+    EXPECT_EQ(count(tileId), 2u) << svg;
+    EXPECT_NE(svg.find("<g data-art=\"" + std::to_string(doc::idOf(doc::rawOf(scaled))) + "\">"), std::string::npos)
+        << svg;
+    EXPECT_NE(svg.find("width=\"40\" height=\"10\" " + tileId), std::string::npos) << svg;
 }
 
 TEST_F(PluginArt, IsolationIsEnteredAndLeftWithNotificationsAroundIt)
