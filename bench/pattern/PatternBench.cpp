@@ -1,6 +1,7 @@
 // The preview of a pattern tile of 1,000 objects with 7 x 7 copies: its layout
-// beside placing the tile's objects once, then the preview built through the
-// host and one redraw of the document.
+// beside placing the tile's objects once; the preview built through the host beside
+// copying the tile once through the host; one redraw of the document beside drawing
+// the tile alone.
 #include <benchmark/benchmark.h>
 
 #include <vector>
@@ -143,6 +144,10 @@ void BM_BuildPreview7x7InHost(benchmark::State& state)
         benchmark::DoNotOptimize(lm::BuildPreview(p.group, s));
         lumarch::doc::workspace().model.endTransaction();
     }
+    // What the undo journal keeps of one build.
+    const auto& step = p.doc->s.journal().past().back();
+    state.counters["journal_entries"] = double(step.entries.size());
+    state.counters["journal_bytes"] = double(step.bytes());
 }
 BENCHMARK(BM_BuildPreview7x7InHost)->Unit(benchmark::kMillisecond);
 
