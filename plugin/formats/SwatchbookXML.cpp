@@ -103,7 +103,10 @@ public:
                                                      : SwatchType::Normal);
             } else if (el == "Spacer") {
                 f.state = State::Spacer;
-                if (options_ & XmlOption::KeepSpacers) book_.SetSwatchType(book_.AddColor(-1), SwatchType::Blank);
+                if (options_ & XmlOption::KeepSpacers) {
+                    book_.SetSwatchType(book_.AddColor(-1), SwatchType::Blank);
+                    ++added_.colors;
+                }
             }
             break;
         case State::Swatch:
@@ -142,6 +145,23 @@ public:
     void CharacterData(const char* s, int len)
     {
         if (!frames_.empty() && frames_.back().state == State::Values) text_.append(s, size_t(len));
+    }
+
+    // Once the first `parsed` bytes are read, what they added sizes a memory
+    // book for the `rest` of the stream at the same density, so a long file
+    // fills it without regrowth. Later names often run a little longer,
+    // hence the margin; a projection of more than a few bytes of book per
+    // byte of file (a dense start before a sparse rest) is left to ordinary
+    // growth.
+    void SizeForRest(size_t parsed, size_t rest)
+    {
+        if constexpr (std::is_same_v<Book, MemoryBook>) {
+            const double scale = double(rest) / double(parsed) * 1.125;
+            auto more = [scale](size_t n) { return size_t(double(n) * scale); };
+            const MemoryBook::Sizes projected{more(added_.colors), more(added_.textUnits), more(added_.valueSets),
+                                              more(added_.valueBytes)};
+            if (MemoryBook::StorageBytes(projected) / 4 <= rest) book_.Reserve(projected);
+        }
     }
 
 private:
@@ -197,8 +217,15 @@ private:
     {
         const int32_t color = book_.AddColor(-1);
         book_.SetSwatchType(color, swatchType);
-        if (const auto v = Attr(attrs, "N")) book_.SetColorName(color, Text(*v));
-        if (const auto v = Attr(attrs, "ID")) book_.SetColorKey(color, Text(*v));
+        ++added_.colors;
+        if (const auto v = Attr(attrs, "N")) {
+            book_.SetColorName(color, Text(*v));
+            added_.textUnits += v->size();  // UTF-8 bytes: never fewer than the UTF-16 units
+        }
+        if (const auto v = Attr(attrs, "ID")) {
+            book_.SetColorKey(color, Text(*v));
+            added_.textUnits += v->size();
+        }
         return color;
     }
 
@@ -229,6 +256,8 @@ private:
         alignas(8) std::array<uint8_t, kMaxValueBytes> values{};
         ParseXmlValues(text_, t.valueFormat, t.count, values.data());
         book_.SetColorValuesNative(color, t.format, values.data());
+        ++added_.valueSets;
+        added_.valueBytes += size_t(t.count) * size_t(ValueFormat::BytesPerComponent(t.valueFormat));
     }
 
     struct CachedTarget {
@@ -246,6 +275,7 @@ private:
     std::string text_;
     SwatchbookString scratch_;
     bool pairSeen_ = false;
+    MemoryBook::Sizes added_;  // what this read has added so far
 };
 
 struct ParserFree {
@@ -269,9 +299,10 @@ int32_t Parse(Book& book, CorvaneSwatchbookStream& stream, int32_t options)
     XML_SetCharacterDataHandler(parser.get(), [](void* user, const XML_Char* s, int len) {
         static_cast<Reader*>(user)->CharacterData(s, len);
     });
+    const std::optional<size_t> size = stream.RemainingSize();
     book.BeginRead();
     int32_t result = XmlResult::Ok;
-    for (;;) {
+    for (bool first = true;; first = false) {
         // The stream reads straight into the parser's own buffer.
         void* chunk = XML_GetBuffer(parser.get(), int(kXmlChunkSize));
         if (!chunk) {
@@ -285,6 +316,7 @@ int32_t Parse(Book& book, CorvaneSwatchbookStream& stream, int32_t options)
             break;
         }
         if (last) break;
+        if (first && size && *size > n) reader.SizeForRest(n, *size - n);
     }
     book.EndRead();
     return result;
