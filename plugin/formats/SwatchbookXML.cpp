@@ -150,7 +150,7 @@ public:
     // Once the first `parsed` bytes are read, what they added sizes a memory
     // book for the `rest` of the stream at the same density, so a long file
     // fills it without regrowth. Later names often run a little longer,
-    // hence the margin; a projection of more than a few bytes of book per
+    // hence the margin; a projection of more than four bytes of book per
     // byte of file (a dense start before a sparse rest) is left to ordinary
     // growth.
     void SizeForRest(size_t parsed, size_t rest)
