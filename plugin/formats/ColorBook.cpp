@@ -103,7 +103,7 @@ int32_t ReadColors(Book& book, ByteReader& in, const Header& h, int32_t options,
             ++colors;
             units += length + ((options & ColorBookOption::StoreKeys) ? kKeyBytes : 0);
         }
-        book.ReserveColors(colors, units, colors * n, colors);
+        book.Reserve({.colors = colors, .textUnits = units, .valueSets = colors, .valueBytes = colors * n});
     }
     const int32_t defaultType = DefaultSwatchType(options, colorType);
     std::vector<int32_t> named;  // colours whose type a trailer may change

@@ -229,13 +229,19 @@ int32_t MemoryBook::AppendColor(std::u16string_view name, double tint, int32_t s
     return int32_t(colors.size() - 1);
 }
 
-void MemoryBook::ReserveColors(size_t colors, size_t textUnits, size_t valueBytes, size_t inCurrentGroup)
+void MemoryBook::Reserve(const Sizes& more)
 {
     auto& group = groups_[size_t(current_)].colors;
-    group.reserve(group.size() + inCurrentGroup);
-    text_.reserve(text_.size() + textUnits);
-    slots_.reserve(slots_.size() + colors);
-    bytes_.reserve(bytes_.size() + valueBytes);
+    group.reserve(group.size() + more.colors);
+    text_.reserve(text_.size() + more.textUnits);
+    slots_.reserve(slots_.size() + more.valueSets);
+    bytes_.reserve(bytes_.size() + more.valueBytes);
+}
+
+size_t MemoryBook::StorageBytes(const Sizes& sizes)
+{
+    return sizes.colors * sizeof(Color) + sizes.textUnits * sizeof(char16_t) + sizes.valueSets * sizeof(ValueSlot) +
+           sizes.valueBytes;
 }
 
 int32_t MemoryBook::SetColorKey(int32_t color, const SwatchbookString& key)

@@ -47,11 +47,17 @@ public:
 
     int32_t CurrentGroup() const { return current_; }
 
-    // Makes room for `colors` more colours, `inCurrentGroup` of them in the
-    // current group, with `textUnits` code units of names and keys and
-    // `valueBytes` of values in all, so a reader that knows its sizes fills
-    // the book without regrowth.
-    void ReserveColors(size_t colors, size_t textUnits, size_t valueBytes, size_t inCurrentGroup);
+    // What a reader is about to add: colours to the current group, code
+    // units of names and keys, and value sets (one per colour and format)
+    // with their bytes, in all groups.
+    struct Sizes {
+        size_t colors = 0, textUnits = 0, valueSets = 0, valueBytes = 0;
+    };
+    // Makes room for `more`, so a reader that knows its sizes fills the book
+    // without regrowth.
+    void Reserve(const Sizes& more);
+    // Bytes of storage `sizes` take.
+    static size_t StorageBytes(const Sizes& sizes);
     // SetColorName for text already in UTF-16.
     int32_t SetColorNameUtf16(int32_t color, std::u16string_view name);
     // What AddColor(-1), SetColorName, SetTint, SetSwatchType and, when

@@ -76,7 +76,7 @@ private:
             units += nameUnits;
             valueBytes += size_t(FixedComponentCount(kModelTypes[size_t(ModelSlot(model))])) * sizeof(double);
         }
-        book_.ReserveColors(colors, units, valueBytes, rootColors);
+        book_.Reserve({.colors = rootColors, .textUnits = units, .valueSets = colors, .valueBytes = valueBytes});
     }
 
     // False when a field runs past the end of the data.

@@ -49,8 +49,14 @@ std::u16string Utf8ToUtf16(std::string_view s)
 
 void AppendUtf8AsUtf16(std::string_view s, std::u16string& out)
 {
-    out.reserve(out.size() + s.size());
+    // Most names are ASCII: widen that run in one pass, then decode the rest.
     size_t i = 0;
+    while (i < s.size() && uint8_t(s[i]) < 0x80) ++i;
+    const size_t at = out.size();
+    out.resize(at + i);
+    for (size_t k = 0; k < i; ++k) out[at + k] = char16_t(uint8_t(s[k]));
+    if (i == s.size()) return;
+    out.reserve(out.size() + s.size() - i);
     while (i < s.size()) {
         const auto b = uint8_t(s[i]);
         int extra = b < 0x80 ? 0 : (b & 0xE0) == 0xC0 ? 1 : (b & 0xF0) == 0xE0 ? 2 : (b & 0xF8) == 0xF0 ? 3 : -1;
@@ -120,6 +126,12 @@ SwatchbookString SwatchbookString::FromUtf16(std::u16string_view text)
     s.bytes_.resize(text.size() * 2);
     if (!text.empty()) std::memcpy(s.bytes_.data(), text.data(), s.bytes_.size());
     return s;
+}
+
+void SwatchbookString::AssignUtf8(std::string_view text)
+{
+    encoding_ = Utf8;
+    bytes_.assign(text);
 }
 
 void SwatchbookString::AssignUtf16(std::u16string_view text)

@@ -25,7 +25,8 @@ public:
     std::u16string ToUtf16() const;
     // Appends what ToUtf16 returns to `out`, without a temporary.
     void AppendUtf16(std::u16string& out) const;
-    // Replaces the text, reusing this string's storage.
+    // Replace the text, reusing this string's storage.
+    void AssignUtf8(std::string_view text);
     void AssignUtf16(std::u16string_view text);
     std::string ToUtf8() const;
     // Bytes a UTF-16 copy needs: two per code unit plus a zero terminator.

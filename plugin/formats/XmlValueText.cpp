@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <cstring>
+#include <iterator>
 
 #include "formats/ColorCodes.h"
 
@@ -10,6 +11,13 @@ namespace lm {
 namespace {
 
 bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+
+// Powers of ten a double holds exactly, so dividing by one gives what
+// dividing by pow's result would; longer fractions still ask pow.
+constexpr double kExactTens[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,  1e8,  1e9,  1e10, 1e11,
+                                 1e12, 1e13, 1e14, 1e15, 1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
+
+double TenTo(int n) { return size_t(n) < std::size(kExactTens) ? kExactTens[size_t(n)] : std::pow(10.0, n); }
 
 // A run of digits, with "-" anywhere making it negative and, for doubles, the
 // first "." marking where the fraction starts; later dots are ignored.
@@ -35,7 +43,7 @@ bool ParseRun(std::string_view text, size_t& pos, bool decimal, double& value)
         ++pos;
     }
     if (!any) return false;
-    if (fraction > 0) digits /= std::pow(10.0, fraction);
+    if (fraction > 0) digits /= TenTo(fraction);
     if (digits != digits) digits = 0;  // overlong runs: infinity over infinity
     value = negative ? -digits : digits;
     return true;

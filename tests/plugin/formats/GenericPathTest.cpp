@@ -8,6 +8,7 @@
 #include "formats/ColorBook.h"
 #include "formats/MemoryStream.h"
 #include "formats/SwatchExchange.h"
+#include "formats/SwatchbookXML.h"
 
 using namespace fixture;
 
@@ -77,6 +78,38 @@ TEST(GenericReaderPath, ColourBooksReadTheSameIntoEveryBook)
         for (int32_t options : {0, 1, 2, 4, 8, 16, 31})
             ExpectSamePaths(file, options, [](lm::CorvaneSwatchbook& book, lm::MemoryStream& s, int32_t o) {
                 return lm::ReadColorBook(book, s, o);
+            });
+}
+
+// Longer than two parser chunks, so the memory book is sized from the first.
+Bytes LongXmlBook()
+{
+    Bytes b;
+    b.Ascii(R"(<CorvaneSwatchbook Title="$$$/T=Long" Version="3"><Formats><Format ID="lab" ColorSpace="LAB" )"
+            R"(Encoding="Float"/><Format ColorSpace="CMYK" Encoding="Int8"/><Format ID="w" ColorSpace="Other" )"
+            R"(Channels="5" Encoding="Int16"/></Formats><Swatches>)");
+    const char* formats[] = {R"( F="lab")", "", R"( F="1")", R"( F="w")", R"( F="none")"};
+    for (int i = 0; b.size() < 2 * lm::kXmlChunkSize + 1000; ++i) {
+        const std::string n = std::to_string(i);
+        b.Ascii(i % 7 == 0 ? "<Spacer/>" : "");
+        b.Ascii("<Sp N=\"$$$/k=Farbe \xc3\xa9" + n + "\" ID=\"K" + n + "\"><C" + formats[i % 5] + ">" + n + ".25 -" +
+                n + " 3.5 7</C><C" + formats[(i + 2) % 5] + ">1 2</C></Sp>\n");
+    }
+    b.Ascii("</Swatches></CorvaneSwatchbook>");
+    return b;
+}
+
+TEST(GenericReaderPath, XmlBooksReadTheSameIntoEveryBook)
+{
+    const Bytes cases[] = {
+        LongXmlBook(),
+        Bytes().Ascii(R"(<CorvaneSwatchbook><Formats><Format ColorSpace="RGB" Encoding="Int8"/></Formats>)"
+                      R"(<Swatches><Pl N="a"><C>1 2 3</C><C F="0">4 5 6</C></Pl><Spacer/><Pr N="b">)"),
+    };
+    for (const auto& file : cases)
+        for (int32_t options : {0, 1, 16, 17})
+            ExpectSamePaths(file, options, [](lm::CorvaneSwatchbook& book, lm::MemoryStream& s, int32_t o) {
+                return lm::ReadSwatchbookXML(book, s, o);
             });
 }
 

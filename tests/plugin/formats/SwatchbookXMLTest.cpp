@@ -1,11 +1,15 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <random>
+
 #include "FixtureBytes.h"
 #include "formats/MemoryBook.h"
 #include "formats/MemoryStream.h"
 #include "formats/ReferenceBook.h"
 #include "formats/SwatchbookXML.h"
+#include "formats/XmlValueText.h"
 
 using namespace fixture;
 using testing::ElementsAre;
@@ -99,6 +103,19 @@ TEST(SwatchbookXML, KeyWithoutEqualsBecomesEmpty)
     EXPECT_EQ(book.GetTitle().ToUtf8(), "");
 }
 
+TEST(SwatchbookXML, FormatsAddedLaterAreFoundByLaterValues)
+{
+    lm::MemoryBook book;
+    ASSERT_EQ(Read(book, R"(<CorvaneSwatchbook><Swatches><Pl N="early"><C F="late">1 2 3</C></Pl></Swatches>)"
+                         R"(<Formats><Format ID="late" ColorSpace="RGB" Encoding="Int8"/></Formats>)"
+                         R"(<Swatches><Pl N="after"><C F="late">4 5 6</C></Pl></Swatches></CorvaneSwatchbook>)"),
+              0);
+    EXPECT_EQ(Values(book, 0, 0), std::vector<double>{});
+    uint8_t rgb[3];
+    ASSERT_EQ(book.GetColorValuesNative(1, 0, rgb), 1);
+    EXPECT_THAT(rgb, ElementsAre(4, 5, 6));
+}
+
 TEST(SwatchbookXML, ValueText)
 {
     struct Case {
@@ -116,6 +133,27 @@ TEST(SwatchbookXML, ValueText)
                                 c.text + "</C></Pl></Swatches></CorvaneSwatchbook>";
         ASSERT_EQ(Read(book, xml), 0);
         EXPECT_EQ(Values(book, 0, 0), c.values) << c.text;
+    }
+}
+
+// Fractions divide by a table of exact powers of ten; any length of
+// fraction must give what dividing by pow gives.
+TEST(SwatchbookXML, FractionsOfAnyLengthMatchDividingByPow)
+{
+    std::mt19937 random(27);
+    for (int trial = 0; trial < 2000; ++trial) {
+        const int whole = int(random() % 12), fraction = 1 + int(random() % 40);
+        std::string text;
+        double digits = 0;
+        for (int i = 0; i < whole + fraction; ++i) {
+            const char d = char('0' + random() % 10);
+            if (i == whole) text += '.';
+            text += d;
+            digits = digits * 10 + (d - '0');
+        }
+        double value = 0;
+        lm::ParseXmlValues(text, 3, 1, &value);
+        EXPECT_EQ(value, digits / std::pow(10.0, fraction)) << text;
     }
 }
 
