@@ -28,6 +28,8 @@
 #include <sstream>
 #include <string>
 
+#include <stdlib.h>
+
 namespace {
 
 using namespace lumarch;
@@ -38,6 +40,10 @@ constexpr int kObjects = 100000;
 struct Session {
     Session()
     {
+        // Preferences of a home of its own, so that the user's do not change the figures.
+        char home[] = "/tmp/bench_session.XXXXXX";
+        if (!mkdtemp(home)) throw std::runtime_error("no temporary home");
+        setenv("LUMARCH_HOME", home, 1);
         host::registerHostServices(host);
         pictures.addFolder(LUMARCH_PICTURE_RESOURCES);
         pictures.addFolder(tk::ResourceLibrary::toolkitFolder());
@@ -62,6 +68,9 @@ struct Session {
         app::addCloudVerbs(engine);
         app::addDialogVerbs(engine, windows);
         app::addControlPanelVerbs(engine, *controlPanel);
+        // The docked panel as a list with its find field, whatever the document.
+        run(R"(prefs.set {"key": "CorvaneSwatch_/ShowFindField", "value": true})");
+        run(R"(prefs.set {"key": "CorvaneSwatch_/CurrentListStyle", "value": 3})");
         app::startApplication(host, std::cerr);
     }
 
@@ -100,8 +109,6 @@ struct Session {
         run(R"(notify {"type": "LM Swatch List Changed Notifier"})");
         if (size < 0) {
             run(R"(ui.show {"panel": "CorvaneSwatch_", "shown": true})");
-            run(R"(ui.menu {"panel": "CorvaneSwatch_", "item": 18})");
-            run(R"(ui.menu {"panel": "CorvaneSwatch_", "item": 13})");
             // Delete asks once; the answer is kept for the run.
             run(R"(alerts.answer {"answers": [100]})");
         }
