@@ -109,15 +109,6 @@ std::vector<Id> DocState::selectedArt() const
     return out;
 }
 
-std::vector<Id> DocState::selectedPaths() const
-{
-    std::vector<Id> out;
-    for (Id id : selectedArt())
-        for (Id inner : subtree(id))
-            if (art_.at(inner).type == kPathArt) out.push_back(inner);
-    return out;
-}
-
 // ---- document ----
 
 Id DocState::take(Id wanted)

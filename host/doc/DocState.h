@@ -78,8 +78,18 @@ public:
     bool isRoot(Id id) const;
     // Selected art of the layers, outermost selected objects only.
     std::vector<Id> selectedArt() const;
+    bool anySelected() const;
     // Paths of the selection, including those inside selected groups.
-    std::vector<Id> selectedPaths() const;
+    const std::vector<Id>& selectedPaths() const;
+    // What one side (kLMFillSide, kLMStrokeSide) of the selected paths shows: the first
+    // path's paint, and whether any path differs from it; the paint for new art when no
+    // path is selected. An unpainted side shows the none paint.
+    struct SidePaint {
+        Paint paint;
+        bool mixed = false;
+        bool operator==(const SidePaint&) const = default;
+    };
+    SidePaint currentPaint(int32_t side) const;
 
     const Journal& journal() const { return journal_; }
     // Whether every rule between the parts holds; costs the whole document,
@@ -229,9 +239,13 @@ private:
     }
 
     Id take(Id wanted);
-    // Applies a change and journals it when a message is running.
+    // Applies a change and journals it when a message is running; `held` is memory the
+    // two halves share beyond themselves.
     template <class Redo, class Undo>
-    void change(uint8_t changes, Redo redo, Undo undo);
+    void change(uint8_t changes, Redo redo, Undo undo, size_t held = 0);
+    // Journals a change already made, as change() does once it made it.
+    template <class Redo, class Undo>
+    void record(uint8_t changes, Redo redo, Undo undo, size_t held = 0);
     template <class T>
     void setField(uint8_t changes, T DocState::*field, T value);
     template <class T>
@@ -243,6 +257,21 @@ private:
     Id copyMapped(Id root, Id newParent, const double* m);
     void setRepeatMatrix(Id repeat, const double matrix[6]);
     void removeUsingSwatches(int32_t kind, Id id);
+
+    // The selection's paths and paint, worked out once per change: every view asks for
+    // them after every change, and each answer would otherwise walk all the art. Valid
+    // while the journal's change counters are those it was worked out at; a rollback
+    // puts back counters and content together, so it stays right across one.
+    struct SelectionSummary {
+        bool valid = false;
+        uint64_t at[kChangeKinds] = {0, 0, 0, 0};
+        bool anySelected = false;
+        std::vector<Id> paths;
+        SidePaint sides[2];
+    };
+    const SelectionSummary& selection() const;
+    bool summaryCurrent() const;
+    void stampSummary() const;
 
     int32_t colorModel_ = 1;  // 1 RGB, 2 CMYK
     int32_t spotMode_ = 0;
@@ -261,6 +290,7 @@ private:
     PathStyle newArt_;
     Id nextId_ = 1;
     Journal journal_;
+    mutable SelectionSummary selection_;
 };
 
 template <class T>

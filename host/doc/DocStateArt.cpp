@@ -6,7 +6,9 @@
 #include "lmsdk/LMArtSuite.h"
 #include "lmsdk/LMPaintStyleSuite.h"
 
+#include <memory>
 #include <unordered_map>
+#include <utility>
 
 namespace lumarch::doc {
 
@@ -251,13 +253,39 @@ void DocState::applyPaint(int32_t side, const Paint& paint)
 {
     assert(!checkSide(side));
     bool on = paint.kind != kLMNoneColor;
-    auto painted = [&](PathStyle style) {
+    auto painted = [side, paint, on](PathStyle style) {
         (side == kLMFillSide ? style.fill : style.stroke) = paint;
         (side == kLMFillSide ? style.fillPaint : style.strokePaint) = on;
         return style;
     };
-    for (Id id : selectedPaths()) setPathStyle(id, painted(art_.at(id).style));
+    const bool summaryWasCurrent = summaryCurrent();
+    // One pass over the selection, and one journal entry keeping what each changed path showed.
+    const auto& paths = selectedPaths();
+    auto before = std::make_shared<std::vector<std::pair<Id, PathStyle>>>();
+    before->reserve(paths.size());
+    for (Id id : paths) {
+        PathStyle& style = art_.at(id).style;
+        PathStyle after = painted(style);
+        if (after == style) continue;
+        before->emplace_back(id, style);
+        style = after;
+    }
+    if (!before->empty())
+        record(
+            kArtPaintChange,
+            [before, painted](DocState& s) {
+                for (auto& [id, style] : *before) s.art_.at(id).style = painted(style);
+            },
+            [before](DocState& s) {
+                for (auto& [id, style] : *before) s.art_.at(id).style = style;
+            },
+            before->capacity() * sizeof(before->front()));
     setNewArtStyle(painted(newArt_));
+    // The selection is as it was, and it (or the style for new art) now shows `paint` on this side.
+    if (summaryWasCurrent) {
+        selection_.sides[side] = {on ? paint : Paint{}, false};
+        stampSummary();
+    }
 }
 
 void DocState::applyStrokeWeight(double weight)
@@ -267,7 +295,8 @@ void DocState::applyStrokeWeight(double weight)
         return style;
     };
     assert(!checkPathStyle(weighted(newArt_)));
-    for (Id id : selectedPaths()) setPathStyle(id, weighted(art_.at(id).style));
+    const std::vector<Id> paths = selectedPaths();
+    for (Id id : paths) setPathStyle(id, weighted(art_.at(id).style));
     setNewArtStyle(weighted(newArt_));
 }
 

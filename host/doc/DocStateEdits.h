@@ -38,15 +38,21 @@ void eraseAt(std::vector<T>& list, size_t at)
 }
 
 template <class Redo, class Undo>
-void DocState::change(uint8_t changes, Redo redo, Undo undo)
+void DocState::change(uint8_t changes, Redo redo, Undo undo, size_t held)
 {
     redo(*this);
+    record(changes, std::move(redo), std::move(undo), held);
+}
+
+template <class Redo, class Undo>
+void DocState::record(uint8_t changes, Redo redo, Undo undo, size_t held)
+{
     journal_.touch(changes);
     if (!journal_.recording()) {
         journal_.forget();
         return;
     }
-    journal_.add(JournalEntry{std::move(undo), std::move(redo), changes, sizeof(Redo) + sizeof(Undo)});
+    journal_.add(JournalEntry{std::move(undo), std::move(redo), changes, sizeof(Redo) + sizeof(Undo) + held});
 }
 
 // A journalled change of one field of the document.

@@ -18,7 +18,7 @@ LMErr isArtSelected(LMBool* selected)
     LM_HOST_OPERATION("ArtSelection.IsArtSelected");
     if (!selected) return kLMBadParameterErr;
     auto* d = workspace().model.front();
-    *selected = d && !d->s.selectedArt().empty();
+    *selected = d && d->s.anySelected();
     return kLMNoErr;
 }
 

@@ -127,28 +127,15 @@ LMErr setActiveSide(int32_t side)
     return changeFront(checkSide(side), [side](auto& s) { s.setActiveSide(side); });
 }
 
-// The paint one side shows: its colour when painted, else none.
-Paint sidePaint(const PathStyle& style, int32_t side)
-{
-    if (side == kLMFillSide) return style.fillPaint ? style.fill : Paint{};
-    return style.strokePaint ? style.stroke : Paint{};
-}
-
 LMErr getCurrentPaint(int32_t side, LMColor* color, LMBool* mixed)
 {
     LM_HOST_OPERATION("PaintStyle.GetCurrentPaint");
     auto* d = workspace().model.front();
     if (!d) return kLMNoDocumentErr;
     if (!color || checkSide(side)) return kLMBadParameterErr;
-    auto paths = d->s.selectedPaths();
-    Paint p = sidePaint(d->s.newArtStyle(), side);
-    bool differ = false;
-    if (!paths.empty()) {
-        p = sidePaint(d->s.find<Art>(paths.front())->style, side);
-        for (Id id : paths) differ |= !(sidePaint(d->s.find<Art>(id)->style, side) == p);
-    }
-    *color = toColor(*d, p);
-    if (mixed) *mixed = differ;
+    auto shown = d->s.currentPaint(side);
+    *color = toColor(*d, shown.paint);
+    if (mixed) *mixed = shown.mixed;
     return kLMNoErr;
 }
 

@@ -33,9 +33,15 @@ std::vector<LMArtHandle> SelectedPaths()
     return out;
 }
 
-}  // namespace
+// The read the living OnePaintRead scopes share; the outermost scope ends it.
+struct SharedRead {
+    int scopes = 0;
+    bool done = false;
+    std::optional<PaintState> paint;
+};
+SharedRead gShared;
 
-std::optional<PaintState> FillStrokeController::ReadPaint() const
+std::optional<PaintState> ReadFromHost()
 {
     if (!PaintStyle.Available() || !PathStyle.Available()) return std::nullopt;
     const auto fill = PaintStyle.TryGetCurrentPaint(kLMFillSide);
@@ -66,8 +72,29 @@ std::optional<PaintState> FillStrokeController::ReadPaint() const
         }
         state.strokeWeight = weight;
     }
-    last_ = state;
     return state;
+}
+
+}  // namespace
+
+OnePaintRead::OnePaintRead() { ++gShared.scopes; }
+
+OnePaintRead::~OnePaintRead()
+{
+    if (--gShared.scopes == 0) gShared = SharedRead{};
+}
+
+std::optional<PaintState> FillStrokeController::ReadPaint() const
+{
+    std::optional<PaintState> paint;
+    if (gShared.scopes && gShared.done) {
+        paint = gShared.paint;
+    } else {
+        paint = ReadFromHost();
+        if (gShared.scopes) gShared.done = true, gShared.paint = paint;
+    }
+    if (paint) last_ = *paint;
+    return paint;
 }
 
 LMErr FillStrokeController::ApplySwatch(int32_t side, LMSwatchHandle swatch)

@@ -18,6 +18,17 @@ struct PaintState {
     std::optional<double> strokeWeight = 1.0;
 };
 
+// While one lives, ReadPaint reads the host once and answers every later call from that
+// read. The reactions to one notification only look at the document, and each control
+// group they refresh would otherwise walk the whole selection again.
+class OnePaintRead {
+public:
+    OnePaintRead();
+    ~OnePaintRead();
+    OnePaintRead(const OnePaintRead&) = delete;
+    OnePaintRead& operator=(const OnePaintRead&) = delete;
+};
+
 class FillStrokeController {
 public:
     // The selected art's paint, or the paint for new art when nothing is selected; none

@@ -1,6 +1,7 @@
 // The reaction to host notifications: which parts hear of what, in which order.
 #include "base/Error.h"
 #include "base/HostSuites.h"
+#include "controlpanel/FillStrokeController.h"
 #include "editor/Commands.h"
 #include "lmsdk/LMErrors.h"
 #include "lmsdk/LMNotifierTypes.h"
@@ -68,6 +69,7 @@ void PalettorPlugin::DocumentReaction(const char* type)
     if (fLibrariesSuite) fLibrariesSuite->DropCache();
     if (auto* libraries = fCatalogue.panels()) libraries->ReloadAll();
     if (skipPanels || !fRunning) return;
+    lm::controlpanel::OnePaintRead paint;
     fRunning->ForEachView([](auto& view) { view.Reload(); });
     RefreshControlGroups();
     UpdateStrokeWeight();
@@ -79,6 +81,7 @@ void PalettorPlugin::DocumentReaction(const char* type)
 void PalettorPlugin::SelectionReaction(const char* type, void* data)
 {
     if (!IsFrontDocumentCurrent() || !fRunning) return;
+    lm::controlpanel::OnePaintRead paint;
     if (fRunning->swatches && (!data || data != fLastSelectionDatum)) {
         // A popup's side decides which paint it follows.
         fRunning->ForEachView([](auto& view) { view.SelectFromCurrentPaint(); });
