@@ -10,6 +10,7 @@
 
 #include <cstddef>
 #include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <type_traits>
@@ -81,6 +82,13 @@ public:
     bool anySelected() const;
     // Paths of the selection, including those inside selected groups.
     const std::vector<Id>& selectedPaths() const;
+    // The stroke weight of the paths that carry the selected flag themselves (those the
+    // matching-art query finds): whether there is one, and the weight they share, if any.
+    struct StrokeWeights {
+        bool anyPath = false;
+        std::optional<double> common;
+    };
+    StrokeWeights selectedStrokeWeights() const;
     // What one side (kLMFillSide, kLMStrokeSide) of the selected paths shows: the first
     // path's paint, and whether any path differs from it; the paint for new art when no
     // path is selected. An unpainted side shows the none paint.
@@ -268,6 +276,7 @@ private:
         bool anySelected = false;
         std::vector<Id> paths;
         SidePaint sides[2];
+        StrokeWeights weights;
     };
     const SelectionSummary& selection() const;
     bool summaryCurrent() const;

@@ -1,6 +1,7 @@
 // DocState's answers about the selection: its paths and the paint they show, worked out
 // once per change of the document and kept until the next.
 #include "doc/DocStateEdits.h"
+#include "lmsdk/LMArtSelectionSuite.h"
 #include "lmsdk/LMArtSuite.h"
 #include "lmsdk/LMPaintStyleSuite.h"
 
@@ -39,9 +40,18 @@ const DocState::SelectionSummary& DocState::selection() const
     paths.clear();
     const auto selected = selectedArt();
     selection_.anySelected = !selected.empty();
+    auto& weights = selection_.weights;
+    weights = {};
+    bool weightsDiffer = false;
     for (Id id : selected)
-        for (Id inner : subtree(id))
-            if (art_.at(inner).type == kPathArt) paths.push_back(inner);
+        for (Id inner : subtree(id)) {
+            const Art& art = art_.at(inner);
+            if (art.type != kPathArt) continue;
+            paths.push_back(inner);
+            if (!(art.attrs & kLMArtSelected) || weightsDiffer) continue;
+            if (!weights.anyPath) weights = {true, art.style.strokeWeight};
+            else if (weights.common != art.style.strokeWeight) weightsDiffer = true, weights.common.reset();
+        }
     auto& [fill, stroke] = selection_.sides;
     const PathStyle& first = paths.empty() ? newArt_ : art_.at(paths.front()).style;
     fill = {sidePaint(first, kLMFillSide), false};
@@ -60,6 +70,8 @@ const DocState::SelectionSummary& DocState::selection() const
 bool DocState::anySelected() const { return selection().anySelected; }
 
 const std::vector<Id>& DocState::selectedPaths() const { return selection().paths; }
+
+DocState::StrokeWeights DocState::selectedStrokeWeights() const { return selection().weights; }
 
 DocState::SidePaint DocState::currentPaint(int32_t side) const
 {

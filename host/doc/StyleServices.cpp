@@ -101,6 +101,19 @@ LMErr getCurrentPathStyle(LMPathStyle* style)
     });
 }
 
+LMErr getSelectedStrokeWidth(LMBool* anyPath, LMBool* differ, double* width)
+{
+    LM_HOST_OPERATION("PathStyle.GetSelectedStrokeWidth");
+    if (!anyPath || !differ || !width) return kLMBadParameterErr;
+    auto* d = workspace().model.front();
+    if (!d) return kLMNoDocumentErr;
+    const auto weights = d->s.selectedStrokeWeights();
+    *anyPath = weights.anyPath;
+    *differ = weights.anyPath && !weights.common;
+    *width = weights.common.value_or(0);
+    return kLMNoErr;
+}
+
 LMErr setCurrentPathStyle(const LMPathStyle* style)
 {
     LM_HOST_OPERATION("PathStyle.SetCurrentPathStyle");
@@ -203,6 +216,7 @@ const LMPathStyleSuite kPathStyle = {
     .SetPathStyle = setPathStyle,
     .GetCurrentPathStyle = getCurrentPathStyle,
     .SetCurrentPathStyle = setCurrentPathStyle,
+    .GetSelectedStrokeWidth = getSelectedStrokeWidth,
 };
 const LMPaintStyleSuite kPaintStyle = {
     .GetActiveSide = getActiveSide,

@@ -3,7 +3,6 @@
 #include "base/Error.h"
 #include "base/HostSuites.h"
 #include "editor/Paint.h"
-#include "lmsdk/LMArtSelectionSuite.h"
 #include "lmsdk/LMErrors.h"
 #include "lmsdk/LMPaintStyleSuite.h"
 #include "swatches/suites/PaintStyleCalls.h"
@@ -11,7 +10,6 @@
 #include "swatches/suites/SwatchListCalls.h"
 
 #include <cmath>
-#include <vector>
 
 namespace lm::controlpanel {
 
@@ -19,19 +17,6 @@ namespace {
 
 // The caller the paint-style plug-in hears the stroke weight from.
 constexpr char kStrokeWidthCaller[] = "Swatch Libraries";
-
-std::vector<LMArtHandle> SelectedPaths()
-{
-    std::vector<LMArtHandle> out;
-    if (!sArtSelection) return out;
-    const LMMatchingArtSpec wanted{kLMPathArt, kLMArtSelected, kLMArtSelected};
-    LMArtHandle* matches = nullptr;
-    int32_t count = 0;
-    if (sArtSelection->GetMatchingArt(&wanted, 1, &matches, &count) != kLMNoErr || !matches) return out;
-    out.assign(matches, matches + count);
-    sArtSelection->DisposeMatchingArt(matches);
-    return out;
-}
 
 // The read the living OnePaintRead scopes share; the outermost scope ends it.
 struct SharedRead {
@@ -54,23 +39,14 @@ std::optional<PaintState> ReadFromHost()
     state.fillMixed = fill->mixed;
     state.strokeMixed = stroke->mixed;
 
-    auto paths = SelectedPaths();
-    if (paths.empty()) {
+    const auto selected = PathStyle.TryGetSelectedStrokeWidth();
+    if (!selected) return std::nullopt;
+    if (!selected->anyPath) {
         const auto style = PathStyle.TryGetCurrentPathStyle();
         if (!style) return std::nullopt;
         state.strokeWeight = style->strokeWidth;
     } else {
-        std::optional<double> weight;
-        for (LMArtHandle art : paths) {
-            const auto style = PathStyle.TryGetPathStyle(art);
-            if (!style) return std::nullopt;
-            if (!weight) weight = style->strokeWidth;
-            else if (*weight != style->strokeWidth) {
-                weight.reset();
-                break;
-            }
-        }
-        state.strokeWeight = weight;
+        state.strokeWeight = selected->width;
     }
     return state;
 }

@@ -52,6 +52,16 @@ std::optional<LMPathStyle> PathStyleCalls::TryGetPathStyle(LMArtHandle art) cons
     return style;
 }
 
+std::optional<PathStyleCalls::SelectedStrokeWidth> PathStyleCalls::TryGetSelectedStrokeWidth() const noexcept
+{
+    LMBool anyPath = false, differ = false;
+    double width = 0;
+    if (!sPathStyle || sPathStyle->GetSelectedStrokeWidth(&anyPath, &differ, &width) != kLMNoErr) return std::nullopt;
+    SelectedStrokeWidth out{anyPath != 0, std::nullopt};
+    if (anyPath && !differ) out.width = width;
+    return out;
+}
+
 std::optional<std::vector<LMArtHandle>> ArtCalls::TryGetSelectedArt() const noexcept
 {
     LMArtHandle* art = nullptr;

@@ -21,6 +21,13 @@ struct PathStyleCalls {
     // Empty when the host cannot tell; never throw.
     std::optional<LMPathStyle> TryGetCurrentPathStyle() const noexcept;
     std::optional<LMPathStyle> TryGetPathStyle(LMArtHandle art) const noexcept;
+    // The stroke weight of the selected paths: `anyPath` false when none is selected, and
+    // `width` empty when their weights differ.
+    struct SelectedStrokeWidth {
+        bool anyPath = false;
+        std::optional<double> width;
+    };
+    std::optional<SelectedStrokeWidth> TryGetSelectedStrokeWidth() const noexcept;
 };
 
 struct ArtStyleCalls {

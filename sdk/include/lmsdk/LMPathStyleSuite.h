@@ -10,7 +10,7 @@ extern "C" {
 #endif
 
 #define kLMPathStyleSuite "LM Path Style Suite"
-#define kLMPathStyleSuiteVersion 4
+#define kLMPathStyleSuiteVersion 5
 
 typedef struct LMPathStyle {
     LMBool fillPaint;
@@ -25,6 +25,10 @@ typedef struct LMPathStyleSuite {
     LMErr (*SetPathStyle)(LMArtHandle art, const LMPathStyle* style);
     LMErr (*GetCurrentPathStyle)(LMPathStyle* style);
     LMErr (*SetCurrentPathStyle)(const LMPathStyle* style);
+    /* The stroke weight of the selected paths (those the matching-art query finds with the
+       selected flag): *anyPath false when none is selected; else *differ tells whether their
+       weights differ, and when they do not, *width is the weight they share. */
+    LMErr (*GetSelectedStrokeWidth)(LMBool* anyPath, LMBool* differ, double* width);
 } LMPathStyleSuite;
 
 #ifdef __cplusplus

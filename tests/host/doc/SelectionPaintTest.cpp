@@ -3,6 +3,7 @@
 #include "DocFixture.h"
 
 #include "doc/Workspace.h"
+#include "lmsdk/LMArtSelectionSuite.h"
 #include "lmsdk/LMArtSuite.h"
 #include "lmsdk/LMPaintStyleSuite.h"
 
@@ -23,6 +24,10 @@ doc::Paint shown(const doc::PathStyle& style, int32_t side)
 struct Walked {
     std::vector<doc::Id> paths;
     doc::DocState::SidePaint sides[2];
+    // Over every path that carries the selected flag itself, wherever it is.
+    bool anyFlaggedPath = false;
+    bool weightsDiffer = false;
+    double weight = 0;
 };
 
 Walked walk(const doc::DocState& s)
@@ -36,6 +41,13 @@ Walked walk(const doc::DocState& s)
         out.paint = shown(w.paths.empty() ? s.newArtStyle() : s.find<doc::Art>(w.paths.front())->style, side);
         for (doc::Id id : w.paths) out.mixed = out.mixed || !(shown(s.find<doc::Art>(id)->style, side) == out.paint);
     }
+    for (auto& layer : s.layers())
+        for (doc::Id id : s.subtree(layer.group)) {
+            const doc::Art& a = *s.find<doc::Art>(id);
+            if (a.type != doc::kPathArt || !(a.attrs & kLMArtSelected)) continue;
+            if (!w.anyFlaggedPath) w.anyFlaggedPath = true, w.weight = a.style.strokeWeight;
+            else w.weightsDiffer = w.weightsDiffer || a.style.strokeWeight != w.weight;
+        }
     return w;
 }
 
@@ -76,6 +88,14 @@ protected:
             LMBool mixed = false;
             ASSERT_EQ(suites.paint->GetCurrentPaint(side, &color, &mixed), 0);
             EXPECT_EQ(bool(mixed), w.sides[side].mixed) << after << ", side " << side;
+        }
+        LMBool anyPath = false, differ = false;
+        double width = -1;
+        ASSERT_EQ(suites.path->GetSelectedStrokeWidth(&anyPath, &differ, &width), 0);
+        EXPECT_EQ(bool(anyPath), w.anyFlaggedPath) << after;
+        EXPECT_EQ(bool(differ), w.weightsDiffer) << after;
+        if (anyPath && !differ) {
+            EXPECT_EQ(width, w.weight) << after;
         }
     }
 };
