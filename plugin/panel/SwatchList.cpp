@@ -273,8 +273,8 @@ SwatchList::FollowResult SwatchList::Follow()
     std::vector<LMSwatchListChange> changes(size_t(now - *fRevision));
     uint64_t reached = *fRevision;
     int32_t count = 0;
-    if (lm::sSwatchListLog->GetChangesSince(list, reached, changes.data(), int32_t(changes.size()), &count,
-                                            &reached) != kLMNoErr ||
+    if (lm::sSwatchListLog->GetChangesSince(list, reached, changes.data(), int32_t(changes.size()), &count, &reached) !=
+            kLMNoErr ||
         size_t(count) != changes.size())
         return refill();
     try {
@@ -348,8 +348,7 @@ void SwatchList::RemoveRow(int at, bool shifts, std::vector<RowEdit>& edits)
     for (size_t i = size_t(at); i < fRows.size(); ++i) {
         Row& r = *fRows[i];
         if (r.header > at) --r.header;
-        if (shifts && !gone.isHeader() && !r.isHeader() && r.group == gone.group && r.swatch > gone.swatch)
-            --r.swatch;
+        if (shifts && !gone.isHeader() && !r.isHeader() && r.group == gone.group && r.swatch > gone.swatch) --r.swatch;
     }
     if (fAnchor == at) fAnchor = -1;
     else if (fAnchor > at) --fAnchor;

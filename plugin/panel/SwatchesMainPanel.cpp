@@ -246,9 +246,11 @@ void SwatchesMainPanel<Base>::Reload()
 template <class Base>
 void SwatchesMainPanel<Base>::FollowChanges()
 {
+    // A popup is hidden until opened, and opening it shows it. The docked panel follows even
+    // while hidden: the host lets automation act on a hidden panel's controls.
     bool shown = true;
     try {
-        shown = this->IsShown();
+        shown = !IsPopup() || this->IsShown();
     } catch (const lmui::Error&) {}
     if (!shown) {
         fBehind = true;

@@ -48,7 +48,7 @@ public:
     void ShowFindField(bool show) override;
 
     // Told by the plug-in object. Reload reads the list again; FollowChanges applies what
-    // changed in it, at once when the panel is shown, else when it is shown or used next.
+    // changed in it, at once, or for a hidden popup when it is shown or used next.
     void Reload();
     void FollowChanges();
     // Catches up with changes put off while the panel was hidden.
