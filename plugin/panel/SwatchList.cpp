@@ -257,7 +257,8 @@ SwatchList::FollowResult SwatchList::Follow()
         result.refill = true;
         return result;
     };
-    if (!lm::sSwatchListLog || !fRevision) return refill();
+    // Only a view showing every kind follows changes; a filtered one reads the list again.
+    if (!lm::sSwatchListLog || !fRevision || !(fFilter == swatches::KindFilter{})) return refill();
     LMSwatchListHandle list = nullptr;
     try {
         list = Resolve();
