@@ -257,8 +257,7 @@ SwatchList::FollowResult SwatchList::Follow()
         result.refill = true;
         return result;
     };
-    // Only a view showing every kind follows changes; a filtered one reads the list again.
-    if (!lm::sSwatchListLog || !fRevision || !(fFilter == swatches::KindFilter{})) return refill();
+    if (!lm::sSwatchListLog || !fRevision) return refill();
     LMSwatchListHandle list = nullptr;
     try {
         list = Resolve();
@@ -324,12 +323,12 @@ int SwatchList::PlaceFor(size_t group, size_t index) const
 
 void SwatchList::InsertRow(int at, Row row, bool shifts, std::vector<RowEdit>& edits)
 {
-    const bool header = row.isHeader() || !shifts;
-    const void* key = header ? static_cast<const void*>(row.entry.group) : row.entry.swatch;
+    const void* key = row.isHeader() ? static_cast<const void*>(row.entry.group) : row.entry.swatch;
+    const bool moves = shifts && !row.isHeader();
     for (size_t i = size_t(at); i < fRows.size(); ++i) {
         Row& r = *fRows[i];
         if (r.header >= at) ++r.header;
-        if (!header && !r.isHeader() && r.group == row.group && r.swatch >= row.swatch) ++r.swatch;
+        if (moves && !r.isHeader() && r.group == row.group && r.swatch >= row.swatch) ++r.swatch;
     }
     if (fAnchor >= at) ++fAnchor;
     const bool selected = row.selected;

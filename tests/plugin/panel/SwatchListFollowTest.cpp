@@ -125,6 +125,7 @@ TEST_F(SwatchListFollow, RandomChangesLeaveTheSameRowsAsReadingAgain)
         followed.SetFilter(filter);
         read.SetFilter(filter);
         ASSERT_EQ(followed.Refresh(), 0);
+        ASSERT_EQ(read.Refresh(), 0);
         tk::UI_GridView followedView, readView;
         FillView(followedView, nullptr, followed, false);
         int refills = 0;
@@ -144,9 +145,7 @@ TEST_F(SwatchListFollow, RandomChangesLeaveTheSameRowsAsReadingAgain)
                        "seed " + std::to_string(seed) + " step " + std::to_string(step));
             if (HasFailure()) return;
         }
-        if (filter == swatches::KindFilter{}) {
-            EXPECT_LT(refills, 60) << "seed " << seed << ": changes are followed";
-        }
+        EXPECT_LT(refills, 60) << "seed " << seed << ": changes are followed";
     }
 }
 
