@@ -46,9 +46,9 @@ bool SwatchesDialog::TakeOutcome(const swatches::Outcome& outcome)
 {
     if (outcome.showKind) ShowKind(*outcome.showKind);
     if (outcome.select && fList) {
-        fList->Refresh();
+        FollowList();
         fList->SetSelectedEntries(*outcome.select);
-        ListChanged();
+        SelectionChanged();
         UpdateButtons();
     }
     return outcome.error == 0 && outcome.done;

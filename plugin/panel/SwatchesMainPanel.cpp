@@ -258,6 +258,7 @@ void SwatchesMainPanel<Base>::FollowChanges()
     }
     fBehind = false;
     ApplyFollow();
+    UpdateControls();
 }
 
 template <class Base>
@@ -266,6 +267,24 @@ void SwatchesMainPanel<Base>::BringUpToDate()
     if (!fBehind) return;
     fBehind = false;
     ApplyFollow();
+    UpdateControls();
+}
+
+template <class Base>
+void SwatchesMainPanel<Base>::FollowList()
+{
+    fBehind = false;
+    ApplyFollow();
+}
+
+template <class Base>
+void SwatchesMainPanel<Base>::SelectionChanged()
+{
+    auto* view = ActiveView();
+    if (!view || view->items().size() != GetList()->Count()) return Fill();
+    fFilling = true;
+    view->setSelection(GetList()->SelectedRows());
+    fFilling = false;
 }
 
 template <class Base>
@@ -290,7 +309,6 @@ void SwatchesMainPanel<Base>::ApplyFollow()
             this->GetRoot()->relayout();
         }
     }
-    UpdateControls();
 }
 
 template <class Base>
@@ -309,14 +327,7 @@ void SwatchesMainPanel<Base>::SelectFromCurrentPaint()
     const auto paint = lm::PaintStyle.Available() ? lm::PaintStyle.TryGetCurrentPaint(side) : std::nullopt;
     if (!paint || paint->mixed) GetList()->ClearSelection();
     else GetList()->SelectColor(paint->color);
-    // Only the selection changed: the items stay.
-    if (auto* view = ActiveView(); view && view->items().size() == GetList()->Count()) {
-        fFilling = true;
-        view->setSelection(GetList()->SelectedRows());
-        fFilling = false;
-    } else {
-        Fill();
-    }
+    SelectionChanged();
     UpdateControls();
 }
 

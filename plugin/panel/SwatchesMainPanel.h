@@ -75,6 +75,8 @@ protected:
     void HandleFlyoutItem(int id) override;
     void ShowListMode(bool listMode, std::optional<int> switchValue) override;
     void ListChanged() override;
+    void FollowList() override;
+    void SelectionChanged() override;
     void FindFieldChanged() override;
     void UpdateButtons() override;
     void OnShow() override;
