@@ -89,6 +89,12 @@ protected:
 };
 
 std::string Hex(const std::optional<tk::Color>& c) { return c ? c->hex() : "-"; }
+std::string Stops(const std::vector<std::pair<double, tk::Color>>& stops)
+{
+    std::string out;
+    for (auto& [at, color] : stops) out += std::to_string(at) + color.hex() + " ";
+    return out;
+}
 
 void ExpectSame(const SwatchList& followed, const SwatchList& read, const tk::UI_SelectionView& followedView,
                 const tk::UI_SelectionView& readView, const std::string& where)
@@ -98,15 +104,18 @@ void ExpectSame(const SwatchList& followed, const SwatchList& read, const tk::UI
         const Row &a = followed.Rows()[i], &b = read.Rows()[i];
         EXPECT_TRUE(a.entry.swatch == b.entry.swatch && a.entry.group == b.entry.group && a.display == b.display &&
                     a.kind == b.kind && a.group == b.group && a.swatch == b.swatch && a.header == b.header &&
-                    a.selected == b.selected && Hex(a.tile) == Hex(b.tile) && a.modeIcon == b.modeIcon)
+                    a.selected == b.selected && a.name == b.name && Hex(a.tile) == Hex(b.tile) &&
+                    Stops(a.gradient) == Stops(b.gradient) && a.tileImage == b.tileImage && a.typeIcon == b.typeIcon &&
+                    a.modeIcon == b.modeIcon)
             << where << " row " << i << ": " << a.display << " / " << b.display;
     }
     EXPECT_EQ(followed.SelectedCount(), read.SelectedCount()) << where;
     ASSERT_EQ(followedView.items().size(), readView.items().size()) << where;
     for (size_t i = 0; i < readView.items().size(); ++i) {
         const auto &a = followedView.items()[i], &b = readView.items()[i];
-        EXPECT_TRUE(a.text == b.text && a.parent == b.parent && a.isGroup == b.isGroup &&
-                    Hex(a.color) == Hex(b.color) && a.columns == b.columns)
+        EXPECT_TRUE(a.text == b.text && a.parent == b.parent && a.isGroup == b.isGroup && a.open == b.open &&
+                    Hex(a.color) == Hex(b.color) && a.image == b.image && a.columns == b.columns &&
+                    a.toolTip == b.toolTip && a.mark == b.mark && Stops(a.gradient) == Stops(b.gradient))
             << where << " item " << i;
     }
     EXPECT_EQ(followedView.selection(), readView.selection()) << where;
