@@ -99,7 +99,7 @@ std::optional<std::string> SwatchesDialog::FindByName(const std::string& typed)
     if (!fList) return std::nullopt;
     auto found = fList->FindByName(typed);
     if (found) {
-        ListChanged();
+        SelectionChanged();
         // Only the buttons follow: the whole update would reapply the kind's view style.
         UpdateButtons();
     }
