@@ -155,7 +155,10 @@ template <class Base>
 void SwatchesMainPanel<Base>::WireRename()
 {
     if (!fTree) return;
-    fRename = std::make_unique<InlineRename>(*this->GetRoot(), [this] { Reload(); });
+    fRename = std::make_unique<InlineRename>(*this->GetRoot(), [this] {
+        FollowList();
+        UpdateControls();
+    });
     fTree->setRenameHandler([this](tk::UI_SelectionView& view, int index) -> tk::UI_InlineTextEdit* {
         return &view == ActiveView() ? fRename->Begin(view, index, *GetList()) : nullptr;
     });
