@@ -7,36 +7,73 @@ namespace tk {
 
 int UI_SelectionView::addItem(ListItem item)
 {
-    items_.push_back(std::move(item));
-    selected_.push_back(false);
-    layoutValid_ = false;
-    invalidate();
-    return static_cast<int>(items_.size()) - 1;
+    return insertItem(static_cast<int>(items_.size()), std::move(item), -1);
 }
 
 int UI_SelectionView::addGroup(ListItem item)
 {
     item.isGroup = true;
-    item.parent = -1;
     return addItem(std::move(item));
 }
 
 int UI_SelectionView::addChildItem(int group, ListItem item)
 {
     checkIndex(group);
-    if (!items_[group].isGroup) throw EventError("item " + std::to_string(group) + " is not a group");
-    item.parent = group;
     // Children follow their group and its earlier children, so view order stays grouped.
     int at = group + 1;
-    while (at < static_cast<int>(items_.size()) && items_[at].parent == group) ++at;
-    for (auto& it : items_)
-        if (it.parent >= at) ++it.parent;
+    while (at < static_cast<int>(items_.size()) && items_[at]->parent == group) ++at;
+    return insertItem(at, std::move(item), group);
+}
+
+int UI_SelectionView::insertItem(int at, ListItem item, int parent)
+{
+    const int size = static_cast<int>(items_.size());
+    if (at < 0 || at > size) throw EventError("view '" + nodeId() + "' cannot insert at " + std::to_string(at));
+    if (parent >= 0) {
+        checkIndex(parent);
+        if (!items_[parent]->isGroup) throw EventError("item " + std::to_string(parent) + " is not a group");
+        if (at <= parent || (at > parent + 1 && items_[at - 1]->parent != parent))
+            throw EventError("item " + std::to_string(at) + " is not among the children of " + std::to_string(parent));
+    } else if (at < size && items_[at]->parent >= 0 && items_[at]->parent < at) {
+        throw EventError("item " + std::to_string(at) + " would split the children of a group");
+    }
+    item.parent = item.isGroup ? -1 : parent;
+    // Only items after the new one can point at a group it moves.
+    for (int i = at; i < size; ++i)
+        if (items_[i]->parent >= at) ++items_[i]->parent;
     if (anchor_ >= at) ++anchor_;
-    items_.insert(items_.begin() + at, std::move(item));
+    items_.insert(items_.begin() + at, std::make_unique<ListItem>(std::move(item)));
     selected_.insert(selected_.begin() + at, false);
     layoutValid_ = false;
     invalidate();
     return at;
+}
+
+void UI_SelectionView::removeItem(int index)
+{
+    checkIndex(index);
+    const int size = static_cast<int>(items_.size());
+    if (index + 1 < size && items_[index + 1]->parent == index)
+        throw EventError("group " + std::to_string(index) + " of '" + nodeId() + "' still has children");
+    items_.erase(items_.begin() + index);
+    selected_.erase(selected_.begin() + index);
+    for (int i = index; i < size - 1; ++i)
+        if (items_[i]->parent > index) --items_[i]->parent;
+    if (anchor_ == index) anchor_ = -1;
+    else if (anchor_ > index) --anchor_;
+    layoutValid_ = false;
+    invalidate();
+}
+
+void UI_SelectionView::replaceItem(int index, ListItem item)
+{
+    checkIndex(index);
+    item.parent = items_[index]->parent;
+    item.isGroup = items_[index]->isGroup;
+    item.open = items_[index]->open;
+    *items_[index] = std::move(item);
+    layoutValid_ = false;
+    invalidate();
 }
 
 void UI_SelectionView::removeAllItems()
@@ -53,13 +90,13 @@ ListItem& UI_SelectionView::item(int index)
 {
     checkIndex(index);
     layoutValid_ = false;
-    return items_[index];
+    return *items_[index];
 }
 
 void UI_SelectionView::setGroupOpen(int group, bool open)
 {
     checkIndex(group);
-    items_[group].open = open;
+    items_[group]->open = open;
     layoutValid_ = false;
     invalidate();
 }
@@ -92,6 +129,15 @@ void UI_SelectionView::clearSelection()
     invalidate();
 }
 
+void UI_SelectionView::setSelection(const std::vector<int>& indices)
+{
+    for (int i : indices) checkIndex(i);
+    std::fill(selected_.begin(), selected_.end(), false);
+    for (int i : indices) selected_[i] = true;
+    if (!indices.empty()) anchor_ = indices.back();
+    invalidate();
+}
+
 bool UI_SelectionView::isSelected(int index) const
 {
     return index >= 0 && static_cast<size_t>(index) < selected_.size() && selected_[index];
@@ -112,8 +158,8 @@ const UI_SelectionView::Layout& UI_SelectionView::layout() const
     l.rowOf.assign(items_.size(), -1);
     l.rows.reserve(items_.size());
     for (size_t i = 0; i < items_.size(); ++i) {
-        int p = items_[i].parent;
-        if (p >= 0 && kind() == NodeKind::Tree && !items_[p].open) continue;
+        int p = items_[i]->parent;
+        if (p >= 0 && kind() == NodeKind::Tree && !items_[p]->open) continue;
         l.rowOf[i] = static_cast<int>(l.rows.size());
         l.rows.push_back(static_cast<int>(i));
     }
@@ -188,7 +234,7 @@ void UI_SelectionView::scrollIntoView(int index)
     int row = rowOfItem(index);
     if (row < 0) {
         // A hidden child row: open its group first.
-        setGroupOpen(items_[index].parent, true);
+        setGroupOpen(items_[index]->parent, true);
         row = rowOfItem(index);
     }
     Rect r = rowRect(row);

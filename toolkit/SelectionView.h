@@ -2,7 +2,11 @@
 #pragma once
 
 #include "toolkit/Export.h"
+#include <memory>
 #include <optional>
+
+#include <boost/iterator/indirect_iterator.hpp>
+#include <boost/range/iterator_range.hpp>
 
 #include "toolkit/Drawbot.h"
 #include "toolkit/Node.h"
@@ -32,12 +36,23 @@ struct ListItem {
 // Items are addressed by index in insertion order; rows are the items currently
 // visible in view order (children of a closed group are not rows).
 class TK_API UI_SelectionView : public UI_ControlView {
+    using ItemList = std::vector<std::unique_ptr<ListItem>>;
+
 public:
+    using Items = boost::iterator_range<boost::indirect_iterator<ItemList::const_iterator, const ListItem>>;
+
     int addItem(ListItem item);
     int addGroup(ListItem item);
     int addChildItem(int group, ListItem item);
     void removeAllItems();
-    const std::vector<ListItem>& items() const { return items_; }
+    // Edits of single items, so that a view changes only what changed. An item inserted at
+    // `at` goes under `parent` (a group before it, or -1), among or right after its children.
+    int insertItem(int at, ListItem item, int parent = -1);
+    // A group's children go before the group itself.
+    void removeItem(int index);
+    // New content for an item; its place, parent and selection stay.
+    void replaceItem(int index, ListItem item);
+    Items items() const { return {items_.cbegin(), items_.cend()}; }
     // Writable: the view lays its rows out again afterwards.
     ListItem& item(int index);
     void setGroupOpen(int group, bool open);
@@ -53,6 +68,8 @@ public:
     void select(int index, bool extend = false);
     void deselect(int index);
     void clearSelection();
+    // Exactly these items selected.
+    void setSelection(const std::vector<int>& indices);
     bool isSelected(int index) const;
     std::vector<int> selection() const;
 
@@ -106,7 +123,8 @@ private:
     const Layout& layout() const;
     void checkIndex(int index) const;
     void notifySelection();
-    std::vector<ListItem> items_;
+    // Items live apart from their order, so inserting one moves pointers, not items.
+    ItemList items_;
     std::vector<bool> selected_;
     int anchor_ = -1;
     bool multiple_ = true, allowEmpty_ = true;

@@ -192,22 +192,30 @@ void DocState::endMessage(size_t depth, const std::string& undoText, const std::
     if (journal_.leave(depth, undoText, redoText, silent)) assert(checkInvariants());
 }
 
+// Taking changes back or making them again runs the journal, not the operations: views
+// of the swatch list read it again.
 void DocState::rollBackMessage()
 {
+    const bool list = journal_.openChanged(kSwatchListChange);
     if (journal_.rollBack(*this)) assert(checkInvariants());
+    if (list) listLog_.reset();
 }
 
 bool DocState::undo()
 {
+    const bool list = journal_.undoChanges(kSwatchListChange);
     bool undone = journal_.undo(*this);
     assert(checkInvariants());
+    if (undone && list) listLog_.reset();
     return undone;
 }
 
 bool DocState::redo()
 {
+    const bool list = journal_.redoChanges(kSwatchListChange);
     bool redone = journal_.redo(*this);
     assert(checkInvariants());
+    if (redone && list) listLog_.reset();
     return redone;
 }
 

@@ -6,6 +6,7 @@
 #pragma once
 
 #include "doc/Journal.h"
+#include "doc/SwatchListLog.h"
 #include "doc/Types.h"
 
 #include <cstddef>
@@ -100,6 +101,8 @@ public:
     SidePaint currentPaint(int32_t side) const;
 
     const Journal& journal() const { return journal_; }
+    // What changed in the swatch list lately, for views that follow it.
+    const SwatchListLog& listLog() const { return listLog_; }
     // Whether every rule between the parts holds; costs the whole document,
     // so debug builds check it where a message or an undo step ends.
     bool checkInvariants() const;
@@ -300,6 +303,7 @@ private:
     Id nextId_ = 1;
     Journal journal_;
     mutable SelectionSummary selection_;
+    SwatchListLog listLog_;
 };
 
 template <class T>

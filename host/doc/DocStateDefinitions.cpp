@@ -52,6 +52,8 @@ void DocState::setCustomDefinition(Id color, int32_t model, int32_t flags, const
     change(
         kSwatchListChange, [after](DocState& s) { *s.edit<CustomColor>(after.id) = after; },
         [before](DocState& s) { *s.edit<CustomColor>(before.id) = before; });
+    // Rows of its swatches draw from the definition.
+    listLog_.reset();
 }
 
 void DocState::setCustomLocked(Id color, bool locked)
@@ -157,6 +159,7 @@ size_t DocState::setStop(Id gradient, size_t n, const GradientStop& stop)
     change(
         kSwatchListChange, [gradient, after](DocState& s) { s.edit<Gradient>(gradient)->stops = after; },
         [gradient, before](DocState& s) { s.edit<Gradient>(gradient)->stops = before; });
+    listLog_.reset();
     return at;
 }
 
@@ -170,6 +173,7 @@ size_t DocState::insertStop(Id gradient, const GradientStop& stop)
     change(
         kSwatchListChange, [gradient, at, stop](DocState& s) { insertAt(s.edit<Gradient>(gradient)->stops, at, stop); },
         [gradient, at](DocState& s) { eraseAt(s.edit<Gradient>(gradient)->stops, at); });
+    listLog_.reset();
     return at;
 }
 
@@ -181,6 +185,7 @@ void DocState::deleteStop(Id gradient, size_t n)
     change(
         kSwatchListChange, [gradient, n](DocState& s) { eraseAt(s.edit<Gradient>(gradient)->stops, n); },
         [gradient, n, before](DocState& s) { insertAt(s.edit<Gradient>(gradient)->stops, n, before); });
+    listLog_.reset();
 }
 
 void DocState::removeGradient(Id gradient)

@@ -22,6 +22,7 @@ Id DocState::insertSwatch(Id group, size_t at, std::string name, const Paint& co
             eraseAt(s.edit<SwatchGroup>(group)->swatches, pos);
             s.swatches_.erase(sid);
         });
+    listLog_.record({ListChange::SwatchInserted, sid, group, 0, uint32_t(pos)});
     return sid;
 }
 
@@ -39,6 +40,7 @@ void DocState::removeSwatch(Id swatch)
             insertAt(s.edit<SwatchGroup>(placed.group)->swatches, pos, placed.swatch.id);
             s.swatches_.emplace(placed.swatch.id, placed);
         });
+    listLog_.record({ListChange::SwatchRemoved, swatch, placed.group, 0, uint32_t(pos)});
 }
 
 void DocState::setSwatchName(Id swatch, std::string name)
@@ -50,6 +52,7 @@ void DocState::setSwatchName(Id swatch, std::string name)
     change(
         kSwatchListChange, [swatch, name](DocState& s) { s.swatches_.at(swatch).swatch.name = name; },
         [swatch, before](DocState& s) { s.swatches_.at(swatch).swatch.name = before; });
+    listLog_.record({ListChange::SwatchRenamed, swatch, swatches_.at(swatch).group});
 }
 
 void DocState::setSwatchColor(Id swatch, const Paint& color)
@@ -60,6 +63,7 @@ void DocState::setSwatchColor(Id swatch, const Paint& color)
     change(
         kSwatchListChange, [swatch, color](DocState& s) { s.swatches_.at(swatch).swatch.color = color; },
         [swatch, before](DocState& s) { s.swatches_.at(swatch).swatch.color = before; });
+    listLog_.record({ListChange::SwatchRecolored, swatch, swatches_.at(swatch).group});
 }
 
 void DocState::moveSwatch(Id swatch, Id group, size_t at)
@@ -78,6 +82,7 @@ void DocState::moveSwatch(Id swatch, Id group, size_t at)
     change(
         kSwatchListChange, [=](DocState& s) { move(s, from, fromPos, group, toPos); },
         [=](DocState& s) { move(s, group, toPos, from, fromPos); });
+    listLog_.record({ListChange::SwatchMoved, swatch, group, from, uint32_t(toPos), uint32_t(fromPos)});
 }
 
 Id DocState::addGroup(std::string name, Id id)
@@ -86,6 +91,7 @@ Id DocState::addGroup(std::string name, Id id)
     Id gid = take(id);
     SwatchGroup g{gid, std::move(name), {}};
     append(kSwatchListChange, &DocState::groups_, g);
+    listLog_.record({ListChange::GroupInserted, 0, gid, 0, uint32_t(groups_.size() - 1)});
     return gid;
 }
 
@@ -100,9 +106,15 @@ void DocState::removeGroup(Id group, bool keepSwatches)
         for (auto it = inside.rbegin(); it != inside.rend(); ++it) removeSwatch(*it);
     }
     eraseEntry(kSwatchListChange, &DocState::groups_, at, SwatchGroup{group, groups_[at].name, {}});
+    listLog_.record({ListChange::GroupRemoved, 0, group, 0, uint32_t(at)});
 }
 
-void DocState::setGroupName(Id group, std::string name) { rename<SwatchGroup>(group, std::move(name)); }
+void DocState::setGroupName(Id group, std::string name)
+{
+    const std::string before = find<SwatchGroup>(group)->name;
+    rename<SwatchGroup>(group, std::move(name));
+    if (find<SwatchGroup>(group)->name != before) listLog_.record({ListChange::GroupRenamed, 0, group});
+}
 
 void DocState::reorderSwatches(Id group, const std::vector<Id>& order)
 {
@@ -113,6 +125,7 @@ void DocState::reorderSwatches(Id group, const std::vector<Id>& order)
     change(
         kSwatchListChange, [group, order](DocState& s) { s.edit<SwatchGroup>(group)->swatches = order; },
         [group, before](DocState& s) { s.edit<SwatchGroup>(group)->swatches = before; });
+    listLog_.reset();
 }
 
 void DocState::reorderGroups(const std::vector<Id>& order)
@@ -134,6 +147,7 @@ void DocState::reorderGroups(const std::vector<Id>& order)
     change(
         kSwatchListChange, [will, arrange](DocState& s) { arrange(s, will); },
         [was, arrange](DocState& s) { arrange(s, was); });
+    listLog_.reset();
 }
 
 template <class T>

@@ -366,6 +366,7 @@ void registerDocumentServices(Host& host)
 {
     host.attach<doc::Workspace>();
     doc::registerSwatchListSuite(host);
+    doc::registerSwatchListLogSuite(host);
     doc::registerSwatchGroupSuite(host);
     doc::registerCustomColorSuite(host);
     doc::registerGradientSuite(host);

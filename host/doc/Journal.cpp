@@ -86,6 +86,18 @@ bool Journal::rollBack(DocState& s)
     return true;
 }
 
+namespace {
+bool anyOf(const std::vector<JournalEntry>& entries, size_t from, Change kind)
+{
+    return std::any_of(entries.begin() + std::ptrdiff_t(from), entries.end(),
+                       [kind](const JournalEntry& e) { return (e.changes & kind) != 0; });
+}
+}  // namespace
+
+bool Journal::openChanged(Change kind) const { return !marks_.empty() && anyOf(open_, marks_.back().at, kind); }
+bool Journal::undoChanges(Change kind) const { return !past_.empty() && anyOf(past_.back().entries, 0, kind); }
+bool Journal::redoChanges(Change kind) const { return !future_.empty() && anyOf(future_.back().entries, 0, kind); }
+
 bool Journal::undo(DocState& s)
 {
     if (past_.empty()) return false;

@@ -57,6 +57,11 @@ public:
     // Puts back, in `s`, what the innermost running message changed, and the change
     // counters it began with; false when no message is running on the document.
     bool rollBack(DocState& s);
+    // Whether the innermost running message has changed `kind` so far.
+    bool openChanged(Change kind) const;
+    // Whether the step undo or redo would take back or make again changes `kind`.
+    bool undoChanges(Change kind) const;
+    bool redoChanges(Change kind) const;
     // Take the last step back, or make the last step taken back again; false when there is none.
     bool undo(DocState& s);
     bool redo(DocState& s);

@@ -137,6 +137,7 @@ LMErr nthOfFront(int32_t n, Out* out, List list)
 
 // Registration of the suites of each family; each lives in its own file.
 void registerSwatchListSuite(host::Host& host);
+void registerSwatchListLogSuite(host::Host& host);
 void registerSwatchGroupSuite(host::Host& host);
 void registerCustomColorSuite(host::Host& host);
 void registerGradientSuite(host::Host& host);

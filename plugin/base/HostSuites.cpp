@@ -26,6 +26,7 @@ const LMUIUtilitySuite* sUIUtility = nullptr;
 const LMFeatureManagerSuite* sFeatureManager = nullptr;
 const void* sAppearance = nullptr;
 const LMTouchColorPanelSuite* sTouchColorPanel = nullptr;
+const LMSwatchListLogSuite* sSwatchListLog = nullptr;
 const LMPanelWindowSuite* sWindows = nullptr;
 const LMUsageLogSuite* sUsageLog = nullptr;
 const LMColorPaletteSuite* sColorPalette = nullptr;

@@ -18,6 +18,7 @@
 #include "lmsdk/LMPluginSuites.h"
 #include "lmsdk/LMPreferenceSuite.h"
 #include "lmsdk/LMStringSuite.h"
+#include "lmsdk/LMSwatchListLogSuite.h"
 #include "lmsdk/LMTimerSuite.h"
 #include "lmsdk/LMTouchColorPanelSuite.h"
 #include "lmsdk/LMUsageLogSuite.h"
@@ -55,6 +56,8 @@ extern const LMUIUtilitySuite* sUIUtility;
 extern const LMFeatureManagerSuite* sFeatureManager;
 extern const void* sAppearance;  // "LM Appearance Palette Suite"
 extern const LMTouchColorPanelSuite* sTouchColorPanel;
+// Optional: without it swatch views read the whole list after every change.
+extern const LMSwatchListLogSuite* sSwatchListLog;
 extern const LMPanelWindowSuite* sWindows;
 extern const LMUsageLogSuite* sUsageLog;
 extern const LMColorPaletteSuite* sColorPalette;

@@ -167,6 +167,23 @@ void TouchSwatchPanel::ReloadList()
     Fill();
 }
 
+void TouchSwatchPanel::FollowList()
+{
+    Selection();
+    auto* view = CurrentView();
+    // A control showing other rows (after a view switch) is filled afresh.
+    const bool inStep = view && view->items().size() == GetList()->Count();
+    const auto result = GetList()->Follow();
+    if (result.refill || (!inStep && result.changed())) {
+        Fill();
+    } else if (view && !result.edits.empty()) {
+        filling_ = true;
+        panel::ApplyEdits(*view, result.edits, GetList()->GetViewStyle(), false);
+        filling_ = false;
+        GetRoot()->relayout();
+    }
+}
+
 void TouchSwatchPanel::Fill()
 {
     auto* view = CurrentView();

@@ -40,6 +40,8 @@ public:
 
     // Rereads the document's swatches, keeping the selection where it can.
     void ReloadList();
+    // Applies what changed in the document's swatches since the panel read them.
+    void FollowList();
     // Selects the swatch painted like the host's active side.
     void HighlightActivePaint();
 

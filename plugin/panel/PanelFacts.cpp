@@ -14,8 +14,9 @@ SelectionFacts FactsOf(const SwatchesDialog& view)
     f.entries = list.Count();
     f.selected = list.SelectedCount();
     f.groups = list.SelectedGroupCount();
-    for (const Row& r : list.Rows()) {
-        if (!r.selected || r.isHeader()) continue;
+    for (int i : list.SelectedRows()) {
+        const Row& r = list.Rows()[size_t(i)];
+        if (r.isHeader()) continue;
         f.gradients += r.kind == swatches::SwatchKind::Gradient;
         f.patterns += r.kind == swatches::SwatchKind::Pattern;
         f.noneOrRegistration = f.noneOrRegistration || r.kind == swatches::SwatchKind::None ||

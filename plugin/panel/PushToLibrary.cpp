@@ -20,13 +20,15 @@ void PushToDesignLibrary(const SwatchList& list)
     bool specialSelected = false;
     size_t groups = 0, validGroups = 0;
     std::vector<Named> groupColors;
-    for (const Row& r : list.Rows()) {
+    const auto rows = list.Rows();
+    for (size_t i = 0; i < rows.size(); ++i) {
+        const Row& r = rows[i];
         if (!r.selected) continue;
         if (r.isHeader()) {
             ++groups;
             std::vector<Named> members;
-            for (const Row& m : list.Rows())
-                if (m.header == int(&r - list.Rows().data())) members.push_back({m.name, m.color});
+            for (const Row& m : rows)
+                if (m.header == int(i)) members.push_back({m.name, m.color});
             if (!members.empty() && members.size() <= 5) {
                 ++validGroups;
                 groupColors.insert(groupColors.end(), members.begin(), members.end());

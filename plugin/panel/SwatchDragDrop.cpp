@@ -172,7 +172,7 @@ void SwatchDragDrop::AttachButtons(tk::UI_Node* newButton, tk::UI_Node* deleteBu
                                      }});
 }
 
-std::vector<LMDragSwatchRecord> SelectedRecords(const std::vector<Row>& rows, LMDocumentHandle document,
+std::vector<LMDragSwatchRecord> SelectedRecords(const SwatchList::RowRange& rows, LMDocumentHandle document,
                                                 const std::function<bool(const Row&)>& carried)
 {
     std::vector<LMDragSwatchRecord> records;

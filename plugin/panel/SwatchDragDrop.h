@@ -33,7 +33,7 @@ std::vector<uint32_t> OfferedTypes(const SwatchList& list);
 
 // The drag records of the selected rows, as a drag carries them: a selected group brings its
 // swatches, a swatch of a selected group comes once. Rows `carried` refuses are left out.
-std::vector<LMDragSwatchRecord> SelectedRecords(const std::vector<Row>& rows, LMDocumentHandle document,
+std::vector<LMDragSwatchRecord> SelectedRecords(const SwatchList::RowRange& rows, LMDocumentHandle document,
                                                 const std::function<bool(const Row&)>& carried = {});
 
 // Where a drop puts swatches: a group of the list (0 the main group) and the index in it

@@ -1,6 +1,7 @@
 #include "panel/SwatchList.h"
 
 #include "base/Error.h"
+#include "base/HostSuites.h"
 #include "swatches/SwatchNames.h"
 #include "swatches/suites/CustomColorCalls.h"
 #include "swatches/suites/DocumentCalls.h"
@@ -156,67 +157,325 @@ bool SwatchList::SetViewStyle(int32_t style, bool force)
     return true;
 }
 
+LMSwatchListHandle SwatchList::Resolve() const
+{
+    return fList ? fList : lm::Document.GetSwatchList(lm::Document.GetDocument());
+}
+
+Row SwatchList::ReadSwatch(LMSwatchHandle swatch, LMSwatchGroupHandle group, size_t groupIndex, size_t index) const
+{
+    Row row;
+    row.color = lm::SwatchList.GetSwatchColor(swatch);
+    row.kind = swatches::KindOf(row.color);
+    row.entry = {swatch, groupIndex > 0 ? group : nullptr};
+    row.group = uint16_t(groupIndex);
+    row.swatch = uint16_t(index);
+    row.name = lm::SwatchList.GetSwatchName(swatch);
+    row.display = swatches::DisplayName(row.name, row.color);
+    SetIcons(row);
+    SetTile(row);
+    return row;
+}
+
+// Under a shown header a group's colours all show; elsewhere the filter decides.
+bool SwatchList::Shows(size_t group, swatches::SwatchKind kind) const
+{
+    return (group > 0 && fFilter.groups) || Passes(fFilter, kind);
+}
+
 LMErr SwatchList::Refresh()
 {
     fRows.clear();
+    fKeys.clear();
+    fGroups.clear();
+    fRevision.reset();
+    fReadList = nullptr;
     fSelectedCount = 0;
     fAnchor = -1;
     Touch();
     try {
-        LMSwatchListHandle list = fList;
-        if (!list) {
-            list = lm::Document.GetSwatchList(lm::Document.GetDocument());
+        const LMSwatchListHandle list = Resolve();
+        // The revision first: a change made while reading is followed again, never lost.
+        if (lm::sSwatchListLog) {
+            uint64_t revision = 0;
+            if (lm::sSwatchListLog->GetRevision(list, &revision) == kLMNoErr) fRevision = revision;
         }
+        fReadList = list;
         const int32_t groups = lm::SwatchGroup.CountGroups(list);
         for (int32_t g = 0; g < groups; ++g) {
             const LMSwatchGroupHandle group = lm::SwatchGroup.GetNthGroup(list, g);
+            GroupMirror mirror{group, {}};
             int header = -1;
             if (g > 0 && fFilter.groups) {
-                Row row;
-                row.entry = {nullptr, group};
-                row.group = uint16_t(g);
-                row.kind = swatches::SwatchKind::Group;
-                row.name = row.display = lm::SwatchGroup.GetGroupName(group);
-                SetIcons(row);
-                row.selected = fSelectedGroups.count(group) > 0;
+                auto row = std::make_unique<Row>();
+                row->entry = {nullptr, group};
+                row->group = uint16_t(g);
+                row->kind = swatches::SwatchKind::Group;
+                row->name = row->display = lm::SwatchGroup.GetGroupName(group);
+                SetIcons(*row);
+                row->selected = fSelectedGroups.count(group) > 0;
                 header = int(fRows.size());
+                fKeys.push_back(group);
                 fRows.push_back(std::move(row));
             }
             const int32_t count = lm::SwatchGroup.CountSwatchesInGroup(group);
+            mirror.swatches.reserve(size_t(count));
             for (int32_t i = 0; i < count; ++i) {
-                Row row;
                 const LMSwatchHandle swatch = lm::SwatchGroup.GetNthSwatchInGroup(group, i);
-                row.color = lm::SwatchList.GetSwatchColor(swatch);
-                row.kind = swatches::KindOf(row.color);
-                // Under a shown header a group's colours all show; elsewhere the filter decides.
-                if (header < 0 && !Passes(fFilter, row.kind)) continue;
-                row.entry = {swatch, g > 0 ? group : nullptr};
-                row.group = uint16_t(g);
-                row.swatch = uint16_t(i);
-                row.name = lm::SwatchList.GetSwatchName(swatch);
-                row.display = swatches::DisplayName(row.name, row.color);
-                row.header = header;
-                SetIcons(row);
-                SetTile(row);
-                row.selected = fSelectedSwatches.count(swatch) > 0;
+                mirror.swatches.push_back(swatch);
+                const LMColor color = lm::SwatchList.GetSwatchColor(swatch);
+                if (!Shows(size_t(g), swatches::KindOf(color))) continue;
+                auto row = std::make_unique<Row>(ReadSwatch(swatch, group, size_t(g), size_t(i)));
+                row->header = header;
+                row->selected = fSelectedSwatches.count(swatch) > 0;
+                fKeys.push_back(swatch);
                 fRows.push_back(std::move(row));
             }
+            fGroups.push_back(std::move(mirror));
         }
     } catch (const lm::Error& e) {
         fRows.clear();
+        fKeys.clear();
+        fGroups.clear();
+        fRevision.reset();
         return e.code();
     }
     // Entries that went away leave the selection.
     fSelectedSwatches.clear();
     fSelectedGroups.clear();
-    for (auto& row : fRows)
-        if (row.selected) Mark(int(&row - fRows.data()), true);
+    for (size_t i = 0; i < fRows.size(); ++i)
+        if (fRows[i]->selected) Mark(int(i), true);
     return kLMNoErr;
+}
+
+SwatchList::FollowResult SwatchList::Follow()
+{
+    FollowResult result;
+    auto refill = [&] {
+        Refresh();
+        result.edits.clear();
+        result.refill = true;
+        return result;
+    };
+    if (!lm::sSwatchListLog || !fRevision) return refill();
+    LMSwatchListHandle list = nullptr;
+    try {
+        list = Resolve();
+    } catch (const lm::Error&) {
+        return refill();
+    }
+    uint64_t now = 0;
+    if (list != fReadList || lm::sSwatchListLog->GetRevision(list, &now) != kLMNoErr || now < *fRevision)
+        return refill();
+    if (now == *fRevision) return result;
+    // Past a few changes per row a new reading costs less than following each.
+    if (now - *fRevision > std::max<uint64_t>(64, fRows.size() / 4)) return refill();
+    std::vector<LMSwatchListChange> changes(size_t(now - *fRevision));
+    uint64_t reached = *fRevision;
+    int32_t count = 0;
+    if (lm::sSwatchListLog->GetChangesSince(list, reached, changes.data(), int32_t(changes.size()), &count, &reached) !=
+            kLMNoErr ||
+        size_t(count) != changes.size())
+        return refill();
+    try {
+        for (const auto& change : changes)
+            if (!Apply(change, result.edits)) return refill();
+    } catch (const lm::Error&) {
+        return refill();
+    }
+    fRevision = reached;
+    if (!result.edits.empty()) Touch();
+    return result;
+}
+
+std::optional<size_t> SwatchList::GroupIndex(LMSwatchGroupHandle group) const
+{
+    for (size_t g = 0; g < fGroups.size(); ++g)
+        if (fGroups[g].group == group) return g;
+    return std::nullopt;
+}
+
+int SwatchList::RowOf(const void* key) const
+{
+    // Changes come mostly at the end of the list: look from there.
+    for (size_t i = fKeys.size(); i-- > 0;)
+        if (fKeys[i] == key) return int(i);
+    return -1;
+}
+
+int SwatchList::HeaderRowOf(size_t group) const
+{
+    return group > 0 && fFilter.groups ? RowOf(fGroups[group].group) : -1;
+}
+
+int SwatchList::PlaceFor(size_t group, size_t index) const
+{
+    // After the nearest shown swatch before it in its group, else after its header, else
+    // after the last row of the groups before.
+    for (size_t g = group + 1; g-- > 0;) {
+        const auto& swatches = fGroups[g].swatches;
+        for (size_t i = g == group ? std::min(index, swatches.size()) : swatches.size(); i-- > 0;)
+            if (int r = RowOf(swatches[i]); r >= 0) return r + 1;
+        if (int r = HeaderRowOf(g); r >= 0) return r + 1;
+    }
+    return 0;
+}
+
+void SwatchList::InsertRow(int at, Row row, bool shifts, std::vector<RowEdit>& edits)
+{
+    const void* key = row.isHeader() ? static_cast<const void*>(row.entry.group) : row.entry.swatch;
+    const bool moves = shifts && !row.isHeader();
+    for (size_t i = size_t(at); i < fRows.size(); ++i) {
+        Row& r = *fRows[i];
+        if (r.header >= at) ++r.header;
+        if (moves && !r.isHeader() && r.group == row.group && r.swatch >= row.swatch) ++r.swatch;
+    }
+    if (fAnchor >= at) ++fAnchor;
+    const bool selected = row.selected;
+    row.selected = false;
+    edits.push_back({RowEdit::Insert, at, row});
+    fKeys.insert(fKeys.begin() + at, key);
+    fRows.insert(fRows.begin() + at, std::make_unique<Row>(std::move(row)));
+    if (selected) Mark(at, true), edits.back().content.selected = true;
+}
+
+void SwatchList::RemoveRow(int at, bool shifts, std::vector<RowEdit>& edits)
+{
+    if (fRows[size_t(at)]->selected) Mark(at, false);
+    const Row gone = *fRows[size_t(at)];
+    fKeys.erase(fKeys.begin() + at);
+    fRows.erase(fRows.begin() + at);
+    for (size_t i = size_t(at); i < fRows.size(); ++i) {
+        Row& r = *fRows[i];
+        if (r.header > at) --r.header;
+        if (shifts && !gone.isHeader() && !r.isHeader() && r.group == gone.group && r.swatch > gone.swatch) --r.swatch;
+    }
+    if (fAnchor == at) fAnchor = -1;
+    else if (fAnchor > at) --fAnchor;
+    edits.push_back({RowEdit::Remove, at, {}});
+}
+
+bool SwatchList::InsertSwatch(LMSwatchHandle swatch, size_t group, size_t index, bool selected,
+                              std::vector<RowEdit>& edits)
+{
+    auto& mirror = fGroups[group].swatches;
+    if (index > mirror.size()) return false;
+    mirror.insert(mirror.begin() + std::ptrdiff_t(index), swatch);
+    Row row = ReadSwatch(swatch, fGroups[group].group, group, index);
+    if (!Shows(group, row.kind)) {
+        // Shown swatches after it in the group move up one place.
+        for (auto& r : fRows)
+            if (!r->isHeader() && r->group == group && r->swatch >= index) ++r->swatch;
+        return true;
+    }
+    row.header = HeaderRowOf(group);
+    row.selected = selected;
+    InsertRow(PlaceFor(group, index), std::move(row), true, edits);
+    return true;
+}
+
+bool SwatchList::RemoveSwatch(LMSwatchHandle swatch, size_t group, size_t index, bool& wasSelected,
+                              std::vector<RowEdit>& edits)
+{
+    auto& mirror = fGroups[group].swatches;
+    if (index >= mirror.size() || mirror[index] != swatch) return false;
+    mirror.erase(mirror.begin() + std::ptrdiff_t(index));
+    wasSelected = false;
+    if (int r = RowOf(swatch); r >= 0) {
+        wasSelected = fRows[size_t(r)]->selected;
+        RemoveRow(r, true, edits);
+    } else {
+        for (auto& r : fRows)
+            if (!r->isHeader() && r->group == group && r->swatch > index) --r->swatch;
+    }
+    return true;
+}
+
+bool SwatchList::UpdateSwatch(LMSwatchHandle swatch, std::vector<RowEdit>& edits)
+{
+    const int at = RowOf(swatch);
+    size_t group = 0, index = 0;
+    if (at >= 0) {
+        group = fRows[size_t(at)]->group;
+        index = fRows[size_t(at)]->swatch;
+    } else {
+        bool found = false;
+        for (size_t g = 0; g < fGroups.size() && !found; ++g) {
+            auto& list = fGroups[g].swatches;
+            if (auto it = std::find(list.begin(), list.end(), swatch); it != list.end())
+                group = g, index = size_t(it - list.begin()), found = true;
+        }
+        if (!found) return false;
+    }
+    Row row = ReadSwatch(swatch, fGroups[group].group, group, index);
+    const bool shows = Shows(group, row.kind);
+    if (at < 0) {
+        if (shows) {
+            row.header = HeaderRowOf(group);
+            InsertRow(PlaceFor(group, index), std::move(row), false, edits);
+        }
+        return true;
+    }
+    if (!shows) {
+        RemoveRow(at, false, edits);
+        return true;
+    }
+    Row& now = *fRows[size_t(at)];
+    row.header = now.header;
+    row.selected = now.selected;
+    now = std::move(row);
+    edits.push_back({RowEdit::Update, at, now});
+    return true;
+}
+
+bool SwatchList::Apply(const LMSwatchListChange& change, std::vector<RowEdit>& edits)
+{
+    auto group = GroupIndex(change.group);
+    switch (change.kind) {
+    case kLMListChangeSwatchInserted:
+        return group && InsertSwatch(change.swatch, *group, size_t(change.index), false, edits);
+    case kLMListChangeSwatchRemoved: {
+        bool selected = false;
+        return group && RemoveSwatch(change.swatch, *group, size_t(change.index), selected, edits);
+    }
+    case kLMListChangeSwatchRenamed:
+    case kLMListChangeSwatchRecolored: return UpdateSwatch(change.swatch, edits);
+    case kLMListChangeSwatchMoved: {
+        auto from = GroupIndex(change.fromGroup);
+        bool selected = false;
+        return group && from && RemoveSwatch(change.swatch, *from, size_t(change.fromIndex), selected, edits) &&
+               InsertSwatch(change.swatch, *group, size_t(change.index), selected, edits);
+    }
+    case kLMListChangeGroupInserted:
+        // A new group comes last; its header, when headers show, ends the rows.
+        if (group || size_t(change.index) != fGroups.size()) return false;
+        fGroups.push_back({change.group, {}});
+        if (fFilter.groups) {
+            Row row;
+            row.entry = {nullptr, change.group};
+            row.group = uint16_t(change.index);
+            row.kind = swatches::SwatchKind::Group;
+            row.name = row.display = lm::SwatchGroup.GetGroupName(change.group);
+            SetIcons(row);
+            InsertRow(int(fRows.size()), std::move(row), false, edits);
+        }
+        return true;
+    case kLMListChangeGroupRenamed: {
+        if (!group) return false;
+        const int at = HeaderRowOf(*group);
+        if (at < 0) return true;
+        Row& row = *fRows[size_t(at)];
+        row.name = row.display = lm::SwatchGroup.GetGroupName(change.group);
+        edits.push_back({RowEdit::Update, at, row});
+        return true;
+    }
+    default: return false;  // a reset, a removed group: read again
+    }
 }
 
 void SwatchList::Mark(int index, bool on)
 {
-    auto& row = fRows[size_t(index)];
+    auto& row = *fRows[size_t(index)];
     if (row.isHeader())
         on ? (void)fSelectedGroups.insert(row.entry.group) : (void)fSelectedGroups.erase(row.entry.group);
     else on ? (void)fSelectedSwatches.insert(row.entry.swatch) : (void)fSelectedSwatches.erase(row.entry.swatch);
@@ -228,7 +487,8 @@ size_t SwatchList::SelectedGroupCount() const { return fSelectedGroups.size(); }
 
 void SwatchList::ClearSelection()
 {
-    for (auto& row : fRows) row.selected = false;
+    if (fSelectedCount > 0)
+        for (auto& row : fRows) row->selected = false;
     fSelectedSwatches.clear();
     fSelectedGroups.clear();
     fSelectedCount = 0;
@@ -263,7 +523,7 @@ std::vector<std::string> SwatchList::SelectByDisplayName(const std::vector<std::
     ClearSelection();
     std::vector<std::string> missing;
     for (auto& name : names) {
-        auto it = std::find_if(fRows.begin(), fRows.end(), [&](const Row& r) { return r.display == name; });
+        auto it = std::find_if(fRows.begin(), fRows.end(), [&](const auto& r) { return r->display == name; });
         if (it == fRows.end()) missing.push_back(name);
         else Mark(int(it - fRows.begin()), true), fAnchor = int(it - fRows.begin());
     }
@@ -273,16 +533,18 @@ std::vector<std::string> SwatchList::SelectByDisplayName(const std::vector<std::
 std::vector<int> SwatchList::SelectedRows() const
 {
     std::vector<int> out;
+    if (fSelectedCount == 0) return out;
     for (size_t i = 0; i < fRows.size(); ++i)
-        if (fRows[i].selected) out.push_back(int(i));
+        if (fRows[i]->selected) out.push_back(int(i));
     return out;
 }
 
 std::vector<swatches::Entry> SwatchList::SelectedEntries() const
 {
     std::vector<swatches::Entry> out;
+    if (fSelectedCount == 0) return out;
     for (auto& row : fRows)
-        if (row.selected) out.push_back(row.entry);
+        if (row->selected) out.push_back(row->entry);
     return out;
 }
 
@@ -292,7 +554,7 @@ void SwatchList::SetSelectedEntries(const std::vector<swatches::Entry>& entries)
     std::unordered_set<const void*> swatchesWanted, groupsWanted;
     for (auto& e : entries) e.isGroup() ? (void)groupsWanted.insert(e.group) : (void)swatchesWanted.insert(e.swatch);
     for (size_t i = 0; i < fRows.size(); ++i) {
-        auto& row = fRows[i];
+        auto& row = *fRows[i];
         if (row.isHeader() ? groupsWanted.count(row.entry.group) : swatchesWanted.count(row.entry.swatch))
             Mark(int(i), true), fAnchor = int(i);
     }
@@ -309,7 +571,7 @@ bool SwatchList::SelectColor(const LMColor& color)
         return false;
     }
     for (size_t i = 0; i < fRows.size(); ++i)
-        if (fRows[i].entry.swatch == wanted) {
+        if (fRows[i]->entry.swatch == wanted) {
             Select(int(i));
             return true;
         }
@@ -325,7 +587,7 @@ SwatchList::ClickResult SwatchList::Click(int index, int modifiers, std::optiona
         for (int i = std::min(fAnchor, index); i <= std::max(fAnchor, index); ++i) Mark(i, true);
         Touch();
     } else if (modifiers & (tk::kModCommand | tk::kModOption)) {
-        Mark(index, !fRows[size_t(index)].selected);
+        Mark(index, !fRows[size_t(index)]->selected);
         fAnchor = index;
         Touch();
     } else {
@@ -340,7 +602,7 @@ SwatchList::ClickResult SwatchList::ApplyRow(int index, int modifiers, std::opti
     if (index < 0 || size_t(index) >= fRows.size()) return result;
     if (modifiers & (tk::kModShift | tk::kModOption)) return result;
 
-    const Row& row = fRows[size_t(index)];
+    const Row& row = *fRows[size_t(index)];
     LMSwatchHandle swatch = row.entry.swatch;
     if (row.isHeader()) {
         try {
@@ -365,7 +627,7 @@ std::optional<std::string> SwatchList::FindByName(const std::string& text)
     for (bool headers : {false, true}) {
         int contains = -1;
         for (size_t i = 0; i < fRows.size(); ++i) {
-            const Row& row = fRows[i];
+            const Row& row = *fRows[i];
             if (row.isHeader() != headers) continue;
             if (ContainsFolded(row.name, text, true)) {
                 Select(int(i));
@@ -375,7 +637,7 @@ std::optional<std::string> SwatchList::FindByName(const std::string& text)
         }
         if (contains >= 0) {
             Select(contains);
-            return fRows[size_t(contains)].name;
+            return fRows[size_t(contains)]->name;
         }
     }
     return std::nullopt;

@@ -5,11 +5,16 @@
 
 #include "editor/Commands.h"
 #include "lmsdk/LMErrors.h"
+#include "lmsdk/LMSwatchListLogSuite.h"
 #include "panel/ViewStyles.h"
 #include "swatches/SwatchNames.h"
 #include "toolkit/Value.h"
 
+#include <boost/iterator/indirect_iterator.hpp>
+#include <boost/range/iterator_range.hpp>
+
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <string>
 #include <unordered_set>
@@ -40,8 +45,21 @@ struct Row {
     bool isHeader() const { return swatch == kGroupHeaderIndex; }
 };
 
+// A change a view makes to its control after the list followed the document: the row's
+// index when the edit is made, and for an insertion or update the row as it was then.
+struct RowEdit {
+    enum Kind { Insert, Remove, Update } kind = Update;
+    int row = 0;
+    Row content;
+};
+
 class SwatchList {
+    using RowStore = std::vector<std::unique_ptr<Row>>;
+
 public:
+    // Rows live apart from their order, so inserting one moves pointers, not rows.
+    using RowRange = boost::iterator_range<boost::indirect_iterator<RowStore::const_iterator, const Row>>;
+
     // A null list is the front document's.
     explicit SwatchList(LMSwatchListHandle list = nullptr) : fList(list) {}
 
@@ -54,10 +72,19 @@ public:
     // Reads the list again, keeping the selection of entries still there. "DOC?" (and no
     // rows) without a document; a host failure leaves no rows and is returned.
     LMErr Refresh();
+    // Brings the rows up to the document by applying the swatch list's changes since they
+    // were read, when the host keeps a log of them and they are few; else reads the list
+    // again. The edits a view makes to follow, or none with `refill` set when it must refill.
+    struct FollowResult {
+        bool refill = false;
+        std::vector<RowEdit> edits;
+        bool changed() const { return refill || !edits.empty(); }
+    };
+    FollowResult Follow();
     // Changes whenever the rows or their selection change, so views refill only then.
     uint64_t Version() const { return fVersion; }
 
-    const std::vector<Row>& Rows() const { return fRows; }
+    RowRange Rows() const { return {fRows.cbegin(), fRows.cend()}; }
     size_t Count() const { return fRows.size(); }
     size_t SelectedCount() const { return fSelectedCount; }
     // Selected colour-group headers.
@@ -94,12 +121,41 @@ public:
     std::optional<std::string> FindByName(const std::string& text);
 
 private:
+    struct GroupMirror {
+        LMSwatchGroupHandle group = nullptr;
+        std::vector<LMSwatchHandle> swatches;  // every swatch of the group, shown or not
+    };
     void Mark(int row, bool on);
     void Touch() { ++fVersion; }
+    // The list a null handle stands for now.
+    LMSwatchListHandle Resolve() const;
+    // One change of the host's log; false when the rows cannot follow it.
+    bool Apply(const LMSwatchListChange& change, std::vector<RowEdit>& edits);
+    bool InsertSwatch(LMSwatchHandle swatch, size_t group, size_t index, bool selected, std::vector<RowEdit>& edits);
+    bool RemoveSwatch(LMSwatchHandle swatch, size_t group, size_t index, bool& wasSelected,
+                      std::vector<RowEdit>& edits);
+    bool UpdateSwatch(LMSwatchHandle swatch, std::vector<RowEdit>& edits);
+    // Reads a swatch row's content; throws lm::Error.
+    Row ReadSwatch(LMSwatchHandle swatch, LMSwatchGroupHandle group, size_t groupIndex, size_t index) const;
+    bool Shows(size_t group, swatches::SwatchKind kind) const;
+    int RowOf(const void* key) const;
+    int HeaderRowOf(size_t group) const;
+    // Where a row for the swatch at `index` of `group` goes.
+    int PlaceFor(size_t group, size_t index) const;
+    // `shifts`: the swatch came into or left its group, so the later ones move one place.
+    void InsertRow(int at, Row row, bool shifts, std::vector<RowEdit>& edits);
+    void RemoveRow(int at, bool shifts, std::vector<RowEdit>& edits);
+    std::optional<size_t> GroupIndex(LMSwatchGroupHandle group) const;
+
     LMSwatchListHandle fList;
+    // What the rows were read from: the list, its revision, and every group's swatches.
+    LMSwatchListHandle fReadList = nullptr;
+    std::optional<uint64_t> fRevision;
+    std::vector<GroupMirror> fGroups;
+    std::vector<const void*> fKeys;  // per row: its swatch, or a header's group
     swatches::KindFilter fFilter;
     int32_t fStyle = kSmallThumbnailView;
-    std::vector<Row> fRows;
+    RowStore fRows;
     std::unordered_set<LMSwatchHandle> fSelectedSwatches;
     std::unordered_set<LMSwatchGroupHandle> fSelectedGroups;  // headers
     size_t fSelectedCount = 0;

@@ -45,4 +45,18 @@ void FillView(tk::UI_SelectionView& view, tk::UI_SelectionView* other, const Swa
         if (rows[i].selected) view.select(int(i), true);
 }
 
+void ApplyEdits(tk::UI_SelectionView& view, const std::vector<RowEdit>& edits, int32_t style, bool dark)
+{
+    for (const RowEdit& e : edits) {
+        switch (e.kind) {
+        case RowEdit::Insert:
+            view.insertItem(e.row, ItemOf(e.content, style, dark), e.content.header);
+            if (e.content.selected) view.select(e.row, true);
+            break;
+        case RowEdit::Remove: view.removeItem(e.row); break;
+        case RowEdit::Update: view.replaceItem(e.row, ItemOf(e.content, style, dark)); break;
+        }
+    }
+}
+
 }  // namespace panel

@@ -17,4 +17,7 @@ tk::ListItem ItemOf(const Row& row, int32_t style, bool dark);
 // (the control the style does not use; may be null).
 void FillView(tk::UI_SelectionView& view, tk::UI_SelectionView* other, const SwatchList& list, bool dark);
 
+// Makes the list's edits to `view`, which showed the rows before them.
+void ApplyEdits(tk::UI_SelectionView& view, const std::vector<RowEdit>& edits, int32_t style, bool dark);
+
 }  // namespace panel

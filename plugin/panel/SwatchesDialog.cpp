@@ -46,9 +46,9 @@ bool SwatchesDialog::TakeOutcome(const swatches::Outcome& outcome)
 {
     if (outcome.showKind) ShowKind(*outcome.showKind);
     if (outcome.select && fList) {
-        fList->Refresh();
+        FollowList();
         fList->SetSelectedEntries(*outcome.select);
-        ListChanged();
+        SelectionChanged();
         UpdateButtons();
     }
     return outcome.error == 0 && outcome.done;
@@ -99,7 +99,7 @@ std::optional<std::string> SwatchesDialog::FindByName(const std::string& typed)
     if (!fList) return std::nullopt;
     auto found = fList->FindByName(typed);
     if (found) {
-        ListChanged();
+        SelectionChanged();
         // Only the buttons follow: the whole update would reapply the kind's view style.
         UpdateButtons();
     }

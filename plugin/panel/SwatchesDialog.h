@@ -101,6 +101,14 @@ protected:
     virtual void ShowListMode(bool /*listMode*/, std::optional<int> /*switchValue*/) {}
     // The rows, their selection or the style changed: refill the control.
     virtual void ListChanged() {}
+    // Before a command's selection shows, the rows catch up with the document; the default
+    // reads the list again.
+    virtual void FollowList()
+    {
+        if (fList) fList->Refresh();
+    }
+    // Only the selection of the rows changed; the default refills the control.
+    virtual void SelectionChanged() { ListChanged(); }
     // The find field must show the type-ahead's text and completion.
     virtual void FindFieldChanged() {}
     // The selection changed: the buttons' enabled states, tool tips and images follow it.

@@ -18,6 +18,7 @@
 #include "toolkit/Controls.h"
 #include "toolkit/HostControls.h"
 #include "toolkit/SelectionView.h"
+#include "ui/LMUIContext.h"
 #include "ui/LMUICreationOptions.h"
 
 namespace panel {
@@ -154,7 +155,10 @@ template <class Base>
 void SwatchesMainPanel<Base>::WireRename()
 {
     if (!fTree) return;
-    fRename = std::make_unique<InlineRename>(*this->GetRoot(), [this] { Reload(); });
+    fRename = std::make_unique<InlineRename>(*this->GetRoot(), [this] {
+        FollowList();
+        UpdateControls();
+    });
     fTree->setRenameHandler([this](tk::UI_SelectionView& view, int index) -> tk::UI_InlineTextEdit* {
         return &view == ActiveView() ? fRename->Begin(view, index, *GetList()) : nullptr;
     });
@@ -222,7 +226,7 @@ void SwatchesMainPanel<Base>::Fill()
     auto* view = ActiveView();
     if (!view) return;
     fFilling = true;
-    FillView(*view, view == fGrid ? fTree : fGrid, *GetList(), Facts().darkTheme);
+    FillView(*view, view == fGrid ? fTree : fGrid, *GetList(), SelectionFacts{}.darkTheme);
     fFilling = false;
     this->GetRoot()->relayout();
 }
@@ -236,9 +240,78 @@ void SwatchesMainPanel<Base>::ListChanged()
 template <class Base>
 void SwatchesMainPanel<Base>::Reload()
 {
+    fBehind = false;
     GetList()->Refresh();
     Fill();
     UpdateControls();
+}
+
+template <class Base>
+void SwatchesMainPanel<Base>::FollowChanges()
+{
+    // A popup is hidden until opened, and opening it shows it. The docked panel follows even
+    // while hidden: the host lets automation act on a hidden panel's controls.
+    bool shown = true;
+    try {
+        shown = !IsPopup() || this->IsShown();
+    } catch (const lmui::Error&) {}
+    if (!shown) {
+        fBehind = true;
+        return;
+    }
+    fBehind = false;
+    ApplyFollow();
+    UpdateControls();
+}
+
+template <class Base>
+void SwatchesMainPanel<Base>::BringUpToDate()
+{
+    if (!fBehind) return;
+    fBehind = false;
+    ApplyFollow();
+    UpdateControls();
+}
+
+template <class Base>
+void SwatchesMainPanel<Base>::FollowList()
+{
+    fBehind = false;
+    ApplyFollow();
+}
+
+template <class Base>
+void SwatchesMainPanel<Base>::SelectionChanged()
+{
+    auto* view = ActiveView();
+    if (!view || view->items().size() != GetList()->Count()) return Fill();
+    fFilling = true;
+    view->setSelection(GetList()->SelectedRows());
+    fFilling = false;
+}
+
+template <class Base>
+void SwatchesMainPanel<Base>::OnShow()
+{
+    BringUpToDate();
+}
+
+template <class Base>
+void SwatchesMainPanel<Base>::ApplyFollow()
+{
+    auto* active = ActiveView();
+    const bool inStep = active && active->items().size() == GetList()->Count();
+    const auto result = GetList()->Follow();
+    if (result.refill || (!inStep && result.changed())) {
+        Fill();
+    } else if (!result.edits.empty()) {
+        if (auto* view = active) {
+            fFilling = true;
+            ApplyEdits(*view, result.edits, GetList()->GetViewStyle(), SelectionFacts{}.darkTheme);
+            fFilling = false;
+            this->GetRoot()->relayout();
+        }
+    }
 }
 
 template <class Base>
@@ -250,13 +323,14 @@ void SwatchesMainPanel<Base>::Repaint()
 template <class Base>
 void SwatchesMainPanel<Base>::SelectFromCurrentPaint()
 {
+    BringUpToDate();
     int32_t side = kLMFillSide;
     if (auto s = Side()) side = *s;
     else if (lm::PaintStyle.Available()) side = lm::PaintStyle.TryGetActiveSide().value_or(side);
     const auto paint = lm::PaintStyle.Available() ? lm::PaintStyle.TryGetCurrentPaint(side) : std::nullopt;
     if (!paint || paint->mixed) GetList()->ClearSelection();
     else GetList()->SelectColor(paint->color);
-    Fill();
+    SelectionChanged();
     UpdateControls();
 }
 
@@ -413,6 +487,7 @@ void SwatchesMainPanel<Base>::AfterHandled(const RecordedCommand& command, bool 
 template <class Base>
 void SwatchesMainPanel<Base>::HandleFlyoutItem(int id)
 {
+    BringUpToDate();
     RecordedCommand c = RecordedStep(swatches::ActionCodeOf(id), swatches::kNoDialog);
     c.title = RecordedTitle(c, *GetList());  // before the command changes the selection
     std::optional<bool> ok = RunFlyoutItem(*this, id, true, nullptr, c);
@@ -422,6 +497,7 @@ void SwatchesMainPanel<Base>::HandleFlyoutItem(int id)
 template <class Base>
 void SwatchesMainPanel<Base>::RunMenuItem(int menuItem, bool showDialog, const swatches::AddUsedOptions& addUsed)
 {
+    BringUpToDate();
     // A replayed step records itself again; only the controls and popups follow here.
     RecordedCommand c;
     if (RunFlyoutItem(*this, menuItem, showDialog, &addUsed, c)) AfterHandled(c, false);
@@ -438,6 +514,7 @@ LMSwatchHandle SwatchesMainPanel<Base>::FindSwatch(const std::string& name) cons
 template <class Base>
 std::vector<std::string> SwatchesMainPanel<Base>::SelectNames(const std::vector<std::string>& names)
 {
+    BringUpToDate();
     auto missing = GetList()->SelectByDisplayName(names);
     Fill();
     UpdateControls();
@@ -447,6 +524,7 @@ std::vector<std::string> SwatchesMainPanel<Base>::SelectNames(const std::vector<
 template <class Base>
 std::string SwatchesMainPanel<Base>::StateJson()
 {
+    BringUpToDate();
     const SelectionFacts facts = Facts();
     tk::Menu* flyout = this->GetFlyoutMenu();
     if (flyout) UpdateFlyoutMenu(*flyout);

@@ -47,8 +47,12 @@ public:
     bool IsFindFieldShown() const override;
     void ShowFindField(bool show) override;
 
-    // Told by the plug-in object.
+    // Told by the plug-in object. Reload reads the list again; FollowChanges applies what
+    // changed in it, at once, or for a hidden popup when it is shown or used next.
     void Reload();
+    void FollowChanges();
+    // Catches up with changes put off while the panel was hidden.
+    void BringUpToDate();
     void Repaint();
     // Selects the swatch of the current paint: the popup's side, else the active one.
     void SelectFromCurrentPaint();
@@ -71,10 +75,14 @@ protected:
     void HandleFlyoutItem(int id) override;
     void ShowListMode(bool listMode, std::optional<int> switchValue) override;
     void ListChanged() override;
+    void FollowList() override;
+    void SelectionChanged() override;
     void FindFieldChanged() override;
     void UpdateButtons() override;
+    void OnShow() override;
 
 private:
+    void ApplyFollow();
     void Wire();
     void WireViews();
     void WireButtons();
@@ -97,6 +105,8 @@ private:
     tk::MenuPtr fKindsMenu, fLibrariesMenu;
     std::unique_ptr<SwatchDragDrop> fDragDrop;
     bool fFilling = false;
+    // Changes came while the panel was hidden.
+    bool fBehind = false;
     // Requests to edit a pattern made from this panel; after the first, a new request
     // also logs leaving the edit before.
     int fPatternEditRequests = 0;

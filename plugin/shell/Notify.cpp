@@ -67,15 +67,16 @@ void PalettorPlugin::DocumentReaction(const char* type)
         }
     }
     if (fLibrariesSuite) fLibrariesSuite->DropCache();
-    if (auto* libraries = fCatalogue.panels()) libraries->ReloadAll();
+    // Each view applies what changed in its own list; one whose list did not change does nothing.
+    if (auto* libraries = fCatalogue.panels()) libraries->FollowAll();
     if (skipPanels || !fRunning) return;
     lm::controlpanel::OnePaintRead paint;
-    fRunning->ForEachView([](auto& view) { view.Reload(); });
+    fRunning->ForEachView([](auto& view) { view.FollowChanges(); });
     RefreshControlGroups();
     UpdateStrokeWeight();
     fPatternEditor.Refresh();
     for (auto* touch : {fRunning->touchPanel.get(), fRunning->minimisedTouchPanel.get()})
-        if (touch) touch->ReloadList();
+        if (touch) touch->FollowList();
 }
 
 void PalettorPlugin::SelectionReaction(const char* type, void* data)

@@ -42,6 +42,7 @@ const std::array kOptional = {
     SuiteSlot{kLMColorPaletteSuite, kLMColorPaletteSuiteVersion, SlotOf(sColorPalette)},
     SuiteSlot{kLMDragDropSuite, kLMDragDropSuiteVersion, SlotOf(sDragDrop)},
     SuiteSlot{kLMDesignLibrarySuite, kLMDesignLibrarySuiteVersion, SlotOf(sDesignLibrary)},
+    SuiteSlot{kLMSwatchListLogSuite, kLMSwatchListLogSuiteVersion, SlotOf(sSwatchListLog)},
 };
 
 }  // namespace

@@ -188,6 +188,11 @@ void LibraryPanels::ReloadAll()
     for (auto& p : panels_) p->Reload();
 }
 
+void LibraryPanels::FollowAll()
+{
+    for (auto& p : panels_) p->FollowChanges();
+}
+
 void LibraryPanels::RepaintAll()
 {
     for (auto& p : panels_) p->Repaint();

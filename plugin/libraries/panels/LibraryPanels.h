@@ -55,6 +55,8 @@ public:
     void Release();
 
     void ReloadAll();
+    // Each panel applies the changes of its library's list.
+    void FollowAll();
     void RepaintAll();
     // Libraries read from host documents draw with the application's spot-colour mode.
     void TakeOverSpotMode();

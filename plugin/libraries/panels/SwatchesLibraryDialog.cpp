@@ -172,6 +172,23 @@ void SwatchesLibraryDialog::Reload()
     UpdateControls();
 }
 
+void SwatchesLibraryDialog::FollowChanges()
+{
+    auto* view = ActiveView();
+    const bool inStep = view && view->items().size() == GetList()->Count();
+    const auto result = GetList()->Follow();
+    if (!result.changed()) return;
+    if (result.refill || !inStep) {
+        Fill();
+    } else {
+        filling_ = true;
+        panel::ApplyEdits(*view, result.edits, GetList()->GetViewStyle(), false);
+        filling_ = false;
+        GetRoot()->relayout();
+    }
+    UpdateControls();
+}
+
 void SwatchesLibraryDialog::Repaint() { Fill(); }
 
 void SwatchesLibraryDialog::TakeSpotMode(int32_t mode)

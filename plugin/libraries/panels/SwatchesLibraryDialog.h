@@ -56,6 +56,8 @@ public:
     void ShowFindField(bool show) override;
 
     void Reload();
+    // Applies what changed in the library's list since the panel read it.
+    void FollowChanges();
     void Repaint();
     // The spot-colour mode the panel last drew with.
     int32_t SpotMode() const { return spotMode_; }

@@ -21,6 +21,8 @@ inline constexpr LMErr kLMNameTakenErr = lmFourCC("NAM2");
 inline constexpr LMErr kLMNameNotAllowedErr = lmFourCC("NA*!");
 inline constexpr LMErr kLMNotFoundErr = lmFourCC("!FND");
 inline constexpr LMErr kLMFileErr = lmFourCC("FILE");
+// A swatch list's change log no longer reaches back to the revision asked about.
+inline constexpr LMErr kLMChangesLostErr = lmFourCC("LOG?");
 
 static_assert(kLMNameInUseErr == 0x4E414D3F && kLMNameReservedErr == 0x4E417E2E && kLMNameTooLongErr == 0x4E414C21);
 static_assert(kLMPurgeFalse == 0x70466C73 && kLMBadParameterErr == 0x5041524D);

@@ -110,7 +110,7 @@ TEST_F(TouchPanelTest, TheTouchListShowsColourGroupsWithTheirSwatchesAndDeletesA
     TouchSwatchPanel panel(nullptr, commands);
     auto& root = *panel.GetRoot();
     tk::events::setValue(root, "DisplayViewSwitch", 0.0);
-    auto& items = root.findAs<tk::UI_SelectionView>("multicolumntree")->items();
+    const auto items = root.findAs<tk::UI_SelectionView>("multicolumntree")->items();
     ASSERT_EQ(items.size(), 6u) << "[None], [Registration], Red, Green, the group and its swatch";
     EXPECT_TRUE(items[4].isGroup);
     EXPECT_EQ(items[4].text, "Brights");
