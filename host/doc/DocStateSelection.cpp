@@ -5,10 +5,14 @@
 #include "lmsdk/LMArtSuite.h"
 #include "lmsdk/LMPaintStyleSuite.h"
 
+#include <iterator>
+
 namespace lumarch::doc {
 namespace {
 
-constexpr Change kKinds[kChangeKinds] = {kSwatchListChange, kSelectionChange, kArtPaintChange, kOtherChange};
+// What the summary depends on. The swatch list is not among them: art refers to its
+// definitions by identity, and a change that repaints art is journalled as such.
+constexpr Change kKinds[] = {kSelectionChange, kArtPaintChange, kOtherChange};
 
 // The paint one side shows: its colour when painted, else none.
 Paint sidePaint(const PathStyle& style, int32_t side)
@@ -22,14 +26,14 @@ Paint sidePaint(const PathStyle& style, int32_t side)
 bool DocState::summaryCurrent() const
 {
     if (!selection_.valid) return false;
-    for (int i = 0; i < kChangeKinds; ++i)
+    for (size_t i = 0; i < std::size(kKinds); ++i)
         if (selection_.at[i] != journal_.changedAt(kKinds[i])) return false;
     return true;
 }
 
 void DocState::stampSummary() const
 {
-    for (int i = 0; i < kChangeKinds; ++i) selection_.at[i] = journal_.changedAt(kKinds[i]);
+    for (size_t i = 0; i < std::size(kKinds); ++i) selection_.at[i] = journal_.changedAt(kKinds[i]);
     selection_.valid = true;
 }
 
