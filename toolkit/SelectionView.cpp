@@ -72,7 +72,7 @@ void UI_SelectionView::replaceItem(int index, ListItem item)
     item.isGroup = items_[index]->isGroup;
     item.open = items_[index]->open;
     *items_[index] = std::move(item);
-    layoutValid_ = false;
+    // Places depend only on the items' grouping, which a replacement keeps.
     invalidate();
 }
 
