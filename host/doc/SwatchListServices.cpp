@@ -4,6 +4,8 @@
 
 #include "lmsdk/LMSwatchListSuite.h"
 
+#include <string_view>
+
 namespace lumarch::doc {
 namespace {
 
@@ -36,7 +38,9 @@ LMErr getSwatchByName(LMSwatchListHandle list, const char* name, LMSwatchHandle*
     LM_HOST_OPERATION("SwatchList.GetSwatchByName");
     if (!listDoc(list)) return kLMNoDocumentErr;
     if (!name || !swatch) return kLMBadParameterErr;
-    return findSwatch(list, swatch, [&](const Swatch& w) { return w.name == name; });
+    // Measured once: most names differ in length, so most comparisons end there.
+    const std::string_view wanted(name);
+    return findSwatch(list, swatch, [&](const Swatch& w) { return w.name == wanted; });
 }
 
 LMErr getSwatchByColor(LMSwatchListHandle list, const LMColor* color, LMSwatchHandle* swatch)
