@@ -258,28 +258,43 @@ void DocState::applyPaint(int32_t side, const Paint& paint)
         (side == kLMFillSide ? style.fillPaint : style.strokePaint) = on;
         return style;
     };
+    // What one path's side showed before; only that side changes, so only it is kept.
+    struct Before {
+        Id id;
+        bool on;
+        Paint paint;
+    };
+    auto sideOf = [side](PathStyle& style) -> std::pair<Paint&, bool&> {
+        if (side == kLMFillSide) return {style.fill, style.fillPaint};
+        return {style.stroke, style.strokePaint};
+    };
     const bool summaryWasCurrent = summaryCurrent();
     // One pass over the selection, and one journal entry keeping what each changed path showed.
     const auto& paths = selectedPaths();
-    auto before = std::make_shared<std::vector<std::pair<Id, PathStyle>>>();
+    auto before = std::make_shared<std::vector<Before>>();
     before->reserve(paths.size());
     for (Id id : paths) {
-        PathStyle& style = art_.at(id).style;
-        PathStyle after = painted(style);
-        if (after == style) continue;
-        before->emplace_back(id, style);
-        style = after;
+        auto [shown, shownOn] = sideOf(art_.at(id).style);
+        if (shown == paint && shownOn == on) continue;
+        before->push_back({id, shownOn, shown});
+        shown = paint, shownOn = on;
     }
     if (!before->empty())
         record(
             kArtPaintChange,
-            [before, painted](DocState& s) {
-                for (auto& [id, style] : *before) s.art_.at(id).style = painted(style);
+            [before, sideOf, paint, on](DocState& s) {
+                for (auto& b : *before) {
+                    auto [shown, shownOn] = sideOf(s.art_.at(b.id).style);
+                    shown = paint, shownOn = on;
+                }
             },
-            [before](DocState& s) {
-                for (auto& [id, style] : *before) s.art_.at(id).style = style;
+            [before, sideOf](DocState& s) {
+                for (auto& b : *before) {
+                    auto [shown, shownOn] = sideOf(s.art_.at(b.id).style);
+                    shown = b.paint, shownOn = b.on;
+                }
             },
-            before->capacity() * sizeof(before->front()));
+            before->capacity() * sizeof(Before));
     setNewArtStyle(painted(newArt_));
     // The selection is as it was, and it (or the style for new art) now shows `paint` on this side.
     if (summaryWasCurrent) {
