@@ -44,16 +44,7 @@ struct Session {
         char home[] = "/tmp/bench_session.XXXXXX";
         if (!mkdtemp(home)) throw std::runtime_error("no temporary home");
         setenv("LUMARCH_HOME", home, 1);
-        host::registerHostServices(host);
-        pictures.addFolder(LUMARCH_PICTURE_RESOURCES);
-        pictures.addFolder(tk::ResourceLibrary::toolkitFolder());
-        windows.setResources(&pictures);
-        host.suites().add(ui::WindowService::kSuiteName, ui::WindowService::kSuiteVersion, windows.suiteTable());
-        host::registerDocumentServices(host);
-        app::installModelNotifications(host);
-        app::installIsolationNotifications();
-        app::installUiMessages(host, windows);
-        app::installPaintStylePlugin(host);
+        app::wireHost(host, windows, pictures);
         controlPanel = std::make_unique<app::ControlPanel>(host, windows);
         for (auto& module : app::pluginModules(LUMARCH_PLUGIN_FOLDER)) host.loadPlugin(module);
         if (host.plugins().empty()) throw std::runtime_error("no plug-in in " LUMARCH_PLUGIN_FOLDER);

@@ -1,12 +1,33 @@
 #include "app/Session.h"
 
+#include "app/ControlPanel.h"
+#include "app/ModelNotifications.h"
+#include "app/PluginArtVerbs.h"
+#include "app/UiVerbs.h"
+#include "doc/DocumentServices.h"
 #include "services/HostServices.h"
+#include "toolkit/resources/ResourceLibrary.h"
+#include "ui/WindowService.h"
 
 #include <algorithm>
 #include <ostream>
 #include <unistd.h>
 
 namespace lumarch::app {
+
+void wireHost(host::Host& host, ui::WindowService& windows, tk::ResourceLibrary& pictures)
+{
+    host::registerHostServices(host);
+    pictures.addFolder(LUMARCH_PICTURE_RESOURCES);
+    pictures.addFolder(tk::ResourceLibrary::toolkitFolder());
+    windows.setResources(&pictures);
+    host.suites().add(ui::WindowService::kSuiteName, ui::WindowService::kSuiteVersion, windows.suiteTable());
+    host::registerDocumentServices(host);
+    installModelNotifications(host);
+    installIsolationNotifications();
+    installUiMessages(host, windows);
+    installPaintStylePlugin(host);
+}
 
 std::filesystem::path defaultPluginFolder()
 {

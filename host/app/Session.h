@@ -8,7 +8,19 @@
 #include <iosfwd>
 #include <vector>
 
+namespace tk {
+class ResourceLibrary;
+}
+namespace lumarch::ui {
+class WindowService;
+}
+
 namespace lumarch::app {
+
+// Wires a host as `lumarch run` does, before any plug-in is loaded: the host's services,
+// the window service drawing with the pictures, the document suites and the notifications
+// their changes send, the isolation and paint-style services.
+void wireHost(host::Host& host, ui::WindowService& windows, tk::ResourceLibrary& pictures);
 
 // build/plugins beside the build's bin folder.
 std::filesystem::path defaultPluginFolder();

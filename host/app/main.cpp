@@ -5,7 +5,6 @@
 #include "app/DialogVerbs.h"
 #include "app/DocumentVerbs.h"
 #include "app/LibraryVerbs.h"
-#include "app/ModelNotifications.h"
 #include "app/PluginArtVerbs.h"
 #include "app/Script.h"
 #include "app/ServiceVerbs.h"
@@ -15,8 +14,6 @@
 #include "services/HostServices.h"
 #include "toolkit/resources/ResourceLibrary.h"
 #include "ui/WindowService.h"
-
-#include "doc/DocumentServices.h"
 
 #include <CLI/CLI.hpp>
 
@@ -35,18 +32,9 @@ int runScript(const std::filesystem::path& folder, const std::string& scriptPath
         return 1;
     }
     host::Host host;
-    host::registerHostServices(host);
     ui::WindowService windows;
     tk::ResourceLibrary pictures;
-    pictures.addFolder(LUMARCH_PICTURE_RESOURCES);
-    pictures.addFolder(tk::ResourceLibrary::toolkitFolder());
-    windows.setResources(&pictures);
-    host.suites().add(ui::WindowService::kSuiteName, ui::WindowService::kSuiteVersion, windows.suiteTable());
-    host::registerDocumentServices(host);
-    app::installModelNotifications(host);
-    app::installIsolationNotifications();
-    app::installUiMessages(host, windows);
-    app::installPaintStylePlugin(host);
+    app::wireHost(host, windows, pictures);
     app::ControlPanel controlPanel(host, windows);
     for (auto& module : app::pluginModules(folder)) {
         try {
