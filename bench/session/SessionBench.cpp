@@ -49,16 +49,7 @@ struct Session {
         for (auto& module : app::pluginModules(LUMARCH_PLUGIN_FOLDER)) host.loadPlugin(module);
         if (host.plugins().empty()) throw std::runtime_error("no plug-in in " LUMARCH_PLUGIN_FOLDER);
         ctx = std::make_unique<app::ScriptContext>(app::ScriptContext{host, host.plugins().front().get(), false});
-        app::addKernelVerbs(engine);
-        app::addServiceVerbs(engine);
-        app::addUiVerbs(engine, windows);
-        app::addDocumentVerbs(engine);
-        app::addCommandVerbs(engine);
-        app::addPluginArtVerbs(engine);
-        app::addLibraryVerbs(engine);
-        app::addCloudVerbs(engine);
-        app::addDialogVerbs(engine, windows);
-        app::addControlPanelVerbs(engine, *controlPanel);
+        app::addEveryVerb(engine, windows, *controlPanel);
         // The docked panel as a list with its find field, whatever the document.
         run(R"(prefs.set {"key": "CorvaneSwatch_/ShowFindField", "value": true})");
         run(R"(prefs.set {"key": "CorvaneSwatch_/CurrentListStyle", "value": 3})");

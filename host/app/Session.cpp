@@ -1,8 +1,15 @@
 #include "app/Session.h"
 
+#include "app/CloudVerbs.h"
+#include "app/CommandVerbs.h"
 #include "app/ControlPanel.h"
+#include "app/DialogVerbs.h"
+#include "app/DocumentVerbs.h"
+#include "app/LibraryVerbs.h"
 #include "app/ModelNotifications.h"
 #include "app/PluginArtVerbs.h"
+#include "app/Script.h"
+#include "app/ServiceVerbs.h"
 #include "app/UiVerbs.h"
 #include "doc/DocumentServices.h"
 #include "services/HostServices.h"
@@ -27,6 +34,20 @@ void wireHost(host::Host& host, ui::WindowService& windows, tk::ResourceLibrary&
     installIsolationNotifications();
     installUiMessages(host, windows);
     installPaintStylePlugin(host);
+}
+
+void addEveryVerb(ScriptEngine& engine, ui::WindowService& windows, ControlPanel& controlPanel)
+{
+    addKernelVerbs(engine);
+    addServiceVerbs(engine);
+    addUiVerbs(engine, windows);
+    addDocumentVerbs(engine);
+    addCommandVerbs(engine);
+    addPluginArtVerbs(engine);
+    addLibraryVerbs(engine);
+    addCloudVerbs(engine);
+    addDialogVerbs(engine, windows);
+    addControlPanelVerbs(engine, controlPanel);
 }
 
 std::filesystem::path defaultPluginFolder()

@@ -17,10 +17,15 @@ class WindowService;
 
 namespace lumarch::app {
 
+class ControlPanel;
+class ScriptEngine;
+
 // Wires a host as `lumarch run` does, before any plug-in is loaded: the host's services,
 // the window service drawing with the pictures, the document suites and the notifications
 // their changes send, the isolation and paint-style services.
 void wireHost(host::Host& host, ui::WindowService& windows, tk::ResourceLibrary& pictures);
+// Every script verb of `lumarch run`.
+void addEveryVerb(ScriptEngine& engine, ui::WindowService& windows, ControlPanel& controlPanel);
 
 // build/plugins beside the build's bin folder.
 std::filesystem::path defaultPluginFolder();

@@ -46,16 +46,7 @@ int runScript(const std::filesystem::path& folder, const std::string& scriptPath
     }
     app::ScriptContext ctx{host, host.plugins().empty() ? nullptr : host.plugins().front().get(), bare};
     app::ScriptEngine engine;
-    app::addKernelVerbs(engine);
-    app::addServiceVerbs(engine);
-    app::addUiVerbs(engine, windows);
-    app::addDocumentVerbs(engine);
-    app::addCommandVerbs(engine);
-    app::addPluginArtVerbs(engine);
-    app::addLibraryVerbs(engine);
-    app::addCloudVerbs(engine);
-    app::addDialogVerbs(engine, windows);
-    app::addControlPanelVerbs(engine, controlPanel);
+    app::addEveryVerb(engine, windows, controlPanel);
 
     if (!bare) app::startApplication(host, std::cerr);
     int status = engine.run(script, ctx, std::cout, std::cerr);

@@ -137,6 +137,7 @@ private:
     bool UpdateSwatch(LMSwatchHandle swatch, std::vector<RowEdit>& edits);
     // Reads a swatch row's content; throws lm::Error.
     Row ReadSwatch(LMSwatchHandle swatch, LMSwatchGroupHandle group, size_t groupIndex, size_t index) const;
+    Row ReadHeader(LMSwatchGroupHandle group, size_t groupIndex) const;
     bool Shows(size_t group, swatches::SwatchKind kind) const;
     int RowOf(const void* key) const;
     int HeaderRowOf(size_t group) const;
