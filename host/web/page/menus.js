@@ -1,0 +1,126 @@
+// Pop-up menus (flyouts, button menus, the menu bar's menus) drawn over the page; one open
+// at a time, closed by a choice, Escape or a click elsewhere.
+import { escapeHtml } from './tiles.js';
+
+let open = null;
+
+export function closeMenus() {
+  if (open) open.remove();
+  open = null;
+  for (const el of document.querySelectorAll('.menubar .top.open')) el.classList.remove('open');
+}
+
+// Items: {id, text, enabled, checked, submenu?} or {separator: true}; `attrs(item)` names
+// extra data attributes of an item's element.
+export function showMenu(items, at, onChoose, attrs = () => ({})) {
+  closeMenus();
+  open = document.createElement('div');
+  open.className = 'menus';
+  open.appendChild(list(items, onChoose, attrs));
+  open.firstChild.style.left = `${at.x}px`;
+  open.firstChild.style.top = `${at.y}px`;
+  document.body.appendChild(open);
+  keepInside(open.firstChild);
+  return open;
+}
+
+function keepInside(el) {
+  const r = el.getBoundingClientRect();
+  if (r.right > innerWidth) el.style.left = `${Math.max(0, innerWidth - r.width - 4)}px`;
+  if (r.bottom > innerHeight) el.style.top = `${Math.max(0, innerHeight - r.height - 4)}px`;
+}
+
+function list(items, onChoose, attrs) {
+  const ul = document.createElement('div');
+  ul.className = 'menu';
+  for (const item of items) {
+    if (item.separator) {
+      ul.appendChild(Object.assign(document.createElement('div'), { className: 'sep' }));
+      continue;
+    }
+    const li = document.createElement('div');
+    li.className = 'mi';
+    if (item.enabled === false) li.classList.add('disabled');
+    if (item.checked) li.classList.add('checked');
+    li.innerHTML = `<span class="check">${item.checked ? '✓' : ''}</span><span class="text">${escapeHtml(item.text)}</span>`;
+    if (item.id !== undefined) li.dataset.item = item.id;
+    for (const [k, v] of Object.entries(attrs(item))) li.dataset[k] = v;
+    if (item.submenu && item.submenu.length) {
+      li.classList.add('has-sub');
+      const sub = list(item.submenu, onChoose, attrs);
+      sub.classList.add('sub');
+      li.appendChild(sub);
+      li.addEventListener('mouseenter', () => {
+        for (const s of li.parentElement.querySelectorAll(':scope > .mi.open')) s.classList.remove('open');
+        li.classList.add('open');
+        keepInside(sub);
+      });
+      li.addEventListener('click', (e) => {
+        e.stopPropagation();
+        li.classList.add('open');
+      });
+    } else {
+      li.addEventListener('mouseenter', () => {
+        for (const s of li.parentElement.querySelectorAll(':scope > .mi.open')) s.classList.remove('open');
+      });
+      li.addEventListener('click', (e) => {
+        e.stopPropagation();
+        if (item.enabled === false) return;
+        closeMenus();
+        onChoose(item);
+      });
+    }
+    ul.appendChild(li);
+  }
+  return ul;
+}
+
+// The menu bar from the host's menu items, each with its path of menus.
+export function renderMenuBar(bar, menus, onChoose) {
+  const roots = new Map();
+  for (const m of menus) {
+    const path = [...(m.path || [])];
+    if (path.length && path[path.length - 1] === m.text) path.pop();
+    if (!path.length) continue;
+    let level = roots.get(path[0]);
+    if (!level) roots.set(path[0], (level = []));
+    for (const name of path.slice(1)) {
+      let sub = level.find((i) => i.submenu && i.text === name);
+      if (!sub) level.push((sub = { text: name, submenu: [], enabled: true, folder: true }));
+      level = sub.submenu;
+    }
+    level.push({ id: m.name, text: m.text, enabled: m.enabled, checked: m.checked });
+  }
+  bar.replaceChildren();
+  for (const [name, items] of roots) {
+    const top = document.createElement('div');
+    top.className = 'top';
+    top.textContent = name;
+    top.dataset.menu = name;
+    top.dataset.menuBar = name;
+    const openIt = () => {
+      const r = top.getBoundingClientRect();
+      showMenu(items, { x: r.left, y: r.bottom }, (item) => onChoose(item.id), (item) =>
+        item.folder ? { menu: item.text } : { menu: item.id },
+      );
+      top.classList.add('open');
+    };
+    top.addEventListener('click', (e) => {
+      e.stopPropagation();
+      if (top.classList.contains('open')) closeMenus();
+      else openIt();
+    });
+    top.addEventListener('mouseenter', () => {
+      if (open && !top.classList.contains('open')) openIt();
+    });
+    bar.appendChild(top);
+  }
+}
+
+document.addEventListener('click', () => closeMenus());
+document.addEventListener('keydown', (e) => {
+  if (e.key === 'Escape' && open) {
+    e.stopPropagation();
+    closeMenus();
+  }
+});
