@@ -44,6 +44,7 @@ function renderNode(ctx, node, root = false) {
   } else {
     const make = makers[node.kind] || makers.container;
     el = make(ctx, node);
+    if (node.picture) drawnByOwner(el, node);
     el.classList.add('node', `k-${node.kind}`);
     tag(ctx, el, node);
     for (const child of node.children || []) el.appendChild(renderNode(ctx, child));
@@ -63,6 +64,12 @@ function selectionView(ctx, node) {
   view.update(node);
   tag(ctx, view.el, node);
   return view.el;
+}
+
+// A node with a drawing of its own shows that picture in place of its kind's look.
+function drawnByOwner(el, node) {
+  el.classList.add('own-picture');
+  el.style.backgroundImage = `url("data:image/svg+xml;charset=utf-8,${encodeURIComponent(node.picture)}")`;
 }
 
 function div(cls) {
@@ -110,8 +117,8 @@ function clickSends(ctx, el, node) {
 }
 
 function formatNumber(node) {
-  if (node.mixed || typeof node.value !== 'number') return '';
-  const text = String(Math.round(node.value * 1000) / 1000);
+  if (node.mixed || typeof node.value !== 'number') return node.formatted ?? '';
+  const text = node.formatted ?? node.value.toFixed(node.decimals ?? 3);
   return node.units ? `${text} ${node.units}` : text;
 }
 

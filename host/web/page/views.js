@@ -7,6 +7,7 @@ import { beginDrag, registerView } from './drag.js';
 import { escapeHtml, markSizes, modifiers, tileClass, tileStyle } from './tiles.js';
 
 const kGroupIcon = 'SP_ColorGroups_Md_N';
+const kChunk = 100;
 
 export class SelectionView {
   constructor(panel, kind) {
@@ -97,35 +98,66 @@ export class SelectionView {
     if (key === this.layoutKey) return;
     this.layoutKey = key;
     const rows = this.visibleRows();
-    const html = [];
+    const places = this.places(rows, w, size);
     let extent = 0;
     if (this.kind === 'tree') {
       const s = size - 4;
-      for (let r = 0; r < rows.length; ++r) html.push(this.treeRow(rows[r], r * size, s));
       extent = rows.length * size;
       this.content.style.cssText = `height:${extent}px;--row:${size}px;--s:${s}px;${markSizes(s)}`;
     } else if (this.kind === 'grid') {
-      const step = size + 2;
+      extent = places.length ? places[places.length - 1][1] + size + 2 : 0;
+      this.content.style.cssText = `height:${extent}px;--size:${size}px;${markSizes(size)}`;
+    } else {
+      extent = places.length ? places[places.length - 1][0] + size + 2 : 0;
+      this.content.style.cssText = `width:${extent}px;height:${h}px;--size:${size}px;${markSizes(size)}`;
+    }
+    this.content.innerHTML = this.chunks(rows, places, size);
+    this.rowEls = new Array(this.items.length);
+    for (const el of this.content.querySelectorAll('[data-row]')) this.rowEls[Number(el.dataset.row)] = el;
+    this.selected = new Set();
+  }
+
+  // Where each row sits in the view, as the toolkit lays it out.
+  places(rows, w, size) {
+    const places = new Array(rows.length);
+    const step = size + 2;
+    if (this.kind === 'tree') {
+      for (let r = 0; r < rows.length; ++r) places[r] = [0, r * size];
+    } else if (this.kind === 'grid') {
+      // Group rows start a new line, as colour groups do in a thumbnail grid.
       const perLine = Math.max(1, Math.floor((w - 4) / step));
       let line = 0;
       let col = 0;
       for (let r = 0; r < rows.length; ++r) {
-        const item = this.items[rows[r]];
-        if (r > 0 && (++col >= perLine || item.group)) (col = 0), ++line;
-        html.push(this.tile(rows[r], 2 + col * step, 2 + line * step));
+        if (r > 0 && (++col >= perLine || this.items[rows[r]].group)) (col = 0), ++line;
+        places[r] = [2 + col * step, 2 + line * step];
       }
-      extent = rows.length ? 2 + (line + 1) * step : 0;
-      this.content.style.cssText = `height:${extent}px;--size:${size}px;${markSizes(size)}`;
     } else {
-      const step = size + 2;
-      for (let r = 0; r < rows.length; ++r) html.push(this.tile(rows[r], 2 + r * step, 1));
-      extent = rows.length ? 2 + rows.length * step : 0;
-      this.content.style.cssText = `width:${extent}px;height:${h}px;--size:${size}px;${markSizes(size)}`;
+      for (let r = 0; r < rows.length; ++r) places[r] = [2 + r * step, 1];
     }
-    this.content.innerHTML = html.join('');
-    this.rowEls = new Array(this.items.length);
-    for (const el of this.content.children) this.rowEls[Number(el.dataset.row)] = el;
-    this.selected = new Set();
+    return places;
+  }
+
+  // Rows go in chunks the browser can skip while they are out of sight, so thousands of
+  // rows cost little more than the ones shown.
+  chunks(rows, places, size) {
+    const html = [];
+    const across = this.horizontal;
+    for (let first = 0; first < rows.length; first += kChunk) {
+      const last = Math.min(rows.length, first + kChunk);
+      const from = places[first][across ? 0 : 1];
+      const to = places[last - 1][across ? 0 : 1] + size + 2;
+      const box = across ? `left:${from}px;width:${to - from}px;top:0;bottom:0` : `top:${from}px;height:${to - from}px;left:0;right:0`;
+      html.push(`<div class="chunk" style="${box}">`);
+      for (let r = first; r < last; ++r) {
+        const [x, y] = places[r];
+        const lx = across ? x - from : x;
+        const ly = across ? y : y - from;
+        html.push(this.kind === 'tree' ? this.treeRow(rows[r], ly, size - 4) : this.tile(rows[r], lx, ly));
+      }
+      html.push('</div>');
+    }
+    return html.join('');
   }
 
   tile(index, x, y) {
