@@ -4,6 +4,7 @@ import { run } from './api.js';
 import { setDocumentPoint } from './drag.js';
 
 const kDragSlop = 3;
+const kMaxZoom = 6;
 
 export class DocumentView {
   constructor(el) {
@@ -15,6 +16,7 @@ export class DocumentView {
     el.addEventListener('mousedown', (e) => this.onDown(e));
     addEventListener('mouseup', (e) => this.onUp(e));
     setDocumentPoint((x, y) => this.artPoint(x, y));
+    addEventListener('resize', () => this.fit());
   }
 
   setTool(name) {
@@ -33,9 +35,23 @@ export class DocumentView {
       this.svgText = doc.svg;
       this.el.innerHTML = doc.svg;
       this.el.dataset.name = doc.name || '';
+      this.fit();
     }
     const selected = new Set((doc.selection || []).map(String));
     for (const el of this.el.querySelectorAll('[data-art]')) el.classList.toggle('selected', selected.has(el.dataset.art));
+  }
+
+  // The artboard as large as the area lets it be; points map back through the picture's
+  // own transform, so the zoom changes nothing the host sees.
+  fit() {
+    const svg = this.svg();
+    if (!svg) return;
+    const w = Number(svg.getAttribute('width')) || svg.viewBox.baseVal.width;
+    const h = Number(svg.getAttribute('height')) || svg.viewBox.baseVal.height;
+    if (!w || !h) return;
+    const zoom = Math.max(0.1, Math.min(kMaxZoom, (this.el.clientWidth - 48) / w, (this.el.clientHeight - 48) / h));
+    svg.style.width = `${w * zoom}px`;
+    svg.style.height = `${h * zoom}px`;
   }
 
   svg() {

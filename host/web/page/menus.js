@@ -24,10 +24,20 @@ export function showMenu(items, at, onChoose, attrs = () => ({})) {
   return open;
 }
 
+// A menu that would leave the window opens the other way (a submenu to the left).
 function keepInside(el) {
   const r = el.getBoundingClientRect();
-  if (r.right > innerWidth) el.style.left = `${Math.max(0, innerWidth - r.width - 4)}px`;
-  if (r.bottom > innerHeight) el.style.top = `${Math.max(0, innerHeight - r.height - 4)}px`;
+  const sub = el.classList.contains('sub');
+  if (r.right > innerWidth) {
+    if (sub) {
+      el.style.left = 'auto';
+      el.style.right = '100%';
+    } else el.style.left = `${Math.max(0, innerWidth - r.width - 4)}px`;
+  }
+  if (r.bottom > innerHeight) {
+    if (sub) el.style.top = `${Math.min(-4, innerHeight - r.bottom - 4)}px`;
+    else el.style.top = `${Math.max(0, innerHeight - r.height - 4)}px`;
+  }
 }
 
 function list(items, onChoose, attrs) {
