@@ -108,8 +108,16 @@ function drawWindow(w, tree) {
   w.flyout = tree.flyout || null;
   const flyout = w.frame.querySelector('.flyout');
   if (flyout) flyout.hidden = !w.flyout;
+  // Views move into the new drawing; moving an element loses its scrolling, so keep it.
+  const scrolled = [...w.views.values()].map((v) => [v, v.el.scrollLeft, v.el.scrollTop]);
   const el = renderTree(w.info.id, tree, w.views);
   w.body.replaceChildren(el);
+  for (const [v, left, top] of scrolled) {
+    if (v.el.isConnected && (v.el.scrollLeft !== left || v.el.scrollTop !== top)) {
+      v.el.scrollLeft = left;
+      v.el.scrollTop = top;
+    }
+  }
   if (w.info.kind === 'host') {
     // The control bar's root has no size of its own: its groups sit in the window.
     el.style.width = '100%';

@@ -83,7 +83,9 @@ export class DocumentView {
     if (moved && this.tool) {
       const a = this.artPoint(press.x, press.y);
       const b = this.artPoint(e.clientX, e.clientY);
-      if (a && b) run('tool.drag', { from: [a.x, a.y], to: [b.x, b.y] });
+      // Tools hear the keys as the host's event flags: Shift 0x200, Option 0x800.
+      const modifiers = (e.shiftKey ? 0x200 : 0) | (e.altKey ? 0x800 : 0);
+      if (a && b) run('tool.drag', { from: [a.x, a.y], to: [b.x, b.y], modifiers });
       return;
     }
     if (moved) return;

@@ -62,8 +62,13 @@ function selectionView(ctx, node) {
   }
   ctx.used.add(key);
   view.update(node);
-  tag(ctx, view.el, node);
-  return view.el;
+  const el = view.el;
+  // The element lives on between drawings: its state is set afresh each time.
+  el.hidden = !node.visible;
+  el.classList.toggle('disabled', !node.enabled);
+  el.title = '';
+  tag(ctx, el, node);
+  return el;
 }
 
 // A node with a drawing of its own shows that picture in place of its kind's look.
