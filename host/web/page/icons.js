@@ -10,10 +10,11 @@ export function iconKey(name) {
 }
 
 // The CSS value that shows the icon once it has come; nothing until then.
-export function iconValue(name) {
-  if (!name) return 'none';
+// `fallback`: a CSS image shown meanwhile.
+export function iconValue(name, fallback = 'none') {
+  if (!name) return fallback;
   request(name);
-  return `var(--icon-${iconKey(name)}, none)`;
+  return `var(--icon-${iconKey(name)}, ${fallback})`;
 }
 
 // Elements with data-icon show their text fallback until the picture has come.

@@ -55,7 +55,7 @@ function list(items, onChoose, attrs) {
     li.innerHTML = `<span class="check">${item.checked ? '✓' : ''}</span><span class="text">${escapeHtml(item.text)}</span>`;
     if (item.id !== undefined) li.dataset.item = item.id;
     for (const [k, v] of Object.entries(attrs(item))) li.dataset[k] = v;
-    if (item.submenu && item.submenu.length) {
+    if (item.submenu) {
       li.classList.add('has-sub');
       const sub = list(item.submenu, onChoose, attrs);
       sub.classList.add('sub');
@@ -85,21 +85,26 @@ function list(items, onChoose, attrs) {
   return ul;
 }
 
-// The menu bar from the host's menu items, each with its path of menus.
+// The menu bar from the host's menu items, each with the path of menus it sits in; an item
+// that opens a submenu holds the items whose path ends with its text.
 export function renderMenuBar(bar, menus, onChoose) {
   const roots = new Map();
   for (const m of menus) {
-    const path = [...(m.path || [])];
-    if (path.length && path[path.length - 1] === m.text) path.pop();
+    const path = m.path || [];
     if (!path.length) continue;
     let level = roots.get(path[0]);
     if (!level) roots.set(path[0], (level = []));
     for (const name of path.slice(1)) {
       let sub = level.find((i) => i.submenu && i.text === name);
-      if (!sub) level.push((sub = { text: name, submenu: [], enabled: true, folder: true }));
+      if (!sub) level.push((sub = { text: name, name, submenu: [], enabled: true }));
       level = sub.submenu;
     }
-    level.push({ id: m.name, text: m.text, enabled: m.enabled, checked: m.checked });
+    if (m.separator) level.push({ separator: true });
+    else if (m.submenu) {
+      const known = level.find((i) => i.submenu && i.text === m.text);
+      if (known) Object.assign(known, { name: m.name, enabled: m.enabled });
+      else level.push({ name: m.name, text: m.text, submenu: [], enabled: m.enabled });
+    } else level.push({ id: m.name, name: m.name, text: m.text, enabled: m.enabled, checked: m.checked });
   }
   bar.replaceChildren();
   for (const [name, items] of roots) {
@@ -110,9 +115,7 @@ export function renderMenuBar(bar, menus, onChoose) {
     top.dataset.menuBar = name;
     const openIt = () => {
       const r = top.getBoundingClientRect();
-      showMenu(items, { x: r.left, y: r.bottom }, (item) => onChoose(item.id), (item) =>
-        item.folder ? { menu: item.text } : { menu: item.id },
-      );
+      showMenu(items, { x: r.left, y: r.bottom }, (item) => onChoose(item.id), (item) => ({ menu: item.name }));
       top.classList.add('open');
     };
     top.addEventListener('click', (e) => {

@@ -60,13 +60,22 @@ function alertBox(modal) {
   box.dataset.alert = modal.alertKind || '';
   box.innerHTML = `<div class="text">${escapeHtml(modal.text)}</div><div class="buttons"></div>`;
   const row = box.querySelector('.buttons');
+  let suppress = null;
+  if (modal.canSuppress) {
+    const label = document.createElement('label');
+    label.className = 'suppress';
+    label.innerHTML = '<input type="checkbox" data-suppress> Don’t show again';
+    suppress = label.firstChild;
+    box.insertBefore(label, row);
+  }
   (modal.buttons || []).forEach((text, i) => {
     const b = document.createElement('button');
     b.type = 'button';
     b.textContent = text;
     b.dataset.button = i;
     if (i === modal.default) b.classList.add('default');
-    b.addEventListener('click', () => run('alerts.answer', { answers: [i] }));
+    // 100 + N: button N with "don't show again" ticked.
+    b.addEventListener('click', () => run('alerts.answer', { answers: [suppress && suppress.checked ? 100 + i : i] }));
     row.appendChild(b);
   });
   queueMicrotask(() => row.querySelector('.default')?.focus());

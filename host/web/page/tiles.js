@@ -22,6 +22,8 @@ function gradientCss(stops) {
   return `linear-gradient(to right, ${parts.join(', ')})`;
 }
 
+const kChecker = 'repeating-conic-gradient(#a6a6a6 0 25%, #fff 0 50%)';
+
 const pictureCache = new Map();
 function pictureCss(svg) {
   let css = pictureCache.get(svg);
@@ -38,7 +40,8 @@ export function tileStyle(item) {
   if (item.picture) return `--img:${pictureCss(item.picture)}`;
   if (item.gradient && item.gradient.length) return `--img:${gradientCss(item.gradient)}`;
   if (item.color) return `--c:${item.color}`;
-  if (item.image) return `--img:${iconValue(item.image)}`;
+  // A tile with a picture of its own (a pattern's) is a checkerboard until the picture comes.
+  if (item.image) return `--img:${iconValue(item.image, kChecker)}`;
   return '';
 }
 

@@ -102,8 +102,25 @@ function icon(name, fallback) {
   return el;
 }
 
+// What a button shows while its picture has not come: a sign for the common ones, else
+// the initials of its tip.
+const kGlyphs = [
+  [/Delete/i, '✕'],
+  [/New_|NewSwatch/i, '+'],
+  [/Folder|ColorGroup/i, '❐'],
+  [/Options/i, '⚙'],
+  [/ListView/i, '☰'],
+  [/Thumb|Grid/i, '▦'],
+  [/Library|Lib/i, '▥'],
+  [/Tintara|Theme/i, '▤'],
+  [/ShowAll|Kinds|Types/i, '◧'],
+  [/Gripper/i, '◢'],
+];
+
 function shortName(node) {
-  const source = node.tooltip || node.image || node.id || '?';
+  const image = node.image || '';
+  for (const [pattern, glyph] of kGlyphs) if (pattern.test(image)) return glyph;
+  const source = node.tooltip || image || node.id || '?';
   return source
     .replace(/^SP_/, '')
     .split(/[\s_]+/)
@@ -139,7 +156,7 @@ const makers = {
   },
   image: (ctx, node) => {
     const el = div();
-    if (node.image) el.appendChild(icon(node.image, ''));
+    if (node.image) el.appendChild(icon(node.image, shortName(node)));
     return el;
   },
   button: (ctx, node) => button(ctx, node),
@@ -248,7 +265,7 @@ function buttonBar(ctx, node) {
     if (item.separator) continue;
     const cell = div('cell');
     if (JSON.stringify(item.value) === JSON.stringify(node.value)) cell.classList.add('on');
-    if (item.image) cell.appendChild(icon(item.image, (item.text || '?').slice(0, 2)));
+    if (item.image) cell.appendChild(icon(item.image, shortName({ image: item.image, tooltip: item.text })));
     else cell.appendChild(label(item.text));
     if (item.text) cell.title = item.text;
     cell.addEventListener('click', (e) => {

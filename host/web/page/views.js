@@ -8,6 +8,8 @@ import { escapeHtml, markSizes, modifiers, tileClass, tileStyle } from './tiles.
 
 const kGroupIcon = 'SP_ColorGroups_Md_N';
 const kChunk = 100;
+// A group's folder until its picture comes.
+const kFolder = 'linear-gradient(transparent 25%, #6b6b6b 25%, #6b6b6b 85%, transparent 85%)';
 
 export class SelectionView {
   constructor(panel, kind) {
@@ -164,7 +166,7 @@ export class SelectionView {
     const item = this.items[index];
     const name = escapeHtml(item.text);
     if (item.group) {
-      const style = `left:${x}px;top:${y}px;--img:${iconValue(item.image || kGroupIcon)}`;
+      const style = `left:${x}px;top:${y}px;--img:${iconValue(item.image || kGroupIcon, kFolder)}`;
       return `<div class="tile group" draggable="true" data-row="${index}" data-name="${name}" title="${name}" style="${style}"></div>`;
     }
     const style = `left:${x}px;top:${y}px;${tileStyle(item)}`;
@@ -179,7 +181,7 @@ export class SelectionView {
     let style = `top:${y}px;`;
     if (item.group) {
       cls += item.open === false ? ' group closed' : ' group';
-      style += `--img:${iconValue(item.image || kGroupIcon)};`;
+      style += `--img:${iconValue(item.image || kGroupIcon, kFolder)};`;
     } else {
       if (item.parent !== undefined && item.parent >= 0) cls += ' child';
       cls += tileClass(item);
