@@ -51,6 +51,7 @@ function frameOf(info) {
     flyout.className = 'flyout';
     flyout.title = 'Panel menu';
     flyout.dataset.flyout = info.id;
+    flyout.dataset.panel = info.id;
     flyout.hidden = true;
     flyout.addEventListener('click', (e) => {
       e.stopPropagation();

@@ -115,7 +115,10 @@ export function renderMenuBar(bar, menus, onChoose) {
     top.dataset.menuBar = name;
     const openIt = () => {
       const r = top.getBoundingClientRect();
-      showMenu(items, { x: r.left, y: r.bottom }, (item) => onChoose(item.id), (item) => ({ menu: item.name }));
+      // Folders carry their text, items their name.
+      showMenu(items, { x: r.left, y: r.bottom }, (item) => onChoose(item.id), (item) => ({
+        menu: item.submenu ? item.text : item.name,
+      }));
       top.classList.add('open');
     };
     top.addEventListener('click', (e) => {

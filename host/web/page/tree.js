@@ -337,13 +337,13 @@ function strokeFill(ctx, node) {
   if (strokeActive) el.append(fill, stroke);
   else el.append(stroke, fill);
   el.classList.toggle('stroke-active', strokeActive);
-  fill.addEventListener('click', (e) => {
+  // As the toolkit decides: the lower right part is the stroke's, the rest the fill's.
+  el.addEventListener('click', (e) => {
     e.stopPropagation();
-    if (node.enabled) run('ui.set', { panel: ctx.panel, id: node.id, value: 0 });
-  });
-  stroke.addEventListener('click', (e) => {
-    e.stopPropagation();
-    if (node.enabled) run('ui.set', { panel: ctx.panel, id: node.id, value: 1 });
+    if (!node.enabled) return;
+    const r = el.getBoundingClientRect();
+    const onStroke = e.clientX - r.left > r.width * 0.4 && e.clientY - r.top > r.height * 0.4;
+    run('ui.set', { panel: ctx.panel, id: node.id, value: onStroke ? 1 : 0 });
   });
   return el;
 }

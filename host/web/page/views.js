@@ -41,7 +41,12 @@ export class SelectionView {
   update(node) {
     this.node = node;
     this.id = node.id;
-    if (Array.isArray(node.items)) {
+    if (!node.visible) {
+      // A hidden view shows no rows (and fetches none) until it shows again.
+      if (this.items.length) this.setItems([]);
+      this.itemsKey = undefined;
+      ++this.fetching;
+    } else if (Array.isArray(node.items)) {
       this.itemsKey = undefined;
       this.setItems(node.items);
     } else if (node.itemsKey !== this.itemsKey) {
