@@ -201,7 +201,7 @@ function apply(state, changed = new Set()) {
   const mk = JSON.stringify(state.menus || []);
   if (mk !== menusKey) {
     menusKey = mk;
-    renderMenuBar($('#menubar'), state.menus || [], (name) => run('menu.invoke', { name }));
+    renderMenuBar($('#menubar'), state.menus || [], (name) => run('menu.invoke', { item: name }));
   }
   applyTools(state.tools);
   documentView.show(state.document);
