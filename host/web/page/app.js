@@ -103,7 +103,7 @@ function drawWindow(w, tree) {
   const active = document.activeElement;
   const keep =
     active && active.dataset && active.dataset.panel === w.info.id && active.tagName === 'INPUT' && !active.classList.contains('rename')
-      ? { id: active.dataset.id, start: active.selectionStart, end: active.selectionEnd, value: active.value }
+      ? { id: active.dataset.id, start: active.selectionStart, end: active.selectionEnd, value: active.value, dirty: !!active.dataset.dirty }
       : null;
   w.rootId = tree.id;
   w.flyout = tree.flyout || null;
@@ -129,7 +129,10 @@ function drawWindow(w, tree) {
   if (keep) {
     const again = w.body.querySelector(`input[data-id="${CSS.escape(keep.id)}"]`);
     if (again) {
-      if (again.value !== keep.value && document.activeElement !== again) again.value = keep.value;
+      if (keep.dirty && again.value !== keep.value) {
+        again.value = keep.value;
+        again.dataset.dirty = '1';
+      }
       again.focus();
       try {
         again.setSelectionRange(keep.start, keep.end);

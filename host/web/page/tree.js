@@ -299,7 +299,10 @@ function edit(ctx, node) {
   el.value = node.mixed ? '' : String(shown);
   el.disabled = !node.enabled;
   let sent = el.value;
+  // `dirty`: typed but not yet sent, which a redraw of the window must not lose.
+  el.addEventListener('input', () => (el.dataset.dirty = '1'));
   const send = () => {
+    delete el.dataset.dirty;
     if (el.value === sent) return;
     sent = el.value;
     run('ui.type', { panel: ctx.panel, id: node.id, text: el.value });
