@@ -6,6 +6,7 @@ import { iconKey, iconValue } from './icons.js';
 import { closeMenus, renderMenuBar, showMenu } from './menus.js';
 import { ModalLayer } from './modal.js';
 import { renderTree } from './tree.js';
+import { redrawKeepingRename } from './views.js';
 
 const $ = (sel) => document.querySelector(sel);
 const statusLine = $('#status');
@@ -111,8 +112,11 @@ function drawWindow(w, tree) {
   if (flyout) flyout.hidden = !w.flyout;
   // Views move into the new drawing; moving an element loses its scrolling, so keep it.
   const scrolled = [...w.views.values()].map((v) => [v, v.el.scrollLeft, v.el.scrollTop]);
-  const el = renderTree(w.info.id, tree, w.views);
-  w.body.replaceChildren(el);
+  let el;
+  redrawKeepingRename(() => {
+    el = renderTree(w.info.id, tree, w.views);
+    w.body.replaceChildren(el);
+  });
   for (const [v, left, top] of scrolled) {
     if (v.el.isConnected && (v.el.scrollLeft !== left || v.el.scrollTop !== top)) {
       v.el.scrollLeft = left;
