@@ -121,6 +121,8 @@ bool ServeSession::start(std::ostream& out, std::ostream& err)
         return false;
     }
     started_ = lastRecord_ = std::chrono::steady_clock::now();
+    // What the host does on its first idle turn is part of where the page starts.
+    host::turnMainLoop();
     record();
     out << "lumarch: serving http://127.0.0.1:" << port_ << "/#token=" << p.server->token() << std::endl;
     return true;
