@@ -58,4 +58,51 @@ TEST_F(WindowSuite, AThrowingOkHandlerEndsTheRunWithAnError)
     EXPECT_NE(service.modalLog().back().find("broken handler"), std::string::npos);
 }
 
+// With a wait installed, a dialog nobody answered waits for its user: their events act on
+// its controls inside the run (not as messages of their own), a refused OK keeps it open,
+// and the run is logged as a queued one is.
+TEST_F(WindowSuite, ADialogWithNoAnswerWaitsForItsUser)
+{
+    boost::intrusive_ptr<TestDialog> d(new TestDialog);
+    int messages = 0;
+    service.setEventRunner([&](LMPluginRef, const std::function<void()>& event) {
+        ++messages;
+        event();
+        return std::string();
+    });
+    std::vector<std::function<void()>> user = {
+        [&] { verb("ui.type", R"({"panel": "TestNewSwatch", "id": "nameEdit", "text": "Red"})"); },
+        [&] { verb("ui.click", R"({"panel": "TestNewSwatch", "id": "okButton"})"); },  // refused: in use
+        [&] { verb("ui.type", R"({"panel": "TestNewSwatch", "id": "nameEdit", "text": "Teal"})"); },
+        [&] { verb("ui.click", R"({"panel": "TestNewSwatch", "id": "okButton"})"); },
+    };
+    size_t step = 0;
+    std::string waited;
+    service.setModalWait([&](const lumarch::ui::WindowService::Window& dialog, const std::function<bool()>& settled) {
+        waited = dialog.identifier;
+        EXPECT_EQ(service.waitingDialog(), service.find("TestNewSwatch"));
+        while (!settled() && step < user.size()) user[step++]();
+    });
+    EXPECT_EQ(d->RunModal(), LMUIBaseDialog::Result::OK);
+    EXPECT_EQ(waited, "TestNewSwatch");
+    EXPECT_EQ(step, user.size());
+    EXPECT_EQ(d->okAttempts, (std::vector<std::string>{"Red", "Teal"}));
+    EXPECT_EQ(messages, 0) << "the user's events run inside the dialog's own run";
+    EXPECT_EQ(service.modalLog().back(), "TestNewSwatch: ok");
+    EXPECT_EQ(service.waitingDialog(), nullptr);
+
+    // An answer queued while the dialog waits is taken as a script's would be.
+    service.setModalWait([&](const lumarch::ui::WindowService::Window&, const std::function<bool()>& settled) {
+        verb("dialog.answer", R"({"button": "cancel"})");
+        EXPECT_TRUE(settled());
+    });
+    EXPECT_EQ(d->RunModal(), LMUIBaseDialog::Result::Cancel);
+    EXPECT_EQ(service.modalLog().back(), "TestNewSwatch: cancel");
+
+    // A wait that gives up cancels the dialog.
+    service.setModalWait([](const lumarch::ui::WindowService::Window&, const std::function<bool()>&) {});
+    EXPECT_EQ(d->RunModal(), LMUIBaseDialog::Result::Cancel);
+    EXPECT_EQ(service.modalLog().back(), "TestNewSwatch: unanswered");
+}
+
 }  // namespace
