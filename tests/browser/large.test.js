@@ -38,7 +38,7 @@ test('10,000 swatches: time to the first rows and from a click to the row select
       await page.mouse.click(box.x + box.width / 2, box.y + box.height / 2);
       const t1 = await (await page.waitForFunction((s) => {
         const r = document.querySelector(s);
-        return r && (r.getAttribute('aria-selected') === 'true' || r.matches('.selected, [data-selected="true"]'))
+        return r && r.matches('.sel, .selected, [aria-selected="true"]')
           && performance.now();
       }, sel.row(SWATCHES, name), { polling: 'raf', timeout: 30_000 })).jsonValue();
       clicks.push(t1 - t0);

@@ -43,12 +43,9 @@ export async function waitForRows(page, panel, want, what = `rows of ${panel}`) 
   }, `${what} to be ${JSON.stringify(want)} (seen ${JSON.stringify(await rowNames(page, panel))})`);
 }
 
-// Chooses an item of an open popup menu (flyout, kinds menu, menu bar) by what it says.
+// Chooses an item of an open pop-up menu (flyout, kinds menu) by what it says.
 export async function chooseMenuItem(page, text) {
-  const item = page.locator('[data-menu-item], [role="menuitem"], [data-menu]').filter({
-    hasText: new RegExp(`^\\s*${text.replace(/[.*+?^${}()|[\]\\]/g, '\\$&')}\\s*$`),
-  });
-  await item.first().click();
+  await page.locator('[data-item], [data-menu]').getByText(text, { exact: true }).last().click();
 }
 
 // Opens a panel's flyout menu and chooses the item that says TEXT.
@@ -57,13 +54,16 @@ export async function flyout(page, panel, text) {
   await chooseMenuItem(page, text);
 }
 
-// The menu bar: opens each level of PATH, then clicks the item NAME.
+// The menu bar: opens each menu of PATH (menus and folders carry their text), then
+// chooses the item NAME.
 export async function menuBar(page, pathTexts, name) {
-  for (const text of pathTexts) {
-    await page.locator('[data-menubar], [role="menubar"], [data-menu-title], [role="menu"], nav')
-      .getByText(text, { exact: true }).first().click();
-  }
+  for (const text of pathTexts) await page.locator(sel.menu(text)).first().click();
   await page.locator(sel.menu(name)).first().click();
+}
+
+// Whether the page shows a row selected.
+export function shownSelected(page, panel, name) {
+  return page.locator(sel.row(panel, name)).evaluate((r) => r.matches('.sel, .selected, [aria-selected="true"]'));
 }
 
 // The host's view of a panel's swatch list: {names, selected} of its shown selection view.

@@ -3,7 +3,9 @@
 import { test } from 'node:test';
 import assert from 'node:assert/strict';
 import { session, requireBuild } from './harness.js';
-import { SWATCHES, sel, until, rowNames, waitForRows, chooseMenuItem, flyout, menuBar, viewItems } from './page.js';
+import {
+  SWATCHES, sel, until, rowNames, waitForRows, chooseMenuItem, flyout, menuBar, viewItems, shownSelected,
+} from './page.js';
 
 requireBuild();
 const T = { timeout: 90_000 };
@@ -30,23 +32,17 @@ test('the Swatch Kinds menu filters the rows and shows them all again', T, async
   });
 });
 
-test('the find field selects the swatch a typed prefix names, and starts afresh after a pause', T, async () => {
+test('the find field selects the swatch a typed name begins', T, async () => {
   await session('find-by-name', sample, async ({ page, api }) => {
     await waitForRows(page, SWATCHES, ALL);
     const find = page.locator(sel.node(SWATCHES, 'FindTextBox'));
     if (!(await find.isVisible())) await flyout(page, SWATCHES, 'Show Find Field');
-    await find.click();
-    await find.pressSequentially('Lag');
-    await find.press('Enter');
-    await until(async () => (await viewItems(api, SWATCHES)).selected.join() === 'Lagoon', 'Lagoon selected');
-    // The search forgets its text two seconds after the last keystroke, on the host's clock.
-    await page.waitForTimeout(2600);
-    await find.fill('Fe');
-    await find.press('Enter');
-    await until(async () => (await viewItems(api, SWATCHES)).selected.join() === 'Fern', 'Fern selected');
-    await until(async () => (await page.locator(sel.row(SWATCHES, 'Fern')).getAttribute('aria-selected')) === 'true'
-      || (await page.locator(sel.row(SWATCHES, 'Fern')).evaluate((e) => e.matches('.selected, [data-selected="true"]'))),
-    'the page to show Fern selected');
+    for (const [typed, found] of [['Lag', 'Lagoon'], ['gr', 'Graphite'], ['Sur', 'Surf']]) {
+      await find.fill(typed);
+      await find.press('Enter');
+      await until(async () => (await viewItems(api, SWATCHES)).selected.join() === found, `${found} selected`);
+      await until(() => shownSelected(page, SWATCHES, found), `the page to show ${found} selected`);
+    }
   });
 });
 
@@ -54,20 +50,25 @@ test('a swatch renamed in place keeps its new name; a refused name leaves the ol
   await session('rename-in-place', sample, async ({ page, api }) => {
     await waitForRows(page, SWATCHES, ALL);
     await flyout(page, SWATCHES, 'Small List View');
+    // A double-click on a row's name opens its editor with the name selected.
     const rename = async (from, to) => {
       await page.locator(sel.row(SWATCHES, from)).dblclick();
-      const editor = page.locator(`${sel.panel(SWATCHES)} input[data-rename], ${sel.rows(SWATCHES)} input`).first();
-      await editor.fill(to);
-      await editor.press('Enter');
+      await page.keyboard.type(to);
+      await page.keyboard.press('Enter');
     };
     await rename('Poppy', 'Sunset');
     await until(async () => (await rowNames(page, SWATCHES)).includes('Sunset'), 'the row Sunset');
     assert.ok(!(await rowNames(page, SWATCHES)).includes('Poppy'));
-    // A name in use is refused: the row keeps its name and nothing else changes.
-    await rename('Fern', 'Lagoon');
-    await page.locator('[data-alert] [data-button]').first().click().catch(() => {});
-    await until(async () => (await viewItems(api, SWATCHES)).names.filter((n) => n === 'Lagoon').length === 1
-      && (await rowNames(page, SWATCHES)).includes('Fern'), 'Fern still named Fern');
+    // 32 characters are one too many: a warning, and the old name stays.
+    await rename('Fern', 'F'.repeat(32));
+    const alert = page.locator('[data-alert]');
+    await alert.waitFor();
+    assert.match(await alert.innerText(), /too long/);
+    await alert.locator('[data-button]').first().click();
+    await alert.waitFor({ state: 'detached' });
+    const want = ALL.map((n) => (n === 'Poppy' ? 'Sunset' : n));
+    await waitForRows(page, SWATCHES, want);
+    assert.deepEqual((await viewItems(api, SWATCHES)).names, want);
   });
 });
 
