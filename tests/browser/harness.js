@@ -67,10 +67,12 @@ export async function startServer({ doc, home, extraArgs = [] } = {}) {
     stderr: () => stderr,
     async stop() {
       if (child.exitCode === null && child.signalCode === null) child.kill('SIGTERM');
+      let timer;
       const result = await Promise.race([
         exited,
-        new Promise((resolve) => setTimeout(() => resolve(null), 15_000)),
+        new Promise((resolve) => { timer = setTimeout(() => resolve(null), 15_000); }),
       ]);
+      clearTimeout(timer);
       if (result === null) {
         child.kill('SIGKILL');
         await exited;
@@ -124,6 +126,7 @@ export async function session(name, { fixture, doc, sampleDoc = false, navigate 
   mkdirSync(artefacts, { recursive: true });
   let server;
   let browser;
+  let failed = false;
   try {
     if (fixture) doc = makeDocument(fixture, dir);
     if (sampleDoc) {
@@ -143,12 +146,19 @@ export async function session(name, { fixture, doc, sampleDoc = false, navigate 
     } finally {
       await page.screenshot({ path: path.join(artefacts, `${name}.png`), fullPage: true }).catch(() => {});
     }
+  } catch (e) {
+    failed = true;
+    throw e;
   } finally {
     if (browser) await browser.close().catch(() => {});
     if (server) {
-      const { code, signal } = await server.stop();
-      assert.equal(signal, null, `server ended by ${signal}; stderr:\n${server.stderr()}`);
-      assert.equal(code, 0, `server exit code; stderr:\n${server.stderr()}`);
+      // A server that does not stop cleanly fails the test, unless it already failed.
+      const stopped = await server.stop().catch((e) => ({ error: e }));
+      if (!failed) {
+        if (stopped.error) throw stopped.error;
+        assert.equal(stopped.signal, null, `server ended by ${stopped.signal}; stderr:\n${server.stderr()}`);
+        assert.equal(stopped.code, 0, `server exit code; stderr:\n${server.stderr()}`);
+      }
     }
     rmSync(dir, { recursive: true, force: true });
   }
