@@ -50,7 +50,7 @@ export async function chooseMenuItem(page, text) {
 
 // Opens a panel's flyout menu and chooses the item that says TEXT.
 export async function flyout(page, panel, text) {
-  await page.locator(`${sel.panel(panel)}[data-flyout], ${sel.panel(panel)} [data-flyout]`).first().click();
+  await page.locator(`[data-flyout=${q(panel)}]`).click();
   await chooseMenuItem(page, text);
 }
 
