@@ -1,6 +1,7 @@
 // Renderings of a node tree: JSON for scripts and front ends, SVG for pictures of panels.
 #pragma once
 
+#include <functional>
 #include <string>
 
 #include "toolkit/Node.h"
@@ -12,6 +13,18 @@ class ResourceLibrary;
 // Identifiers, kinds, values, texts (as shown), tool tips, images, visible and enabled
 // states, selections, menus and children.
 std::string renderJson(const UI_Node& root);
+
+class UI_SelectionView;
+// The same tree with each selection view's items left out: the view gives instead
+// "itemsKey" (from `itemsKey`) and "itemCount", so that a front end fetches items apart.
+struct ItemsApart {
+    std::function<std::string(const UI_SelectionView&)> itemsKey;
+};
+std::string renderJson(const UI_Node& root, const ItemsApart& apart);
+// A view's items as a JSON array, with what a front end needs to draw each tile as the
+// toolkit does: colour, image, corner mark ("global" or "spot"), gradient stops, or a
+// "picture" (SVG) for a tile that draws its own art. Selection is not part of it.
+std::string renderItemsJson(const UI_SelectionView& view);
 
 // Lays the tree out when it has no size yet. Hidden nodes are not drawn; disabled ones are greyed.
 // Images come from the library when given.

@@ -2,6 +2,7 @@
 #include <rapidjson/writer.h>
 
 #include "toolkit/Dialog.h"
+#include "toolkit/Drawbot.h"
 #include "toolkit/HostControls.h"
 #include "toolkit/Render.h"
 #include "toolkit/SelectionView.h"
@@ -11,6 +12,15 @@ namespace tk {
 namespace {
 
 using Writer = rapidjson::Writer<rapidjson::StringBuffer>;
+
+// A tile that draws its own picture (a pattern's art), as a small SVG of its own.
+std::string tilePicture(const ListItem& item)
+{
+    constexpr double kSize = 32;
+    Drawbot d;
+    item.drawer(d, Rect{0, 0, kSize, kSize});
+    return d.document(kSize, kSize);
+}
 
 void writeString(Writer& w, const char* key, const std::string& s)
 {
@@ -52,7 +62,66 @@ void writeMenuItems(Writer& w, const std::vector<MenuItem>& items)
     w.EndArray();
 }
 
-void writeNode(Writer& w, const UI_Node& n)
+const char* markName(ListItem::Mark mark)
+{
+    return mark == ListItem::Mark::Global ? "global" : mark == ListItem::Mark::Spot ? "spot" : "none";
+}
+
+// `tiles`: also what a front end needs to draw each tile as the toolkit does.
+void writeItems(Writer& w, const UI_SelectionView& v, bool tiles)
+{
+    w.StartArray();
+    int i = 0;
+    for (auto& item : v.items()) {
+        w.StartObject();
+        w.Key("index");
+        w.Int(i);
+        writeString(w, "text", displayText(item.text));
+        if (item.color) writeString(w, "color", item.color->hex());
+        if (!item.image.empty()) writeString(w, "image", item.image);
+        if (!item.toolTip.empty()) writeString(w, "tooltip", displayText(item.toolTip));
+        if (item.isGroup) {
+            w.Key("group");
+            w.Bool(true);
+            w.Key("open");
+            w.Bool(item.open);
+        }
+        if (item.parent >= 0) {
+            w.Key("parent");
+            w.Int(item.parent);
+        }
+        if (!item.columns.empty()) {
+            w.Key("columns");
+            w.StartArray();
+            for (auto& col : item.columns) w.String(col.c_str());
+            w.EndArray();
+        }
+        if (tiles) {
+            if (item.mark != ListItem::Mark::None) writeString(w, "mark", markName(item.mark));
+            if (!item.gradient.empty()) {
+                w.Key("gradient");
+                w.StartArray();
+                for (auto& [at, color] : item.gradient) {
+                    w.StartArray();
+                    w.Double(at);
+                    w.String(color.hex().c_str());
+                    w.EndArray();
+                }
+                w.EndArray();
+            }
+            if (item.drawer) writeString(w, "picture", tilePicture(item));
+        } else {
+            // The selection lives in the view's own "selection"; items apart leave it there.
+            w.Key("selected");
+            w.Bool(v.isSelected(i));
+        }
+        w.EndObject();
+        ++i;
+    }
+    w.EndArray();
+}
+
+void writeNode(Writer& w, const UI_Node& n, const ItemsApart* apart)
 {
     w.StartObject();
     writeString(w, "id", n.nodeId());
@@ -131,39 +200,14 @@ void writeNode(Writer& w, const UI_Node& n)
     if (auto pp = dynamic_cast<const UI_PopupPanelButton*>(&n); pp && pp->panel())
         writeString(w, "panel", pp->panel()->nodeId());
     if (auto v = dynamic_cast<const UI_SelectionView*>(&n)) {
-        w.Key("items");
-        w.StartArray();
-        int i = 0;
-        for (auto& item : v->items()) {
-            w.StartObject();
-            w.Key("index");
-            w.Int(i);
-            writeString(w, "text", displayText(item.text));
-            if (item.color) writeString(w, "color", item.color->hex());
-            if (!item.image.empty()) writeString(w, "image", item.image);
-            if (!item.toolTip.empty()) writeString(w, "tooltip", displayText(item.toolTip));
-            if (item.isGroup) {
-                w.Key("group");
-                w.Bool(true);
-                w.Key("open");
-                w.Bool(item.open);
-            }
-            if (item.parent >= 0) {
-                w.Key("parent");
-                w.Int(item.parent);
-            }
-            if (!item.columns.empty()) {
-                w.Key("columns");
-                w.StartArray();
-                for (auto& col : item.columns) w.String(col.c_str());
-                w.EndArray();
-            }
-            w.Key("selected");
-            w.Bool(v->isSelected(i));
-            w.EndObject();
-            ++i;
+        if (apart) {
+            writeString(w, "itemsKey", apart->itemsKey(*v));
+            w.Key("itemCount");
+            w.Uint64(v->items().size());
+        } else {
+            w.Key("items");
+            writeItems(w, *v, false);
         }
-        w.EndArray();
         w.Key("selection");
         w.StartArray();
         for (int s : v->selection()) w.Int(s);
@@ -188,7 +232,7 @@ void writeNode(Writer& w, const UI_Node& n)
     if (!n.children().empty()) {
         w.Key("children");
         w.StartArray();
-        for (auto& c : n.children()) writeNode(w, *c);
+        for (auto& c : n.children()) writeNode(w, *c, apart);
         w.EndArray();
     }
     w.EndObject();
@@ -200,7 +244,23 @@ std::string renderJson(const UI_Node& root)
 {
     rapidjson::StringBuffer buf;
     Writer w(buf);
-    writeNode(w, root);
+    writeNode(w, root, nullptr);
+    return buf.GetString();
+}
+
+std::string renderJson(const UI_Node& root, const ItemsApart& apart)
+{
+    rapidjson::StringBuffer buf;
+    Writer w(buf);
+    writeNode(w, root, &apart);
+    return buf.GetString();
+}
+
+std::string renderItemsJson(const UI_SelectionView& view)
+{
+    rapidjson::StringBuffer buf;
+    Writer w(buf);
+    writeItems(w, view, true);
     return buf.GetString();
 }
 

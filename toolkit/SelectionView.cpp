@@ -45,6 +45,7 @@ int UI_SelectionView::insertItem(int at, ListItem item, int parent)
     items_.insert(items_.begin() + at, std::make_unique<ListItem>(std::move(item)));
     selected_.insert(selected_.begin() + at, false);
     layoutValid_ = false;
+    itemsChanged();
     invalidate();
     return at;
 }
@@ -62,6 +63,7 @@ void UI_SelectionView::removeItem(int index)
     if (anchor_ == index) anchor_ = -1;
     else if (anchor_ > index) --anchor_;
     layoutValid_ = false;
+    itemsChanged();
     invalidate();
 }
 
@@ -73,6 +75,7 @@ void UI_SelectionView::replaceItem(int index, ListItem item)
     item.open = items_[index]->open;
     *items_[index] = std::move(item);
     // Places depend only on the items' grouping, which a replacement keeps.
+    itemsChanged();
     invalidate();
 }
 
@@ -83,6 +86,7 @@ void UI_SelectionView::removeAllItems()
     anchor_ = -1;
     scroll_ = 0;
     layoutValid_ = false;
+    itemsChanged();
     invalidate();
 }
 
@@ -90,6 +94,7 @@ ListItem& UI_SelectionView::item(int index)
 {
     checkIndex(index);
     layoutValid_ = false;
+    itemsChanged();
     return *items_[index];
 }
 
@@ -98,7 +103,15 @@ void UI_SelectionView::setGroupOpen(int group, bool open)
     checkIndex(group);
     items_[group]->open = open;
     layoutValid_ = false;
+    itemsChanged();
     invalidate();
+}
+
+void UI_SelectionView::itemsChanged()
+{
+    // One counter for every view: a stamp is never reused, even by a view made in place of another.
+    static uint64_t counter = 0;
+    itemsStamp_ = ++counter;
 }
 
 void UI_SelectionView::checkIndex(int index) const

@@ -56,6 +56,9 @@ public:
     // Writable: the view lays its rows out again afterwards.
     ListItem& item(int index);
     void setGroupOpen(int group, bool open);
+    // Changes with every edit of the items (not of the selection), so a reader can keep what it
+    // made of them until the stamp moves.
+    uint64_t itemsStamp() const { return itemsStamp_; }
 
     void setMultipleSelection(bool on) { multiple_ = on; }
     void setAllowEmptySelection(bool on) { allowEmpty_ = on; }
@@ -123,12 +126,14 @@ private:
     const Layout& layout() const;
     void checkIndex(int index) const;
     void notifySelection();
+    void itemsChanged();
     // Items live apart from their order, so inserting one moves pointers, not items.
     ItemList items_;
     std::vector<bool> selected_;
     int anchor_ = -1;
     bool multiple_ = true, allowEmpty_ = true;
     double itemSize_ = 16, scroll_ = 0;
+    uint64_t itemsStamp_ = 0;
     std::vector<double> columnWidths_;
     std::vector<SelectionFn> selectionListeners_;
     std::vector<DoubleClickFn> doubleClickListeners_;

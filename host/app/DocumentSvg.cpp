@@ -196,6 +196,12 @@ View viewOf(const doc::Document& d)
 
 }  // namespace
 
+std::array<double, 2> documentSvgOrigin(const doc::Document& d)
+{
+    // x is drawn as it is; y is flipped about the view's top.
+    return {0, viewOf(d).top};
+}
+
 void updateView(const doc::Document& d)
 {
     if (!host::Services::exists()) return;

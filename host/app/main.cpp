@@ -14,6 +14,7 @@
 #include "services/HostServices.h"
 #include "toolkit/resources/ResourceLibrary.h"
 #include "ui/WindowService.h"
+#include "web/ServeSession.h"
 
 #include <CLI/CLI.hpp>
 
@@ -76,9 +77,22 @@ int main(int argc, char** argv)
     run->add_option("--plugins", plugins, "folder of plug-in modules")->capture_default_str();
     run->add_option("script", script, "script file")->required();
 
+    auto* serveCommand = cli.add_subcommand("serve", "Serve the host to a web browser on 127.0.0.1");
+    web::ServeOptions serveOptions;
+    std::string document;
+    serveCommand->add_option("--port", serveOptions.port, "port to listen on; 0 picks a free one")
+        ->capture_default_str();
+    serveCommand->add_option("--doc", document, "document to open (default: the sample document)");
+    serveCommand->add_option("--plugins", plugins, "folder of plug-in modules")->capture_default_str();
+
     CLI11_PARSE(cli, argc, argv);
     try {
         if (*validate) return app::validatePlugins(plugins, std::cout);
+        if (*serveCommand) {
+            serveOptions.document = document;
+            serveOptions.plugins = plugins;
+            return web::serve(serveOptions);
+        }
         return runScript(plugins, script, bare);
     } catch (const std::exception& e) {
         std::cerr << "lumarch: " << e.what() << '\n';

@@ -5,6 +5,7 @@
 #include "lmsdk/LMTypes.h"
 
 #include <deque>
+#include <functional>
 #include <set>
 #include <string>
 #include <vector>
@@ -22,8 +23,20 @@ public:
     // 100 + N answers button N with "don't show again" ticked.
     void queueAnswers(const std::vector<int32_t>& answers);
     // Shows an alert and answers it; an alert the user chose not to see again takes its default.
+    // `labels`: the buttons' own texts, when the caller gave them.
     int32_t show(const std::string& kind, const std::string& text, int32_t buttons, int32_t defaultButton,
-                 const char* dontShowKey, bool* suppressNow);
+                 const char* dontShowKey, bool* suppressNow, const std::vector<std::string>& labels = {});
+
+    struct Showing {
+        std::string kind, text;
+        std::vector<std::string> buttons;
+        int32_t defaultButton = 0;
+        bool canSuppress = false;
+    };
+    // A front end with a person behind it: an alert with no queued answer waits for one.
+    // The wait returns once `answered` holds, or when it gives up (the default answers).
+    using Wait = std::function<void(const Showing& alert, const std::function<bool()>& answered)>;
+    void setWait(Wait wait) { wait_ = std::move(wait); }
     void beep();
     // Logs an alert the host itself reports, without taking a queued answer.
     void record(AlertRecord record) { log_.push_back(std::move(record)); }
@@ -36,6 +49,7 @@ private:
     std::deque<int32_t> answers_;
     std::vector<AlertRecord> log_;
     std::set<std::string> suppressed_;
+    Wait wait_;
 };
 
 }  // namespace lumarch::doc

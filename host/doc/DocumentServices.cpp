@@ -210,7 +210,8 @@ LMErr questionAlert(const char* text, int32_t buttonCount, const char* const* bu
         return kLMBadParameterErr;
     for (int32_t i = 0; i < buttonCount; ++i)
         if (!buttons[i]) return kLMBadParameterErr;
-    *chosen = workspace().model.alerts.show("question", text, buttonCount, defaultButton, nullptr, nullptr);
+    *chosen = workspace().model.alerts.show("question", text, buttonCount, defaultButton, nullptr, nullptr,
+                                            std::vector<std::string>(buttons, buttons + buttonCount));
     return kLMNoErr;
 }
 

@@ -23,6 +23,7 @@ LMErr FileDialogs::show(const char* kind, const char* title, const char* folder,
     s.filter = filter ? shownText(filter) : "";
     s.pattern = pattern ? pattern : "";
     std::optional<std::string> answer;
+    if (answers.empty() && wait) wait(s, [this] { return !answers.empty(); });
     if (!answers.empty()) {
         answer = answers.front();
         answers.pop_front();

@@ -4,6 +4,7 @@
 #include "lmsdk/LMMessage.h"
 
 #include <deque>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -23,6 +24,9 @@ public:
                const char* pattern, char* path, size_t capacity);
     std::deque<std::optional<std::string>> answers;
     std::vector<Shown> shown;
+    // A front end with a person behind it: a dialog with no queued answer waits for one.
+    // The wait returns once `answered` holds, or when it gives up (the dialog is cancelled).
+    std::function<void(const Shown& dialog, const std::function<bool()>& answered)> wait;
 };
 
 }  // namespace lumarch::host

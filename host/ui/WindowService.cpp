@@ -3,6 +3,7 @@
 #include "ui/DialogSnapshot.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "lmsdk/LMErrors.h"
 #include "toolkit/Dialog.h"
@@ -139,7 +140,7 @@ void WindowService::tell(Window& w, int32_t event)
 
 std::string WindowService::deliver(LMPluginRef plugin, const std::function<void()>& event)
 {
-    if (!runner_) {
+    if (!runner_ || waiting_) {
         event();
         return {};
     }
@@ -178,6 +179,8 @@ LMErr WindowService::unregisterWindow(LMWindowRef ref)
     for (auto& fn : unregisterListeners_) fn(gone);
     return kLMNoErr;
 }
+
+const WindowService::Window* WindowService::waitingDialog() const { return waiting_ ? lookup(waiting_) : nullptr; }
 
 LMErr WindowService::setOwner(std::string_view identifier, LMPluginRef plugin)
 {
@@ -301,6 +304,21 @@ LMErr WindowService::runModal(LMWindowRef ref, int32_t* result)
     std::string how;
     try {
         while (dialog->isOpen()) {
+            if (answers_.empty() && modalWait_) {
+                // A dialog may open another; the outer one waits again once it closes.
+                struct Waiting {
+                    LMWindowRef& waiting;
+                    LMWindowRef outer;
+                    ~Waiting() { waiting = outer; }
+                } restore{waiting_, std::exchange(waiting_, ref)};
+                modalWait_(*w, [&] { return !dialog->isOpen() || !answers_.empty(); });
+                if (!dialog->isOpen()) {
+                    how += how.empty() ? "" : " ";
+                    how += dialog->response() == tk::UI_Dialog::Response::OK ? "user ok" : "user cancel";
+                    break;
+                }
+                if (!answers_.empty()) continue;
+            }
             if (answers_.empty()) {
                 how += how.empty() ? "unanswered" : " unanswered";
                 dialog->pressCancel();

@@ -98,7 +98,17 @@ public:
     void onUnregister(std::function<void(const Window&)> fn) { unregisterListeners_.push_back(std::move(fn)); }
 
     // Runs a user event for a window's plug-in; the reason it failed, or an empty text.
+    // While a modal dialog waits for its user, events run bare, as answer steps do: they
+    // happen inside the message that runs the dialog.
     std::string deliver(LMPluginRef plugin, const std::function<void()>& event);
+
+    // A front end with a person behind it: a modal dialog with no queued answer waits for
+    // them. The wait returns once `settled` holds (the dialog closed or an answer was
+    // queued), or when it gives up; a dialog still open then is cancelled.
+    using ModalWait = std::function<void(const Window& dialog, const std::function<bool()>& settled)>;
+    void setModalWait(ModalWait wait) { modalWait_ = std::move(wait); }
+    // The dialog waiting for its user, or null.
+    const Window* waitingDialog() const;
     const DocumentDrop& documentDrop() const { return documentDrop_; }
     const tk::ResourceLibrary* resources() const { return resources_; }
 
@@ -131,6 +141,8 @@ private:
     EventRunner runner_;
     DocumentDrop documentDrop_;
     std::vector<std::function<void(const Window&)>> unregisterListeners_;
+    ModalWait modalWait_;
+    LMWindowRef waiting_ = nullptr;
 };
 
 }  // namespace lumarch::ui

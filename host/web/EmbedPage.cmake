@@ -1,0 +1,37 @@
+# Writes OUTPUT, a C++ file holding every file of the page folder PAGE_DIR as bytes.
+# Run with cmake -P at build time, so that an edit of the page rebuilds the binary.
+file(GLOB files RELATIVE ${PAGE_DIR} ${PAGE_DIR}/*.html ${PAGE_DIR}/*.js ${PAGE_DIR}/*.css)
+list(SORT files)
+set(arrays "")
+set(table "")
+set(index 0)
+foreach(name ${files})
+  file(READ ${PAGE_DIR}/${name} bytes HEX)
+  string(LENGTH "${bytes}" digits)
+  math(EXPR size "${digits} / 2")
+  string(REGEX REPLACE "([0-9a-f][0-9a-f])" "'\\\\x\\1'," bytes "${bytes}")
+  if(name MATCHES "\\.html$")
+    set(type "text/html; charset=utf-8")
+  elseif(name MATCHES "\\.js$")
+    set(type "text/javascript; charset=utf-8")
+  else()
+    set(type "text/css; charset=utf-8")
+  endif()
+  string(APPEND arrays "const char kFile${index}[] = {${bytes} 0};\n")
+  string(APPEND table "    {\"/${name}\", \"${type}\", std::string_view(kFile${index}, ${size})},\n")
+  math(EXPR index "${index} + 1")
+endforeach()
+file(WRITE ${OUTPUT}.tmp "// Generated from the page's folder at build time; do not edit.
+#include \"web/PageAssets.h\"
+
+namespace lumarch::web {
+namespace {
+${arrays}}  // namespace
+
+extern const PageAsset kPageAssets[] = {
+${table}};
+extern const size_t kPageAssetCount = ${index};
+
+}  // namespace lumarch::web
+")
+file(COPY_FILE ${OUTPUT}.tmp ${OUTPUT} ONLY_IF_DIFFERENT)

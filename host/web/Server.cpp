@@ -1,0 +1,134 @@
+#include "web/Server.h"
+
+#include "web/Api.h"
+#include "web/ChangeTracker.h"
+#include "web/JobQueue.h"
+#include "web/PageAssets.h"
+
+#include <httplib.h>
+
+#include <charconv>
+
+namespace lumarch::web {
+
+namespace {
+
+constexpr auto kLongPoll = std::chrono::seconds(25);
+constexpr int kThreads = 16;  // long polls hold a thread each
+
+void send(httplib::Response& res, const Reply& reply)
+{
+    res.status = reply.status;
+    res.set_header("Cache-Control", "no-store");
+    res.set_content(reply.body, "application/json");
+}
+
+std::optional<std::string> header(const httplib::Request& req, const char* name)
+{
+    if (!req.has_header(name)) return std::nullopt;
+    return req.get_header_value(name);
+}
+
+size_t declaredLength(const httplib::Request& req)
+{
+    auto text = req.get_header_value("Content-Length");
+    size_t length = 0;
+    auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), length);
+    return ec == std::errc() ? length : 0;
+}
+
+}  // namespace
+
+Server::Server(JobQueue& jobs, ChangeTracker& tracker, Api& api)
+    : jobs_(jobs), tracker_(tracker), api_(api), token_(newToken()), http_(std::make_unique<httplib::Server>())
+{}
+
+Server::~Server() { stop(); }
+
+int Server::start(int port)
+{
+    http_->new_task_queue = [] { return new httplib::ThreadPool(kThreads); };
+    http_->set_read_timeout(30, 0);
+    http_->set_write_timeout(30, 0);
+    http_->set_keep_alive_timeout(5);
+    http_->set_payload_max_length(RequestGuard::kMaxBody);
+    const int bound =
+        port == 0 ? http_->bind_to_any_port("127.0.0.1") : (http_->bind_to_port("127.0.0.1", port) ? port : -1);
+    if (bound < 0) return -1;
+    guard_ = std::make_unique<RequestGuard>(bound, token_);
+    route();
+    listener_ = std::thread([this] { http_->listen_after_bind(); });
+    return bound;
+}
+
+void Server::stop()
+{
+    if (!listener_.joinable()) return;
+    http_->stop();
+    listener_.join();
+}
+
+void Server::route()
+{
+    http_->set_pre_routing_handler([this](const httplib::Request& req, httplib::Response& res) {
+        RequestFacts facts{req.path, header(req, "Host"), header(req, "Origin"), header(req, "X-Lumarch-Token"),
+                           declaredLength(req)};
+        if (auto refusal = guard_->check(facts)) {
+            send(res, error(refusal->status, refusal->error));
+            return httplib::Server::HandlerResponse::Handled;
+        }
+        return httplib::Server::HandlerResponse::Unhandled;
+    });
+    // What the library answers by itself (an unknown path, a body over the cap) still says why in JSON.
+    http_->set_error_handler(httplib::Server::HandlerWithResponse([](const httplib::Request&, httplib::Response& res) {
+        if (!res.body.empty()) return httplib::Server::HandlerResponse::Unhandled;
+        const char* why = res.status == 413   ? "the request's body is over 64 KiB"
+                          : res.status == 404 ? "nothing here"
+                                              : "the request cannot be served";
+        send(res, error(res.status, why));
+        return httplib::Server::HandlerResponse::Handled;
+    }));
+
+    http_->Get(R"(/(|index\.html|[A-Za-z0-9_-]+\.(js|css)))", [](const httplib::Request& req, httplib::Response& res) {
+        auto* asset = findPageAsset(req.path);
+        if (!asset) return send(res, error(404, "no such file"));
+        res.set_header("Cache-Control", "no-store");
+        res.set_header("X-Content-Type-Options", "nosniff");
+        res.set_content(std::string(asset->body), std::string(asset->type).c_str());
+    });
+
+    http_->Get("/api/state", [this](const httplib::Request&, httplib::Response& res) {
+        send(res, jobs_.run([this] { return api_.state(); }, true));
+    });
+    http_->Get("/api/window", [this](const httplib::Request& req, httplib::Response& res) {
+        if (!req.has_param("id")) return send(res, error(400, "missing \"id\""));
+        auto id = req.get_param_value("id");
+        send(res, jobs_.run([this, id] { return api_.window(id); }, true));
+    });
+    http_->Get("/api/items", [this](const httplib::Request& req, httplib::Response& res) {
+        if (!req.has_param("window") || !req.has_param("id"))
+            return send(res, error(400, "missing \"window\" or \"id\""));
+        auto window = req.get_param_value("window"), id = req.get_param_value("id");
+        send(res, jobs_.run([this, window, id] { return api_.items(window, id); }, true));
+    });
+    http_->Get("/api/files", [this](const httplib::Request& req, httplib::Response& res) {
+        if (!req.has_param("dir")) return send(res, error(400, "missing \"dir\""));
+        auto dir = req.get_param_value("dir");
+        send(res, jobs_.run([this, dir] { return api_.files(dir); }, true));
+    });
+    http_->Get("/api/changes", [this](const httplib::Request& req, httplib::Response& res) {
+        auto text = req.has_param("since") ? req.get_param_value("since") : std::string("0");
+        uint64_t since = 0;
+        auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), since);
+        if (ec != std::errc() || end != text.data() + text.size())
+            return send(res, error(400, "\"since\" must be a revision number"));
+        // Waits here, on the server's thread: the host goes on meanwhile.
+        send(res, Reply{200, changesJson(tracker_.since(since, kLongPoll))});
+    });
+    http_->Post("/api/run", [this](const httplib::Request& req, httplib::Response& res) {
+        auto body = req.body;
+        send(res, jobs_.run([this, body] { return api_.run(body); }));
+    });
+}
+
+}  // namespace lumarch::web
