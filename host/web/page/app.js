@@ -6,6 +6,7 @@ import { iconKey, iconValue } from './icons.js';
 import { closeMenus, renderMenuBar, showMenu } from './menus.js';
 import { ModalLayer } from './modal.js';
 import { renderTree } from './tree.js';
+import { redrawKeepingRename } from './views.js';
 
 const $ = (sel) => document.querySelector(sel);
 const statusLine = $('#status');
@@ -103,7 +104,7 @@ function drawWindow(w, tree) {
   const active = document.activeElement;
   const keep =
     active && active.dataset && active.dataset.panel === w.info.id && active.tagName === 'INPUT' && !active.classList.contains('rename')
-      ? { id: active.dataset.id, start: active.selectionStart, end: active.selectionEnd, value: active.value }
+      ? { id: active.dataset.id, start: active.selectionStart, end: active.selectionEnd, value: active.value, dirty: !!active.dataset.dirty }
       : null;
   w.rootId = tree.id;
   w.flyout = tree.flyout || null;
@@ -111,8 +112,11 @@ function drawWindow(w, tree) {
   if (flyout) flyout.hidden = !w.flyout;
   // Views move into the new drawing; moving an element loses its scrolling, so keep it.
   const scrolled = [...w.views.values()].map((v) => [v, v.el.scrollLeft, v.el.scrollTop]);
-  const el = renderTree(w.info.id, tree, w.views);
-  w.body.replaceChildren(el);
+  let el;
+  redrawKeepingRename(() => {
+    el = renderTree(w.info.id, tree, w.views);
+    w.body.replaceChildren(el);
+  });
   for (const [v, left, top] of scrolled) {
     if (v.el.isConnected && (v.el.scrollLeft !== left || v.el.scrollTop !== top)) {
       v.el.scrollLeft = left;
@@ -129,7 +133,10 @@ function drawWindow(w, tree) {
   if (keep) {
     const again = w.body.querySelector(`input[data-id="${CSS.escape(keep.id)}"]`);
     if (again) {
-      if (again.value !== keep.value && document.activeElement !== again) again.value = keep.value;
+      if (keep.dirty && again.value !== keep.value) {
+        again.value = keep.value;
+        again.dataset.dirty = '1';
+      }
       again.focus();
       try {
         again.setSelectionRange(keep.start, keep.end);
@@ -201,7 +208,7 @@ function apply(state, changed = new Set()) {
   const mk = JSON.stringify(state.menus || []);
   if (mk !== menusKey) {
     menusKey = mk;
-    renderMenuBar($('#menubar'), state.menus || [], (name) => run('menu.invoke', { name }));
+    renderMenuBar($('#menubar'), state.menus || [], (name) => run('menu.invoke', { item: name }));
   }
   applyTools(state.tools);
   documentView.show(state.document);

@@ -138,9 +138,18 @@ function clickSends(ctx, el, node) {
   });
 }
 
+// A thumbnail opens what it shows on a double-click (a pattern's tile, say).
+function doubleClickSends(ctx, el, node) {
+  el.addEventListener('dblclick', (e) => {
+    e.stopPropagation();
+    if (node.enabled) run('ui.dblclick', { panel: ctx.panel, id: node.id });
+  });
+}
+
 function formatNumber(node) {
   if (node.mixed || typeof node.value !== 'number') return node.formatted ?? '';
-  const text = node.formatted ?? node.value.toFixed(node.decimals ?? 3);
+  // Without the field's own decimals, as many as the value needs (up to four).
+  const text = node.formatted ?? (node.decimals !== undefined ? node.value.toFixed(node.decimals) : String(Math.round(node.value * 1e4) / 1e4));
   return node.units ? `${text} ${node.units}` : text;
 }
 
@@ -157,6 +166,7 @@ const makers = {
   image: (ctx, node) => {
     const el = div();
     if (node.image) el.appendChild(icon(node.image, shortName(node)));
+    doubleClickSends(ctx, el, node);
     return el;
   },
   button: (ctx, node) => button(ctx, node),
@@ -191,6 +201,7 @@ const makers = {
     if (!node.color && !node.image) t.classList.add('none');
     el.appendChild(t);
     clickSends(ctx, el, node);
+    doubleClickSends(ctx, el, node);
     return el;
   },
   progressbar: (ctx, node) => {
@@ -288,7 +299,10 @@ function edit(ctx, node) {
   el.value = node.mixed ? '' : String(shown);
   el.disabled = !node.enabled;
   let sent = el.value;
+  // `dirty`: typed but not yet sent, which a redraw of the window must not lose.
+  el.addEventListener('input', () => (el.dataset.dirty = '1'));
   const send = () => {
+    delete el.dataset.dirty;
     if (el.value === sent) return;
     sent = el.value;
     run('ui.type', { panel: ctx.panel, id: node.id, text: el.value });

@@ -11,6 +11,21 @@ const kChunk = 100;
 // A group's folder until its picture comes.
 const kFolder = 'linear-gradient(transparent 25%, #6b6b6b 25%, #6b6b6b 85%, transparent 85%)';
 
+// A window drawn again moves its views, which takes the focus from an open rename editor:
+// that is no commit, and the editor gets the focus back.
+let redrawing = false;
+export function redrawKeepingRename(draw) {
+  const active = document.activeElement;
+  const renaming = active && active.classList.contains('rename') ? active : null;
+  redrawing = true;
+  try {
+    draw();
+  } finally {
+    redrawing = false;
+  }
+  if (renaming && renaming.isConnected) renaming.focus();
+}
+
 export class SelectionView {
   constructor(panel, kind) {
     this.panel = panel;
@@ -295,7 +310,9 @@ export class SelectionView {
       if (e.key === 'Enter') finish(true);
       else if (e.key === 'Escape') finish(false);
     });
-    input.addEventListener('blur', () => finish(true));
+    input.addEventListener('blur', () => {
+      if (!redrawing) finish(true);
+    });
     input.addEventListener('click', (e) => e.stopPropagation());
     input.addEventListener('dblclick', (e) => e.stopPropagation());
     this.content.appendChild(input);
