@@ -58,7 +58,18 @@ test('Object > Pattern > Make, then the Pattern Tile tool drags the tile\'s righ
     assert.ok(make?.enabled, 'Make Pattern in the menus and enabled');
     await menuBar(page, make.path, make.name);
     await until(async () => (await rowNames(page, SWATCHES)).includes('New Pattern'), 'the pattern swatch');
+    // The plug-in says where the new pattern went.
+    const alert = page.locator('[data-alert]');
+    await alert.waitFor();
+    assert.match(await alert.innerText(), /Pattern Editing Mode/);
+    await alert.locator('[data-button]').first().click();
+    await alert.waitFor({ state: 'detached' });
+
     const width = page.locator(sel.node('PatternOptionsPanel', 'TileWidth'));
+    if (!(await width.isVisible())) {
+      const toggle = (await api('/api/state')).json.menus.find((m) => m.name === 'Corvane Pattern Panel Toggle');
+      await menuBar(page, toggle.path, toggle.name);
+    }
     await width.waitFor();
     assert.match(await width.inputValue(), /^60(\.0+)?\s*(pt)?$/);
 
@@ -74,7 +85,8 @@ test('Object > Pattern > Make, then the Pattern Tile tool drags the tile\'s righ
     await page.mouse.move((from.x + to.x) / 2, to.y, { steps: 4 });
     await page.mouse.move(to.x, to.y, { steps: 4 });
     await page.mouse.up();
-    await until(async () => /^80(\.0+)?\s*(pt)?$/.test(await width.inputValue()), 'the tile 80 wide');
+    // A pointer lands on whole pixels: near 80 is what a person gets.
+    await until(async () => Math.abs(parseFloat(await width.inputValue()) - 80) < 1, 'the tile about 80 wide');
   });
 });
 
@@ -85,7 +97,8 @@ test('the fill/stroke selector on Stroke makes a swatch click paint the stroke',
     await until(async () => (await selection(api)).join() === rect, 'the rectangle selected');
     const strokeText = () => page.locator(sel.node('ControlBar', 'StrokeSwatch')).innerText();
     const fillText = () => page.locator(sel.node('ControlBar', 'FillSwatch')).innerText();
-    await until(async () => /Gray/.test(await strokeText()), 'the control bar to show the gray stroke');
+    await until(async () => (await fillText()) === 'RGB 255 128 0' && /^Gray/.test(await strokeText()),
+      'the control bar to show the rectangle\'s paints');
     const fillBefore = await fillText();
     const strokeBefore = await page.locator(sel.art(rect)).getAttribute('stroke');
 
