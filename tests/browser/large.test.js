@@ -5,7 +5,7 @@ import { test } from 'node:test';
 import assert from 'node:assert/strict';
 import path from 'node:path';
 import { mkdtempSync, rmSync } from 'node:fs';
-import { tmpdir } from 'node:os';
+import { tmpdir, loadavg } from 'node:os';
 import { session, requireBuild } from './harness.js';
 import { makeLargeDocument } from './make-large-document.js';
 import { SWATCHES, sel, until, viewItems } from './page.js';
@@ -45,7 +45,7 @@ test('10,000 swatches: time to the first rows and from a click to the row select
       await until(async () => (await viewItems(api, SWATCHES)).selected.join() === name, `${name} selected in the host`);
     }
     const report = `10,000 swatches: first rows after ${ms(firstRows)} (page clock; ${ms(wall)} wall), `
-      + `click to selected ${clicks.map(ms).join(', ')}`;
+      + `click to selected ${clicks.map(ms).join(', ')} (load average ${loadavg()[0].toFixed(1)})`;
     console.log(report);
     t.diagnostic(report);
   });

@@ -78,10 +78,8 @@ export async function viewItems(api, panel) {
   assert.ok(views.length > 0, `no shown selection view in ${panel}`);
   const items = await api(`/api/items?window=${encodeURIComponent(panel)}&id=${encodeURIComponent(views[0].id)}`);
   assert.equal(items.status, 200, items.text);
-  return {
-    names: items.json.items.map((i) => i.text),
-    selected: items.json.items.filter((i) => i.selected).map((i) => i.text),
-  };
+  const names = items.json.items.map((i) => i.text);
+  return { names, selected: (views[0].selection ?? []).map((i) => names[i]) };
 }
 
 // Artboard point to a point on the screen: the state's origin maps it into the document
