@@ -20,7 +20,9 @@ void send(httplib::Response& res, const Reply& reply)
 {
     res.status = reply.status;
     res.set_header("Cache-Control", "no-store");
-    res.set_content(reply.body, "application/json");
+    // With a charset the library leaves the body uncompressed: on the loopback, compressing a
+    // view of ten thousand swatches costs seconds and saves nothing.
+    res.set_content(reply.body, "application/json; charset=utf-8");
 }
 
 std::optional<std::string> header(const httplib::Request& req, const char* name)

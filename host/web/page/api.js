@@ -11,7 +11,7 @@ export class ApiError extends Error {
   }
 }
 
-async function answer(res) {
+export async function answer(res) {
   let body = null;
   try {
     body = await res.json();

@@ -1,6 +1,6 @@
 // The page of `lumarch serve`: the host's menus, tools, document and windows, kept up to
 // date by a long poll of the host's changes; only what changed is fetched and drawn again.
-import { ApiError, getJSON, run, setFailureHandler } from './api.js';
+import { answer, ApiError, getJSON, run, setFailureHandler } from './api.js';
 import { DocumentView } from './document.js';
 import { iconKey, iconValue } from './icons.js';
 import { closeMenus, renderMenuBar, showMenu } from './menus.js';
@@ -221,8 +221,8 @@ function apply(state, changed = new Set()) {
   apply.lastAlert = alertKey;
 }
 
-async function loadState(changed) {
-  const state = await getJSON('/api/state');
+async function loadState(changed, first = null) {
+  const state = first ? await answer(await first) : await getJSON('/api/state');
   revision = Math.max(revision, state.revision);
   apply(state, changed);
 }
@@ -273,7 +273,7 @@ async function start() {
     return;
   }
   try {
-    await loadState(new Set());
+    await loadState(new Set(), window.lumarchFirstState);
   } catch (e) {
     showStatus(`The host does not answer: ${e.message}`);
   }
