@@ -139,10 +139,22 @@ export async function session(name, { fixture, doc, sampleDoc = false, navigate 
     page.setDefaultTimeout(15_000);
     const pageErrors = [];
     page.on('pageerror', (e) => pageErrors.push(String(e)));
+    // The verbs the page sent and what they answered, told when the test fails.
+    const verbs = [];
+    const started = Date.now();
+    page.on('requestfinished', async (r) => {
+      if (r.method() !== 'POST') return;
+      const res = await r.response().catch(() => null);
+      verbs.push(`${Date.now() - started} ms ${r.postData()} -> ${res?.status()} ${(await res?.text().catch(() => ''))?.slice(0, 160)}`);
+    });
+    page.on('requestfailed', (r) => verbs.push(`${Date.now() - started} ms ${r.postData() ?? r.url()} failed: ${r.failure()?.errorText}`));
     if (navigate) await page.goto(server.url);
     try {
       await body({ page, server, dir, api: (route, opts) => api(server, route, opts) });
       assert.deepEqual(pageErrors, [], 'the page threw');
+    } catch (e) {
+      console.log(`${name}: the page's verbs:\n  ${verbs.join('\n  ')}`);
+      throw e;
     } finally {
       await page.screenshot({ path: path.join(artefacts, `${name}.png`), fullPage: true }).catch(() => {});
     }
