@@ -36,6 +36,9 @@ test('clicks select shapes, Shift adds; New Swatch makes a swatch of the shape\'
     const name = dialog.locator(sel.node('NewSwatch', 'SwatchNameIdentifier'));
     await name.fill('Orange Peel');
     await name.press('Tab');
+    // A person clicks OK once the dialog has taken the name.
+    await until(async () => JSON.stringify((await api('/api/window?id=NewSwatch')).json).includes('"Orange Peel"'),
+      'the dialog to hold the typed name');
     await dialog.locator(sel.node('NewSwatch', 'okButton')).click();
     await dialog.waitFor({ state: 'detached' });
     await until(async () => (await rowNames(page, SWATCHES)).includes('Orange Peel'), 'the new swatch row');

@@ -50,6 +50,7 @@ test('a swatch renamed in place keeps its new name; a refused name leaves the ol
   await session('rename-in-place', sample, async ({ page, api }) => {
     await waitForRows(page, SWATCHES, ALL);
     await flyout(page, SWATCHES, 'Small List View');
+    await page.locator(`${sel.node(SWATCHES, 'multicolumntree')} [data-row]`).first().waitFor();
     // A double-click on a row's name opens its editor with the name selected.
     const rename = async (from, to) => {
       await page.locator(sel.row(SWATCHES, from)).dblclick();
