@@ -30,11 +30,14 @@ test('10,000 swatches: time to the first rows and from a click to the row select
     assert.ok(names.length >= 10_000, `the panel holds the swatches (${names.length})`);
 
     const clicks = [];
+    const hostAnswers = [];
     for (const name of ['Swatch 00003', 'Swatch 00007', 'Swatch 00004']) {
       const row = page.locator(sel.row(SWATCHES, name));
       const box = await row.boundingBox();
       assert.ok(box, `${name} is shown`);
+      const answered = page.waitForResponse((r) => r.url().endsWith('/api/run'));
       const t0 = await page.evaluate(() => performance.now());
+      const w0 = Date.now();
       await page.mouse.click(box.x + box.width / 2, box.y + box.height / 2);
       const t1 = await (await page.waitForFunction((s) => {
         const r = document.querySelector(s);
@@ -42,10 +45,13 @@ test('10,000 swatches: time to the first rows and from a click to the row select
           && performance.now();
       }, sel.row(SWATCHES, name), { polling: 'raf', timeout: 30_000 })).jsonValue();
       clicks.push(t1 - t0);
+      await answered;
+      hostAnswers.push(Date.now() - w0);
       await until(async () => (await viewItems(api, SWATCHES)).selected.join() === name, `${name} selected in the host`);
     }
     const report = `10,000 swatches: first rows after ${ms(firstRows)} (page clock; ${ms(wall)} wall), `
-      + `click to selected ${clicks.map(ms).join(', ')} (load average ${loadavg()[0].toFixed(1)})`;
+      + `click to selected ${clicks.map(ms).join(', ')}, the host's answer to the click ${hostAnswers.map(ms).join(', ')} `
+      + `(load average ${loadavg()[0].toFixed(1)})`;
     console.log(report);
     t.diagnostic(report);
   });
