@@ -17,6 +17,7 @@ std::string renderJson(const UI_Node& root);
 class UI_SelectionView;
 // The same tree with each selection view's items left out: the view gives instead
 // "itemsKey" (from `itemsKey`) and "itemCount", so that a front end fetches items apart.
+// A node that draws itself gives its drawing as "picture" (SVG), which a front end shows.
 struct ItemsApart {
     std::function<std::string(const UI_SelectionView&)> itemsKey;
 };

@@ -22,6 +22,14 @@ std::string tilePicture(const ListItem& item)
     return d.document(kSize, kSize);
 }
 
+// A node that draws itself (a thumbnail, a paint button), as an SVG of its own size.
+std::string nodePicture(const UI_Node& n)
+{
+    Drawbot d;
+    n.drawer()(d, Rect{0, 0, n.rect().w, n.rect().h});
+    return d.document(n.rect().w, n.rect().h);
+}
+
 void writeString(Writer& w, const char* key, const std::string& s)
 {
     w.Key(key);
@@ -138,6 +146,8 @@ void writeNode(Writer& w, const UI_Node& n, const ItemsApart* apart)
     w.StartArray();
     for (double v : {r.x, r.y, r.w, r.h}) w.Double(v);
     w.EndArray();
+    // A front end has no drawers: it shows their pictures instead.
+    if (apart && n.drawer() && r.w > 0 && r.h > 0) writeString(w, "picture", nodePicture(n));
 
     if (auto c = dynamic_cast<const UI_ControlView*>(&n); c && !dynamic_cast<const UI_SelectionView*>(&n)) {
         w.Key("value");

@@ -314,7 +314,7 @@ LMErr WindowService::runModal(LMWindowRef ref, int32_t* result)
                 modalWait_(*w, [&] { return !dialog->isOpen() || !answers_.empty(); });
                 if (!dialog->isOpen()) {
                     how += how.empty() ? "" : " ";
-                    how += dialog->response() == tk::UI_Dialog::Response::OK ? "user ok" : "user cancel";
+                    how += dialog->response() == tk::UI_Dialog::Response::OK ? "ok" : "cancel";
                     break;
                 }
                 if (!answers_.empty()) continue;

@@ -214,10 +214,14 @@ function apply(state, changed = new Set()) {
   documentView.show(state.document);
   applyWindows(state, changed);
   modalLayer.show(state.modal, (id) => windows.get(id)?.frame);
+  // Alerts the host answered by itself show in the status line; those the user answered
+  // were seen already.
+  if (state.modal && state.modal.kind === 'alert') apply.asked = state.modal.text;
   const alerts = state.alerts || [];
   const last = alerts[alerts.length - 1];
   const alertKey = JSON.stringify(last || null);
-  if (last && alertKey !== apply.lastAlert && apply.lastAlert !== undefined) showStatus(`${last.kind}: ${last.text}`);
+  if (last && alertKey !== apply.lastAlert && apply.lastAlert !== undefined && last.text !== apply.asked)
+    showStatus(`${last.kind}: ${last.text}`);
   apply.lastAlert = alertKey;
 }
 

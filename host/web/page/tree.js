@@ -222,7 +222,8 @@ function button(ctx, node) {
   if (node.image) el.appendChild(icon(node.image, node.text || shortName(node)));
   else el.appendChild(label(node.text));
   if (node.menu) el.appendChild(div('menu-mark'));
-  if (node.default || node.action === 'ok') el.classList.add('default');
+  // The dialog's OK button is drawn as the default one.
+  if (node.action === 'ok' || (node.kind === 'button' && /^ok(button)?$/i.test(node.id))) el.classList.add('default');
   el.disabled = !node.enabled;
   el.addEventListener('click', (e) => {
     e.stopPropagation();
@@ -389,6 +390,10 @@ function colorEditor(ctx, node) {
     bar.style.top = `${4 + 14 * i}px`;
     bar.disabled = !node.enabled;
     bar.dataset.component = i;
+    // The bar fills up to the value, as the toolkit draws it.
+    const fill = () => bar.style.setProperty('--f', `${((bar.value - lo) / (hi - lo)) * 100}%`);
+    bar.addEventListener('input', fill);
+    fill();
     el.appendChild(bar);
     return bar;
   });

@@ -66,7 +66,7 @@ export class SelectionView {
       this.setItems(node.items);
     } else if (node.itemsKey !== this.itemsKey) {
       this.itemsKey = node.itemsKey;
-      this.fetchItems(node.itemsKey);
+      this.fetchItems();
     } else {
       this.layOut();
     }
@@ -82,7 +82,7 @@ export class SelectionView {
     }
   }
 
-  fetchItems(key) {
+  fetchItems() {
     const ticket = ++this.fetching;
     const q = `window=${encodeURIComponent(this.panel)}&id=${encodeURIComponent(this.id)}`;
     getJSON(`/api/items?${q}`)
@@ -92,7 +92,6 @@ export class SelectionView {
         this.showSelection(this.node.selection || [], true);
       })
       .catch((e) => notify(`items of ${this.id}: ${e.message}`));
-    return key;
   }
 
   setItems(items) {
