@@ -77,6 +77,8 @@ void Server::route()
                            declaredLength(req)};
         if (auto refusal = guard_->check(facts)) {
             send(res, error(refusal->status, refusal->error));
+            // The body of a refused request is never read: the connection cannot carry another.
+            res.set_header("Connection", "close");
             return httplib::Server::HandlerResponse::Handled;
         }
         return httplib::Server::HandlerResponse::Unhandled;
@@ -88,6 +90,7 @@ void Server::route()
                           : res.status == 404 ? "nothing here"
                                               : "the request cannot be served";
         send(res, error(res.status, why));
+        res.set_header("Connection", "close");
         return httplib::Server::HandlerResponse::Handled;
     }));
 

@@ -10,8 +10,6 @@ requireBuild();
 
 test('a body refused for its size leaves the kept-alive connection usable', {
   timeout: 60_000,
-  skip: 'the server answers 413 without reading the rest of the body and keeps the connection: '
-    + 'the next request on it is read from the leftover body and answered 414',
 }, async () => {
   const server = await startServer();
   const agent = new http.Agent({ keepAlive: true, maxSockets: 1 });
