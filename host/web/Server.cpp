@@ -53,6 +53,8 @@ int Server::start(int port)
     http_->set_read_timeout(30, 0);
     http_->set_write_timeout(30, 0);
     http_->set_keep_alive_timeout(5);
+    // Headers and body go out in separate writes: without this each answer waits on a delayed ACK.
+    http_->set_tcp_nodelay(true);
     http_->set_payload_max_length(RequestGuard::kMaxBody);
     const int bound =
         port == 0 ? http_->bind_to_any_port("127.0.0.1") : (http_->bind_to_port("127.0.0.1", port) ? port : -1);

@@ -132,10 +132,48 @@ export class SelectionView {
       extent = places.length ? places[places.length - 1][0] + size + 2 : 0;
       this.content.style.cssText = `width:${extent}px;height:${h}px;--size:${size}px;${markSizes(size)}`;
     }
-    this.content.innerHTML = this.chunks(rows, places, size);
     this.rowEls = new Array(this.items.length);
-    for (const el of this.content.querySelectorAll('[data-row]')) this.rowEls[Number(el.dataset.row)] = el;
     this.selected = new Set();
+    this.content.replaceChildren();
+    this.build(rows, places, size);
+  }
+
+  // The chunks in sight go in at once; the others follow a frame at a time, so a view of
+  // thousands of rows shows its first ones without waiting for the rest.
+  build(rows, places, size) {
+    const ticket = (this.building = (this.building || 0) + 1);
+    const across = this.horizontal;
+    const count = Math.ceil(rows.length / kChunk);
+    const seen = across ? this.el.scrollLeft : this.el.scrollTop;
+    const span = (across ? this.el.clientWidth : this.el.clientHeight) || 1000;
+    let first = 0;
+    while (first + 1 < count && places[Math.min(rows.length, (first + 1) * kChunk) - 1][across ? 0 : 1] < seen) ++first;
+    const order = [];
+    for (let c = first; c < count; ++c) order.push(c);
+    for (let c = first - 1; c >= 0; --c) order.push(c);
+    const insert = (chunks) => {
+      const holder = document.createElement('div');
+      holder.innerHTML = chunks.map((c) => this.chunk(rows, places, size, c)).join('');
+      for (const el of holder.querySelectorAll('[data-row]')) {
+        const i = Number(el.dataset.row);
+        this.rowEls[i] = el;
+        if (this.selected.has(i)) el.classList.add('sel');
+      }
+      this.content.append(...holder.children);
+    };
+    let shown = 0;
+    while (shown < order.length) {
+      const c = order[shown++];
+      insert([c]);
+      if (places[Math.min(rows.length, (c + 1) * kChunk) - 1][across ? 0 : 1] >= seen + span) break;
+    }
+    const rest = () => {
+      if (ticket !== this.building || shown >= order.length) return;
+      insert(order.slice(shown, shown + 20));
+      shown += 20;
+      requestAnimationFrame(rest);
+    };
+    requestAnimationFrame(rest);
   }
 
   // Where each row sits in the view, as the toolkit lays it out.
@@ -161,23 +199,22 @@ export class SelectionView {
 
   // Rows go in chunks the browser can skip while they are out of sight, so thousands of
   // rows cost little more than the ones shown.
-  chunks(rows, places, size) {
+  chunk(rows, places, size, c) {
     const html = [];
     const across = this.horizontal;
-    for (let first = 0; first < rows.length; first += kChunk) {
-      const last = Math.min(rows.length, first + kChunk);
-      const from = places[first][across ? 0 : 1];
-      const to = places[last - 1][across ? 0 : 1] + size + 2;
-      const box = across ? `left:${from}px;width:${to - from}px;top:0;bottom:0` : `top:${from}px;height:${to - from}px;left:0;right:0`;
-      html.push(`<div class="chunk" style="${box}">`);
-      for (let r = first; r < last; ++r) {
-        const [x, y] = places[r];
-        const lx = across ? x - from : x;
-        const ly = across ? y : y - from;
-        html.push(this.kind === 'tree' ? this.treeRow(rows[r], ly, size - 4) : this.tile(rows[r], lx, ly));
-      }
-      html.push('</div>');
+    const first = c * kChunk;
+    const last = Math.min(rows.length, first + kChunk);
+    const from = places[first][across ? 0 : 1];
+    const to = places[last - 1][across ? 0 : 1] + size + 2;
+    const box = across ? `left:${from}px;width:${to - from}px;top:0;bottom:0` : `top:${from}px;height:${to - from}px;left:0;right:0`;
+    html.push(`<div class="chunk" style="${box}">`);
+    for (let r = first; r < last; ++r) {
+      const [x, y] = places[r];
+      const lx = across ? x - from : x;
+      const ly = across ? y : y - from;
+      html.push(this.kind === 'tree' ? this.treeRow(rows[r], ly, size - 4) : this.tile(rows[r], lx, ly));
     }
+    html.push('</div>');
     return html.join('');
   }
 
