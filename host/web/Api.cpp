@@ -62,6 +62,8 @@ std::vector<std::string> panelsNamed(const rapidjson::Value& args)
 
 bool Api::allowedVerb(const std::string& verb)
 {
+    // The verb is a script line's first word: anything but its name could carry another.
+    if (verb.empty() || verb.find_first_not_of("abcdefghijklmnopqrstuvwxyz.") != std::string::npos) return false;
     // ui.svg writes a file wherever it is told: not for a page.
     if (startsWith(verb, "ui.")) return verb != "ui.svg";
     if (startsWith(verb, "tool.")) return true;
