@@ -31,5 +31,7 @@ const LMPanelWindowSuite* sWindows = nullptr;
 const LMUsageLogSuite* sUsageLog = nullptr;
 const LMColorPaletteSuite* sColorPalette = nullptr;
 const LMDesignLibrarySuite* sDesignLibrary = nullptr;
+const LMColorPickerSuite* sColorPicker = nullptr;
+const LMColorHarmonySuite* sColorHarmony = nullptr;
 
 }  // namespace lm

@@ -6,7 +6,9 @@
 #include "lmsdk/LMArtSelectionSuite.h"
 #include "lmsdk/LMArtServicesOptional.h"
 #include "lmsdk/LMBasicSuite.h"
+#include "lmsdk/LMColorHarmonySuite.h"
 #include "lmsdk/LMColorPaletteSuite.h"
+#include "lmsdk/LMColorPickerSuite.h"
 #include "lmsdk/LMContextSuite.h"
 #include "lmsdk/LMControlPanelSuite.h"
 #include "lmsdk/LMDesignLibrarySuite.h"
@@ -62,5 +64,7 @@ extern const LMPanelWindowSuite* sWindows;
 extern const LMUsageLogSuite* sUsageLog;
 extern const LMColorPaletteSuite* sColorPalette;
 extern const LMDesignLibrarySuite* sDesignLibrary;
+extern const LMColorPickerSuite* sColorPicker;
+extern const LMColorHarmonySuite* sColorHarmony;
 
 }  // namespace lm
