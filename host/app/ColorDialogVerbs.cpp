@@ -14,7 +14,8 @@ namespace {
 
 const LMColorPickerSuite& picker(ScriptContext& ctx)
 {
-    auto* t = static_cast<const LMColorPickerSuite*>(ctx.host.suites().table(kLMColorPickerSuite, kLMColorPickerSuiteVersion));
+    auto* t = static_cast<const LMColorPickerSuite*>(
+        ctx.host.suites().table(kLMColorPickerSuite, kLMColorPickerSuiteVersion));
     if (!t) throw ScriptError("the host has no colour picker");
     return *t;
 }

@@ -23,8 +23,7 @@ std::optional<PickedColor> pickedOfColor(const LMColor& c)
     switch (c.kind) {
     case kLMGrayColor: return PickedColor{ColorModel::Gray, {c.c.g.gray}};
     case kLMThreeColor: return PickedColor{ColorModel::RGB, {c.c.rgb.red, c.c.rgb.green, c.c.rgb.blue}};
-    case kLMFourColor:
-        return PickedColor{ColorModel::CMYK, {c.c.f.cyan, c.c.f.magenta, c.c.f.yellow, c.c.f.black}};
+    case kLMFourColor: return PickedColor{ColorModel::CMYK, {c.c.f.cyan, c.c.f.magenta, c.c.f.yellow, c.c.f.black}};
     default: return std::nullopt;
     }
 }

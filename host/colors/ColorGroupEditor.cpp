@@ -48,7 +48,9 @@ force recolorArt = false when not canRecolor
 
 ColorModel modelOfCustom(int32_t model)
 {
-    return model == kLMCustomThreeColor ? ColorModel::RGB : model == kLMCustomLabColor ? ColorModel::Lab : ColorModel::CMYK;
+    return model == kLMCustomThreeColor ? ColorModel::RGB
+           : model == kLMCustomLabColor ? ColorModel::Lab
+                                        : ColorModel::CMYK;
 }
 
 PickedColor pickedOfCustom(const doc::CustomColor& c)
@@ -94,8 +96,8 @@ void applyGroupEdit(doc::DocState& state, const GroupEdit& edit)
     if (!edit.art.empty()) state.recolorSelection(edit.art);
 }
 
-ColorGroupEditor::ColorGroupEditor(const doc::Document& document, const std::vector<doc::Id>& groups,
-                                   bool artSelected, ui::WindowService& windows)
+ColorGroupEditor::ColorGroupEditor(const doc::Document& document, const std::vector<doc::Id>& groups, bool artSelected,
+                                   ui::WindowService& windows)
     : dialog_(kIdentifier, kTitle, kLayout, kSheet), windows_(windows), state_(document.s)
 {
     addRows(document, groups);
@@ -152,7 +154,8 @@ std::optional<PickedColor> ColorGroupEditor::result(const Entry& e) const
     if (!e.base) return std::nullopt;
     const ColorShift by = shift();
     PickedColor out = by.none() ? *e.base : PickedColor::fromRgb(shifted(e.base->rgb(), by)).in(e.base->model);
-    const PickedColor before = e.custom ? pickedOfCustom(*state_.find<doc::CustomColor>(e.custom)) : *pickedOf(e.original);
+    const PickedColor before =
+        e.custom ? pickedOfCustom(*state_.find<doc::CustomColor>(e.custom)) : *pickedOf(e.original);
     if (same(out, before)) return std::nullopt;
     return out;
 }

@@ -35,10 +35,7 @@ double clamp01(double v) { return std::clamp(v, 0.0, 1.0); }
 
 }  // namespace
 
-size_t componentCount(ColorModel model)
-{
-    return model == ColorModel::Gray ? 1 : model == ColorModel::CMYK ? 4 : 3;
-}
+size_t componentCount(ColorModel model) { return model == ColorModel::Gray ? 1 : model == ColorModel::CMYK ? 4 : 3; }
 
 Rgb PickedColor::rgb() const
 {
@@ -161,7 +158,7 @@ std::optional<PickedColor> pickedOf(const doc::Paint& paint)
 
 doc::Paint paintOf(const PickedColor& color, int32_t kind)
 {
-    const ColorModel model = kind == kLMGrayColor  ? ColorModel::Gray
+    const ColorModel model = kind == kLMGrayColor   ? ColorModel::Gray
                              : kind == kLMFourColor ? ColorModel::CMYK
                                                     : ColorModel::RGB;
     const PickedColor p = color.in(model);
