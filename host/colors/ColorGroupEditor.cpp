@@ -144,7 +144,7 @@ void ColorGroupEditor::addRows(const doc::Document& document, const std::vector<
 
 ColorShift ColorGroupEditor::shift() const
 {
-    auto& s = const_cast<HostDialog&>(dialog_).sheet();
+    const tk::Sheet& s = dialog_.sheet();
     return {tk::toNumber(s.get("hueShift")), tk::toNumber(s.get("saturation")) / 100,
             tk::toNumber(s.get("brightness")) / 100};
 }
@@ -163,7 +163,7 @@ std::optional<PickedColor> ColorGroupEditor::result(const Entry& e) const
 GroupEdit ColorGroupEditor::edit() const
 {
     GroupEdit out;
-    const bool recolor = tk::truthy(const_cast<HostDialog&>(dialog_).sheet().get("recolorArt"));
+    const bool recolor = tk::truthy(dialog_.sheet().get("recolorArt"));
     for (auto& e : entries_) {
         auto now = result(e);
         if (!now) continue;

@@ -21,6 +21,7 @@ public:
 
     tk::UI_Dialog& root() { return *dialog_; }
     tk::Sheet& sheet() { return *dialog_->sheet(); }
+    const tk::Sheet& sheet() const { return *dialog_->sheet(); }
     template <class T>
     T* find(const char* id)
     {
