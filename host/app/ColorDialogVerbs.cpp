@@ -45,7 +45,7 @@ void pick(const rapidjson::Value& args, ScriptContext& ctx, rapidjson::Document&
 void dumpHarmony(const rapidjson::Value&, ScriptContext&, rapidjson::Document& out)
 {
     auto& a = out.GetAllocator();
-    const auto& h = colors::harmonyState();
+    const auto& h = colors::harmonySource();
     auto group = doc::lookup<doc::SwatchGroup>(h.group);
     out.AddMember("group", group ? rapidjson::Value(group->name.c_str(), a) : rapidjson::Value(rapidjson::kNullType),
                   a);
@@ -54,6 +54,11 @@ void dumpHarmony(const rapidjson::Value&, ScriptContext&, rapidjson::Document& o
     if (auto* d = doc::workspace().model.front(); d && h.color && doc::fromColor(*d, *h.color, paint) == kLMNoErr)
         color = doc::paintToJson(d->s, paint, a);
     out.AddMember("color", color, a);
+    rapidjson::Value harmony(rapidjson::kArrayType);
+    if (auto base = colors::baseColorOf(h))
+        for (const auto& rgb : colors::triadOf(*base))
+            harmony.PushBack(rapidjson::Value(colors::formatHex(rgb).c_str(), a), a);
+    out.AddMember("harmony", harmony, a);
 }
 
 }  // namespace

@@ -11,12 +11,21 @@
 #include "lmsdk/LMErrors.h"
 
 #include <exception>
+#include <memory>
 
 namespace lumarch::colors {
 namespace {
 
 ui::WindowService* gWindows = nullptr;
-HarmonyState gHarmony;
+HarmonySource gHarmony;
+std::unique_ptr<HarmonyPanel> gPanel;
+
+// The panel is made the first time the harmony has something to show.
+void harmonyChanged()
+{
+    if (!gPanel && gWindows) gPanel = std::make_unique<HarmonyPanel>(*gWindows);
+    if (gPanel) gPanel->show(gHarmony);
+}
 
 std::optional<PickedColor> pickedOfColor(const LMColor& c)
 {
@@ -102,7 +111,8 @@ LMErr editGroups(const LMSwatchGroupHandle* handles, int32_t count, bool artSele
         // The document may have closed while the dialog ran.
         if (!doc::docOf(doc::rawOf(handles[0]))) return kLMNoDocumentErr;
         applyGroupEdit(document->s, *edit);
-        gHarmony.group = handles[0];
+        gHarmony = {handles[0], std::nullopt};
+        harmonyChanged();
         return kLMNoErr;
     });
 }
@@ -123,7 +133,8 @@ LMErr setCurrentGroup(LMSwatchGroupHandle group)
 {
     LM_HOST_OPERATION("ColorHarmony.SetCurrentGroup");
     if (group && !doc::lookup<doc::SwatchGroup>(group)) return kLMBadParameterErr;
-    gHarmony.group = group;
+    gHarmony = {group, std::nullopt};
+    harmonyChanged();
     return kLMNoErr;
 }
 
@@ -131,7 +142,8 @@ LMErr setCurrentColor(const LMColor* color)
 {
     LM_HOST_OPERATION("ColorHarmony.SetCurrentColor");
     if (color && (color->kind < kLMGrayColor || color->kind > kLMNoneColor)) return kLMBadParameterErr;
-    gHarmony.color = color ? std::optional<LMColor>(*color) : std::nullopt;
+    gHarmony = {nullptr, color ? std::optional<LMColor>(*color) : std::nullopt};
+    harmonyChanged();
     return kLMNoErr;
 }
 
@@ -143,12 +155,13 @@ const LMColorHarmonySuite kHarmony = {.EditGroup = editGroup,
 
 }  // namespace
 
-const HarmonyState& harmonyState() { return gHarmony; }
+const HarmonySource& harmonySource() { return gHarmony; }
 
 void registerColorDialogServices(host::Host& host, ui::WindowService& windows)
 {
     gWindows = &windows;
     gHarmony = {};
+    gPanel.reset();
     host.suites().add(kLMColorPickerSuite, kLMColorPickerSuiteVersion, &kPicker);
     host.suites().add(kLMColorHarmonySuite, kLMColorHarmonySuiteVersion, &kHarmony);
 }

@@ -2,22 +2,18 @@
 // them, and the group and colour the harmony works from.
 #pragma once
 
+#include "colors/HarmonyPanel.h"
 #include "kernel/Host.h"
-#include "lmsdk/LMColor.h"
 #include "ui/WindowService.h"
-
-#include <optional>
 
 namespace lumarch::colors {
 
-struct HarmonyState {
-    LMSwatchGroupHandle group = nullptr;
-    std::optional<LMColor> color;
-};
-const HarmonyState& harmonyState();
+// What the colour harmony works from now.
+const HarmonySource& harmonySource();
 
-// Registers "LM Color Picker Suite" and "LM Color Harmony Suite"; their dialogs run modally
-// through `windows`, which must outlive the host's use of the suites.
+// Registers "LM Color Picker Suite" and "LM Color Harmony Suite" and the Color Harmony
+// panel; their dialogs run modally through `windows`, which must outlive the host's use of
+// the suites.
 void registerColorDialogServices(host::Host& host, ui::WindowService& windows);
 
 }  // namespace lumarch::colors
