@@ -16,7 +16,7 @@ typedef struct LMColorHarmonySuite {
     /* Opens the colour-group editor on one group. With `artSelected` the editor offers to
        recolour the selected art that uses the group's colours. OK changes the document as
        one step of the running message; Cancel returns kLMUserCanceledErr and changes
-       nothing. A group without swatches is a bad parameter. */
+       nothing. A group without swatches, or the main group, is a bad parameter. */
     LMErr (*EditGroup)(LMSwatchGroupHandle group, LMBool artSelected);
     /* The same for several groups at once (no recolouring of art). */
     LMErr (*EditGroups)(const LMSwatchGroupHandle* groups, int32_t count);
