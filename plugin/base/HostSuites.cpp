@@ -33,5 +33,6 @@ const LMColorPaletteSuite* sColorPalette = nullptr;
 const LMDesignLibrarySuite* sDesignLibrary = nullptr;
 const LMColorPickerSuite* sColorPicker = nullptr;
 const LMColorHarmonySuite* sColorHarmony = nullptr;
+const LMUserInterfaceThemeSuite* sUserInterfaceTheme = nullptr;
 
 }  // namespace lm

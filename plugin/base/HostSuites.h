@@ -24,6 +24,7 @@
 #include "lmsdk/LMTimerSuite.h"
 #include "lmsdk/LMTouchColorPanelSuite.h"
 #include "lmsdk/LMUsageLogSuite.h"
+#include "lmsdk/LMUserInterfaceThemeSuite.h"
 #include "lmsdk/LMWindowSuite.h"
 
 namespace lm {
@@ -66,5 +67,7 @@ extern const LMColorPaletteSuite* sColorPalette;
 extern const LMDesignLibrarySuite* sDesignLibrary;
 extern const LMColorPickerSuite* sColorPicker;
 extern const LMColorHarmonySuite* sColorHarmony;
+// Optional: without it the interface is light.
+extern const LMUserInterfaceThemeSuite* sUserInterfaceTheme;
 
 }  // namespace lm

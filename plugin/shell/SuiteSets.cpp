@@ -45,6 +45,7 @@ const std::array kOptional = {
     SuiteSlot{kLMSwatchListLogSuite, kLMSwatchListLogSuiteVersion, SlotOf(sSwatchListLog)},
     SuiteSlot{kLMColorPickerSuite, kLMColorPickerSuiteVersion, SlotOf(sColorPicker)},
     SuiteSlot{kLMColorHarmonySuite, kLMColorHarmonySuiteVersion, SlotOf(sColorHarmony)},
+    SuiteSlot{kLMUserInterfaceThemeSuite, kLMUserInterfaceThemeSuiteVersion, SlotOf(sUserInterfaceTheme)},
 };
 
 }  // namespace
