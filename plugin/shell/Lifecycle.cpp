@@ -506,13 +506,20 @@ void PalettorPlugin::FollowTheme()
     if (dark == fDarkTheme) return;
     fDarkTheme = dark;
     if (fSkinsRegistered) lmui::RegisterSkins(dark);
-    if (auto* libraries = fCatalogue.panels()) libraries->RepaintAll();
+    if (auto* libraries = fCatalogue.panels())
+        for (auto* library : libraries->Panels()) {
+            lmui::ApplyThemeImages(*library->GetRoot(), dark);
+            library->Repaint();
+        }
+    if (auto* options = fPatternEditor.Options()) lmui::ApplyThemeImages(*options->GetRoot(), dark);
     if (!fRunning) return;
     fRunning->ForEachView([dark](auto& view) {
         lmui::ApplyThemeImages(*view.GetRoot(), dark);
         view.Repaint();
         view.UpdateControls();
     });
+    for (auto* touch : {fRunning->touchPanel.get(), fRunning->minimisedTouchPanel.get()})
+        if (touch) lmui::ApplyThemeImages(*touch->GetRoot(), dark);
     RefreshControlGroups();
 }
 
