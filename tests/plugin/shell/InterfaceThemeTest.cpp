@@ -7,6 +7,7 @@
 #include "doc/DocumentServices.h"
 #include "kernel/Host.h"
 #include "kernel/OperationFaults.h"
+#include "lmsdk/LMErrors.h"
 #include "lmsdk/LMNotifierTypes.h"
 #include "services/HostServices.h"
 #include "shell/Dispatch.h"
