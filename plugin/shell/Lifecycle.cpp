@@ -305,7 +305,8 @@ namespace {
 bool AskDarkTheme()
 {
     LMBool dark = 0;
-    return sUserInterfaceTheme && sUserInterfaceTheme->IsDarkTheme(&dark) == kLMNoErr && dark;
+    return sUserInterfaceTheme && sUserInterfaceTheme->IsDarkTheme &&
+           sUserInterfaceTheme->IsDarkTheme(&dark) == kLMNoErr && dark;
 }
 }  // namespace
 
