@@ -16,6 +16,14 @@ double textWidth(const std::string& text) { return 6.5 * static_cast<double>(dis
 
 Point UI_StaticText::naturalSize() const { return {textWidth(text()) + 4, 16}; }
 
+void UI_Swatch::onClick(Point, int modifiers)
+{
+    // A handler may close the window that holds the well.
+    boost::intrusive_ptr<UI_Swatch> keep(this);
+    auto handlers = pressHandlers_;
+    for (auto& fn : handlers) fn(*this, modifiers);
+}
+
 void UI_Button::onClick(Point, int modifiers)
 {
     auto handlers = pressHandlers_;

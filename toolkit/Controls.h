@@ -228,6 +228,13 @@ public:
     UI_Swatch() : UI_ControlView(NodeKind::Swatch) {}
     std::optional<Color> color;  // none: the None swatch (drawn crossed)
     Point naturalSize() const override { return {16, 16}; }
+    // A colour well: a click tells the press handlers (a plain tile has none).
+    using PressFn = std::function<void(UI_Swatch&, int modifiers)>;
+    void onPress(PressFn fn) { pressHandlers_.push_back(std::move(fn)); }
+    void onClick(Point local, int modifiers) override;
+
+private:
+    std::vector<PressFn> pressHandlers_;
 };
 
 }  // namespace tk

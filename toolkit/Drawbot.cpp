@@ -153,8 +153,9 @@ void Drawbot::drawImage(std::string_view name, const Rect& r)
         pen_ = savedPen, brush_ = savedBrush;
         return;
     }
-    body_ += "<svg x=\"" + num(r.x) + "\" y=\"" + num(r.y) + "\" width=\"" + num(r.w) + "\" height=\"" + num(r.h) +
-             "\" viewBox=\"" + pic.viewBox + "\">" + pic.inner + "</svg>\n";
+    // The image keeps its name, so a reader of the picture can tell which one was drawn.
+    body_ += "<svg data-image=\"" + xmlEscape(name) + "\" x=\"" + num(r.x) + "\" y=\"" + num(r.y) + "\" width=\"" +
+             num(r.w) + "\" height=\"" + num(r.h) + "\" viewBox=\"" + pic.viewBox + "\">" + pic.inner + "</svg>\n";
 }
 
 void Drawbot::beginClip(const Rect& r)

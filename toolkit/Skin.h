@@ -2,6 +2,7 @@
 #pragma once
 
 #include <map>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -13,6 +14,8 @@ namespace tk {
 struct Skin {
     Color fill{0.94, 0.94, 0.94, 1};
     Color stroke{0.55, 0.55, 0.55, 1};
+    // A second outline just inside the first, for tiles that must stand out on any colour.
+    std::optional<Color> innerStroke;
     Color text{0.1, 0.1, 0.1, 1};
     Color accent{0.2, 0.45, 0.9, 1};
     double borderWidth = 1;

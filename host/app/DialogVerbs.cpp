@@ -99,6 +99,12 @@ void addDialogVerbs(ScriptEngine& engine, ui::WindowService& windows)
         if (windows.lastDialog().empty()) throw ScriptError("no modal dialog has run");
         copyJson(windows.lastDialog(), out);
     });
+    engine.addDump("modals", [&windows](const rapidjson::Value&, ScriptContext&, rapidjson::Document& out) {
+        rapidjson::Value runs(rapidjson::kArrayType);
+        auto& a = out.GetAllocator();
+        for (auto& run : windows.modalLog()) runs.PushBack(rapidjson::Value(run.c_str(), a), a);
+        out.AddMember("runs", runs, a);
+    });
     engine.addDump("panel", dumpPanel);
     engine.addDump("designlib", [](const rapidjson::Value&, ScriptContext&, rapidjson::Document& out) {
         copyJson(host::designlib::dump(), out);

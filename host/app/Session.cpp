@@ -1,6 +1,7 @@
 #include "app/Session.h"
 
 #include "app/CloudVerbs.h"
+#include "app/ColorDialogVerbs.h"
 #include "app/CommandVerbs.h"
 #include "app/ControlPanel.h"
 #include "app/DialogVerbs.h"
@@ -11,6 +12,7 @@
 #include "app/Script.h"
 #include "app/ServiceVerbs.h"
 #include "app/UiVerbs.h"
+#include "colors/ColorDialogServices.h"
 #include "doc/DocumentServices.h"
 #include "services/HostServices.h"
 #include "toolkit/resources/ResourceLibrary.h"
@@ -30,6 +32,7 @@ void wireHost(host::Host& host, ui::WindowService& windows, tk::ResourceLibrary&
     windows.setResources(&pictures);
     host.suites().add(ui::WindowService::kSuiteName, ui::WindowService::kSuiteVersion, windows.suiteTable());
     host::registerDocumentServices(host);
+    colors::registerColorDialogServices(host, windows);
     installModelNotifications(host);
     installIsolationNotifications();
     installUiMessages(host, windows);
@@ -47,6 +50,7 @@ void addEveryVerb(ScriptEngine& engine, ui::WindowService& windows, ControlPanel
     addLibraryVerbs(engine);
     addCloudVerbs(engine);
     addDialogVerbs(engine, windows);
+    addColorDialogVerbs(engine);
     addControlPanelVerbs(engine, controlPanel);
 }
 

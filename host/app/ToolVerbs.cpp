@@ -7,6 +7,7 @@
 #include "doc/Workspace.h"
 #include "lmsdk/LMCallers.h"
 #include "services/HostServices.h"
+#include "services/InterfaceTheme.h"
 
 #include <cmath>
 
@@ -106,7 +107,9 @@ void dumpTools(const Value&, ScriptContext&, rapidjson::Document& out)
         v.AddMember("title", Value(host::shownText(t.title).c_str(), a), a);
         v.AddMember("tooltip", Value(host::shownText(t.tooltip).c_str(), a), a);
         v.AddMember("options", t.options, a);
-        v.AddMember("icon", Value(t.icon.c_str(), a), a);
+        // The icon the tool bar shows, the dark one under the dark theme.
+        const auto& icon = host::darkThemeOn() && !t.darkIcon.empty() ? t.darkIcon : t.icon;
+        v.AddMember("icon", Value(icon.c_str(), a), a);
         list.PushBack(v, a);
     }
     out.AddMember("tools", list, a);

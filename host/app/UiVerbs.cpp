@@ -2,6 +2,7 @@
 // user's events on their controls, and answers for the next modal dialog.
 #include "app/UiVerbs.h"
 
+#include "services/InterfaceTheme.h"
 #include "toolkit/Events.h"
 #include "toolkit/Render.h"
 #include "toolkit/SelectionView.h"
@@ -136,7 +137,7 @@ void svg(Windows& windows, const Json& args, Out& out)
     const tk::ResourceLibrary* images = windows.resources();
     if (!images)
         if (auto* own = std::any_cast<const tk::ResourceLibrary*>(&win.root->userData())) images = *own;
-    std::string picture = tk::renderSvg(*win.root, images);
+    std::string picture = tk::renderSvg(*win.root, images, host::darkThemeOn() ? tk::Theme::Dark : tk::Theme::Light);
     std::ofstream file(path, std::ios::binary);
     if (!(file << picture)) throw ScriptError("cannot write '" + path + "'");
     addText(out, "svg", path);
@@ -353,13 +354,23 @@ void dialogAnswer(Windows& windows, const Json& args, Out& out)
     add(out, "queued", Json(uint64_t(windows.pendingAnswers())));
 }
 
+// The interface theme: "dark" switches it as the user would; the answer is the theme in force.
+void theme(Windows&, const Json& args, Out& out)
+{
+    if (args.IsObject() && args.HasMember("dark")) {
+        if (!args["dark"].IsBool()) throw ScriptError("\"dark\" must be true or false");
+        host::setDarkTheme(args["dark"].GetBool());
+    }
+    addText(out, "theme", host::darkThemeOn() ? "dark" : "light");
+}
+
 using UiVerb = void (*)(Windows&, const Json&, Out&);
 constexpr std::pair<const char*, UiVerb> kUiVerbs[] = {
-    {"ui.panels", panels},        {"ui.tree", tree}, {"ui.svg", svg},       {"ui.show", show},
-    {"ui.click", click},          {"ui.set", set},   {"ui.type", type},     {"ui.hover", hover},
-    {"ui.focus", focus},          {"ui.key", key},   {"ui.menu", menu},     {"ui.select", select},
-    {"ui.dblclick", doubleClick}, {"ui.drag", drag}, {"ui.rename", rename}, {"dialog.answer", dialogAnswer},
-    {"ui.close", close}};
+    {"ui.panels", panels},        {"ui.tree", tree},  {"ui.svg", svg},       {"ui.show", show},
+    {"ui.click", click},          {"ui.set", set},    {"ui.type", type},     {"ui.hover", hover},
+    {"ui.focus", focus},          {"ui.key", key},    {"ui.menu", menu},     {"ui.select", select},
+    {"ui.dblclick", doubleClick}, {"ui.drag", drag},  {"ui.rename", rename}, {"dialog.answer", dialogAnswer},
+    {"ui.close", close},          {"ui.theme", theme}};
 
 }  // namespace
 

@@ -16,6 +16,7 @@
 #include <string_view>
 #include <type_traits>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 namespace lumarch::doc {
@@ -199,6 +200,9 @@ public:
     void applyStrokeWeight(double weight);
     // Painted sides equal to `from` take `to`.
     void replacePaint(const Paint& from, const Paint& to);
+    // Painted sides of the selected paths that show one of the `from` paints take its `to`,
+    // all in one pass, so a colour that takes the place of another is not changed again.
+    void recolorSelection(const std::vector<std::pair<Paint, Paint>>& map);
     // State the host keeps beside the document (the mode it edits in) that undoing
     // the change around it must put back, and redoing it must end again; nothing happens now.
     void noteUndoAction(std::function<void()> onUndo, std::function<void()> onRedo = {});

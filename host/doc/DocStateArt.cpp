@@ -315,6 +315,24 @@ void DocState::applyStrokeWeight(double weight)
     setNewArtStyle(weighted(newArt_));
 }
 
+void DocState::recolorSelection(const std::vector<std::pair<Paint, Paint>>& map)
+{
+    auto mapped = [&map](Paint& paint) {
+        for (auto& [from, to] : map)
+            if (paint == from) {
+                paint = to;
+                return;
+            }
+    };
+    const std::vector<Id> paths = selectedPaths();  // each change renews the selection's summary
+    for (Id id : paths) {
+        PathStyle style = art_.at(id).style;
+        if (style.fillPaint) mapped(style.fill);
+        if (style.strokePaint) mapped(style.stroke);
+        setPathStyle(id, style);
+    }
+}
+
 void DocState::replacePaint(const Paint& from, const Paint& to)
 {
     for (Id id : allArt()) {

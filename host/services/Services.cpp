@@ -2,6 +2,7 @@
 #include "services/CloudSync.h"
 #include "services/DesignLibraries.h"
 #include "services/HostServices.h"
+#include "services/InterfaceTheme.h"
 
 #include "lmsdk/LMErrors.h"
 
@@ -57,6 +58,7 @@ void registerHostServices(Host& host, const ServiceOptions& options)
     registerToolServices(host);
     registerCloudService(host);
     registerDesignLibraryService(host);
+    registerInterfaceThemeService(host);
 }
 
 void shutDownHostServices()

@@ -31,5 +31,8 @@ const LMPanelWindowSuite* sWindows = nullptr;
 const LMUsageLogSuite* sUsageLog = nullptr;
 const LMColorPaletteSuite* sColorPalette = nullptr;
 const LMDesignLibrarySuite* sDesignLibrary = nullptr;
+const LMColorPickerSuite* sColorPicker = nullptr;
+const LMColorHarmonySuite* sColorHarmony = nullptr;
+const LMUserInterfaceThemeSuite* sUserInterfaceTheme = nullptr;
 
 }  // namespace lm

@@ -6,7 +6,9 @@
 #include "lmsdk/LMArtSelectionSuite.h"
 #include "lmsdk/LMArtServicesOptional.h"
 #include "lmsdk/LMBasicSuite.h"
+#include "lmsdk/LMColorHarmonySuite.h"
 #include "lmsdk/LMColorPaletteSuite.h"
+#include "lmsdk/LMColorPickerSuite.h"
 #include "lmsdk/LMContextSuite.h"
 #include "lmsdk/LMControlPanelSuite.h"
 #include "lmsdk/LMDesignLibrarySuite.h"
@@ -22,6 +24,7 @@
 #include "lmsdk/LMTimerSuite.h"
 #include "lmsdk/LMTouchColorPanelSuite.h"
 #include "lmsdk/LMUsageLogSuite.h"
+#include "lmsdk/LMUserInterfaceThemeSuite.h"
 #include "lmsdk/LMWindowSuite.h"
 
 namespace lm {
@@ -62,5 +65,9 @@ extern const LMPanelWindowSuite* sWindows;
 extern const LMUsageLogSuite* sUsageLog;
 extern const LMColorPaletteSuite* sColorPalette;
 extern const LMDesignLibrarySuite* sDesignLibrary;
+extern const LMColorPickerSuite* sColorPicker;
+extern const LMColorHarmonySuite* sColorHarmony;
+// Optional: without it the interface is light.
+extern const LMUserInterfaceThemeSuite* sUserInterfaceTheme;
 
 }  // namespace lm

@@ -9,6 +9,8 @@
 #include "swatches/suites/PaintStyleCalls.h"
 #include "toolkit/Controls.h"
 #include "toolkit/SelectionView.h"
+#include "ui/LMUIContext.h"
+#include "ui/LMUITheme.h"
 
 #include <algorithm>
 #include <cstdlib>
@@ -122,7 +124,8 @@ void TouchSwatchPanel::BuildColorThemesView()
     for (const char* id : {"Launch Tintara Website", "RefreshTintara"}) {
         tk::NodePtr b(new tk::UI_PictureButton);
         b->UI_SetNodeID(id);
-        b->setImage(std::string(id) == "RefreshTintara" ? "SP_Refresh_N" : "SP_Web_N");
+        b->setImage(
+            lmui::ThemedImage(std::string(id) == "RefreshTintara" ? "SP_Refresh_N" : "SP_Web_N", lmui::DarkTheme()));
         view->addChild(b);
     }
     view->setVisible(GetCellNumber("isSwatchView") == 0);
@@ -178,7 +181,7 @@ void TouchSwatchPanel::FollowList()
         Fill();
     } else if (view && !result.edits.empty()) {
         filling_ = true;
-        panel::ApplyEdits(*view, result.edits, GetList()->GetViewStyle(), false);
+        panel::ApplyEdits(*view, result.edits, GetList()->GetViewStyle(), lmui::DarkTheme());
         filling_ = false;
         GetRoot()->relayout();
     }
@@ -189,7 +192,7 @@ void TouchSwatchPanel::Fill()
     auto* view = CurrentView();
     if (!view) return;
     filling_ = true;
-    panel::FillView(*view, nullptr, *GetList(), false);
+    panel::FillView(*view, nullptr, *GetList(), lmui::DarkTheme());
     filling_ = false;
     GetRoot()->relayout();
 }

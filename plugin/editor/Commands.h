@@ -73,6 +73,11 @@ Outcome Sort(const ViewState& view, SortOrder order);
 // Applies a swatch's colour to the selected art (side as the view says), one undo step.
 Outcome ApplySwatch(LMSwatchHandle swatch, std::optional<int32_t> side);
 
+// Opens the host's colour-group editor on the groups (on one, it may recolour the selected art
+// when `artSelected`); what it changes is one undo step. A group without swatches is refused
+// with its message; Cancel changes nothing and is no error.
+Outcome EditColorGroups(const std::vector<LMSwatchGroupHandle>& groups, bool artSelected);
+
 // Applies (old, new) colour pairs in order throughout the document's art; stops at the first failure.
 // `pairs` holds 2 * pairCount colours; at most kMaxReplacePairs pairs.
 inline constexpr int32_t kMaxReplacePairs = 32767;

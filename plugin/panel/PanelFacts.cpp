@@ -3,6 +3,7 @@
 #include "editor/Commands.h"
 #include "panel/PanelServices.h"
 #include "swatches/suites/DocumentCalls.h"
+#include "ui/LMUIContext.h"
 
 namespace panel {
 
@@ -34,6 +35,7 @@ SelectionFacts FactsOf(const SwatchesDialog& view)
     f.viewStyle = list.GetViewStyle();
     f.findShown = view.IsFindFieldShown();
     f.pushFeature = FeatureEnabled(kPushFeature);
+    f.darkTheme = lmui::DarkTheme();
     return f;
 }
 

@@ -386,6 +386,8 @@ SwatchList::ClickResult SwatchList::ApplyRow(int index, int modifiers, std::opti
     const Row& row = *fRows[size_t(index)];
     LMSwatchHandle swatch = row.entry.swatch;
     if (row.isHeader()) {
+        // The clicked group is what the host's colour harmony works from next.
+        if (lm::sColorHarmony) lm::sColorHarmony->SetCurrentGroup(row.entry.group);
         try {
             if (lm::SwatchGroup.CountSwatchesInGroup(row.entry.group) == 0) return result;
             swatch = lm::SwatchGroup.GetNthSwatchInGroup(row.entry.group, 0);

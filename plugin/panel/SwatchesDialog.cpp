@@ -1,6 +1,10 @@
 #include "panel/SwatchesDialog.h"
 #include "base/Error.h"
+#include "base/HostSuites.h"
+#include "base/Messages.h"
+#include "editor/Commands.h"
 #include "lmsdk/LMPaintStyleSuite.h"
+#include "swatches/suites/StyleCalls.h"
 #include "swatches/suites/SwatchGroupCalls.h"
 #include "swatches/suites/UserCalls.h"
 
@@ -75,19 +79,22 @@ void SwatchesDialog::SetViewStyle(int32_t style)
 
 void SwatchesDialog::EditColorGroups()
 {
-    static constexpr const char* kGroupEmpty =
-        "$$$/Palettor/Str/Err/CGEmpty=A color group must contain at least one swatch before it can be modified using "
-        "the color group dialog.";
     if (!fList) return;
-    for (int r : fList->SelectedRows()) {
-        const Row& row = fList->Rows()[size_t(r)];
-        if (!row.isHeader()) continue;
+    std::vector<LMSwatchGroupHandle> groups;
+    for (int r : fList->SelectedRows())
+        if (const Row& row = fList->Rows()[size_t(r)]; row.isHeader()) groups.push_back(row.entry.group);
+    if (lm::sColorHarmony && !groups.empty()) {
+        const auto art = lm::Art.TryGetSelectedArt();
+        swatches::EditColorGroups(groups, art && !art->empty());
+        return;
+    }
+    for (auto group : groups) {
         int32_t count = 0;
         try {
-            count = lm::SwatchGroup.CountSwatchesInGroup(row.entry.group);
+            count = lm::SwatchGroup.CountSwatchesInGroup(group);
         } catch (const lm::Error&) {}
         if (count == 0) {
-            lm::User.ErrorAlert(kGroupEmpty);
+            lm::User.ErrorAlert(lm::kEmptyColorGroup);
             return;
         }
     }

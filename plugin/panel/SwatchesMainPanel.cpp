@@ -226,7 +226,7 @@ void SwatchesMainPanel<Base>::Fill()
     auto* view = ActiveView();
     if (!view) return;
     fFilling = true;
-    FillView(*view, view == fGrid ? fTree : fGrid, *GetList(), SelectionFacts{}.darkTheme);
+    FillView(*view, view == fGrid ? fTree : fGrid, *GetList(), lmui::DarkTheme());
     fFilling = false;
     this->GetRoot()->relayout();
 }
@@ -307,7 +307,7 @@ void SwatchesMainPanel<Base>::ApplyFollow()
     } else if (!result.edits.empty()) {
         if (auto* view = active) {
             fFilling = true;
-            ApplyEdits(*view, result.edits, GetList()->GetViewStyle(), SelectionFacts{}.darkTheme);
+            ApplyEdits(*view, result.edits, GetList()->GetViewStyle(), lmui::DarkTheme());
             fFilling = false;
             this->GetRoot()->relayout();
         }

@@ -1,6 +1,10 @@
 #include "pattern/PatternDialogs.h"
 
+#include "base/HostSuites.h"
 #include "toolkit/Controls.h"
+
+#include <algorithm>
+#include <cmath>
 
 namespace lm {
 
@@ -17,6 +21,27 @@ AnnotationColorDialog::AnnotationColorDialog(const TileColor& current)
     }
     if (auto* popup = GetRoot()->findAs<tk::UI_ControlView>("ColorsPopup"))
         popup->NotifyWhenChanged([this](tk::UI_ControlView&) { ShowColor(); });
+    if (auto* well = GetRoot()->findAs<tk::UI_Swatch>("ColorWell"))
+        well->onPress([this](tk::UI_Swatch&, int) { PickCustomColor(); });
+    ShowColor();
+}
+
+void AnnotationColorDialog::PickCustomColor()
+{
+    if (!sColorPicker) return;
+    const TileColor shown = Color();
+    LMColor color{};
+    color.kind = kLMThreeColor;
+    color.c.rgb = {shown[0] / 65535.0, shown[1] / 65535.0, shown[2] / 65535.0};
+    LMBool picked = 0;
+    if (sColorPicker->PickColor(nullptr, &color, &picked) != kLMNoErr || !picked) return;
+    auto level = [](double v) { return uint16_t(std::lround(std::clamp(v, 0.0, 1.0) * 65535)); };
+    custom_ = {level(color.c.rgb.red), level(color.c.rgb.green), level(color.c.rgb.blue)};
+    {
+        LMUIAdamSheetBatch batch(*this);
+        batch.SetCellBool("hasCustom", true);
+        batch.SetCellNumber("colorPresetIx", kCustomTileColor);
+    }
     ShowColor();
 }
 

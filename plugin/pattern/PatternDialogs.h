@@ -19,6 +19,8 @@ public:
 
 private:
     void ShowColor();
+    // The colour well opens the host's colour picker; what it gives is the custom colour.
+    void PickCustomColor();
     TileColor custom_;
 };
 

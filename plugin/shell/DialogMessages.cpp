@@ -107,7 +107,8 @@ LMErr RunSwatchDialogMessage(const char* params, std::string& result)
         auto dialog = Make(Text(p, "dialog"), p);
         w.StartObject();
         if (auto* preview = Member(p, "preview"); preview && preview->IsBool() && preview->GetBool()) {
-            std::string svg = tk::renderSvg(*dialog->GetRoot(), lmui::GetContext().resources);
+            std::string svg = tk::renderSvg(*dialog->GetRoot(), lmui::GetContext().resources,
+                                            lmui::DarkTheme() ? tk::Theme::Dark : tk::Theme::Light);
             w.Key("svg");
             w.String(svg.c_str(), rapidjson::SizeType(svg.size()));
         } else {

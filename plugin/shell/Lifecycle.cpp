@@ -20,6 +20,7 @@
 #include "ui/LMUIContext.h"
 #include "ui/LMUIResources.h"
 #include "ui/LMUISkins.h"
+#include "ui/LMUITheme.h"
 
 #include <array>
 
@@ -299,12 +300,22 @@ bool PalettorPlugin::NativeColorThemesEnabled()
     return cached == 1;
 }
 
+namespace {
+// A theme that cannot be asked for is light.
+bool AskDarkTheme()
+{
+    LMBool dark = 0;
+    return sUserInterfaceTheme && sUserInterfaceTheme->IsDarkTheme &&
+           sUserInterfaceTheme->IsDarkTheme(&dark) == kLMNoErr && dark;
+}
+}  // namespace
+
 void PalettorPlugin::SetToolkitContext(bool on)
 {
     lmui::Context context;
     if (on && sWindows) {
         try {
-            context = {sWindows, fPluginRef, &lmui::PluginResources()};
+            context = {sWindows, fPluginRef, &lmui::PluginResources(), AskDarkTheme};
         } catch (const std::exception&) {
             // A broken resource table leaves the panels uncreatable; each owner reports that.
             context = {};
@@ -401,6 +412,8 @@ LMErr PalettorPlugin::OnApplicationStarted(LMMessage*)
     if (sAppearance)
         fRunning->appearance = std::make_unique<AppearanceLink>(
             fPluginRef, *static_cast<const LMAppearancePaletteSuite*>(sAppearance), *fRunning);
+    // The skins were registered before the theme could be asked for.
+    FollowTheme();
     return result;
 }
 
@@ -483,8 +496,32 @@ LMErr PalettorPlugin::Reload(LMMessage*)
 void PalettorPlugin::RegisterSkins()
 {
     if (fSkinsRegistered) return;
-    lmui::RegisterSkins();
+    fDarkTheme = lmui::DarkTheme();
+    lmui::RegisterSkins(fDarkTheme);
     fSkinsRegistered = true;
+}
+
+void PalettorPlugin::FollowTheme()
+{
+    const bool dark = lmui::DarkTheme();
+    if (dark == fDarkTheme) return;
+    fDarkTheme = dark;
+    if (fSkinsRegistered) lmui::RegisterSkins(dark);
+    if (auto* libraries = fCatalogue.panels())
+        for (auto* library : libraries->Panels()) {
+            lmui::ApplyThemeImages(*library->GetRoot(), dark);
+            library->Repaint();
+        }
+    if (auto* options = fPatternEditor.Options()) lmui::ApplyThemeImages(*options->GetRoot(), dark);
+    if (!fRunning) return;
+    fRunning->ForEachView([dark](auto& view) {
+        lmui::ApplyThemeImages(*view.GetRoot(), dark);
+        view.Repaint();
+        view.UpdateControls();
+    });
+    for (auto* touch : {fRunning->touchPanel.get(), fRunning->minimisedTouchPanel.get()})
+        if (touch) lmui::ApplyThemeImages(*touch->GetRoot(), dark);
+    RefreshControlGroups();
 }
 
 // The toolkit outlives the module: nothing may draw with the plug-in's skins once it is gone.

@@ -172,6 +172,8 @@ LMErr PalettorPlugin::Notify(LMMessage* message)
         }
     } else if (Is(type, kPreferenceChanged)) {
         if (fRunning) fRunning->ForEachFillStroke([](controlpanel::FillStrokeControls& c) { c.ReadStrokeUnits(); });
+        // The interface theme is one of the application's preferences.
+        FollowTheme();
     } else if (isAny({kIsolationModeChanged, kBeforeIsolationModeChanged})) {
         fPatternEditor.IsolationChanged(Is(type, kBeforeIsolationModeChanged), data);
     } else if (Is(type, kApplicationShutdown)) {

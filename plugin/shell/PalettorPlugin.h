@@ -86,6 +86,8 @@ private:
     void SetToolkitContext(bool on);
     // The plug-in's UI skins, registered once per load.
     void RegisterSkins();
+    // Under a changed interface theme: the skins' tones, the panels' images and rows.
+    void FollowTheme();
     void UnregisterSkins();
     // What the Swatches panel asks of the plug-in object, or nothing.
     void SetPanelServices(bool on);
@@ -124,6 +126,7 @@ private:
     bool fLibraryMenusReady = false;
     // The UI skins are registered, once per load.
     bool fSkinsRegistered = false;
+    bool fDarkTheme = false;  // the theme the skins and panels were last drawn for
     int32_t fLibraryCountAtRebuild = 0;
 
     // Host registrations that last as long as the plug-in: the host has no way to take

@@ -43,6 +43,9 @@ const std::array kOptional = {
     SuiteSlot{kLMDragDropSuite, kLMDragDropSuiteVersion, SlotOf(sDragDrop)},
     SuiteSlot{kLMDesignLibrarySuite, kLMDesignLibrarySuiteVersion, SlotOf(sDesignLibrary)},
     SuiteSlot{kLMSwatchListLogSuite, kLMSwatchListLogSuiteVersion, SlotOf(sSwatchListLog)},
+    SuiteSlot{kLMColorPickerSuite, kLMColorPickerSuiteVersion, SlotOf(sColorPicker)},
+    SuiteSlot{kLMColorHarmonySuite, kLMColorHarmonySuiteVersion, SlotOf(sColorHarmony)},
+    SuiteSlot{kLMUserInterfaceThemeSuite, kLMUserInterfaceThemeSuiteVersion, SlotOf(sUserInterfaceTheme)},
 };
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include "toolkit/resources/ResourceError.h"
 #include "ui/LMUIContext.h"
+#include "ui/LMUITheme.h"
 
 namespace {
 
@@ -50,6 +51,7 @@ LMUIBaseDockableDialog::LMUIBaseDockableDialog(LMPluginRef plugin, int resourceI
     root_->setUserData(ctx.resources);
     root_->setText(options_.title);
     root_->setImage(options_.iconName);
+    lmui::ApplyThemeImages(*root_, lmui::DarkTheme());
     root_->setRect({0, 0, options_.width, options_.height});
     root_->relayout();
     // Dialogs take the size their layout needs.

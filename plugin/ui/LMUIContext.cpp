@@ -12,5 +12,6 @@ Context& current()
 
 void SetContext(const Context& context) { current() = context; }
 const Context& GetContext() { return current(); }
+bool DarkTheme() { return current().darkTheme && current().darkTheme(); }
 
 }  // namespace lmui

@@ -15,10 +15,14 @@ struct Context {
     const LMPanelWindowSuite* windows = nullptr;
     LMPluginRef plugin = nullptr;
     const tk::ResourceLibrary* resources = nullptr;
+    // Whether the host's interface is dark; absent: light.
+    bool (*darkTheme)() = nullptr;
 };
 
 void SetContext(const Context& context);
 const Context& GetContext();
+// Whether panels are drawn for the dark theme now.
+bool DarkTheme();
 
 // Failures of the base layer: a host code (0 when the toolkit or a resource failed) and why.
 class Error : public std::runtime_error {

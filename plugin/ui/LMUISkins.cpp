@@ -4,11 +4,14 @@
 
 namespace lmui {
 
-void RegisterSkins()
+void RegisterSkins(bool dark)
 {
-    // Swatch tiles: square, with a darker outline than the toolkit's plain look.
+    // Swatch tiles: square, with a dark and a light outline so that any colour stands out;
+    // the dark theme swaps the two, the outer one taking the light tone.
+    const tk::Color darkTone{0.35, 0.35, 0.35, 1}, lightTone{0.92, 0.92, 0.92, 1};
     tk::Skin swatch;
-    swatch.stroke = {0.35, 0.35, 0.35, 1};
+    swatch.stroke = dark ? lightTone : darkTone;
+    swatch.innerStroke = dark ? darkTone : lightTone;
     swatch.accent = {0.1, 0.4, 0.95, 1};
     swatch.radius = 0;
     tk::RegisterSkin(kSwatchSkin, swatch);

@@ -8,8 +8,9 @@ namespace lmui {
 inline constexpr char kSwatchSkin[] = "Palettor/V5LMSwatchSkin";
 inline constexpr char kProgressBarSkin[] = "Palettor/V5TintaraProgressBarSkin";
 
-// Each registers or unregisters both; repeating one is harmless.
-void RegisterSkins();
+// Each registers or unregisters both; repeating one is harmless, and registering again
+// under the other theme gives the skins that theme's tones.
+void RegisterSkins(bool dark);
 void UnregisterSkins();
 
 }  // namespace lmui

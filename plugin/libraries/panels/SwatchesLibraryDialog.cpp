@@ -158,7 +158,7 @@ void SwatchesLibraryDialog::Fill()
     auto* view = ActiveView();
     if (!view) return;
     filling_ = true;
-    panel::FillView(*view, grid_ == view ? tree_ : grid_, *GetList(), false);
+    panel::FillView(*view, grid_ == view ? tree_ : grid_, *GetList(), lmui::DarkTheme());
     filling_ = false;
     GetRoot()->relayout();
 }
@@ -182,7 +182,7 @@ void SwatchesLibraryDialog::FollowChanges()
         Fill();
     } else {
         filling_ = true;
-        panel::ApplyEdits(*view, result.edits, GetList()->GetViewStyle(), false);
+        panel::ApplyEdits(*view, result.edits, GetList()->GetViewStyle(), lmui::DarkTheme());
         filling_ = false;
         GetRoot()->relayout();
     }

@@ -155,7 +155,10 @@ bool HostThemesServices::LabToRgb(const double lab[3], double rgb[3])
 LMErr HostThemesServices::ApplyColor(const LMColor& color)
 {
     if (!PaintStyle.Available()) return kLMCantHappenErr;
-    return swatches::ApplyPaint(PaintStyle.TryGetActiveSide().value_or(kLMFillSide), color);
+    LMErr e = swatches::ApplyPaint(PaintStyle.TryGetActiveSide().value_or(kLMFillSide), color);
+    // The applied colour is what the host's colour harmony works from next.
+    if (e == kLMNoErr && sColorHarmony) sColorHarmony->SetCurrentColor(&color);
+    return e;
 }
 
 LMErr HostThemesServices::AddColorGroup(const std::string& name, const std::vector<LMColor>& colors)

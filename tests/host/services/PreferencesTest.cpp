@@ -2,7 +2,11 @@
 #include "RecordingPlugin.h"
 
 #include "lmsdk/LMErrors.h"
+#include "lmsdk/LMNotifierSuite.h"
+#include "lmsdk/LMNotifierTypes.h"
 #include "lmsdk/LMPreferenceSuite.h"
+#include "lmsdk/LMUserInterfaceThemeSuite.h"
+#include "services/InterfaceTheme.h"
 
 #include <fstream>
 
@@ -82,6 +86,34 @@ TEST_F(Preferences, AnUnwritableHomeKeepsValuesInMemory)
     EXPECT_NE(err.find("cannot be written"), std::string::npos);
     EXPECT_EQ(err.find("cannot be written"), err.rfind("cannot be written")) << "warned once";
     EXPECT_EQ(services().preferences.values().size(), 2u);
+}
+
+TEST_F(Preferences, TheDarkThemeIsAPreferenceThatIsAnnouncedAndAnsweredByTheThemeSuite)
+{
+    auto& listener = addPlugin("Listener");
+    auto* n = suite<LMNotifierSuite>(kLMNotifierSuite, kLMNotifierSuiteVersion);
+    LMNotifierHandle h = nullptr;
+    ASSERT_EQ(n->AddNotifier(listener.ref(), "prefs", lm::notifier::kPreferenceChanged, &h), kLMNoErr);
+    auto* theme = suite<LMUserInterfaceThemeSuite>(kLMUserInterfaceThemeSuite, kLMUserInterfaceThemeSuiteVersion);
+    LMBool dark = 1;
+    EXPECT_EQ(theme->IsDarkTheme(&dark), kLMNoErr);
+    EXPECT_EQ(dark, 0) << "light until switched";
+
+    gCalls.clear();
+    EXPECT_TRUE(host::setDarkTheme(true));
+    EXPECT_FALSE(host::setDarkTheme(true)) << "no change, no announcement";
+    ASSERT_EQ(gCalls.size(), 1u);
+    EXPECT_EQ(gCalls[0].notifierType, lm::notifier::kPreferenceChanged);
+    EXPECT_EQ(theme->IsDarkTheme(&dark), kLMNoErr);
+    EXPECT_EQ(dark, 1);
+    EXPECT_EQ(theme->IsDarkTheme(nullptr), kLMBadParameterErr);
+    host->faults().add("UserInterfaceTheme.IsDarkTheme", 1, lmFourCC("THEM"));
+    EXPECT_EQ(theme->IsDarkTheme(&dark), lmFourCC("THEM"));
+    host->suites().release(kLMUserInterfaceThemeSuite, kLMUserInterfaceThemeSuiteVersion);
+    host->suites().release(kLMNotifierSuite, kLMNotifierSuiteVersion);
+
+    restartHost();
+    EXPECT_TRUE(host::darkThemeOn()) << "kept in the home folder's preferences";
 }
 
 }  // namespace

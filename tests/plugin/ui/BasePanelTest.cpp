@@ -1,5 +1,8 @@
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
+#include <regex>
+#include <set>
 #include <sstream>
 
 #include <rapidjson/document.h>
@@ -8,6 +11,7 @@
 #include "toolkit/Events.h"
 #include "toolkit/Render.h"
 #include "ui/LMUIResources.h"
+#include "ui/LMUITheme.h"
 
 namespace {
 
@@ -279,6 +283,44 @@ TEST_F(Panels, ThePlugInsTableMapsItsImageNames)
     }
     EXPECT_EQ(resources.pathFor(16510, "eve").substr(resources.pathFor(16510, "eve").rfind('/') + 1),
               "swatchPanel.eve");
+}
+
+TEST_F(Panels, EveryImageOfThePanelsHasItsDarkVariant)
+{
+    // The images the layouts name, and every icon the plug-in ships.
+    std::set<std::string> names{"NoneSmallIcon"};
+    const std::filesystem::path folder = std::string(LUMARCH_SOURCE_DIR) + "/plugin/resources";
+    static const std::regex image("image=([A-Za-z0-9_]+)");
+    for (auto& entry : std::filesystem::directory_iterator(folder)) {
+        if (entry.path().extension() != ".eve") continue;
+        std::ifstream in(entry.path());
+        std::stringstream text;
+        text << in.rdbuf();
+        const std::string layout = text.str();
+        for (std::sregex_iterator it(layout.begin(), layout.end(), image), end; it != end; ++it) names.insert((*it)[1]);
+    }
+    for (auto& entry : std::filesystem::directory_iterator(folder / "icons"))
+        if (!entry.path().stem().string().ends_with("_D")) names.insert(entry.path().stem().string());
+    ASSERT_GT(names.size(), 40u);
+    auto& resources = lmui::PluginResources();
+    for (const auto& name : names) {
+        const std::string light = resources.imagePath(name), dark = resources.imagePath(name + "_D");
+        EXPECT_FALSE(light.empty()) << name;
+        EXPECT_FALSE(dark.empty()) << name << "_D";
+        EXPECT_NE(light, dark) << name;
+    }
+}
+
+TEST(ThemedImage, NamesTheImageOfThePairForTheTheme)
+{
+    const struct {
+        const char* name;
+        bool dark;
+        const char* image;
+    } cases[] = {{"SP_New_Wi_N", true, "SP_New_Wi_N_D"},   {"SP_New_Wi_N_D", true, "SP_New_Wi_N_D"},
+                 {"SP_New_Wi_N_D", false, "SP_New_Wi_N"},  {"SP_New_Wi_N", false, "SP_New_Wi_N"},
+                 {"Pattern_Grid", true, "Pattern_Grid_D"}, {"", true, ""}};
+    for (const auto& c : cases) EXPECT_EQ(lmui::ThemedImage(c.name, c.dark), c.image) << c.name << " " << c.dark;
 }
 
 }  // namespace
