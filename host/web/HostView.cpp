@@ -4,6 +4,7 @@
 #include "app/DocumentSvg.h"
 #include "doc/Workspace.h"
 #include "services/HostServices.h"
+#include "services/InterfaceTheme.h"
 #include "toolkit/Events.h"
 #include "toolkit/Render.h"
 #include "toolkit/SelectionView.h"
@@ -246,7 +247,7 @@ std::string HostView::stateJson(uint64_t revision)
 {
     // Parts are JSON already; they are joined as text rather than parsed again.
     std::string out = R"({"revision":)" + std::to_string(revision);
-    out += R"(,"theme":"light")";
+    out += host::darkThemeOn() ? R"(,"theme":"dark")" : R"(,"theme":"light")";
     out += R"(,"document":)" + documentJson();
     out += R"(,"windows":)" + windowsJson();
     out += R"(,"menus":)" + menusJson();

@@ -205,6 +205,7 @@ function apply(state, changed = new Set()) {
   lastState = state;
   document.body.classList.toggle('dark', state.theme === 'dark');
   document.body.classList.toggle('light', state.theme !== 'dark');
+  $('#theme').textContent = state.theme === 'dark' ? 'Light' : 'Dark';
   const mk = JSON.stringify(state.menus || []);
   if (mk !== menusKey) {
     menusKey = mk;
@@ -267,6 +268,7 @@ function installKeys() {
   });
   $('#undo').addEventListener('click', () => run('undo', {}));
   $('#redo').addEventListener('click', () => run('redo', {}));
+  $('#theme').addEventListener('click', () => run('ui.theme', { dark: lastState?.theme !== 'dark' }));
   addEventListener('blur', () => closeMenus());
 }
 
