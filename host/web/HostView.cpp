@@ -7,6 +7,7 @@
 #include "toolkit/Events.h"
 #include "toolkit/Render.h"
 #include "toolkit/SelectionView.h"
+#include "toolkit/resources/ResourceLibrary.h"
 #include "ui/WindowService.h"
 #include "web/Hash.h"
 #include "web/Modals.h"
@@ -15,6 +16,8 @@
 #include <rapidjson/writer.h>
 
 #include <algorithm>
+#include <fstream>
+#include <sstream>
 
 namespace lumarch::web {
 
@@ -210,6 +213,17 @@ std::string HostView::alertsJson() const
     }
     w.EndArray();
     return buffer.GetString();
+}
+
+std::string HostView::picture(const std::string& name) const
+{
+    auto* library = windows_.resources();
+    auto path = library ? library->imagePath(name) : std::string();
+    if (path.empty()) return {};
+    std::ifstream file(path, std::ios::binary);
+    std::ostringstream text;
+    text << file.rdbuf();
+    return text.str();
 }
 
 std::string HostView::windowsJson()
