@@ -93,10 +93,10 @@ std::string HostView::windowTree(const std::string& id)
     if (!win || !win->root) return {};
     // Keys of views gone with their windows would pile up.
     if (itemKeys_.size() > 256) itemKeys_.clear();
-    // The host's own panels are laid out only when drawn: lay one out at its window's size,
-    // as its picture is, before the page sees it.
+    // The host's own windows are laid out only when drawn, as their pictures are: their texts
+    // change without a layout. A plug-in lays its windows out itself, but not before a first size.
     auto& root = *win->root;
-    if (root.rect().w != win->width || root.rect().h != win->height) {
+    if (!win->plugin || root.rect().w != win->width || root.rect().h != win->height) {
         root.setRect({0, 0, win->width, win->height});
         root.relayout();
     }
