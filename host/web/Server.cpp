@@ -23,6 +23,8 @@ void send(httplib::Response& res, const Reply& reply)
         // Pictures are files of the build: the page may keep them as long as it runs.
         res.set_header("Cache-Control", "private, max-age=31536000, immutable");
         res.set_header("X-Content-Type-Options", "nosniff");
+        // A picture is never a page that runs anything.
+        res.set_header("Content-Security-Policy", "default-src 'none'; style-src 'unsafe-inline'");
         res.set_content(reply.body, reply.type.c_str());
         return;
     }
