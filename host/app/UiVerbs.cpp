@@ -152,6 +152,23 @@ void show(Windows& windows, const Json& args, Out& out)
     outcome(out, {});
 }
 
+// The user drags the window's size grip: the plug-in hears it resized and lays it out again.
+void resize(Windows& windows, const Json& args, Out& out)
+{
+    constexpr double kLargest = 10000;
+    auto size = [&](const char* name) {
+        auto& v = member(args, name);
+        if (!v.IsNumber() || !(v.GetDouble() >= 1 && v.GetDouble() <= kLargest))
+            throw ScriptError(std::string("\"") + name + "\" must be a number from 1 to 10000");
+        return float(v.GetDouble());
+    };
+    auto& win = windowOf(windows, args);
+    const float width = size("width"), height = size("height");
+    if (LMErr e = windows.resize(win.identifier, width, height))
+        throw ScriptError("the window could not be resized: " + std::to_string(e));
+    outcome(out, {});
+}
+
 // The user closes the window with its close box: hidden, and its handler hears it closed.
 void close(Windows& windows, const Json& args, Out& out)
 {
@@ -366,11 +383,11 @@ void theme(Windows&, const Json& args, Out& out)
 
 using UiVerb = void (*)(Windows&, const Json&, Out&);
 constexpr std::pair<const char*, UiVerb> kUiVerbs[] = {
-    {"ui.panels", panels},        {"ui.tree", tree},  {"ui.svg", svg},       {"ui.show", show},
-    {"ui.click", click},          {"ui.set", set},    {"ui.type", type},     {"ui.hover", hover},
-    {"ui.focus", focus},          {"ui.key", key},    {"ui.menu", menu},     {"ui.select", select},
-    {"ui.dblclick", doubleClick}, {"ui.drag", drag},  {"ui.rename", rename}, {"dialog.answer", dialogAnswer},
-    {"ui.close", close},          {"ui.theme", theme}};
+    {"ui.panels", panels},        {"ui.tree", tree},     {"ui.svg", svg},       {"ui.show", show},
+    {"ui.click", click},          {"ui.set", set},       {"ui.type", type},     {"ui.hover", hover},
+    {"ui.focus", focus},          {"ui.key", key},       {"ui.menu", menu},     {"ui.select", select},
+    {"ui.dblclick", doubleClick}, {"ui.drag", drag},     {"ui.rename", rename}, {"dialog.answer", dialogAnswer},
+    {"ui.close", close},          {"ui.resize", resize}, {"ui.theme", theme}};
 
 }  // namespace
 

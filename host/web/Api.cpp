@@ -12,6 +12,7 @@
 #include <rapidjson/writer.h>
 
 #include <algorithm>
+#include <cctype>
 #include <filesystem>
 #include <sstream>
 
@@ -168,6 +169,18 @@ Reply Api::files(const std::string& dir)
     w.EndArray();
     w.EndObject();
     return Reply{200, buffer.GetString()};
+}
+
+Reply Api::image(const std::string& name)
+{
+    // A name, never a path: the library looks only in its own folders.
+    auto plain = [](char c) { return std::isalnum(static_cast<unsigned char>(c)) || c == '_' || c == '-' || c == '.'; };
+    if (name.empty() || name.size() > 128 || !std::all_of(name.begin(), name.end(), plain) ||
+        name.find("..") != std::string::npos)
+        return error(400, "a picture's name is letters, digits, '_', '-' and '.'");
+    auto svg = view_.picture(name);
+    if (svg.empty()) return error(404, "no picture '" + name + "'");
+    return Reply{200, std::move(svg), "image/svg+xml"};
 }
 
 }  // namespace lumarch::web

@@ -31,6 +31,8 @@ public:
     // Body: {"verb": V, "args": {...}}.
     Reply run(const std::string& body);
     Reply files(const std::string& dir);
+    // The SVG the host's picture library finds for a name, as `ui.svg` draws it.
+    Reply image(const std::string& name);
 
     // Whether the page may run a verb at all.
     static bool allowedVerb(const std::string& verb);

@@ -8,6 +8,7 @@
 #include "toolkit/Events.h"
 #include "toolkit/Render.h"
 #include "toolkit/SelectionView.h"
+#include "toolkit/resources/ResourceLibrary.h"
 #include "ui/WindowService.h"
 #include "web/Hash.h"
 #include "web/Modals.h"
@@ -16,6 +17,8 @@
 #include <rapidjson/writer.h>
 
 #include <algorithm>
+#include <fstream>
+#include <sstream>
 
 namespace lumarch::web {
 
@@ -91,6 +94,13 @@ std::string HostView::windowTree(const std::string& id)
     if (!win || !win->root) return {};
     // Keys of views gone with their windows would pile up.
     if (itemKeys_.size() > 256) itemKeys_.clear();
+    // The host's own windows are laid out only when drawn, as their pictures are: their texts
+    // change without a layout. A plug-in lays its windows out itself, but not before a first size.
+    auto& root = *win->root;
+    if (!win->plugin || root.rect().w != win->width || root.rect().h != win->height) {
+        root.setRect({0, 0, win->width, win->height});
+        root.relayout();
+    }
     return tk::renderJson(*win->root, tk::ItemsApart{[this](const tk::UI_SelectionView& v) { return itemsKey(v); }});
 }
 
@@ -211,6 +221,17 @@ std::string HostView::alertsJson() const
     }
     w.EndArray();
     return buffer.GetString();
+}
+
+std::string HostView::picture(const std::string& name) const
+{
+    auto* library = windows_.resources();
+    auto path = library ? library->imagePath(name) : std::string();
+    if (path.empty()) return {};
+    std::ifstream file(path, std::ios::binary);
+    std::ostringstream text;
+    text << file.rdbuf();
+    return text.str();
 }
 
 std::string HostView::windowsJson()

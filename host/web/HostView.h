@@ -36,6 +36,8 @@ public:
     std::string menusJson() const;
     std::string toolsJson() const;
     std::string alertsJson() const;
+    // The SVG file's text of a picture the nodes name; empty when the library has none.
+    std::string picture(const std::string& name) const;
     std::string windowsJson();
     std::string stateJson(uint64_t revision);
 

@@ -11,12 +11,18 @@
 #include <memory>
 #include <mutex>
 #include <string>
+#include <utility>
 
 namespace lumarch::web {
 
 struct Reply {
+    Reply() = default;
+    Reply(int status, std::string body, std::string type = {})
+        : status(status), body(std::move(body)), type(std::move(type))
+    {}
     int status = 200;
-    std::string body;  // JSON
+    std::string body;
+    std::string type;  // empty: JSON, not to be kept; else the body's type, kept long
 };
 
 class JobQueue {

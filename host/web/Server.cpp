@@ -19,6 +19,15 @@ constexpr int kThreads = 16;  // long polls hold a thread each
 void send(httplib::Response& res, const Reply& reply)
 {
     res.status = reply.status;
+    if (!reply.type.empty()) {
+        // Pictures are files of the build: the page may keep them as long as it runs.
+        res.set_header("Cache-Control", "private, max-age=31536000, immutable");
+        res.set_header("X-Content-Type-Options", "nosniff");
+        // A picture is never a page that runs anything.
+        res.set_header("Content-Security-Policy", "default-src 'none'; style-src 'unsafe-inline'");
+        res.set_content(reply.body, reply.type.c_str());
+        return;
+    }
     res.set_header("Cache-Control", "no-store");
     // With a charset the library leaves the body uncompressed: on the loopback, compressing a
     // view of ten thousand swatches costs seconds and saves nothing.
@@ -117,6 +126,11 @@ void Server::route()
             return send(res, error(400, "missing \"window\" or \"id\""));
         auto window = req.get_param_value("window"), id = req.get_param_value("id");
         send(res, jobs_.run([this, window, id] { return api_.items(window, id); }, true));
+    });
+    http_->Get("/api/image", [this](const httplib::Request& req, httplib::Response& res) {
+        if (!req.has_param("name")) return send(res, error(400, "missing \"name\""));
+        auto name = req.get_param_value("name");
+        send(res, jobs_.run([this, name] { return api_.image(name); }, true));
     });
     http_->Get("/api/files", [this](const httplib::Request& req, httplib::Response& res) {
         if (!req.has_param("dir")) return send(res, error(400, "missing \"dir\""));

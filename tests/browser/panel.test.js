@@ -119,3 +119,37 @@ test('a library opened from Window > Swatch Libraries adds its swatch to the doc
     await until(async () => (await rowNames(page, SWATCHES)).includes(pick), `${pick} in the Swatches panel`);
   });
 });
+
+test('buttons show the host\'s pictures; the size grip makes the panel larger and its grid with it', T, async () => {
+  await session('size-grip', sample, async ({ page, api }) => {
+    await waitForRows(page, SWATCHES, ALL);
+    // The picture replaces the text shown meanwhile.
+    const newButton = page.locator(`${sel.node(SWATCHES, 'NewButton')} .icon`);
+    await until(
+      () => newButton.evaluate((el) => getComputedStyle(el).backgroundImage.startsWith('url("blob:')),
+      'the New button to show its picture',
+    );
+    assert.equal(await newButton.locator('.fallback').isVisible(), false);
+
+    const sizeOf = async () => (await api(`/api/window?id=${SWATCHES}`)).json.rect.slice(2);
+    const [width, height] = await sizeOf();
+    const grid = page.locator(sel.node(SWATCHES, 'gridView'));
+    const gridBefore = await grid.boundingBox();
+    const grip = await page.locator(`[data-grip="${SWATCHES}"]`).boundingBox();
+    const from = { x: grip.x + grip.width / 2, y: grip.y + grip.height / 2 };
+    await page.mouse.move(from.x, from.y);
+    await page.mouse.down();
+    await page.mouse.move(from.x + 60, from.y + 40, { steps: 4 });
+    await page.mouse.move(from.x + 120, from.y + 200, { steps: 4 });
+    await page.mouse.up();
+    await until(async () => {
+      const [w, h] = await sizeOf();
+      return Math.abs(w - (width + 120)) <= 1 && Math.abs(h - (height + 200)) <= 1;
+    }, 'the host to resize the panel');
+    // The plug-in laid the panel out again: its grid grew with it, and the page shows that.
+    await until(async () => {
+      const box = await grid.boundingBox();
+      return box.width >= gridBefore.width + 100 && box.height >= gridBefore.height + 150;
+    }, 'the grid to be drawn larger');
+  });
+});

@@ -178,6 +178,31 @@ TEST(ServeApi, AlertsAndFileDialogsWaitForThePage)
     EXPECT_TRUE(serve.get("/api/state")["modal"].IsNull());
 }
 
+TEST(ServeApi, APanelResizedFromThePageLaysItselfOutAgain)
+{
+    ServeProcess serve;
+    auto tree = [&] { return serve.get("/api/window?id=CorvaneSwatch_"); };
+    const double width = tree()["rect"][2].GetDouble();
+    serve.run("ui.resize", R"({"panel": "CorvaneSwatch_", "width": 420, "height": 520})");
+    auto after = tree();
+    EXPECT_EQ(after["rect"][2].GetDouble(), 420);
+    EXPECT_EQ(after["rect"][3].GetDouble(), 520);
+    EXPECT_NE(width, 420);
+    bool listed = false;
+    for (auto& w : serve.get("/api/state")["windows"].GetArray())
+        if (std::string(w["id"].GetString()) == kPanel)
+            listed = w["width"].GetDouble() == 420 && w["height"].GetDouble() == 520;
+    EXPECT_TRUE(listed);
+
+    for (const char* bad :
+         {R"({"panel": "CorvaneSwatch_", "width": 0, "height": 300})",
+          R"({"panel": "CorvaneSwatch_", "width": 300, "height": 1e9})",
+          R"({"panel": "CorvaneSwatch_", "width": "wide", "height": 300})",
+          R"({"panel": "CorvaneSwatch_", "width": 300})", R"({"panel": "NoSuchPanel", "width": 300, "height": 300})"})
+        EXPECT_TRUE(serve.run("ui.resize", bad, 422).HasMember("error")) << bad;
+    EXPECT_EQ(tree()["rect"][2].GetDouble(), 420);
+}
+
 TEST(ServeApi, SigtermCancelsTheOpenDialogAndShutsThePlugInDown)
 {
     ServeProcess serve;

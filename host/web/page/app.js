@@ -4,6 +4,7 @@ import { answer, ApiError, getJSON, run, setFailureHandler } from './api.js';
 import { DocumentView } from './document.js';
 import { iconKey, iconValue } from './icons.js';
 import { closeMenus, renderMenuBar, showMenu } from './menus.js';
+import { addSizeGrip } from './grip.js';
 import { ModalLayer } from './modal.js';
 import { renderTree } from './tree.js';
 import { redrawKeepingRename } from './views.js';
@@ -68,6 +69,8 @@ function frameOf(info) {
   const body = document.createElement('div');
   body.className = 'body';
   frame.appendChild(body);
+  // Panels the user may make larger; dialogs keep the size their owner gives them.
+  if (info.kind === 'panel' || info.kind === 'controlgroup') addSizeGrip(frame, info.id, body);
   return frame;
 }
 
