@@ -2,23 +2,10 @@
 // and its panel and both popups made, driven by the same script lines a user's events
 // become, over a document of 1,000 or 10,000 swatches and 100,000 objects. Each case has
 // a bare baseline over the same data in the same run.
-#include "app/CloudVerbs.h"
-#include "app/CommandVerbs.h"
-#include "app/ControlPanel.h"
-#include "app/DialogVerbs.h"
-#include "app/DocumentVerbs.h"
 #include "app/FrontDocument.h"
-#include "app/LibraryVerbs.h"
-#include "app/ModelNotifications.h"
-#include "app/PluginArtVerbs.h"
-#include "app/Script.h"
-#include "app/ServiceVerbs.h"
+#include "app/ScriptHost.h"
 #include "app/Session.h"
-#include "app/UiVerbs.h"
 #include "doc/DocumentServices.h"
-#include "services/HostServices.h"
-#include "toolkit/resources/ResourceLibrary.h"
-#include "ui/WindowService.h"
 
 #include <benchmark/benchmark.h>
 
@@ -44,23 +31,19 @@ struct Session {
         char home[] = "/tmp/bench_session.XXXXXX";
         if (!mkdtemp(home)) throw std::runtime_error("no temporary home");
         setenv("LUMARCH_HOME", home, 1);
-        app::wireHost(host, windows, pictures);
-        controlPanel = std::make_unique<app::ControlPanel>(host, windows);
-        for (auto& module : app::pluginModules(LUMARCH_PLUGIN_FOLDER)) host.loadPlugin(module);
-        if (host.plugins().empty()) throw std::runtime_error("no plug-in in " LUMARCH_PLUGIN_FOLDER);
-        ctx = std::make_unique<app::ScriptContext>(app::ScriptContext{host, host.plugins().front().get(), false});
-        app::addEveryVerb(engine, windows, *controlPanel);
+        hosted = std::make_unique<app::ScriptHost>(LUMARCH_PLUGIN_FOLDER, false);
+        if (hosted->host.plugins().empty()) throw std::runtime_error("no plug-in in " LUMARCH_PLUGIN_FOLDER);
         // The docked panel as a list with its find field, whatever the document.
         run(R"(prefs.set {"key": "CorvaneSwatch_/ShowFindField", "value": true})");
         run(R"(prefs.set {"key": "CorvaneSwatch_/CurrentListStyle", "value": 3})");
-        app::startApplication(host, std::cerr);
+        app::startApplication(hosted->host, std::cerr);
     }
 
     // One script line; its output is the caller's to read.
     std::string run(const std::string& line)
     {
         std::ostringstream out;
-        engine.runLine(line, *ctx, out);
+        hosted->engine.runLine(line, *hosted->ctx, out);
         return out.str();
     }
 
@@ -110,12 +93,7 @@ struct Session {
     static int row(size_t i) { return int(i); }
     static size_t swatchCount() { return app::frontDocument().s.mainGroup().swatches.size(); }
 
-    host::Host host;
-    ui::WindowService windows;
-    tk::ResourceLibrary pictures;
-    std::unique_ptr<app::ControlPanel> controlPanel;
-    app::ScriptEngine engine;
-    std::unique_ptr<app::ScriptContext> ctx;
+    std::unique_ptr<app::ScriptHost> hosted;
     int size = -1;
     bool selected = false;
 };
@@ -307,7 +285,7 @@ void ScriptOfAdds(benchmark::State& state)
     for (auto _ : state) {
         std::istringstream in(script);
         std::ostringstream out, err;
-        if (w.engine.run(in, *w.ctx, out, err)) state.SkipWithError(err.str().c_str());
+        if (w.hosted->engine.run(in, *w.hosted->ctx, out, err)) state.SkipWithError(err.str().c_str());
     }
     // The bench document comes back to the front.
     w.size = -2;

@@ -1,19 +1,8 @@
 // lumarch: the reference host, headless.
-#include "app/CloudVerbs.h"
-#include "app/CommandVerbs.h"
-#include "app/ControlPanel.h"
-#include "app/DialogVerbs.h"
-#include "app/DocumentVerbs.h"
-#include "app/LibraryVerbs.h"
-#include "app/PluginArtVerbs.h"
-#include "app/Script.h"
-#include "app/ServiceVerbs.h"
+#include "app/ScriptHost.h"
 #include "app/Session.h"
-#include "app/UiVerbs.h"
 #include "app/Validate.h"
 #include "services/HostServices.h"
-#include "toolkit/resources/ResourceLibrary.h"
-#include "ui/WindowService.h"
 #include "web/ServeSession.h"
 
 #include <CLI/CLI.hpp>
@@ -32,22 +21,16 @@ int runScript(const std::filesystem::path& folder, const std::string& scriptPath
         std::cerr << "lumarch: cannot read script " << scriptPath << '\n';
         return 1;
     }
-    host::Host host;
-    ui::WindowService windows;
-    tk::ResourceLibrary pictures;
-    app::wireHost(host, windows, pictures);
-    app::ControlPanel controlPanel(host, windows);
-    for (auto& module : app::pluginModules(folder)) {
-        try {
-            host.loadPlugin(module);
-        } catch (const std::exception& e) {
-            std::cerr << "lumarch: " << e.what() << '\n';
-            return 1;
-        }
+    std::unique_ptr<app::ScriptHost> session;
+    try {
+        session = std::make_unique<app::ScriptHost>(folder, bare);
+    } catch (const std::exception& e) {
+        std::cerr << "lumarch: " << e.what() << '\n';
+        return 1;
     }
-    app::ScriptContext ctx{host, host.plugins().empty() ? nullptr : host.plugins().front().get(), bare};
-    app::ScriptEngine engine;
-    app::addEveryVerb(engine, windows, controlPanel);
+    auto& host = session->host;
+    auto& engine = session->engine;
+    auto& ctx = *session->ctx;
 
     if (!bare) app::startApplication(host, std::cerr);
     int status = engine.run(script, ctx, std::cout, std::cerr);

@@ -1,7 +1,6 @@
 #include "web/ServeSession.h"
 
-#include "app/ControlPanel.h"
-#include "app/Script.h"
+#include "app/ScriptHost.h"
 #include "app/Session.h"
 #include "doc/Workspace.h"
 #include "services/Folders.h"
@@ -60,13 +59,8 @@ std::string argsJson(const char* key, const std::string& value)
 
 }  // namespace
 
-struct ServeSession::Parts {
-    host::Host host;
-    ui::WindowService windows;
-    tk::ResourceLibrary pictures;
-    std::unique_ptr<app::ControlPanel> controlPanel;
-    app::ScriptEngine engine;
-    std::unique_ptr<app::ScriptContext> ctx;
+struct ServeSession::Parts : app::ScriptHost {
+    explicit Parts(const fs::path& plugins) : app::ScriptHost(plugins, false) {}
     JobQueue jobs;
     ChangeTracker tracker;
     Modals modals;
@@ -76,15 +70,10 @@ struct ServeSession::Parts {
     std::unique_ptr<Server> server;
 };
 
-ServeSession::ServeSession(const ServeOptions& options) : parts_(std::make_unique<Parts>()), options_(options)
+ServeSession::ServeSession(const ServeOptions& options)
+    : parts_(std::make_unique<Parts>(options.plugins)), options_(options)
 {
     auto& p = *parts_;
-    app::wireHost(p.host, p.windows, p.pictures);
-    p.controlPanel = std::make_unique<app::ControlPanel>(p.host, p.windows);
-    for (auto& module : app::pluginModules(options.plugins)) p.host.loadPlugin(module);
-    p.ctx = std::make_unique<app::ScriptContext>(
-        app::ScriptContext{p.host, p.host.plugins().empty() ? nullptr : p.host.plugins().front().get(), false});
-    app::addEveryVerb(p.engine, p.windows, *p.controlPanel);
     p.view = std::make_unique<HostView>(p.windows, p.modals);
 }
 

@@ -1,6 +1,7 @@
 // The interface theme as the plug-in's panels follow it, read from pictures of the Swatches
 // panel: the images each element names, and the two outlines of a swatch tile.
 #include "services/InterfaceTheme.h"
+#include "InProcessPlugin.h"
 #include "app/DocumentVerbs.h"
 #include "app/Script.h"
 #include "app/UiVerbs.h"
@@ -25,37 +26,8 @@ namespace nt = lm::notifier;
 
 namespace {
 
-LMErr entry(const char* caller, const char* selector, LMMessage* message)
-{
-    return Dispatch(caller, selector, message);
-}
-
-class InterfaceTheme : public ::testing::Test {
+class InterfaceTheme : public InProcessPlugin {
 protected:
-    void SetUp() override
-    {
-        registerHostServices(host, ServiceOptions{false});
-        host.suites().add(lumarch::ui::WindowService::kSuiteName, lumarch::ui::WindowService::kSuiteVersion,
-                          windows.suiteTable());
-        registerDocumentServices(host);
-        PluginProperties p;
-        p.entryPoint = "main";
-        p.name = "CorvaneSwatch_";
-        module = &host.addPlugin(PluginModule::inProcess(p, entry));
-        lumarch::app::addDocumentVerbs(engine);
-        lumarch::app::addUiVerbs(engine, windows);
-        ctx.plugin = module;
-    }
-    void TearDown() override
-    {
-        if (module->globals) {
-            host.sendNotification(*module, nt::kApplicationShutdown);
-            host.shutdownPlugin(*module);
-        }
-        Host::instance().faults().clear();
-        shutDownHostServices();
-    }
-    // The plug-in running over a document with one red swatch, its panel in the small list.
     void start()
     {
         ASSERT_EQ(host.startPlugin(*module), kLMNoErr);
@@ -64,12 +36,6 @@ protected:
         run(R"(swatch.add {"name": "Red", "color": {"rgb": [1, 0, 0]}})");
         Services::instance().broadcast(nt::kSwatchListChanged);
         run(R"(ui.menu {"panel": "CorvaneSwatch_", "item": 18})");
-    }
-    std::string run(const std::string& line)
-    {
-        std::ostringstream out;
-        engine.runLine(line, ctx, out);
-        return out.str();
     }
     std::string picture()
     {
@@ -87,12 +53,6 @@ protected:
         for (std::sregex_iterator it(svg.begin(), svg.end(), named), end; it != end; ++it) names.insert((*it)[1]);
         return names;
     }
-
-    Host host;
-    lumarch::ui::WindowService windows;
-    PluginModule* module = nullptr;
-    lumarch::app::ScriptEngine engine;
-    lumarch::app::ScriptContext ctx{host, nullptr};
 };
 
 }  // namespace

@@ -2,6 +2,7 @@
 // service: what start-up registers, what a failed step skips, what each notification
 // changes in the panels, and that every order of the lifecycle leaves no window or lent
 // control behind.
+#include "InProcessPlugin.h"
 #include "app/DocumentVerbs.h"
 #include "app/Script.h"
 #include "app/ScriptMessages.h"
@@ -41,37 +42,12 @@ namespace nt = lm::notifier;
 
 namespace {
 
-LMErr entry(const char* caller, const char* selector, LMMessage* message)
-{
-    return Dispatch(caller, selector, message);
-}
-
-class Lifecycle : public ::testing::Test {
+class Lifecycle : public InProcessPlugin {
 protected:
-    void SetUp() override
+    void afterStop() override
     {
-        registerHostServices(host, ServiceOptions{false});
-        host.suites().add(lumarch::ui::WindowService::kSuiteName, lumarch::ui::WindowService::kSuiteVersion,
-                          windows.suiteTable());
-        registerDocumentServices(host);
-        PluginProperties p;
-        p.entryPoint = "main";
-        p.name = "CorvaneSwatch_";
-        module = &host.addPlugin(PluginModule::inProcess(p, entry));
-        lumarch::app::addDocumentVerbs(engine);
-        lumarch::app::addUiVerbs(engine, windows);
-        ctx.plugin = module;
-    }
-    void TearDown() override
-    {
-        if (module->globals) {
-            host.sendNotification(*module, nt::kApplicationShutdown);
-            host.shutdownPlugin(*module);
-        }
         EXPECT_TRUE(pluginWindows().empty()) << "every window goes with the plug-in";
         EXPECT_TRUE(Services::instance().optional.appearanceControls.empty());
-        Host::instance().faults().clear();
-        shutDownHostServices();
     }
 
     void start()
@@ -80,12 +56,6 @@ protected:
         host.sendNotification(*module, nt::kApplicationStarted);
     }
     void notify(const char* type, void* data = nullptr) { Services::instance().broadcast(type, data); }
-    std::string run(const std::string& line)
-    {
-        std::ostringstream out;
-        engine.runLine(line, ctx, out);
-        return out.str();
-    }
     // The identifiers of the windows the plug-in has registered, in registration order.
     std::vector<std::string> pluginWindows() const
     {
@@ -116,12 +86,6 @@ protected:
     {
         return std::find(v.begin(), v.end(), x) != v.end();
     }
-
-    Host host;
-    lumarch::ui::WindowService windows;
-    PluginModule* module = nullptr;
-    lumarch::app::ScriptEngine engine;
-    lumarch::app::ScriptContext ctx{host, nullptr};
 };
 
 }  // namespace
