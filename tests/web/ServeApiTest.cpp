@@ -189,7 +189,8 @@ TEST(ServeApi, APanelResizedFromThePageLaysItselfOutAgain)
     EXPECT_EQ(after["rect"][3].GetDouble(), 520);
     EXPECT_NE(width, 420);
     bool listed = false;
-    for (auto& w : serve.get("/api/state")["windows"].GetArray())
+    auto state = serve.get("/api/state");
+    for (auto& w : state["windows"].GetArray())
         if (std::string(w["id"].GetString()) == kPanel)
             listed = w["width"].GetDouble() == 420 && w["height"].GetDouble() == 520;
     EXPECT_TRUE(listed);
