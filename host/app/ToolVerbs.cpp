@@ -100,21 +100,7 @@ void dumpTools(const Value&, ScriptContext&, rapidjson::Document& out)
 {
     auto& a = out.GetAllocator();
     auto& services = host::Services::instance();
-    Value list(rapidjson::kArrayType);
-    for (const auto& t : services.tools.tools()) {
-        Value v(rapidjson::kObjectType);
-        v.AddMember("name", Value(t.name.c_str(), a), a);
-        v.AddMember("title", Value(host::shownText(t.title).c_str(), a), a);
-        v.AddMember("tooltip", Value(host::shownText(t.tooltip).c_str(), a), a);
-        v.AddMember("options", t.options, a);
-        // The icon the tool bar shows, the dark one under the dark theme.
-        const auto& icon = host::darkThemeOn() && !t.darkIcon.empty() ? t.darkIcon : t.icon;
-        v.AddMember("icon", Value(icon.c_str(), a), a);
-        list.PushBack(v, a);
-    }
-    out.AddMember("tools", list, a);
-    auto* selected = services.tools.selected();
-    out.AddMember("selected", selected ? Value(selected->name.c_str(), a) : Value(rapidjson::kNullType), a);
+    addToolList(out);
     addCursor(out);
     Value annotators(rapidjson::kArrayType);
     for (const auto& an : services.annotators.annotators()) {
@@ -130,6 +116,27 @@ void dumpTools(const Value&, ScriptContext&, rapidjson::Document& out)
 }
 
 }  // namespace
+
+void addToolList(rapidjson::Document& out)
+{
+    auto& a = out.GetAllocator();
+    auto& tools = host::Services::instance().tools;
+    Value list(rapidjson::kArrayType);
+    for (const auto& t : tools.tools()) {
+        Value v(rapidjson::kObjectType);
+        v.AddMember("name", Value(t.name.c_str(), a), a);
+        v.AddMember("title", Value(host::shownText(t.title).c_str(), a), a);
+        v.AddMember("tooltip", Value(host::shownText(t.tooltip).c_str(), a), a);
+        v.AddMember("options", t.options, a);
+        // The icon the tool bar shows, the dark one under the dark theme.
+        const auto& icon = host::darkThemeOn() && !t.darkIcon.empty() ? t.darkIcon : t.icon;
+        v.AddMember("icon", Value(icon.c_str(), a), a);
+        list.PushBack(v, a);
+    }
+    out.AddMember("tools", list, a);
+    auto* selected = tools.selected();
+    out.AddMember("selected", selected ? Value(selected->name.c_str(), a) : Value(rapidjson::kNullType), a);
+}
 
 void addToolVerbs(ScriptEngine& engine)
 {

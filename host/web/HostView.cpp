@@ -2,6 +2,7 @@
 
 #include "app/ControlPanel.h"
 #include "app/DocumentSvg.h"
+#include "app/PluginArtVerbs.h"
 #include "doc/Workspace.h"
 #include "services/HostServices.h"
 #include "services/InterfaceTheme.h"
@@ -178,29 +179,11 @@ std::string HostView::menusJson() const
 
 std::string HostView::toolsJson() const
 {
-    auto& tools = host::Services::instance().tools;
+    rapidjson::Document tools(rapidjson::kObjectType);
+    app::addToolList(tools);
     rapidjson::StringBuffer buffer;
     Writer w(buffer);
-    w.StartObject();
-    w.Key("tools");
-    w.StartArray();
-    for (auto& t : tools.tools()) {
-        w.StartObject();
-        w.Key("name");
-        string(w, t.name);
-        w.Key("title");
-        string(w, host::shownText(t.title));
-        w.Key("tooltip");
-        string(w, host::shownText(t.tooltip));
-        w.Key("icon");
-        string(w, t.icon);
-        w.EndObject();
-    }
-    w.EndArray();
-    w.Key("selected");
-    if (auto* selected = tools.selected()) string(w, selected->name);
-    else w.Null();
-    w.EndObject();
+    tools.Accept(w);
     return buffer.GetString();
 }
 
