@@ -13,6 +13,10 @@ export class DocumentView {
     this.svgText = null;
     this.tool = null;
     this.press = null;
+    // The selection a click asked for, until the host has answered it: a quick Shift-click
+    // adds to what the user sees, not to a picture the host has not yet sent.
+    this.pendingSelection = null;
+    this.pendingAnswered = false;
     el.addEventListener('mousedown', (e) => this.onDown(e));
     addEventListener('mouseup', (e) => this.onUp(e));
     setDocumentPoint((x, y) => this.artPoint(x, y));
@@ -26,6 +30,8 @@ export class DocumentView {
 
   show(doc) {
     this.doc = doc;
+    if (this.pendingAnswered) this.pendingSelection = null;
+    this.pendingAnswered = false;
     if (!doc) {
       this.svgText = null;
       this.el.innerHTML = '<div class="empty">No document</div>';
@@ -37,7 +43,15 @@ export class DocumentView {
       this.el.dataset.name = doc.name || '';
       this.fit();
     }
-    const selected = new Set((doc.selection || []).map(String));
+    this.markSelected(this.selection());
+  }
+
+  selection() {
+    return this.pendingSelection ?? ((this.doc && this.doc.selection) || []).map(String);
+  }
+
+  markSelected(ids) {
+    const selected = new Set(ids);
     for (const el of this.el.querySelectorAll('[data-art]')) el.classList.toggle('selected', selected.has(el.dataset.art));
   }
 
@@ -90,12 +104,18 @@ export class DocumentView {
     }
     if (moved) return;
     const art = press.target.closest && press.target.closest('[data-art]');
-    const current = (this.doc.selection || []).map(String);
+    const current = this.selection();
     let ids;
     if (!art) ids = press.shift ? current : [];
     else if (press.shift) ids = current.includes(art.dataset.art) ? current : [...current, art.dataset.art];
     else ids = [art.dataset.art];
-    if (!ids.length) run('art.select', { none: true });
-    else run('art.select', { ids: ids.map(Number) });
+    this.pendingSelection = ids;
+    this.pendingAnswered = false;
+    this.markSelected(ids);
+    const sent = ids.length ? run('art.select', { ids: ids.map(Number) }) : run('art.select', { none: true });
+    // The host has it once it answered: the next state the page takes shows it.
+    sent.finally(() => {
+      if (this.pendingSelection === ids) this.pendingAnswered = true;
+    });
   }
 }
