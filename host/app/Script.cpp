@@ -90,10 +90,11 @@ void ScriptEngine::runLine(const std::string& line, ScriptContext& ctx, std::ost
     }
 }
 
-int ScriptEngine::run(std::istream& script, ScriptContext& ctx, std::ostream& out, std::ostream& err)
+int ScriptEngine::run(std::istream& script, ScriptContext& ctx, std::ostream& out, std::ostream& err, bool keepGoing)
 {
     std::string line;
     int number = 0;
+    int status = 0;
     while (std::getline(script, line)) {
         ++number;
         auto first = line.find_first_not_of(" \t\r");
@@ -112,10 +113,11 @@ int ScriptEngine::run(std::istream& script, ScriptContext& ctx, std::ostream& ou
             w.Int(number);
             w.EndObject();
             err << buffer.GetString() << '\n';
-            return 1;
+            if (!keepGoing) return 1;
+            status = 1;
         }
     }
-    return 0;
+    return status;
 }
 
 }  // namespace lumarch::app

@@ -35,8 +35,10 @@ public:
     void addVerb(const std::string& name, Verb verb) { verbs_[name] = std::move(verb); }
     void addDump(const std::string& what, Dump dump) { dumps_[what] = std::move(dump); }
 
-    // Runs every line; returns 0, or 1 after the first command that cannot run.
-    int run(std::istream& script, ScriptContext& ctx, std::ostream& out, std::ostream& err);
+    // Runs every line; returns 0, or 1 after the first command that cannot run. With
+    // `keepGoing` a line that cannot run is reported and the next one runs; the result
+    // is still 1 when any line failed.
+    int run(std::istream& script, ScriptContext& ctx, std::ostream& out, std::ostream& err, bool keepGoing = false);
     // Runs one line; throws ScriptError.
     void runLine(const std::string& line, ScriptContext& ctx, std::ostream& out);
 

@@ -94,10 +94,12 @@ void startApplication(host::Host& host, std::ostream& err)
         if (LMErr e = host.startPlugin(*p))
             err << "lumarch: " << p->properties().name << " start-up gave " << e << '\n';
     broadcast(host, kApplicationStarted);
+    broadcast(host, kAllPluginsStarted);
 }
 
 void shutDownApplication(host::Host& host, std::ostream&)
 {
+    broadcast(host, kAllPluginsStopping);
     broadcast(host, kApplicationShutdown);
     for (auto& p : host.plugins())
         if (p->globals) host.shutdownPlugin(*p);

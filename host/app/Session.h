@@ -34,10 +34,14 @@ std::vector<std::filesystem::path> pluginModules(const std::filesystem::path& fo
 
 inline constexpr const char* kApplicationStarted = lm::notifier::kApplicationStarted;
 inline constexpr const char* kApplicationShutdown = lm::notifier::kApplicationShutdown;
+inline constexpr const char* kAllPluginsStarted = lm::notifier::kAllPluginsStarted;
+inline constexpr const char* kAllPluginsStopping = lm::notifier::kAllPluginsStopping;
 
-// Start-up of every loaded plug-in, then the application-started notification.
+// Start-up of every loaded plug-in, then the application-started notification, then
+// the all-plug-ins-started one (by then every plug-in has built what it shows).
 void startApplication(host::Host& host, std::ostream& err);
-// The application-shut-down notification, then shut-down of every started plug-in.
+// The all-plug-ins-stopping notification while everything still exists, then the
+// application-shut-down one, then shut-down of every started plug-in.
 void shutDownApplication(host::Host& host, std::ostream& err);
 
 }  // namespace lumarch::app

@@ -80,8 +80,10 @@ void validateOne(const std::filesystem::path& module, Steps& steps)
                 missing.empty() ? "every suite of the property list is published"
                                 : "the property list names suites start-up did not publish:" + missing);
     steps.expect("application started", host.sendNotification(*plugin, kApplicationStarted), {kLMNoErr});
+    steps.expect("all plug-ins started", host.sendNotification(*plugin, kAllPluginsStarted), {kLMNoErr});
     steps.expect("purge", host.send(*plugin, kLMCacheCaller, kLMPurgeSelector), {kLMNoErr, kLMPurgeFalse});
     steps.expect("unknown selector", host.send(*plugin, kLMAccessCaller, "Lumarch Validator Probe"), {kLMNoErr});
+    steps.expect("all plug-ins stopping", host.sendNotification(*plugin, kAllPluginsStopping), {kLMNoErr});
     steps.expect("application shut down", host.sendNotification(*plugin, kApplicationShutdown), {kLMNoErr});
     steps.expect("shutdown", host.shutdownPlugin(*plugin), {kLMNoErr});
     std::string kept;

@@ -14,7 +14,7 @@ using namespace lumarch;
 
 namespace {
 
-int runScript(const std::filesystem::path& folder, const std::string& scriptPath, bool bare)
+int runScript(const std::filesystem::path& folder, const std::string& scriptPath, bool bare, bool keepGoing)
 {
     std::ifstream script(scriptPath);
     if (!script) {
@@ -33,7 +33,7 @@ int runScript(const std::filesystem::path& folder, const std::string& scriptPath
     auto& ctx = *session->ctx;
 
     if (!bare) app::startApplication(host, std::cerr);
-    int status = engine.run(script, ctx, std::cout, std::cerr);
+    int status = engine.run(script, ctx, std::cout, std::cerr, keepGoing);
     if (!bare) app::shutDownApplication(host, std::cerr);
     else
         for (auto& p : host.plugins())
@@ -57,6 +57,8 @@ int main(int argc, char** argv)
     bool bare = false;
     std::string script;
     run->add_flag("--bare", bare, "start nothing before the first line");
+    bool keepGoing = false;
+    run->add_flag("--keep-going", keepGoing, "report a line that cannot run and go on with the next");
     run->add_option("--plugins", plugins, "folder of plug-in modules")->capture_default_str();
     run->add_option("script", script, "script file")->required();
 
@@ -76,7 +78,7 @@ int main(int argc, char** argv)
             serveOptions.plugins = plugins;
             return web::serve(serveOptions);
         }
-        return runScript(plugins, script, bare);
+        return runScript(plugins, script, bare, keepGoing);
     } catch (const std::exception& e) {
         std::cerr << "lumarch: " << e.what() << '\n';
         return 1;

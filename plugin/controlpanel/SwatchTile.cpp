@@ -42,7 +42,8 @@ void Outlines(tk::Drawbot& d, const tk::Rect& r)
     d.setBrush(std::nullopt);
     d.setPen(tk::Pen{skin.stroke, 1});
     d.drawRect(r);
-    d.setPen(tk::Pen{{1, 1, 1, 1}, 1});
+    // The skin's tones swap with the interface theme; both outlines follow it.
+    d.setPen(tk::Pen{skin.innerStroke.value_or(tk::Color{1, 1, 1, 1}), 1});
     d.drawRect({r.x + 1, r.y + 1, r.w - 2, r.h - 2});
 }
 
@@ -150,7 +151,7 @@ void DrawSwatch(tk::Drawbot& d, const tk::Rect& r, const SwatchLook& look)
         // The stroke's own colour stays a ring; the middle shows the panel behind it.
         double ring = std::max(3.0, side * 0.3);
         d.setPen(std::nullopt);
-        d.setBrush(tk::Brush{{0.94, 0.94, 0.94, 1}});
+        d.setBrush(tk::Brush{tk::GetSkin(lmui::kSwatchSkin).fill});
         d.drawRect({box.x + ring, box.y + ring, side - 2 * ring, side - 2 * ring});
         Outlines(d, {box.x + ring - 1, box.y + ring - 1, side - 2 * ring + 2, side - 2 * ring + 2});
     }

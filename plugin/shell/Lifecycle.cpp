@@ -521,6 +521,9 @@ void PalettorPlugin::FollowTheme()
     });
     for (auto* touch : {fRunning->touchPanel.get(), fRunning->minimisedTouchPanel.get()})
         if (touch) lmui::ApplyThemeImages(*touch->GetRoot(), dark);
+    if (fRunning->fillStrokeGroup) lmui::ApplyThemeImages(*fRunning->fillStrokeGroup->GetRoot(), dark);
+    if (fRunning->touchFillGroup) lmui::ApplyThemeImages(*fRunning->touchFillGroup->GetRoot(), dark);
+    if (fRunning->colorThemes) fRunning->colorThemes->FollowTheme(dark);
     RefreshControlGroups();
 }
 

@@ -184,8 +184,12 @@ LMErr PalettorPlugin::Notify(LMMessage* message)
         fCatalogue.RefreshCloudAndUserLists();
     } else if (Is(type, kColorThemesChanged)) {
         if (themes && data) themes->ThemesChanged(*static_cast<const LMColorThemesDownload*>(data));
+    } else if (Is(type, kAllPluginsStopping)) {
+        if (themes) themes->AllPluginsStopping();
     } else if (Is(type, kIMSConnectionEstablished)) {
         if (themes && data) themes->ConnectionEstablished(*static_cast<int32_t*>(data));
+    } else if (Is(type, kAllPluginsStarted)) {
+        if (themes) themes->AllPluginsStarted();
     } else if (Is(type, kDesignLibraryListUpdated)) {
         // The push button and the library rows read the libraries when used; the panel
         // takes stock of its controls again.

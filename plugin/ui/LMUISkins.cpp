@@ -12,11 +12,13 @@ void RegisterSkins(bool dark)
     tk::Skin swatch;
     swatch.stroke = dark ? lightTone : darkTone;
     swatch.innerStroke = dark ? darkTone : lightTone;
+    // The face of the panel a tile sits on, shown through the middle of a stroke's ring.
+    swatch.fill = dark ? tk::Color{0.2, 0.2, 0.2, 1} : tk::Color{0.96, 0.96, 0.96, 1};
     swatch.accent = {0.1, 0.4, 0.95, 1};
     swatch.radius = 0;
     tk::RegisterSkin(kSwatchSkin, swatch);
     tk::Skin progress;
-    progress.fill = {0.85, 0.85, 0.85, 1};
+    progress.fill = dark ? tk::Color{0.3, 0.3, 0.3, 1} : tk::Color{0.85, 0.85, 0.85, 1};
     progress.accent = {0.15, 0.55, 0.95, 1};
     progress.radius = 3;
     tk::RegisterSkin(kProgressBarSkin, progress);

@@ -26,6 +26,8 @@ public:
     // Cloud services.
     virtual std::string UserEmail() = 0;  // empty without a valid account
     virtual LMErr RequestThemes() = 0;
+    // Cancels the pending download; the host still delivers it, as cancelled.
+    virtual LMErr CancelThemes() = 0;
     virtual LMErr OpenURL(const std::string& url) = 0;
 
     // The panel's two timers.

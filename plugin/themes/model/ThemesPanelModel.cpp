@@ -4,6 +4,8 @@
 #include "lmsdk/LMErrors.h"
 #include "themes/json/JsonWriter.h"
 
+#include <utility>
+
 namespace lm::themes {
 
 using jorvi::serialize::JsonValue;
@@ -41,6 +43,8 @@ void ThemesPanelModel::ShowNetworkBusy()
 
 void ThemesPanelModel::OnConnection(int32_t result)
 {
+    // A valid account would start a download into a panel that is going away.
+    if (stopping_) return;
     if (result == 0) {
         accountValid_ = true;
         email_ = host_.UserEmail();
@@ -66,13 +70,18 @@ void ThemesPanelModel::RequestDownload()
         ShowNetworkBusy();
         return;
     }
+    if (stopping_) return;
     progressText_ = kDownloadingText;
     ShowView(View::Progress);
-    if (host_.RequestThemes() != kLMNoErr) ShowNetworkBusy();
+    downloadPending_ = host_.RequestThemes() == kLMNoErr;
+    if (!downloadPending_) ShowNetworkBusy();
 }
 
 void ThemesPanelModel::OnDownloadFinished(LMErr result, std::string_view body)
 {
+    // Whatever arrives while stopping, even a success that beat the cancel, is dropped.
+    if (stopping_) return;
+    downloadPending_ = false;
     if (view_ == View::Progress) host_.SetTimerActive(PanelTimer::Progress, false);
     std::string email = host_.UserEmail();
     if (!email.empty()) email_ = email;
@@ -138,8 +147,32 @@ void ThemesPanelModel::Build(const JsonValue* themes, bool parsed)
     ShowView(View::Themes);
 }
 
+void ThemesPanelModel::OnStopping()
+{
+    if (stopping_) return;
+    stopping_ = true;
+    resumeDownload_ = std::exchange(downloadPending_, false);
+    if (resumeDownload_) host_.CancelThemes();
+    // As a cancelled download would; leaving the progress view stops its timer.
+    if (view_ == View::Progress) ShowView(View::DownloadMyThemes);
+    host_.SetTimerActive(PanelTimer::Progress, false);
+    host_.SetTimerActive(PanelTimer::NetworkBusy, false);
+}
+
+void ThemesPanelModel::OnStarted()
+{
+    // At the first start there is nothing to resume: the account notification
+    // starts the first download.
+    if (!stopping_) return;
+    stopping_ = false;
+    if (view_ == View::NetworkBusy) host_.SetTimerActive(PanelTimer::NetworkBusy, true);
+    if (std::exchange(resumeDownload_, false)) RequestDownload();
+}
+
 void ThemesPanelModel::OnTimer(PanelTimer timer)
 {
+    // A tick already queued when the timers were stopped.
+    if (stopping_) return;
     if (timer == PanelTimer::Progress) {
         if (view_ == View::Progress) progressStep_ = (progressStep_ + 1) % kProgressSteps;
         return;

@@ -39,6 +39,12 @@ public:
     void OnConnection(int32_t result);
     void OnDownloadFinished(LMErr result, std::string_view body);
     void OnTimer(PanelTimer timer);
+    // The host is about to stop its plug-ins: a pending download is cancelled, the
+    // timers stop, and until OnStarted nothing delivered or fired reaches the panel.
+    void OnStopping();
+    // The plug-ins run again: the busy view's timer runs on and a download that
+    // stopping cancelled is asked for again.
+    void OnStarted();
 
     // User actions.
     void RequestDownload();  // "SyncNow" and "Refresh"
@@ -58,7 +64,9 @@ public:
     bool showThemeList() const { return tintaraError_ == 0 || tintaraError_ == 2; }
     const std::string& email() const { return email_; }
     bool accountValid() const { return accountValid_; }
-    bool actionsEnabled() const { return view_ != View::NoValidId && view_ != View::NoAccess; }
+    bool actionsEnabled() const { return !stopping_ && view_ != View::NoValidId && view_ != View::NoAccess; }
+    bool stopping() const { return stopping_; }
+    bool downloadPending() const { return downloadPending_; }
     bool listEnabled() const { return !entries_.empty(); }
     const std::string& search() const { return search_; }
     const std::string& progressText() const { return progressText_; }
@@ -83,6 +91,9 @@ private:
     int tintaraError_ = 1;
     bool showSearchBar_ = true;
     bool accountValid_ = false;
+    bool downloadPending_ = false;
+    bool stopping_ = false;
+    bool resumeDownload_ = false;  // stopping cancelled a download
     std::string email_;
     std::string search_;
     std::string progressText_ = kCheckingIdText;

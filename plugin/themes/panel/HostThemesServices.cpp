@@ -78,6 +78,8 @@ std::string HostThemesServices::UserEmail()
 
 LMErr HostThemesServices::RequestThemes() { return cloud_ ? cloud_->RequestThemes() : kLMCantHappenErr; }
 
+LMErr HostThemesServices::CancelThemes() { return cloud_ ? cloud_->CancelThemesRequest() : kLMCantHappenErr; }
+
 LMErr HostThemesServices::OpenURL(const std::string& url) { return cloud_ ? cloud_->OpenURL(url.c_str()) : kLMNoErr; }
 
 void HostThemesServices::SetTimerActive(PanelTimer timer, bool active)

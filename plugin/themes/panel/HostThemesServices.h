@@ -20,6 +20,7 @@ public:
 
     std::string UserEmail() override;
     LMErr RequestThemes() override;
+    LMErr CancelThemes() override;
     LMErr OpenURL(const std::string& url) override;
     void SetTimerActive(PanelTimer timer, bool active) override;
     std::string CachePath() override;

@@ -3,6 +3,7 @@
 #include "base/Localize.h"
 #include "lmsdk/LMErrors.h"
 #include "ui/LMUIContext.h"
+#include "ui/LMUITheme.h"
 
 #include <rapidjson/document.h>
 #include <rapidjson/stringbuffer.h>
@@ -69,6 +70,13 @@ void TintaraColorThemePanel::Changed()
     }
 }
 
+void TintaraColorThemePanel::FollowTheme(bool dark)
+{
+    if (!window_) return;
+    lmui::ApplyThemeImages(*window_->GetRoot(), dark);
+    Changed();
+}
+
 void TintaraColorThemePanel::ToggleShown()
 {
     if (!window_) {
@@ -100,6 +108,18 @@ void TintaraColorThemePanel::ThemesChanged(const LMColorThemesDownload& download
     std::string_view body;
     if (download.body) body = std::string_view(download.body, download.size);
     model_.OnDownloadFinished(download.result, body);
+    Changed();
+}
+
+void TintaraColorThemePanel::AllPluginsStopping()
+{
+    model_.OnStopping();
+    Changed();
+}
+
+void TintaraColorThemePanel::AllPluginsStarted()
+{
+    model_.OnStarted();
     Changed();
 }
 

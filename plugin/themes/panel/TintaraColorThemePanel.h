@@ -21,6 +21,9 @@ public:
     void ThemesChanged(const LMColorThemesDownload& download);
     // False when the timer is not one of the panel's.
     bool Timer(LMTimerHandle timer);
+    // "LM All Plug-ins Stopping Notifier" and "LM All Plug-ins Started Notifier".
+    void AllPluginsStopping();
+    void AllPluginsStarted();
 
     // A control of the panel used, as a JSON object {"action": NAME, ...}:
     // "syncNow", "refresh", "ok", "website", "showFindField", "search" {"text"},
@@ -28,6 +31,9 @@ public:
     LMErr Act(const char* json);
     // What the panel shows, as one JSON object.
     std::string StateJson();
+
+    // The window takes the images of the interface theme.
+    void FollowTheme(bool dark);
 
     // The Window menu's item.
     void ToggleShown();

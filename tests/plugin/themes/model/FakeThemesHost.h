@@ -16,6 +16,7 @@ struct FakeThemesHost : ThemesHost {
     std::string email = "ana@example.test";
     LMErr requestResult = kLMNoErr;
     int requests = 0;
+    int cancels = 0;
     std::vector<std::string> opened;
     std::map<PanelTimer, bool> timers{{PanelTimer::Progress, false}, {PanelTimer::NetworkBusy, false}};
     std::optional<std::string> cache;
@@ -33,6 +34,11 @@ struct FakeThemesHost : ThemesHost {
     {
         ++requests;
         return requestResult;
+    }
+    LMErr CancelThemes() override
+    {
+        ++cancels;
+        return kLMNoErr;
     }
     LMErr OpenURL(const std::string& url) override
     {

@@ -80,6 +80,60 @@ TEST_F(ThemesPanelModelTest, CancelledDownloadReturnsToTheDownloadViewAndKeepsTh
     EXPECT_FALSE(host.timers[PanelTimer::Progress]);
 }
 
+TEST_F(ThemesPanelModelTest, StoppingCancelsThePendingDownloadAndLetsNothingIn)
+{
+    host.cache = kOneTheme;
+    model.OnConnection(0);
+    model.OnStopping();
+    EXPECT_EQ(host.cancels, 1);
+    EXPECT_EQ(model.view(), View::DownloadMyThemes);
+    EXPECT_FALSE(host.timers[PanelTimer::Progress]);
+    EXPECT_FALSE(model.actionsEnabled());
+
+    // A success that beat the cancel, a new account and the user's refresh all
+    // find a panel that takes nothing in and asks for nothing.
+    model.OnDownloadFinished(kLMNoErr, kThreeThemes);
+    model.OnConnection(0);
+    model.RequestDownload();
+    model.OnTimer(PanelTimer::NetworkBusy);
+    EXPECT_EQ(model.view(), View::DownloadMyThemes);
+    EXPECT_TRUE(model.themes().empty());
+    EXPECT_EQ(host.cacheWrites, 0);
+    EXPECT_EQ(host.requests, 1);
+    EXPECT_EQ(host.cancels, 1);
+
+    // Started again, the cancelled download is asked for again and delivered.
+    model.OnStarted();
+    EXPECT_EQ(host.requests, 2);
+    EXPECT_EQ(model.view(), View::Progress);
+    EXPECT_TRUE(host.timers[PanelTimer::Progress]);
+    model.OnDownloadFinished(kLMNoErr, kThreeThemes);
+    EXPECT_EQ(model.view(), View::Themes);
+    EXPECT_EQ(model.themes().size(), 3u);
+}
+
+TEST_F(ThemesPanelModelTest, StoppingWithoutADownloadCancelsNothingAndStartedResumesTheBusyTimer)
+{
+    model.OnStarted();  // the first start: nothing to resume
+    EXPECT_EQ(host.requests, 0);
+    Download(kLMThemesConnectionRefused);
+    ASSERT_TRUE(host.timers[PanelTimer::NetworkBusy]);
+    model.OnStopping();
+    model.OnStopping();
+    EXPECT_EQ(host.cancels, 0);
+    EXPECT_FALSE(host.timers[PanelTimer::NetworkBusy]);
+    EXPECT_EQ(model.view(), View::NetworkBusy);
+
+    model.OnStarted();
+    EXPECT_EQ(host.requests, 1);
+    EXPECT_TRUE(host.timers[PanelTimer::NetworkBusy]);
+    EXPECT_TRUE(model.actionsEnabled());
+    model.OnTimer(PanelTimer::NetworkBusy);
+    EXPECT_EQ(model.view(), View::DownloadMyThemes);
+    model.RequestDownload();
+    EXPECT_EQ(host.requests, 2);
+}
+
 TEST_F(ThemesPanelModelTest, NetworkFailureShowsBusyThenTheCacheWhenTheListIsEmpty)
 {
     host.cache = kOneTheme;
