@@ -1,5 +1,6 @@
 #include "app/ExtensionVerbs.h"
 
+#include "lmsdk/LMErrors.h"
 #include "lmsdk/LMExtensionContainerSuite.h"
 #include "services/ExtensionPanels.h"
 
