@@ -6,6 +6,7 @@
 #include "toolkit/HostControls.h"
 #include "toolkit/Render.h"
 #include "toolkit/SelectionView.h"
+#include "toolkit/WebContent.h"
 
 namespace tk {
 
@@ -133,7 +134,7 @@ void writeNode(Writer& w, const UI_Node& n, const ItemsApart* apart)
 {
     w.StartObject();
     writeString(w, "id", n.nodeId());
-    writeString(w, "kind", kindName(n.kind()));
+    writeString(w, "kind", dynamic_cast<const UI_WebContent*>(&n) ? "webcontent" : kindName(n.kind()));
     if (!n.text().empty()) writeString(w, "text", stripMnemonic(displayText(n.text())));
     if (!n.toolTip().empty()) writeString(w, "tooltip", displayText(n.toolTip()));
     if (!n.image().empty()) writeString(w, "image", n.image());
@@ -200,6 +201,7 @@ void writeNode(Writer& w, const UI_Node& n, const ItemsApart* apart)
         writeString(w, "mode", modes[static_cast<int>(ce->mode())]);
         writeString(w, "preview", ce->preview().hex());
     }
+    if (auto web = dynamic_cast<const UI_WebContent*>(&n)) writeString(w, "page", web->page);
     if (auto sv = dynamic_cast<const UI_ScrollView*>(&n)) {
         w.Key("scrollPosition");
         w.StartArray();

@@ -7,6 +7,7 @@
 #include "toolkit/Render.h"
 #include "toolkit/SelectionView.h"
 #include "toolkit/Skin.h"
+#include "toolkit/WebContent.h"
 #include "toolkit/resources/ResourceLibrary.h"
 
 namespace tk {
@@ -191,6 +192,10 @@ void drawNode(Drawbot& d, const UI_Node& n, Point origin)
     const Skin& skin = GetSkin(n.skin());
     if (n.drawer()) {
         n.drawer()(d, r);
+    } else if (auto web = dynamic_cast<const UI_WebContent*>(&n)) {
+        // The page itself is the web front end's to draw; a picture names it.
+        box(d, r, look->field, look->frame);
+        label(d, web->page, {r.x + 4, r.y + 14});
     } else {
         switch (n.kind()) {
         case NodeKind::Panel:

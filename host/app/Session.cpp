@@ -6,6 +6,7 @@
 #include "app/ControlPanel.h"
 #include "app/DialogVerbs.h"
 #include "app/DocumentVerbs.h"
+#include "app/ExtensionVerbs.h"
 #include "app/LibraryVerbs.h"
 #include "app/ModelNotifications.h"
 #include "app/PluginArtVerbs.h"
@@ -14,6 +15,7 @@
 #include "app/UiVerbs.h"
 #include "colors/ColorDialogServices.h"
 #include "doc/DocumentServices.h"
+#include "services/ExtensionPanels.h"
 #include "services/HostServices.h"
 #include "toolkit/resources/ResourceLibrary.h"
 #include "ui/WindowService.h"
@@ -33,6 +35,7 @@ void wireHost(host::Host& host, ui::WindowService& windows, tk::ResourceLibrary&
     host.suites().add(ui::WindowService::kSuiteName, ui::WindowService::kSuiteVersion, windows.suiteTable());
     host::registerDocumentServices(host);
     colors::registerColorDialogServices(host, windows);
+    host::registerExtensionPanelService(host, windows);
     installModelNotifications(host);
     installIsolationNotifications();
     installUiMessages(host, windows);
@@ -51,6 +54,7 @@ void addEveryVerb(ScriptEngine& engine, ui::WindowService& windows, ControlPanel
     addCloudVerbs(engine);
     addDialogVerbs(engine, windows);
     addColorDialogVerbs(engine);
+    addExtensionVerbs(engine);
     addControlPanelVerbs(engine, controlPanel);
 }
 

@@ -115,6 +115,7 @@ bool CloudSync::deliverFinished()
     }
     lastResult = r.result;
     broadcast(lm::notifier::kColorThemesChanged, &data);
+    if (r.result == kLMNoErr) lastThemes = std::move(r.body);
     return true;
 }
 

@@ -67,6 +67,8 @@ public:
     std::vector<std::string> openedUrls;
     int requests = 0;
     std::optional<LMErr> lastResult;
+    // The last document a download delivered whole, for the host's own theme browser.
+    std::string lastThemes;
     // The account service connects on the loop's first turn, once the application has started.
     bool announcePending = false;
 

@@ -1,5 +1,10 @@
 # Writes OUTPUT, a C++ file holding every file of the page folder PAGE_DIR as bytes.
 # Run with cmake -P at build time, so that an edit of the page rebuilds the binary.
+# PREFIX (default none) goes before each file's path; TABLE (default kPageAssets) names
+# the table and its count (TABLE followed by "Count").
+if(NOT DEFINED TABLE)
+  set(TABLE kPageAssets)
+endif()
 file(GLOB files RELATIVE ${PAGE_DIR} ${PAGE_DIR}/*.html ${PAGE_DIR}/*.js ${PAGE_DIR}/*.css)
 list(SORT files)
 set(arrays "")
@@ -19,7 +24,7 @@ foreach(name ${files})
     set(type "text/css; charset=utf-8")
   endif()
   string(APPEND arrays "const char kFile${index}[] = {${bytes} 0};\n")
-  string(APPEND table "    {\"/${name}\", \"${type}\", std::string_view(kFile${index}, ${size})},\n")
+  string(APPEND table "    {\"${PREFIX}/${name}\", \"${type}\", std::string_view(kFile${index}, ${size})},\n")
   math(EXPR index "${index} + 1")
 endforeach()
 file(WRITE ${OUTPUT}.tmp "// Generated from the page's folder at build time; do not edit.
@@ -29,9 +34,9 @@ namespace lumarch::web {
 namespace {
 ${arrays}}  // namespace
 
-extern const PageAsset kPageAssets[] = {
+extern const PageAsset ${TABLE}[] = {
 ${table}};
-extern const size_t kPageAssetCount = ${index};
+extern const size_t ${TABLE}Count = ${index};
 
 }  // namespace lumarch::web
 ")

@@ -14,5 +14,8 @@ struct PageAsset {
 
 // "/" is the page itself; null for a path that is none of its files.
 const PageAsset* findPageAsset(std::string_view path);
+// The pages of the host's extension panels, under "/extensions/<id>/": "TNR", the colour-theme
+// browser ("/extensions/TNR/" is its index.html).
+const PageAsset* findExtensionAsset(std::string_view path);
 
 }  // namespace lumarch::web

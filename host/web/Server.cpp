@@ -4,6 +4,7 @@
 #include "web/ChangeTracker.h"
 #include "web/JobQueue.h"
 #include "web/PageAssets.h"
+#include "web/ThemesBrowser.h"
 
 #include <httplib.h>
 
@@ -113,6 +114,21 @@ void Server::route()
         res.set_content(std::string(asset->body), std::string(asset->type).c_str());
     });
 
+    http_->Get(R"(/extensions/TNR/(|index\.html|[A-Za-z0-9_-]+\.(js|css)))",
+               [](const httplib::Request& req, httplib::Response& res) {
+                   auto* asset = findExtensionAsset(req.path);
+                   if (!asset) return send(res, error(404, "no such file"));
+                   res.set_header("Cache-Control", "no-store");
+                   res.set_header("X-Content-Type-Options", "nosniff");
+                   res.set_content(std::string(asset->body), std::string(asset->type).c_str());
+               });
+    http_->Get("/api/extensions/TNR/themes", [this](const httplib::Request& req, httplib::Response& res) {
+        auto search = req.has_param("search") ? req.get_param_value("search") : std::string();
+        send(res, jobs_.run([search] { return colorThemes(search); }, true));
+    });
+    http_->Post("/api/extensions/TNR/refresh", [this](const httplib::Request&, httplib::Response& res) {
+        send(res, jobs_.run([] { return refreshColorThemes(); }));
+    });
     http_->Get("/api/state", [this](const httplib::Request&, httplib::Response& res) {
         send(res, jobs_.run([this] { return api_.state(); }, true));
     });

@@ -13,6 +13,7 @@
 #include "panel/SwatchDragDrop.h"
 #include "panel/SwatchesDialog.h"
 #include "pattern/PatternOptionsDlg.h"
+#include "shell/ColorThemesExtension.h"
 #include "shell/MenuOptions.h"
 #include "shell/PalettorPlugin.h"
 #include "shell/SuiteSets.h"
@@ -336,6 +337,7 @@ void PalettorPlugin::SetPanelServices(bool on)
     if (on) {
         s.openColorThemes = [this] {
             auto* themes = fRunning ? fRunning->colorThemes.get() : nullptr;
+            if (!themes) colorthemes::ShowExtension();
             if (themes && !themes->IsShown()) themes->ToggleShown();
         };
         s.saveLibrary = [this](bool exchange) {

@@ -3,6 +3,7 @@
 #include "editor/Commands.h"
 #include "lmsdk/LMErrors.h"
 #include "panel/SwatchesMainPanel.h"
+#include "shell/ColorThemesExtension.h"
 #include "shell/DialogMessages.h"
 #include "shell/PalettorPlugin.h"
 #include "shell/SuiteSets.h"
@@ -28,8 +29,7 @@ LMErr PalettorPlugin::MenuCommand(LMMenuItemHandle item)
     if (!item) return kLMNoErr;
     const bool optionsShown = fPatternEditor.OptionsShown();
     if (item == fColorThemesItem) {
-        // Without the native panel the host's extension service would show the web panel,
-        // which this host does not have.
+        if (!NativeColorThemesEnabled()) return colorthemes::ToggleExtension();
         if (fRunning && fRunning->colorThemes) fRunning->colorThemes->ToggleShown();
     } else if (item == fNewSwatchShortcut) {
         // New Swatch with its dialog: from the panel's view when it has one, else over the
@@ -82,7 +82,9 @@ LMErr PalettorPlugin::MenuUpdate(LMMenuItemHandle item)
     if (use.result()) return use.result();
     if (item && item == fColorThemesItem) {
         // The window's own state: the panel may exist hidden, or be closed by the user.
-        sMenu->Check(item, fRunning && fRunning->colorThemes && fRunning->colorThemes->IsShown());
+        if (NativeColorThemesEnabled())
+            sMenu->Check(item, fRunning && fRunning->colorThemes && fRunning->colorThemes->IsShown());
+        else sMenu->Check(item, colorthemes::ExtensionVisible());
     } else if (item && item == fSwatchesItem) {
         bool shown = false;
         try {

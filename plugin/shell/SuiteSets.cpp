@@ -4,6 +4,7 @@
 #include "editor/pattern/PatternSuites.h"
 #include "libraries/LibrarySuites.h"
 #include "lmsdk/LMErrors.h"
+#include "shell/ColorThemesExtension.h"
 #include "swatches/DocumentSuiteSlots.h"
 
 #include <array>
@@ -46,6 +47,7 @@ const std::array kOptional = {
     SuiteSlot{kLMColorPickerSuite, kLMColorPickerSuiteVersion, SlotOf(sColorPicker)},
     SuiteSlot{kLMColorHarmonySuite, kLMColorHarmonySuiteVersion, SlotOf(sColorHarmony)},
     SuiteSlot{kLMUserInterfaceThemeSuite, kLMUserInterfaceThemeSuiteVersion, SlotOf(sUserInterfaceTheme)},
+    SuiteSlot{kLMExtensionContainerSuite, kLMExtensionContainerSuiteVersion, SlotOf(sExtensionContainer)},
 };
 
 }  // namespace

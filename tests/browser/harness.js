@@ -120,8 +120,9 @@ export async function launchBrowser() {
 
 // Runs body({page, server, api, dir}) against a server and browser of its own; keeps a
 // screenshot of the page under build/browser/NAME.png whether the body passes or not,
-// then stops the server and checks it shut down cleanly.
-export async function session(name, { fixture, doc, sampleDoc = false, navigate = true } = {}, body) {
+// then stops the server and checks it shut down cleanly. `prefs` are the home's
+// preferences before the server starts.
+export async function session(name, { fixture, doc, sampleDoc = false, navigate = true, prefs } = {}, body) {
   const dir = mkdtempSync(path.join(tmpdir(), 'lumarch-test-'));
   mkdirSync(artefacts, { recursive: true });
   let server;
@@ -133,7 +134,12 @@ export async function session(name, { fixture, doc, sampleDoc = false, navigate 
       doc = path.join(dir, 'swatches.lm');
       writeFileSync(doc, readFileSync(path.join(repoRoot, 'examples/swatches.lm')));
     }
-    server = await startServer({ doc, home: path.join(dir, 'home') });
+    const home = path.join(dir, 'home');
+    if (prefs) {
+      mkdirSync(home, { recursive: true });
+      writeFileSync(path.join(home, 'preferences.json'), JSON.stringify(prefs));
+    }
+    server = await startServer({ doc, home });
     browser = await launchBrowser();
     const page = browser.context.pages()[0] ?? (await browser.context.newPage());
     page.setDefaultTimeout(15_000);

@@ -35,11 +35,12 @@ std::string text(const rapidjson::Value& v)
     return buffer.GetString();
 }
 
-ServeProcess::ServeProcess()
+ServeProcess::ServeProcess(const std::string& preferences)
 {
     char home[] = "/tmp/lumarch_serve_test.XXXXXX";
     if (!mkdtemp(home)) throw std::runtime_error("no temporary home");
     home_ = home;
+    if (!preferences.empty()) std::ofstream(home_ + "/preferences.json") << preferences;
     errorFile_ = home_ + "/stderr.txt";
     int out[2];
     if (pipe(out) != 0) throw std::runtime_error("no pipe");

@@ -12,7 +12,8 @@ namespace lumarch::test {
 
 class ServeProcess {
 public:
-    ServeProcess();
+    // `preferences`, when given, is the home's preferences.json before the host starts.
+    explicit ServeProcess(const std::string& preferences = {});
     ~ServeProcess();  // SIGKILL when still running
 
     int port() const { return port_; }

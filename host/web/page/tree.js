@@ -7,6 +7,8 @@ import { showMenu } from './menus.js';
 import { SelectionView } from './views.js';
 import { modifiers, tileStyle } from './tiles.js';
 
+const token = new URLSearchParams(location.hash.slice(1)).get('token') || '';
+
 const kSelectionKinds = new Set(['grid', 'tree', 'tilelist']);
 
 // Builds the DOM of one window. `views` keeps selection views between redraws (their rows
@@ -214,7 +216,20 @@ const makers = {
   scrollview: () => div(),
   strokefill: (ctx, node) => strokeFill(ctx, node),
   coloreditor: (ctx, node) => colorEditor(ctx, node),
+  webcontent: (ctx, node) => webContent(node),
 };
+
+// An extension panel's page, from this server only; it reads the token from its address
+// as this page does.
+function webContent(node) {
+  const el = div();
+  if (typeof node.page !== 'string' || !node.page.startsWith('/') || node.page.startsWith('//')) return el;
+  const frame = document.createElement('iframe');
+  frame.title = node.id;
+  frame.src = `${node.page}#token=${encodeURIComponent(token)}`;
+  el.appendChild(frame);
+  return el;
+}
 
 function button(ctx, node) {
   const el = document.createElement('button');
