@@ -10,13 +10,13 @@ using namespace lumarch;
 
 namespace {
 
-struct Run {
+struct Outcome {
     std::string out;
     std::string err;
     int status = 0;
 };
 
-Run runScript(const std::string& text, bool keepGoing)
+Outcome runScript(const std::string& text, bool keepGoing)
 {
     host::Host host;
     app::ScriptContext ctx{host};
@@ -30,7 +30,7 @@ Run runScript(const std::string& text, bool keepGoing)
     });
     std::istringstream script(text);
     std::ostringstream out, err;
-    Run r;
+    Outcome r;
     r.status = engine.run(script, ctx, out, err, keepGoing);
     r.out = out.str();
     r.err = err.str();
@@ -49,7 +49,7 @@ const char* kScript = "say {\"text\": \"one\"}\n"
 
 TEST(ScriptRun, StopsAtTheFirstLineThatCannotRun)
 {
-    Run r = runScript(kScript, false);
+    Outcome r = runScript(kScript, false);
     EXPECT_EQ(r.status, 1);
     EXPECT_EQ(r.out, "{\"said\":\"one\"}\n");
     EXPECT_EQ(r.err, "{\"error\":\"unknown verb \\\"nonsense\\\"\",\"line\":2}\n");
@@ -57,7 +57,7 @@ TEST(ScriptRun, StopsAtTheFirstLineThatCannotRun)
 
 TEST(ScriptRun, KeepGoingReportsEveryFailureWithTheSameTextAndRunsTheRest)
 {
-    Run r = runScript(kScript, true);
+    Outcome r = runScript(kScript, true);
     EXPECT_EQ(r.status, 1);
     EXPECT_EQ(r.out, "{\"said\":\"one\"}\n{\"said\":\"two\"}\n{\"said\":\"three\"}\n");
     EXPECT_EQ(r.err, "{\"error\":\"unknown verb \\\"nonsense\\\"\",\"line\":2}\n"
@@ -67,7 +67,7 @@ TEST(ScriptRun, KeepGoingReportsEveryFailureWithTheSameTextAndRunsTheRest)
 
 TEST(ScriptRun, KeepGoingSucceedsWhenEveryLineRuns)
 {
-    Run r = runScript("say {\"text\": \"only\"}\n\n# nothing else\n", true);
+    Outcome r = runScript("say {\"text\": \"only\"}\n\n# nothing else\n", true);
     EXPECT_EQ(r.status, 0);
     EXPECT_EQ(r.out, "{\"said\":\"only\"}\n");
     EXPECT_EQ(r.err, "");

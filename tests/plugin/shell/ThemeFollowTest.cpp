@@ -3,6 +3,7 @@
 #include "app/ScriptHost.h"
 #include "app/Session.h"
 #include "services/HostServices.h"
+#include "services/MainLoop.h"
 
 #include <gtest/gtest.h>
 #include <rapidjson/document.h>
@@ -45,6 +46,8 @@ protected:
     std::string run(const std::string& line)
     {
         std::ostringstream out;
+        // As between script lines: the control panel shows the groups the selection allows.
+        host::turnMainLoop();
         session->engine.runLine(line, *session->ctx, out);
         return out.str();
     }
@@ -93,7 +96,7 @@ TEST_F(ThemeFollow, TheControlPanelTilesSwapTheirOutlinesAndShowTheDarkFaceInsid
     const std::string light = picture("ControlBar");
     EXPECT_NE(light.find(R"(fill="none" stroke="#595959")"), std::string::npos) << light;
     EXPECT_NE(light.find(R"(fill="none" stroke="#ebebeb")"), std::string::npos) << "the inner outline";
-    EXPECT_NE(light.find(R"(fill="#f5f5f5")"), std::string::npos) << "the light face inside the stroke's ring";
+    EXPECT_NE(light.find(R"(fill="#f5f5f5"/>)"), std::string::npos) << "the light face inside the stroke's ring";
 
     EXPECT_EQ(run(R"(ui.theme {"dark": true})"), "{\"theme\":\"dark\"}\n");
     const std::string dark = picture("ControlBar");
@@ -102,8 +105,9 @@ TEST_F(ThemeFollow, TheControlPanelTilesSwapTheirOutlinesAndShowTheDarkFaceInsid
     ASSERT_NE(outer, std::string::npos) << dark;
     const auto inner = dark.find(R"(fill="none" stroke="#595959")", outer);
     EXPECT_NE(inner, std::string::npos);
-    EXPECT_EQ(dark.find(R"(fill="#f5f5f5")"), std::string::npos);
-    EXPECT_NE(dark.find(R"(fill="#333333")"), std::string::npos) << "the dark face inside the stroke's ring";
+    for (const char* tone : {R"(fill="#f5f5f5")", R"(fill="#f0f0f0")", R"(stroke="#ffffff")"})
+        EXPECT_EQ(dark.find(tone), std::string::npos) << tone;
+    EXPECT_NE(dark.find(R"(fill="#333333"/>)"), std::string::npos) << "the dark face inside the stroke's ring";
 
     run(R"(ui.theme {"dark": false})");
     EXPECT_EQ(picture("ControlBar"), light) << "back to light, drawn as before";
