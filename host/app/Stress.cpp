@@ -23,8 +23,8 @@ namespace lumarch::app {
 namespace {
 
 constexpr int kDefaultRounds = 20;
-constexpr int kStepsPerRound = 40;
-constexpr int kDialogEvents = 6;
+constexpr int kStepsPerRound = 60;
+constexpr int kDialogEvents = 8;
 
 // What runs now, kept where a crash report can reach it without allocating.
 char gRunning[2048];
@@ -88,7 +88,12 @@ public:
         round_ = number;
         step_ = 0;
         if (!startUp()) return false;
-        for (auto& text : random_.chance(0.7) ? randomDocument(random_) : std::vector<std::string>{})
+        // Every panel has its chance to be on screen.
+        for (auto* w : session_.windows.windows())
+            if (!w->shown && w->kind == kLMWindowPanel && random_.chance(0.5))
+                if (!run(lineStep("ui.show {\"panel\": \"" + w->identifier + "\", \"shown\": true}"))) return false;
+        bool newDocument = doc::workspace().model.docs().empty() || random_.chance(0.5);
+        for (auto& text : newDocument ? randomDocument(random_) : std::vector<std::string>{})
             if (!run(lineStep(text))) return false;
         for (int n = 0; n < kStepsPerRound; ++n)
             if (!run(randomStep(random_, session_))) return false;
@@ -111,6 +116,7 @@ private:
     bool run(const StressStep& step)
     {
         ++step_, ++total_;
+        if (options_.trace) out_ << round_ << '.' << step_ << ' ' << step.text << '\n' << std::flush;
         current_ = step.text;
         trail_.clear();
         setRunning("round " + std::to_string(round_) + ", step " + std::to_string(step_) + ": " + step.text +
@@ -118,7 +124,8 @@ private:
         try {
             host::turnMainLoop();
             step.run();
-        } catch (const std::exception&) {
+        } catch (const std::exception& e) {
+            if (options_.trace) out_ << "  refused: " << e.what() << '\n';
         }
         return fail(step.text, checkAfterStep(session_));
     }
@@ -168,12 +175,14 @@ private:
     void nested(const std::string& text)
     {
         trail_.push_back(text);
+        if (options_.trace) out_ << "  in its dialog: " << text << '\n' << std::flush;
         setRunning("round " + std::to_string(round_) + ", step " + std::to_string(step_) + ": " + current_ +
                    ", in its dialog: " + text + " (seed " + std::to_string(options_.seed) + ")");
         try {
             std::ostringstream ignored;
             session_.engine.runLine(text, *session_.ctx, ignored);
-        } catch (const std::exception&) {
+        } catch (const std::exception& e) {
+            if (options_.trace) out_ << "  refused: " << e.what() << '\n';
         }
     }
 

@@ -12,6 +12,8 @@ struct StressOptions {
     int rounds = 0;
     // No new round starts once this many seconds have passed; 0 for no bound.
     double seconds = 0;
+    // Prints every step as it runs, and why the host refused it.
+    bool trace = false;
 };
 
 // A seeded random campaign over the plug-ins of a folder, in one host: repeated

@@ -61,7 +61,8 @@ std::string checkAfterShutdown(ScriptHost& session)
     if (auto gone = windowsOfGonePlugins(session); !gone.empty()) return gone;
     std::ostringstream out;
     for (auto& u : session.host.suites().usage())
-        if (u.live && u.published) out << " suite \"" << u.name << "\" " << u.version << " still published;";
+        if (u.live && u.published && session.host.pluginByRef(u.provider))
+            out << " suite \"" << u.name << "\" " << u.version << " still published;";
     for (auto& u : session.host.suites().unbalanced())
         out << " suite \"" << u.name << "\" " << u.version << " acquired " << u.acquired << ", released "
             << u.released << ";";

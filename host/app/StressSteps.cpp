@@ -302,8 +302,12 @@ std::string documentStep(StressRandom& r)
 std::string windowEvent(StressRandom& random, const ui::WindowService::Window& window)
 {
     if (!window.root) return {};
-    std::vector<tk::UI_Node*> nodes;
+    std::vector<tk::UI_Node*> nodes, enabled;
     collect(*window.root, nodes);
+    // Mostly what a user can reach; now and then a disabled control, which must refuse.
+    for (auto* n : nodes)
+        if (n->isEffectivelyEnabled()) enabled.push_back(n);
+    if (!enabled.empty() && random.chance(0.9)) nodes.swap(enabled);
     if (nodes.empty()) return {};
     return nodeEvent(random, window.identifier, *random.pick(nodes));
 }
@@ -322,26 +326,31 @@ StressStep randomStep(StressRandom& random, ScriptHost& session)
     std::vector<const ui::WindowService::Window*> shown, hidden;
     for (auto* w : session.windows.windows()) (w->shown ? shown : hidden).push_back(w);
     size_t kind = random.below(100);
-    if (kind < 45 && !shown.empty()) {
-        std::string text = windowStep(random, *random.pick(shown));
+    if (kind < 55 && !shown.empty()) {
+        // The plug-ins' own windows first: the host's are there to reach theirs.
+        std::vector<const ui::WindowService::Window*> theirs;
+        for (auto* w : shown)
+            if (w->plugin) theirs.push_back(w);
+        std::string text = windowStep(random, *random.pick(!theirs.empty() && random.chance(0.75) ? theirs : shown));
         if (!text.empty()) return line(session, text);
     }
-    if (kind < 50 && !hidden.empty())
+    if (kind < 58 && !hidden.empty())
         return line(session, Line("ui.show").add("panel", random.pick(hidden)->identifier).add("shown", true));
-    if (kind < 60) {
+    if (kind < 66) {
         Line l("notify");
         l.add("type", random.pick(notifierTypes()));
         if (random.chance(0.2)) l.add("data", int(random.below(4)));
         return line(session, l);
     }
-    if (kind < 68) {
+    if (kind < 74) {
         auto items = menuItems();
         if (!items.empty())
             return line(session, Line(random.chance(0.8) ? "menu.invoke" : "menu.update").add("item", random.pick(items)));
     }
-    if (kind < 72) return actionReplay(random, session);
-    if (kind < 76) return lifecycleStep(random, session);
-    if (kind < 79) return line(session, Line("dialog.answer").add("button", random.chance(0.5) ? "ok" : "cancel"));
+    if (kind < 78) return actionReplay(random, session);
+    if (kind < 80) return lifecycleStep(random, session);
+    if (kind < 82 && session.windows.pendingAnswers() == 0)
+        return line(session, Line("dialog.answer").add("button", random.chance(0.5) ? "ok" : "cancel"));
     return line(session, documentStep(random));
 }
 

@@ -61,6 +61,7 @@ int main(int argc, char** argv)
     validate->add_option("--rounds", stressOptions.rounds, "rounds of the stress campaign")->check(CLI::NonNegativeNumber);
     validate->add_option("--seconds", stressOptions.seconds, "start no stress round after this many seconds")
         ->check(CLI::NonNegativeNumber);
+    validate->add_flag("--trace", stressOptions.trace, "print every step of the stress campaign");
 
     auto* run = cli.add_subcommand("run", "Run a script against the plug-ins");
     bool bare = false;
