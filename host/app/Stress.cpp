@@ -50,8 +50,7 @@ void setRunning(const std::string& text) { std::snprintf(gRunning, sizeof gRunni
 // everything the plug-ins write go to a folder of its own.
 class ScratchHome {
 public:
-    ScratchHome()
-        : dir_(std::filesystem::temp_directory_path() / ("lumarch-stress-" + std::to_string(::getpid())))
+    ScratchHome() : dir_(std::filesystem::temp_directory_path() / ("lumarch-stress-" + std::to_string(::getpid())))
     {
         if (const char* h = std::getenv("LUMARCH_HOME")) previous_ = h;
         std::filesystem::create_directories(dir_);

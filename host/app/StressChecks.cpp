@@ -64,8 +64,8 @@ std::string checkAfterShutdown(ScriptHost& session)
         if (u.live && u.published && session.host.pluginByRef(u.provider))
             out << " suite \"" << u.name << "\" " << u.version << " still published;";
     for (auto& u : session.host.suites().unbalanced())
-        out << " suite \"" << u.name << "\" " << u.version << " acquired " << u.acquired << ", released "
-            << u.released << ";";
+        out << " suite \"" << u.name << "\" " << u.version << " acquired " << u.acquired << ", released " << u.released
+            << ";";
     for (auto& [ptr, name] : session.host.blocks().live()) out << " block \"" << name << "\" not freed;";
     return out.str().empty() ? std::string() : "after shut-down:" + out.str();
 }

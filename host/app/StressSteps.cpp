@@ -55,8 +55,9 @@ private:
 };
 
 const std::vector<std::string> kNames = {"Leaf", "Sea", "Gold", "Fade", "Tiles", "Swatch 1", "[None]", "x"};
-const std::vector<std::string> kTexts = {"Leaf", "x", "12 pt", "-3", "250%", "", "\xF0\x9F\x92\x9A\xF0\x9F\x92\x9A",
-                                         std::string(300, 'a'), "[Registration]", "0.5"};
+const std::vector<std::string> kTexts = {
+    "Leaf",           "x",  "12 pt", "-3", "250%", "", "\xF0\x9F\x92\x9A\xF0\x9F\x92\x9A", std::string(300, 'a'),
+    "[Registration]", "0.5"};
 const std::vector<std::string> kKeys = {"Return", "Escape", "Up", "Down"};
 const std::vector<int> kModifiers = {0, 0, 0, tk::kModCommand, tk::kModShift, tk::kModOption, tk::kModControl};
 
@@ -276,9 +277,8 @@ StressStep actionReplay(StressRandom& r, ScriptHost& session)
     auto step = r.pick(actions.recorded());
     bool dialog = r.chance(0.3);
     std::string text = Line("action.play").add("event", step.event).add("dialog", dialog);
-    return {text + " (a recorded step)", [step, dialog] {
-                host::Services::instance().actions.play(step.event, step.params, dialog);
-            }};
+    return {text + " (a recorded step)",
+            [step, dialog] { host::Services::instance().actions.play(step.event, step.params, dialog); }};
 }
 
 std::string documentStep(StressRandom& r)
@@ -345,7 +345,8 @@ StressStep randomStep(StressRandom& random, ScriptHost& session)
     if (kind < 74) {
         auto items = menuItems();
         if (!items.empty())
-            return line(session, Line(random.chance(0.8) ? "menu.invoke" : "menu.update").add("item", random.pick(items)));
+            return line(session,
+                        Line(random.chance(0.8) ? "menu.invoke" : "menu.update").add("item", random.pick(items)));
     }
     if (kind < 78) return actionReplay(random, session);
     if (kind < 80) return lifecycleStep(random, session);

@@ -58,7 +58,8 @@ int main(int argc, char** argv)
     app::StressOptions stressOptions;
     auto* seed = validate->add_option("--seed", stressOptions.seed, "seed of the stress campaign (default: the time)");
     validate->add_flag("--stress", stress, "then run a seeded random campaign over the plug-ins");
-    validate->add_option("--rounds", stressOptions.rounds, "rounds of the stress campaign")->check(CLI::NonNegativeNumber);
+    validate->add_option("--rounds", stressOptions.rounds, "rounds of the stress campaign")
+        ->check(CLI::NonNegativeNumber);
     validate->add_option("--seconds", stressOptions.seconds, "start no stress round after this many seconds")
         ->check(CLI::NonNegativeNumber);
     validate->add_flag("--trace", stressOptions.trace, "print every step of the stress campaign");
@@ -84,7 +85,9 @@ int main(int argc, char** argv)
             int status = app::validatePlugins(plugins, std::cout);
             if (!stress) return status;
             if (!*seed)
-                stressOptions.seed = uint64_t(std::chrono::system_clock::now().time_since_epoch().count()) % 1000000000;
+                stressOptions.seed = uint64_t(std::chrono::duration_cast<std::chrono::seconds>(
+                                                  std::chrono::system_clock::now().time_since_epoch())
+                                                  .count());
             return app::stressPlugins(plugins, stressOptions, std::cout) ? 1 : status;
         }
         if (*serveCommand) {

@@ -1,9 +1,9 @@
 // The stress campaign of lumarch validate over the built plug-in, and the fault it found:
 // the host's control bar kept a shut-down plug-in as the owner of its events.
+#include "app/Stress.h"
 #include "app/ControlPanel.h"
 #include "app/ScriptHost.h"
 #include "app/Session.h"
-#include "app/Stress.h"
 #include "services/HostServices.h"
 #include "services/MainLoop.h"
 
