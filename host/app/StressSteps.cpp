@@ -324,7 +324,9 @@ std::vector<std::string> randomDocument(StressRandom& random)
 StressStep randomStep(StressRandom& random, ScriptHost& session)
 {
     std::vector<const ui::WindowService::Window*> shown, hidden;
-    for (auto* w : session.windows.windows()) (w->shown ? shown : hidden).push_back(w);
+    for (auto* w : session.windows.windows())
+        if (w->shown) shown.push_back(w);
+        else if (w->kind == kLMWindowPanel) hidden.push_back(w);
     size_t kind = random.below(100);
     if (kind < 55 && !shown.empty()) {
         // The plug-ins' own windows first: the host's are there to reach theirs.
@@ -336,12 +338,8 @@ StressStep randomStep(StressRandom& random, ScriptHost& session)
     }
     if (kind < 58 && !hidden.empty())
         return line(session, Line("ui.show").add("panel", random.pick(hidden)->identifier).add("shown", true));
-    if (kind < 66) {
-        Line l("notify");
-        l.add("type", random.pick(notifierTypes()));
-        if (random.chance(0.2)) l.add("data", int(random.below(4)));
-        return line(session, l);
-    }
+    // Without data: a notifier that carries a record always comes with one.
+    if (kind < 66) return line(session, Line("notify").add("type", random.pick(notifierTypes())));
     if (kind < 74) {
         auto items = menuItems();
         if (!items.empty())
