@@ -78,6 +78,13 @@ ControlPanel::ControlPanel(host::Host& host, ui::WindowService& windows) : host_
                 bar_->removeChild(child.get());
                 break;
             }
+        // Nor may the bar stay owned by it: its events would run as messages of a plug-in
+        // that may be shut down.
+        LMPluginRef owner = nullptr;
+        for (auto* group : windows_.windows())
+            if (!owner && !bar_->children().empty() && group->root == bar_->children().front()) owner = group->plugin;
+        if (auto* bar = windows_.find(kControlBar); bar && bar->plugin == w.plugin)
+            windows_.setOwner(kControlBar, owner);
     });
     loopHandler_ = host::addLoopHandler([this] { refresh(); });
 }

@@ -1,12 +1,14 @@
 // lumarch: the reference host, headless.
 #include "app/ScriptHost.h"
 #include "app/Session.h"
+#include "app/Stress.h"
 #include "app/Validate.h"
 #include "services/HostServices.h"
 #include "web/ServeSession.h"
 
 #include <CLI/CLI.hpp>
 
+#include <chrono>
 #include <fstream>
 #include <iostream>
 
@@ -52,6 +54,15 @@ int main(int argc, char** argv)
 
     auto* validate = cli.add_subcommand("validate", "Load every plug-in of a folder and check its whole life");
     validate->add_option("--plugins", plugins, "folder of plug-in modules")->capture_default_str();
+    bool stress = false;
+    app::StressOptions stressOptions;
+    auto* seed = validate->add_option("--seed", stressOptions.seed, "seed of the stress campaign (default: the time)");
+    validate->add_flag("--stress", stress, "then run a seeded random campaign over the plug-ins");
+    validate->add_option("--rounds", stressOptions.rounds, "rounds of the stress campaign")
+        ->check(CLI::NonNegativeNumber);
+    validate->add_option("--seconds", stressOptions.seconds, "start no stress round after this many seconds")
+        ->check(CLI::NonNegativeNumber);
+    validate->add_flag("--trace", stressOptions.trace, "print every step of the stress campaign");
 
     auto* run = cli.add_subcommand("run", "Run a script against the plug-ins");
     bool bare = false;
@@ -72,7 +83,15 @@ int main(int argc, char** argv)
 
     CLI11_PARSE(cli, argc, argv);
     try {
-        if (*validate) return app::validatePlugins(plugins, std::cout);
+        if (*validate) {
+            int status = app::validatePlugins(plugins, std::cout);
+            if (!stress) return status;
+            if (!*seed)
+                stressOptions.seed = uint64_t(std::chrono::duration_cast<std::chrono::seconds>(
+                                                  std::chrono::system_clock::now().time_since_epoch())
+                                                  .count());
+            return app::stressPlugins(plugins, stressOptions, std::cout) ? 1 : status;
+        }
         if (*serveCommand) {
             serveOptions.document = document;
             serveOptions.plugins = plugins;
