@@ -2,19 +2,29 @@
 
 #include "web/Api.h"
 #include "web/ChangeTracker.h"
+#include "web/ConnectionThreads.h"
 #include "web/JobQueue.h"
 #include "web/PageAssets.h"
 
 #include <httplib.h>
 
 #include <charconv>
+#include <filesystem>
+
+#include <netinet/in.h>
+#include <sys/socket.h>
 
 namespace lumarch::web {
 
 namespace {
 
 constexpr auto kLongPoll = std::chrono::seconds(25);
-constexpr int kThreads = 16;  // long polls hold a thread each
+// Each open connection holds a thread (long polls, slow clients); past this many they wait in line.
+constexpr size_t kMaxConnections = 1024;
+// A client that stops sending or reading for this long is let go: the longest a slow or
+// vanished client holds its thread between two of its bytes.
+constexpr int kIdleSeconds = 5;
+constexpr int kBacklog = 1024;
 
 void send(httplib::Response& res, const Reply& reply)
 {
@@ -48,6 +58,27 @@ size_t declaredLength(const httplib::Request& req)
     return ec == std::errc() ? length : 0;
 }
 
+// The library listens with a backlog of five: a burst of connections would wait out the
+// kernel's SYN retries, a second and more each. Listening again on the bound socket widens it.
+void widenBacklog(int port)
+{
+    std::error_code ec;
+    for (auto& entry : std::filesystem::directory_iterator("/proc/self/fd", ec)) {
+        int fd = -1;
+        auto name = entry.path().filename().string();
+        if (std::from_chars(name.data(), name.data() + name.size(), fd).ec != std::errc()) continue;
+        int listening = 0;
+        socklen_t size = sizeof listening;
+        if (getsockopt(fd, SOL_SOCKET, SO_ACCEPTCONN, &listening, &size) != 0 || !listening) continue;
+        sockaddr_in address{};
+        socklen_t length = sizeof address;
+        if (getsockname(fd, reinterpret_cast<sockaddr*>(&address), &length) != 0 || address.sin_family != AF_INET ||
+            ntohs(address.sin_port) != port)
+            continue;
+        listen(fd, kBacklog);
+    }
+}
+
 }  // namespace
 
 Server::Server(JobQueue& jobs, ChangeTracker& tracker, Api& api)
@@ -58,16 +89,17 @@ Server::~Server() { stop(); }
 
 int Server::start(int port)
 {
-    http_->new_task_queue = [] { return new httplib::ThreadPool(kThreads); };
-    http_->set_read_timeout(30, 0);
-    http_->set_write_timeout(30, 0);
-    http_->set_keep_alive_timeout(5);
+    http_->new_task_queue = [] { return new ConnectionThreads(kMaxConnections); };
+    http_->set_read_timeout(kIdleSeconds, 0);
+    http_->set_write_timeout(kIdleSeconds, 0);
+    http_->set_keep_alive_timeout(kIdleSeconds);
     // Headers and body go out in separate writes: without this each answer waits on a delayed ACK.
     http_->set_tcp_nodelay(true);
     http_->set_payload_max_length(RequestGuard::kMaxBody);
     const int bound =
         port == 0 ? http_->bind_to_any_port("127.0.0.1") : (http_->bind_to_port("127.0.0.1", port) ? port : -1);
     if (bound < 0) return -1;
+    widenBacklog(bound);
     guard_ = std::make_unique<RequestGuard>(bound, token_);
     route();
     listener_ = std::thread([this] { http_->listen_after_bind(); });
