@@ -4,15 +4,12 @@
 #include "web/ChangeTracker.h"
 #include "web/ConnectionThreads.h"
 #include "web/JobQueue.h"
+#include "web/LimitedServer.h"
 #include "web/PageAssets.h"
 
 #include <httplib.h>
 
 #include <charconv>
-#include <filesystem>
-
-#include <netinet/in.h>
-#include <sys/socket.h>
 
 namespace lumarch::web {
 
@@ -21,8 +18,8 @@ namespace {
 constexpr auto kLongPoll = std::chrono::seconds(25);
 // Each open connection holds a thread (long polls, slow clients); past this many they wait in line.
 constexpr size_t kMaxConnections = 1024;
-// A client that stops sending or reading for this long is let go: the longest a slow or
-// vanished client holds its thread between two of its bytes.
+// A client that stops sending or reading for this long is let go (a whole request has its own
+// bound): the longest a vanished client holds its thread.
 constexpr int kIdleSeconds = 5;
 constexpr int kBacklog = 1024;
 
@@ -50,39 +47,27 @@ std::optional<std::string> header(const httplib::Request& req, const char* name)
     return req.get_header_value(name);
 }
 
-size_t declaredLength(const httplib::Request& req)
+const char* faultText(int status)
 {
-    auto text = req.get_header_value("Content-Length");
-    size_t length = 0;
-    auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), length);
-    return ec == std::errc() ? length : 0;
-}
-
-// The library listens with a backlog of five: a burst of connections would wait out the
-// kernel's SYN retries, a second and more each. Listening again on the bound socket widens it.
-void widenBacklog(int port)
-{
-    std::error_code ec;
-    for (auto& entry : std::filesystem::directory_iterator("/proc/self/fd", ec)) {
-        int fd = -1;
-        auto name = entry.path().filename().string();
-        if (std::from_chars(name.data(), name.data() + name.size(), fd).ec != std::errc()) continue;
-        int listening = 0;
-        socklen_t size = sizeof listening;
-        if (getsockopt(fd, SOL_SOCKET, SO_ACCEPTCONN, &listening, &size) != 0 || !listening) continue;
-        sockaddr_in address{};
-        socklen_t length = sizeof address;
-        if (getsockname(fd, reinterpret_cast<sockaddr*>(&address), &length) != 0 || address.sin_family != AF_INET ||
-            ntohs(address.sin_port) != port)
-            continue;
-        listen(fd, kBacklog);
+    switch (LimitedServer::currentFault()) {
+    case ClientFault::TooSlow: return "the request did not arrive in time";
+    case ClientFault::TooLarge: return "the request is too large";
+    case ClientFault::None: break;
     }
+    return status == 413   ? "the request's body is over 64 KiB"
+           : status == 404 ? "nothing here"
+           : status == 414 ? "the request's address is too long"
+                           : "the request cannot be served";
 }
 
 }  // namespace
 
 Server::Server(JobQueue& jobs, ChangeTracker& tracker, Api& api)
-    : jobs_(jobs), tracker_(tracker), api_(api), token_(newToken()), http_(std::make_unique<httplib::Server>())
+    : jobs_(jobs),
+      tracker_(tracker),
+      api_(api),
+      token_(newToken()),
+      http_(std::make_unique<LimitedServer>(ClientLimits{}))
 {}
 
 Server::~Server() { stop(); }
@@ -99,7 +84,7 @@ int Server::start(int port)
     const int bound =
         port == 0 ? http_->bind_to_any_port("127.0.0.1") : (http_->bind_to_port("127.0.0.1", port) ? port : -1);
     if (bound < 0) return -1;
-    widenBacklog(bound);
+    http_->widenBacklog(kBacklog);
     guard_ = std::make_unique<RequestGuard>(bound, token_);
     route();
     listener_ = std::thread([this] { http_->listen_after_bind(); });
@@ -116,12 +101,17 @@ void Server::stop()
 void Server::route()
 {
     http_->set_pre_routing_handler([this](const httplib::Request& req, httplib::Response& res) {
-        RequestFacts facts{req.path, header(req, "Host"), header(req, "Origin"), header(req, "X-Lumarch-Token"),
-                           declaredLength(req)};
+        RequestFacts facts{req.path,
+                           header(req, "Host"),
+                           header(req, "Origin"),
+                           header(req, "X-Lumarch-Token"),
+                           header(req, "Content-Length"),
+                           header(req, "Transfer-Encoding")};
         if (auto refusal = guard_->check(facts)) {
             send(res, error(refusal->status, refusal->error));
             // The body of a refused request is never read: the connection cannot carry another.
             res.set_header("Connection", "close");
+            LimitedServer::closeAfterAnswer();
             return httplib::Server::HandlerResponse::Handled;
         }
         return httplib::Server::HandlerResponse::Unhandled;
@@ -129,11 +119,14 @@ void Server::route()
     // What the library answers by itself (an unknown path, a body over the cap) still says why in JSON.
     http_->set_error_handler(httplib::Server::HandlerWithResponse([](const httplib::Request&, httplib::Response& res) {
         if (!res.body.empty()) return httplib::Server::HandlerResponse::Unhandled;
-        const char* why = res.status == 413   ? "the request's body is over 64 KiB"
-                          : res.status == 404 ? "nothing here"
-                                              : "the request cannot be served";
-        send(res, error(res.status, why));
+        switch (LimitedServer::currentFault()) {
+        case ClientFault::TooSlow: res.status = 408; break;
+        case ClientFault::TooLarge: res.status = 431; break;
+        case ClientFault::None: break;
+        }
+        send(res, error(res.status, faultText(res.status)));
         res.set_header("Connection", "close");
+        LimitedServer::closeAfterAnswer();
         return httplib::Server::HandlerResponse::Handled;
     }));
 

@@ -92,8 +92,7 @@ int statusOf(const std::string& bytes)
 int answersIn(const std::string& bytes)
 {
     int count = 0;
-    for (size_t at = bytes.find("HTTP/1."); at != std::string::npos; at = bytes.find("HTTP/1.", at + 1))
-        if (at == 0 || bytes.compare(at - 2, 2, "\r\n") == 0) ++count;
+    for (size_t at = bytes.find("HTTP/1.1 "); at != std::string::npos; at = bytes.find("HTTP/1.1 ", at + 1)) ++count;
     return count;
 }
 
@@ -106,7 +105,7 @@ Burst burst(int port, int count, const std::string& request, std::chrono::millis
         bool done = false;
     };
     const auto start = Clock::now(), end = start + limit;
-    std::vector<Connection> connections(size_t(count));
+    std::vector<Connection> connections(static_cast<size_t>(count));
     Burst result;
     auto finish = [&](Connection& c) {
         c.done = true;

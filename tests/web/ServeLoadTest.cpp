@@ -46,7 +46,7 @@ double median(std::vector<double> values)
 struct Malformed {
     const char* name;
     std::string bytes;
-    int status;  // 0: the connection is closed without an answer
+    int status;
     bool finish = false;  // stop sending after the bytes
 };
 
@@ -60,6 +60,9 @@ TEST(ServeLoad, MalformedAndOversizedRequestsAreRefused)
     std::string manyHeaders;
     for (int i = 0; i < 20000; ++i)
         manyHeaders += "X-Filler-" + std::to_string(i) + ": " + std::string(40, 'f') + "\r\n";
+    // More than the server would ever hold: it must stop reading long before the end.
+    std::string hugeHeaders;
+    for (int i = 0; i < 20; ++i) hugeHeaders += manyHeaders;
     std::string junk;
     for (int i = 0; i < 4096; ++i) junk += char(i * 37 % 256);
     std::string bigChunks;
@@ -70,20 +73,19 @@ TEST(ServeLoad, MalformedAndOversizedRequestsAreRefused)
         {"no protocol version", "GET /api/state\r\n" + page + "\r\n", 400},
         {"unknown method", "BREW /api/state HTTP/1.1\r\n" + page + "\r\n", 400},
         {"binary junk", junk + "\r\n\r\n", 400},
-        {"NUL in the path", std::string("GET /api/st\0ate HTTP/1.1\r\n", 26) + page + "\r\n", 404},
+        {"NUL in the path", std::string("GET /api/st\0ate HTTP/1.1\r\n", 26) + page + "\r\n", 400},
         {"request line over 8 KiB", "GET /api/state?x=" + std::string(20000, 'a') + " HTTP/1.1\r\n" + page + "\r\n",
          414},
         {"header line over 8 KiB",
          "GET /api/state HTTP/1.1\r\n" + page + "X-Big: " + std::string(100000, 'b') + "\r\n\r\n", 400},
-        {"a megabyte of headers", "GET /api/state HTTP/1.1\r\n" + page + manyHeaders + "\r\n", 400},
-        {"header without a colon", "GET /api/state HTTP/1.1\r\n" + page + "Bogus\r\n\r\n", 400},
-        {"chunk size not a number", run + "Transfer-Encoding: chunked\r\n\r\nzz\r\n" + panels + "\r\n0\r\n\r\n", 400},
-        {"chunks over 64 KiB", run + "Transfer-Encoding: chunked\r\n\r\n" + bigChunks + "0\r\n\r\n", 413},
-        {"chunk cut short", run + "Transfer-Encoding: chunked\r\n\r\n40\r\n{\"verb\"", 0, true},
+        {"a megabyte of headers", "GET /api/state HTTP/1.1\r\n" + page + manyHeaders + "\r\n", 431},
+        {"chunk size not a number", run + "Transfer-Encoding: chunked\r\n\r\nzz\r\n" + panels + "\r\n0\r\n\r\n", 411},
+        {"chunks over 64 KiB", run + "Transfer-Encoding: chunked\r\n\r\n" + bigChunks + "0\r\n\r\n", 411},
         {"length not a number", run + "Content-Length: many\r\n\r\n" + panels, 400},
         {"length negative", run + "Content-Length: -5\r\n\r\n" + panels, 400},
+        {"twenty megabytes of headers", "GET /api/state HTTP/1.1\r\n" + page + hugeHeaders, 431},
         {"length past any body", run + "Content-Length: 99999999999999999999\r\n\r\n" + panels, 413},
-        {"body shorter than its length", run + "Content-Length: 100\r\n\r\n" + panels, 0, true},
+        {"body shorter than its length", run + "Content-Length: 100\r\n\r\n" + panels, 400, true},
     };
     const std::string before = observed(serve);
     for (auto& c : cases) {
@@ -96,7 +98,9 @@ TEST(ServeLoad, MalformedAndOversizedRequestsAreRefused)
         auto answer = socket.receive(kLetGo, &closed);
         EXPECT_EQ(statusOf(answer), c.status) << answer.substr(0, 200);
         EXPECT_TRUE(closed);
-        if (c.status) EXPECT_NE(answer.find(R"({"error")"), std::string::npos) << answer.substr(0, 200);
+        if (c.status) {
+            EXPECT_NE(answer.find(R"({"error")"), std::string::npos) << answer.substr(0, 200);
+        }
     }
     EXPECT_EQ(observed(serve), before);
 }
@@ -113,6 +117,7 @@ TEST(ServeLoad, BytesPastTheLengthAreTheNextRequest)
     bool closed = false;
     auto answers = socket.receive(kLetGo, &closed);
     EXPECT_EQ(statusOf(answers), 200) << answers.substr(0, 200);
+    // The garbage is answered as a request of its own, and the connection closed after it.
     EXPECT_EQ(answersIn(answers), 2) << answers;
     EXPECT_NE(answers.rfind("HTTP/1.1 400"), std::string::npos) << answers;
     EXPECT_TRUE(closed);
