@@ -146,6 +146,16 @@ TEST(ServeLoad, SlowClientsHoldOnlyTheirOwnConnection)
             ASSERT_GE(slow.back().fd(), 0);
             ASSERT_TRUE(slow.back().send(start));
         }
+    // Clients that send a header byte every half second, for ever: let go once their request is overdue.
+    std::vector<std::future<bool>> tricklers;
+    for (int i = 0; i < 3; ++i)
+        tricklers.push_back(std::async(std::launch::async, [&serve, page] {
+            RawSocket socket(serve.port());
+            if (!socket.send("GET /api/state HTTP/1.1\r\n" + page)) return false;
+            for (auto end = Clock::now() + kLetGo; Clock::now() < end; std::this_thread::sleep_for(500ms))
+                if (!socket.send("X")) return true;
+            return false;
+        }));
     std::this_thread::sleep_for(200ms);
     const auto held = usageOf(serve.pid());
 
@@ -162,11 +172,13 @@ TEST(ServeLoad, SlowClientsHoldOnlyTheirOwnConnection)
         EXPECT_TRUE(closed) << "a slow client was never let go";
         EXPECT_TRUE(answer.empty() || statusOf(answer) / 100 == 4) << answer.substr(0, 200);
     }
+    const double letGo = std::chrono::duration<double>(Clock::now() - waited).count();
+    for (auto& trickler : tricklers) EXPECT_TRUE(trickler.get()) << "a trickling client was never let go";
     std::cout << "figure: " << slow.size() << " slow clients: normal request median " << median(latencies)
               << " ms, max " << *std::max_element(latencies.begin(), latencies.end()) << " ms; each costs "
               << double(held.threads - idle.threads) / double(slow.size()) << " thread and "
               << double(held.residentKiB - idle.residentKiB) / double(slow.size()) << " KiB resident; let go after "
-              << std::chrono::duration<double>(Clock::now() - waited).count() << " s\n";
+              << letGo << " s\n";
     EXPECT_GE(timedState(serve), 0);
 }
 

@@ -274,13 +274,18 @@ uint32_t campaignSeed()
 }
 
 // The answer to whatever modal waits, or nothing when none does.
-std::string dismissal(const rapidjson::Document& state)
+std::string dismissal(const ServedHost& host, const rapidjson::Document& state)
 {
     if (!state.IsObject() || !state.HasMember("modal") || !state["modal"].IsObject()) return {};
     auto& modal = state["modal"];
     const std::string kind = modal["kind"].GetString();
-    if (kind == "dialog")
-        return R"({"verb": "ui.key", "args": {"panel": )" + quoted(modal["id"].GetString()) + R"(, "key": "Escape"}})";
+    if (kind == "dialog") {
+        const std::string window = modal["id"].GetString();
+        auto tree = json(host.get("/api/window?id=" + window).body);
+        if (!tree.IsObject() || !tree.HasMember("id")) return {};
+        return R"({"verb": "ui.key", "args": {"panel": )" + quoted(window) + R"(, "id": )" +
+               quoted(tree["id"].GetString()) + R"(, "key": "Escape"}})";
+    }
     if (kind == "alert")
         return R"({"verb": "alerts.answer", "args": {"answers": [)" + std::to_string(modal["default"].GetInt()) + "]}}";
     return R"({"verb": "file.answer", "args": {"cancel": true}})";
@@ -294,6 +299,7 @@ TEST(ServeRandomApi, EveryCallIsAnsweredAndTheHostStaysValid)
     RandomCalls calls(seed);
     const std::set<int> answered = {200, 400, 403, 404, 409, 413, 422};
     std::map<int, int> statuses;
+    int modals = 0;
     uint64_t revision = 0;
     bool wentBack = false;
 
@@ -321,7 +327,7 @@ TEST(ServeRandomApi, EveryCallIsAnsweredAndTheHostStaysValid)
                 ADD_FAILURE() << "never answered: " << what;
                 return;
             }
-            if (auto answer = dismissal(readState()); !answer.empty())
+            if (auto answer = dismissal(host, readState()); !answer.empty() && ++modals)
                 pending.push_back(std::async(std::launch::async, [&host, answer] { return host.post(answer); }));
             std::this_thread::sleep_for(50ms);
         }
@@ -332,8 +338,8 @@ TEST(ServeRandomApi, EveryCallIsAnsweredAndTheHostStaysValid)
         }
     };
 
-    constexpr int kCalls = 400;
-    const auto end = Clock::now() + 60s;
+    constexpr int kCalls = 1500;
+    const auto end = Clock::now() + 40s;
     readState();
     calls.learnTree(kPanel, json(host.get(std::string("/api/window?id=") + kPanel).body));
     int made = 0;
@@ -350,7 +356,7 @@ TEST(ServeRandomApi, EveryCallIsAnsweredAndTheHostStaysValid)
             settle(std::async(std::launch::async, [&host, body] { return host.post(body); }), "POST " + body);
         }
     }
-    std::cout << "figure: " << made << " random calls, answers:";
+    std::cout << "figure: " << made << " random calls, " << modals << " modals answered; answers:";
     for (auto& [status, count] : statuses) std::cout << ' ' << status << "x" << count;
     std::cout << '\n';
 
