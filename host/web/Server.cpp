@@ -9,7 +9,10 @@
 
 #include <httplib.h>
 
+#include <algorithm>
 #include <charconv>
+
+#include <sys/resource.h>
 
 namespace lumarch::web {
 
@@ -60,6 +63,18 @@ const char* faultText(int status)
                            : "the request cannot be served";
 }
 
+// Each connection is a descriptor, and a common soft limit (1024) is below the connections
+// the server takes at once.
+void allowConnectionDescriptors()
+{
+    rlimit limit{};
+    if (getrlimit(RLIMIT_NOFILE, &limit) != 0) return;
+    const rlim_t wanted = std::min<rlim_t>(limit.rlim_max, rlim_t(kMaxConnections) * 4);
+    if (limit.rlim_cur >= wanted) return;
+    limit.rlim_cur = wanted;
+    setrlimit(RLIMIT_NOFILE, &limit);
+}
+
 }  // namespace
 
 Server::Server(JobQueue& jobs, ChangeTracker& tracker, Api& api)
@@ -74,6 +89,7 @@ Server::~Server() { stop(); }
 
 int Server::start(int port)
 {
+    allowConnectionDescriptors();
     http_->new_task_queue = [] { return new ConnectionThreads(kMaxConnections); };
     http_->set_read_timeout(kIdleSeconds, 0);
     http_->set_write_timeout(kIdleSeconds, 0);

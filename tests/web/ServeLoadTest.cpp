@@ -11,6 +11,8 @@
 #include <iostream>
 #include <thread>
 
+#include <sys/resource.h>
+
 namespace lumarch::test {
 namespace {
 
@@ -184,6 +186,11 @@ TEST(ServeLoad, SlowClientsHoldOnlyTheirOwnConnection)
 
 TEST(ServeLoad, AThousandConnectionsAreEachAnswered)
 {
+    // This side holds a descriptor per connection too.
+    rlimit limit{};
+    getrlimit(RLIMIT_NOFILE, &limit);
+    limit.rlim_cur = std::max(limit.rlim_cur, std::min<rlim_t>(limit.rlim_max, 4096));
+    setrlimit(RLIMIT_NOFILE, &limit);
     ServeProcess serve;
     const std::string request = "GET /api/state HTTP/1.1\r\nHost: 127.0.0.1:" + std::to_string(serve.port()) +
                                 "\r\nX-Lumarch-Token: " + serve.token() + "\r\nConnection: close\r\n\r\n";
