@@ -339,7 +339,7 @@ TEST(ServeRandomApi, EveryCallIsAnsweredAndTheHostStaysValid)
     };
 
     constexpr int kCalls = 1500;
-    const auto end = Clock::now() + 40s;
+    const auto end = Clock::now() + 25s;
     readState();
     calls.learnTree(kPanel, json(host.get(std::string("/api/window?id=") + kPanel).body));
     int made = 0;
