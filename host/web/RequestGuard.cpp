@@ -43,7 +43,14 @@ std::optional<Refusal> RequestGuard::check(const RequestFacts& request) const
         if (!request.token) return Refusal{403, "the request carries no token"};
         if (!sameInConstantTime(*request.token, token_)) return Refusal{403, "the token is wrong"};
     }
-    if (request.bodySize > kMaxBody) return Refusal{413, "the request's body is over 64 KiB"};
+    // The page's bodies are small and say their length; a body in chunks could be any size.
+    if (request.transferEncoding) return Refusal{411, "a body must come with its length"};
+    if (request.contentLength) {
+        const auto& text = *request.contentLength;
+        if (text.empty() || text.find_first_not_of("0123456789") != std::string::npos)
+            return Refusal{400, "the body's length is not a number"};
+        if (text.size() > 12 || std::stoull(text) > kMaxBody) return Refusal{413, "the request's body is over 64 KiB"};
+    }
     return std::nullopt;
 }
 

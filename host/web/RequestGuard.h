@@ -18,7 +18,7 @@ struct Refusal {
 struct RequestFacts {
     std::string path;
     std::optional<std::string> host, origin, token;
-    size_t bodySize = 0;
+    std::optional<std::string> contentLength, transferEncoding;
 };
 
 class RequestGuard {

@@ -2,20 +2,30 @@
 
 #include "web/Api.h"
 #include "web/ChangeTracker.h"
+#include "web/ConnectionThreads.h"
 #include "web/JobQueue.h"
+#include "web/LimitedServer.h"
 #include "web/PageAssets.h"
 #include "web/ThemesBrowser.h"
 
 #include <httplib.h>
 
+#include <algorithm>
 #include <charconv>
+
+#include <sys/resource.h>
 
 namespace lumarch::web {
 
 namespace {
 
 constexpr auto kLongPoll = std::chrono::seconds(25);
-constexpr int kThreads = 16;  // long polls hold a thread each
+// Each open connection holds a thread (long polls, slow clients); past this many they wait in line.
+constexpr size_t kMaxConnections = 1024;
+// A client that stops sending or reading for this long is let go (a whole request has its own
+// bound): the longest a vanished client holds its thread.
+constexpr int kIdleSeconds = 5;
+constexpr int kBacklog = 1024;
 
 void send(httplib::Response& res, const Reply& reply)
 {
@@ -41,34 +51,57 @@ std::optional<std::string> header(const httplib::Request& req, const char* name)
     return req.get_header_value(name);
 }
 
-size_t declaredLength(const httplib::Request& req)
+const char* faultText(int status)
 {
-    auto text = req.get_header_value("Content-Length");
-    size_t length = 0;
-    auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), length);
-    return ec == std::errc() ? length : 0;
+    switch (LimitedServer::currentFault()) {
+    case ClientFault::TooSlow: return "the request did not arrive in time";
+    case ClientFault::TooLarge: return "the request is too large";
+    case ClientFault::None: break;
+    }
+    return status == 413   ? "the request's body is over 64 KiB"
+           : status == 404 ? "nothing here"
+           : status == 414 ? "the request's address is too long"
+                           : "the request cannot be served";
+}
+
+// Each connection is a descriptor, and a common soft limit (1024) is below the connections
+// the server takes at once.
+void allowConnectionDescriptors()
+{
+    rlimit limit{};
+    if (getrlimit(RLIMIT_NOFILE, &limit) != 0) return;
+    const rlim_t wanted = std::min<rlim_t>(limit.rlim_max, rlim_t(kMaxConnections) * 4);
+    if (limit.rlim_cur >= wanted) return;
+    limit.rlim_cur = wanted;
+    setrlimit(RLIMIT_NOFILE, &limit);
 }
 
 }  // namespace
 
 Server::Server(JobQueue& jobs, ChangeTracker& tracker, Api& api)
-    : jobs_(jobs), tracker_(tracker), api_(api), token_(newToken()), http_(std::make_unique<httplib::Server>())
+    : jobs_(jobs),
+      tracker_(tracker),
+      api_(api),
+      token_(newToken()),
+      http_(std::make_unique<LimitedServer>(ClientLimits{}))
 {}
 
 Server::~Server() { stop(); }
 
 int Server::start(int port)
 {
-    http_->new_task_queue = [] { return new httplib::ThreadPool(kThreads); };
-    http_->set_read_timeout(30, 0);
-    http_->set_write_timeout(30, 0);
-    http_->set_keep_alive_timeout(5);
+    allowConnectionDescriptors();
+    http_->new_task_queue = [] { return new ConnectionThreads(kMaxConnections); };
+    http_->set_read_timeout(kIdleSeconds, 0);
+    http_->set_write_timeout(kIdleSeconds, 0);
+    http_->set_keep_alive_timeout(kIdleSeconds);
     // Headers and body go out in separate writes: without this each answer waits on a delayed ACK.
     http_->set_tcp_nodelay(true);
     http_->set_payload_max_length(RequestGuard::kMaxBody);
     const int bound =
         port == 0 ? http_->bind_to_any_port("127.0.0.1") : (http_->bind_to_port("127.0.0.1", port) ? port : -1);
     if (bound < 0) return -1;
+    http_->widenBacklog(kBacklog);
     guard_ = std::make_unique<RequestGuard>(bound, token_);
     route();
     listener_ = std::thread([this] { http_->listen_after_bind(); });
@@ -85,12 +118,17 @@ void Server::stop()
 void Server::route()
 {
     http_->set_pre_routing_handler([this](const httplib::Request& req, httplib::Response& res) {
-        RequestFacts facts{req.path, header(req, "Host"), header(req, "Origin"), header(req, "X-Lumarch-Token"),
-                           declaredLength(req)};
+        RequestFacts facts{req.path,
+                           header(req, "Host"),
+                           header(req, "Origin"),
+                           header(req, "X-Lumarch-Token"),
+                           header(req, "Content-Length"),
+                           header(req, "Transfer-Encoding")};
         if (auto refusal = guard_->check(facts)) {
             send(res, error(refusal->status, refusal->error));
             // The body of a refused request is never read: the connection cannot carry another.
             res.set_header("Connection", "close");
+            LimitedServer::closeAfterAnswer();
             return httplib::Server::HandlerResponse::Handled;
         }
         return httplib::Server::HandlerResponse::Unhandled;
@@ -98,11 +136,14 @@ void Server::route()
     // What the library answers by itself (an unknown path, a body over the cap) still says why in JSON.
     http_->set_error_handler(httplib::Server::HandlerWithResponse([](const httplib::Request&, httplib::Response& res) {
         if (!res.body.empty()) return httplib::Server::HandlerResponse::Unhandled;
-        const char* why = res.status == 413   ? "the request's body is over 64 KiB"
-                          : res.status == 404 ? "nothing here"
-                                              : "the request cannot be served";
-        send(res, error(res.status, why));
+        switch (LimitedServer::currentFault()) {
+        case ClientFault::TooSlow: res.status = 408; break;
+        case ClientFault::TooLarge: res.status = 431; break;
+        case ClientFault::None: break;
+        }
+        send(res, error(res.status, faultText(res.status)));
         res.set_header("Connection", "close");
+        LimitedServer::closeAfterAnswer();
         return httplib::Server::HandlerResponse::Handled;
     }));
 

@@ -8,15 +8,12 @@
 #include <string>
 #include <thread>
 
-namespace httplib {
-class Server;
-}
-
 namespace lumarch::web {
 
 class Api;
 class ChangeTracker;
 class JobQueue;
+class LimitedServer;
 
 class Server {
 public:
@@ -37,7 +34,7 @@ private:
     Api& api_;
     std::string token_;
     std::unique_ptr<RequestGuard> guard_;
-    std::unique_ptr<httplib::Server> http_;
+    std::unique_ptr<LimitedServer> http_;
     std::thread listener_;
 };
 

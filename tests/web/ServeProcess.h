@@ -17,6 +17,7 @@ public:
     ~ServeProcess();  // SIGKILL when still running
 
     int port() const { return port_; }
+    pid_t pid() const { return pid_; }
     const std::string& token() const { return token_; }
     const std::string& home() const { return home_; }
     // What stderr said so far (the child's errors).
