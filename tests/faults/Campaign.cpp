@@ -99,7 +99,13 @@ Outcome runOnce(const Fixture& fixture, const Command& command, const Fault* fau
     if (fault)
         host.run(R"(fail {"op": ")" + fault->op + R"(", "nth": )" + std::to_string(fault->nth) + R"(, "code": "!MEM"})");
     if (!command.answer.empty()) host.run(command.answer);
-    o.ran = host.tryRun(command.line, o.output);
+    try {
+        o.output = host.run(command.line);
+        o.ran = o.output.find("\"ok\":false") == std::string::npos;
+    } catch (const lumarch::app::ScriptError& e) {
+        o.output = e.what();
+        o.refused = true;
+    }
     readOperations(host.run(R"(dump {"what": "operations"})"), o);
     host.run(R"(fail {"clear": true})");
     o.after = host.documentText("after");
@@ -167,7 +173,8 @@ Tally runCampaign(const Fixture& fixture, const std::vector<Command>& commands, 
             v = Verdict::NotReached;
         else if (o.after == o.before && o.undoAfter == o.undoBefore) {
             v = Verdict::Restored;
-            if (!o.errorAlert && alertExpected(c.fault)) why = "    the user was not told";
+            // A failure while the panel readies the command leaves it unavailable, unrun.
+            if (!o.errorAlert && !o.refused && alertExpected(c.fault)) why = "    the user was not told";
             else if (!nextCommandWorks(fixture, command, c.fault, b, why)) why = "  the next command differs:\n" + why;
         } else if (o.after == b.after && o.undoAfter == b.undoAfter)
             v = Verdict::Completed;

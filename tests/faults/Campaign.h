@@ -13,6 +13,7 @@ namespace faults {
 // What one run of a command left behind.
 struct Outcome {
     bool ran = false;             // the command's line ran and the event did not fail
+    bool refused = false;         // the user could not make the event (a disabled item, say)
     std::string output;
     std::string before, after;    // the document's .lm text
     std::string undoBefore, undoAfter;

@@ -118,7 +118,7 @@ std::vector<Command> listCommands(const Fixture& fixture, bool themes)
     for (auto& names : std::vector<std::vector<std::string>>{
              {"Leaf"}, {"Gold 75 75%"}, {"Fade"}, {"Tiles"}, {"Sea"}, {"Empty"}, {"Leaf", "Fade", "Foam"}})
         surfaces.push_back({"Swatches [" + names.front() + (names.size() > 1 ? ", ..." : "") + "]",
-                            {selectNames(kSwatches, names), allArt}, kSwatches});
+                            {allArt, selectNames(kSwatches, names)}, kSwatches});
     surfaces.push_back({"Swatches [] no art", {R"(art.select {"none": true})"}, kSwatches});
     for (auto& names : std::vector<std::vector<std::string>>{{"Gold"}, {"Gold", "Sunset", "Dots"}})
         surfaces.push_back({"Library [" + names.front() + (names.size() > 1 ? ", ..." : "") + "]",

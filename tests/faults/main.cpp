@@ -25,7 +25,8 @@ int main(int argc, char** argv)
     cli.add_flag("--verbose", options.verbose, "name each command that changes the document");
     CLI11_PARSE(cli, argc, argv);
 
-    char home[] = "/tmp/fault_campaign.XXXXXX";
+    // Memory-backed: every case saves the document several times.
+    char home[] = "/dev/shm/fault_campaign.XXXXXX";
     if (!mkdtemp(home)) {
         std::cerr << "fault_campaign: no temporary home\n";
         return 1;
