@@ -4,6 +4,7 @@
 
 #include <csignal>
 #include <cstring>
+#include <fstream>
 #include <ostream>
 #include <set>
 
@@ -184,7 +185,13 @@ Tally runCampaign(const Fixture& fixture, const std::vector<Command>& commands, 
         ++t.verdicts[v];
         if (v == Verdict::Broken || !why.empty()) {
             ++t.failures;
-            report << "FAULT " << g_current << "\n" << why << "\n    output: " << o.output << "\n";
+            if (!options.keep.empty()) {
+                std::string stem = options.keep + "/" + std::to_string(t.failures);
+                std::ofstream(stem + "-before.lm") << o.before;
+                std::ofstream(stem + "-after.lm") << o.after;
+                std::ofstream(stem + "-fault-free.lm") << b.after;
+            }
+            report << "FAULT " << t.failures << " " << g_current << "\n" << why << "\n    output: " << o.output << "\n";
         }
     }
     g_current.clear();

@@ -44,6 +44,7 @@ struct Tally {
 struct Options {
     int maxCases = 0;  // 0: every case; else that many, spread evenly over the list
     bool verbose = false;
+    std::string keep;  // a folder to keep the documents of the failing cases in
 };
 
 Outcome runOnce(const Fixture& fixture, const Command& command, const Fault* fault);

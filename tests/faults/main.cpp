@@ -21,6 +21,7 @@ int main(int argc, char** argv)
     cli.add_option("--themes-url", themesUrl, "a themes server for the Color Themes panel");
     cli.add_option("--max-cases", options.maxCases, "run that many cases, spread evenly over all of them");
     cli.add_option("--only", only, "only the commands whose label holds this text");
+    cli.add_option("--keep", options.keep, "a folder to keep the documents of failing cases in");
     cli.add_flag("--list", list, "list the commands and stop");
     cli.add_flag("--verbose", options.verbose, "name each command that changes the document");
     CLI11_PARSE(cli, argc, argv);
