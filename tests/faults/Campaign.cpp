@@ -7,6 +7,7 @@
 #include <fstream>
 #include <ostream>
 #include <set>
+#include <sstream>
 
 #include <unistd.h>
 
@@ -80,12 +81,35 @@ std::set<int> nthsFor(int n)
 // A host that cannot show an alert cannot be asked for one.
 bool alertExpected(const Fault& f) { return f.op.rfind("User.", 0) != 0; }
 
+const KnownFault* findKnown(const std::vector<KnownFault>& known, const std::string& label, const std::string& op,
+                            const std::string& kind)
+{
+    for (auto& k : known)
+        if (k.kind == kind && std::regex_search(label, k.label) && std::regex_search(op, k.op)) return &k;
+    return nullptr;
+}
+
 struct Case {
     size_t command;
     Fault fault;
 };
 
 }  // namespace
+
+std::vector<KnownFault> readKnownFaults(std::istream& in)
+{
+    std::vector<KnownFault> out;
+    std::string line;
+    while (std::getline(in, line)) {
+        if (line.empty() || line[0] == '#') continue;
+        std::istringstream fields(line);
+        std::string kind, label, op;
+        if (!std::getline(fields, kind, '\t') || !std::getline(fields, label, '\t') || !std::getline(fields, op, '\t'))
+            throw std::runtime_error("a known fault is KIND<tab>LABEL<tab>OPERATION<tab>why: " + line);
+        out.push_back({line, kind, std::regex(label), std::regex(op)});
+    }
+    return out;
+}
 
 Outcome runOnce(const Fixture& fixture, const Command& command, const Fault* fault)
 {
@@ -169,30 +193,38 @@ Tally runCampaign(const Fixture& fixture, const std::vector<Command>& commands, 
         ++t.cases;
         Outcome o = runOnce(fixture, command, &c.fault);
         Verdict v = Verdict::Broken;
-        std::string why;
+        std::string kind, why;
         if (!o.fired)
             v = Verdict::NotReached;
         else if (o.after == o.before && o.undoAfter == o.undoBefore) {
             v = Verdict::Restored;
             // A failure while the panel readies the command leaves it unavailable, unrun.
-            if (!o.errorAlert && !o.refused && alertExpected(c.fault)) why = "    the user was not told";
-            else if (!nextCommandWorks(fixture, command, c.fault, b, why)) why = "  the next command differs:\n" + why;
+            if (!o.errorAlert && !o.refused && alertExpected(c.fault)) kind = "untold";
+            else if (!nextCommandWorks(fixture, command, c.fault, b, why)) kind = "next";
         } else if (o.after == b.after && o.undoAfter == b.undoAfter)
             v = Verdict::Completed;
-        else
-            why = o.after != o.before ? "  left the document changed:\n" + firstDifference(o.before, o.after)
-                                      : "  left an undo step: " + o.undoAfter;
-        ++t.verdicts[v];
-        if (v == Verdict::Broken || !why.empty()) {
-            ++t.failures;
-            if (!options.keep.empty()) {
-                std::string stem = options.keep + "/" + std::to_string(t.failures);
-                std::ofstream(stem + "-before.lm") << o.before;
-                std::ofstream(stem + "-after.lm") << o.after;
-                std::ofstream(stem + "-fault-free.lm") << b.after;
-            }
-            report << "FAULT " << t.failures << " " << g_current << "\n" << why << "\n    output: " << o.output << "\n";
+        else if (o.after != o.before) {
+            kind = "changed";
+            why = firstDifference(o.before, o.after);
+        } else {
+            kind = "step";
+            why = "    undo: " + o.undoAfter;
         }
+        ++t.verdicts[v];
+        if (kind.empty()) continue;
+        if (const KnownFault* known = findKnown(options.known, command.label, c.fault.op, kind)) {
+            ++t.known[known->line];
+            continue;
+        }
+        ++t.failures;
+        if (!options.keep.empty()) {
+            std::string stem = options.keep + "/" + std::to_string(t.failures);
+            std::ofstream(stem + "-before.lm") << o.before;
+            std::ofstream(stem + "-after.lm") << o.after;
+            std::ofstream(stem + "-fault-free.lm") << b.after;
+        }
+        report << "FAULT " << t.failures << " " << kind << ": " << g_current << "\n"
+               << (why.empty() ? "" : why + "\n") << "    output: " << o.output << "\n";
     }
     g_current.clear();
     return t;

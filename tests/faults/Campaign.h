@@ -6,7 +6,9 @@
 
 #include <iosfwd>
 #include <map>
+#include <regex>
 #include <string>
+#include <vector>
 
 namespace faults {
 
@@ -35,16 +37,29 @@ enum class Verdict {
     Broken,
 };
 
+// A fault found and not mended yet: failures of that kind ("changed": the document left
+// changed, "step": an undo step left, "untold": no alert, "next": the same command after
+// the failure does not do what it does in a fresh host) of the commands and operations
+// the patterns match are counted, not failed.
+struct KnownFault {
+    std::string line;
+    std::string kind;
+    std::regex label, op;
+};
+std::vector<KnownFault> readKnownFaults(std::istream& in);
+
 struct Tally {
     int commands = 0, changing = 0, cases = 0, casesPlanned = 0;
     std::map<Verdict, int> verdicts;
     int failures = 0;
+    std::map<std::string, int> known;  // cases of each known fault's line
 };
 
 struct Options {
     int maxCases = 0;  // 0: every case; else that many, spread evenly over the list
     bool verbose = false;
-    std::string keep;  // a folder to keep the documents of the failing cases in
+    std::string keep;
+    std::vector<KnownFault> known;  // a folder to keep the documents of the failing cases in
 };
 
 Outcome runOnce(const Fixture& fixture, const Command& command, const Fault* fault);
