@@ -114,7 +114,7 @@ std::vector<KnownFault> readKnownFaults(std::istream& in)
 Outcome runOnce(const Fixture& fixture, const Command& command, const Fault* fault)
 {
     Outcome o;
-    CampaignHost host(fixture);
+    CampaignHost host(fixture, command.themes);
     for (auto& line : command.before)
         if (!host.tryRun(line, o.output)) return o;
     o.before = host.documentText("before");
@@ -127,6 +127,9 @@ Outcome runOnce(const Fixture& fixture, const Command& command, const Fault* fau
     try {
         o.output = host.run(command.line);
         o.ran = o.output.find("\"ok\":false") == std::string::npos;
+        // A drag the target turns away shows the no-drop cursor and changes nothing.
+        o.refused = o.output.find("\"dropped\":false") != std::string::npos &&
+                    o.output.find("\"no-drop\"") != std::string::npos;
     } catch (const lumarch::app::ScriptError& e) {
         o.output = e.what();
         o.refused = true;
@@ -146,7 +149,7 @@ namespace {
 bool nextCommandWorks(const Fixture& fixture, const Command& command, const Fault& fault, const Outcome& base,
                       std::string& why)
 {
-    CampaignHost host(fixture);
+    CampaignHost host(fixture, command.themes);
     for (auto& line : command.before) host.run(line);
     host.run(R"(fail {"op": ")" + fault.op + R"(", "nth": )" + std::to_string(fault.nth) + R"(, "code": "!MEM"})");
     if (!command.answer.empty()) host.run(command.answer);

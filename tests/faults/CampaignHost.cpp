@@ -26,7 +26,7 @@ std::string readFile(const fs::path& path)
 
 }  // namespace
 
-CampaignHost::CampaignHost(const Fixture& fixture) : fixture_(fixture)
+CampaignHost::CampaignHost(const Fixture& fixture, bool themes) : fixture_(fixture)
 {
     // Preferences and caches the last case wrote must not reach this one.
     fs::remove_all(fixture.home);
@@ -37,6 +37,8 @@ CampaignHost::CampaignHost(const Fixture& fixture) : fixture_(fixture)
     std::ostringstream quiet;
     lumarch::app::startApplication(hosted_->host, quiet);
     for (auto& line : fixture.lines) run(line);
+    if (themes)
+        for (auto& line : fixture.themeLines) run(line);
 }
 
 CampaignHost::~CampaignHost()

@@ -16,11 +16,12 @@ struct Fixture {
     std::filesystem::path home;         // emptied and laid anew for every case
     std::string preferences;            // preferences.json of the home
     std::vector<std::string> lines;     // the document, panels and libraries every case starts from
+    std::vector<std::string> themeLines; // the Color Themes panel's download, for its commands only
 };
 
 class CampaignHost {
 public:
-    explicit CampaignHost(const Fixture& fixture);
+    CampaignHost(const Fixture& fixture, bool themes);
     ~CampaignHost();
     CampaignHost(const CampaignHost&) = delete;
     CampaignHost& operator=(const CampaignHost&) = delete;

@@ -36,6 +36,7 @@ struct Surface {
     std::string name;
     std::vector<std::string> before;
     const char* panel;
+    bool themes = false;
 };
 
 // Every flyout item (submenus are file dialogs, left out) and every shown picture button
@@ -103,9 +104,9 @@ Fixture makeFixture(const std::filesystem::path& plugins, const std::filesystem:
         R"(ui.menu {"panel": "CorvaneSwatchLibrary_1", "item": 18})",
     };
     if (!themesUrl.empty()) {
-        f.lines.push_back(R"(cloud.set {"themesUrl": ")" + themesUrl + R"("})");
-        f.lines.push_back(R"(account.set {"email": "ana@example.test", "result": 0})");
-        f.lines.push_back(R"(themes.wait {})");
+        f.themeLines.push_back(R"(cloud.set {"themesUrl": ")" + themesUrl + R"("})");
+        f.themeLines.push_back(R"(account.set {"email": "ana@example.test", "result": 0})");
+        f.themeLines.push_back(R"(themes.wait {})");
     }
     return f;
 }
@@ -128,12 +129,14 @@ std::vector<Command> listCommands(const Fixture& fixture, bool themes)
     if (themes)
         surfaces.push_back(
             {"Color Themes", {R"(ui.select {"panel": ")" + std::string(kThemes) + R"(", "id": "MultiColumnTree", "rows": [0]})"},
-             kThemes});
+             kThemes, true});
 
     std::vector<Command> out;
     for (auto& s : surfaces) {
-        CampaignHost host(fixture);
+        CampaignHost host(fixture, s.themes);
+        size_t first = out.size();
         addTreeCommands(host, s, out);
+        for (size_t i = first; i < out.size(); ++i) out[i].themes = s.themes;
     }
 
     for (int row = 0; row < 10; ++row) {
@@ -195,8 +198,8 @@ std::vector<Command> listCommands(const Fixture& fixture, bool themes)
     if (themes) {
         for (auto& args : {R"("theme": 0)", R"("theme": 1, "color": 1)"})
             out.push_back({std::string("themes add to swatches ") + args, {},
-                           std::string(R"(themes.ui {"action": "addToSwatches", )") + args + "}", ""});
-        out.push_back({"themes apply", {allArt}, R"(themes.ui {"action": "apply", "theme": 0, "color": 0})", ""});
+                           std::string(R"(themes.ui {"action": "addToSwatches", )") + args + "}", "", true});
+        out.push_back({"themes apply", {allArt}, R"(themes.ui {"action": "apply", "theme": 0, "color": 0})", "", true});
     }
     return out;
 }
