@@ -122,7 +122,8 @@ Outcome runOnce(const Fixture& fixture, const Command& command, const Fault* fau
     host.run(R"(dump {"what": "alerts"})");
     host.run(R"(fail {"count": true})");
     if (fault)
-        host.run(R"(fail {"op": ")" + fault->op + R"(", "nth": )" + std::to_string(fault->nth) + R"(, "code": "!MEM"})");
+        host.run(R"(fail {"op": ")" + fault->op + R"(", "nth": )" + std::to_string(fault->nth) +
+                 R"(, "code": "!MEM"})");
     if (!command.answer.empty()) host.run(command.answer);
     try {
         o.output = host.run(command.line);
@@ -162,7 +163,8 @@ bool nextCommandWorks(const Fixture& fixture, const Command& command, const Faul
     std::string after = host.documentText("again");
     std::string undo = host.run(R"(dump {"what": "undo"})");
     if (after == base.after && undo == base.undoAfter) return true;
-    why = after != base.after ? firstDifference(base.after, after) : "    undo: " + base.undoAfter + "    found: " + undo;
+    why =
+        after != base.after ? firstDifference(base.after, after) : "    undo: " + base.undoAfter + "    found: " + undo;
     return false;
 }
 
@@ -197,15 +199,13 @@ Tally runCampaign(const Fixture& fixture, const std::vector<Command>& commands, 
         Outcome o = runOnce(fixture, command, &c.fault);
         Verdict v = Verdict::Broken;
         std::string kind, why;
-        if (!o.fired)
-            v = Verdict::NotReached;
+        if (!o.fired) v = Verdict::NotReached;
         else if (o.after == o.before && o.undoAfter == o.undoBefore) {
             v = Verdict::Restored;
             // A failure while the panel readies the command leaves it unavailable, unrun.
             if (!o.errorAlert && !o.refused && alertExpected(c.fault)) kind = "untold";
             else if (!nextCommandWorks(fixture, command, c.fault, b, why)) kind = "next";
-        } else if (o.after == b.after && o.undoAfter == b.undoAfter)
-            v = Verdict::Completed;
+        } else if (o.after == b.after && o.undoAfter == b.undoAfter) v = Verdict::Completed;
         else if (o.after != o.before) {
             kind = "changed";
             why = firstDifference(o.before, o.after);

@@ -14,14 +14,14 @@ namespace faults {
 
 // What one run of a command left behind.
 struct Outcome {
-    bool ran = false;             // the command's line ran and the event did not fail
-    bool refused = false;         // the user could not make the event (a disabled item, say)
+    bool ran = false;  // the command's line ran and the event did not fail
+    bool refused = false;  // the user could not make the event (a disabled item, say)
     std::string output;
-    std::string before, after;    // the document's .lm text
+    std::string before, after;  // the document's .lm text
     std::string undoBefore, undoAfter;
-    bool errorAlert = false;      // an alert of kind "error" was shown
+    bool errorAlert = false;  // an alert of kind "error" was shown
     std::map<std::string, int> calls;
-    bool fired = false;           // the armed fault was reached
+    bool fired = false;  // the armed fault was reached
 };
 
 struct Fault {
@@ -32,8 +32,8 @@ struct Fault {
 // How a case with its fault fired ended.
 enum class Verdict {
     NotReached,  // the command never made that call
-    Restored,    // the document and undo history exactly as before
-    Completed,   // exactly as the fault-free run leaves them: a call it may do without
+    Restored,  // the document and undo history exactly as before
+    Completed,  // exactly as the fault-free run leaves them: a call it may do without
     Broken,
 };
 

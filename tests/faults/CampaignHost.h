@@ -13,10 +13,10 @@ namespace faults {
 
 struct Fixture {
     std::filesystem::path plugins;
-    std::filesystem::path home;         // emptied and laid anew for every case
-    std::string preferences;            // preferences.json of the home
-    std::vector<std::string> lines;     // the document, panels and libraries every case starts from
-    std::vector<std::string> themeLines; // the Color Themes panel's download, for its commands only
+    std::filesystem::path home;  // emptied and laid anew for every case
+    std::string preferences;  // preferences.json of the home
+    std::vector<std::string> lines;  // the document, panels and libraries every case starts from
+    std::vector<std::string> themeLines;  // the Color Themes panel's download, for its commands only
 };
 
 class CampaignHost {

@@ -60,8 +60,9 @@ void addTreeCommands(CampaignHost& host, const Surface& s, std::vector<Command>&
         if (kind == "picturebutton" && node["visible"].GetBool())
             for (int modifiers : {0, 0x10})
                 out.push_back({s.name + " click " + node["id"].GetString() + (modifiers ? " +Control" : ""), s.before,
-                               std::string("ui.click {\"panel\": ") + quoted(s.panel) + ", \"id\": " +
-                                   quoted(node["id"].GetString()) + ", \"modifiers\": " + std::to_string(modifiers) + "}",
+                               std::string("ui.click {\"panel\": ") + quoted(s.panel) +
+                                   ", \"id\": " + quoted(node["id"].GetString()) +
+                                   ", \"modifiers\": " + std::to_string(modifiers) + "}",
                                kOk});
         if (node.HasMember("children"))
             for (auto& child : node["children"].GetArray()) walk(child);
@@ -119,17 +120,22 @@ std::vector<Command> listCommands(const Fixture& fixture, bool themes)
     for (auto& names : std::vector<std::vector<std::string>>{
              {"Leaf"}, {"Gold 75 75%"}, {"Fade"}, {"Tiles"}, {"Sea"}, {"Empty"}, {"Leaf", "Fade", "Foam"}})
         surfaces.push_back({"Swatches [" + names.front() + (names.size() > 1 ? ", ..." : "") + "]",
-                            {allArt, selectNames(kSwatches, names)}, kSwatches});
+                            {allArt, selectNames(kSwatches, names)},
+                            kSwatches});
     surfaces.push_back({"Swatches [] no art", {R"(art.select {"none": true})"}, kSwatches});
     for (auto& names : std::vector<std::vector<std::string>>{{"Gold"}, {"Gold", "Sunset", "Dots"}})
         surfaces.push_back({"Library [" + names.front() + (names.size() > 1 ? ", ..." : "") + "]",
-                            {selectNames(kLibrary, names)}, kLibrary});
-    surfaces.push_back({"Pattern Options", {allArt, makePattern, R"(ui.show {"panel": "PatternOptionsPanel", "shown": true})"},
+                            {selectNames(kLibrary, names)},
+                            kLibrary});
+    surfaces.push_back({"Pattern Options",
+                        {allArt, makePattern, R"(ui.show {"panel": "PatternOptionsPanel", "shown": true})"},
                         kPatternOptions});
     if (themes)
         surfaces.push_back(
-            {"Color Themes", {R"(ui.select {"panel": ")" + std::string(kThemes) + R"(", "id": "MultiColumnTree", "rows": [0]})"},
-             kThemes, true});
+            {"Color Themes",
+             {R"(ui.select {"panel": ")" + std::string(kThemes) + R"(", "id": "MultiColumnTree", "rows": [0]})"},
+             kThemes,
+             true});
 
     std::vector<Command> out;
     for (auto& s : surfaces) {
@@ -141,64 +147,92 @@ std::vector<Command> listCommands(const Fixture& fixture, bool themes)
 
     for (int row = 0; row < 10; ++row) {
         std::string r = std::to_string(row);
-        out.push_back({"Swatches click row " + r, {allArt},
-                       std::string("ui.click ") + rowOf(kSwatches, row).insert(1, "\"modifiers\": 0, "), ""});
-        out.push_back({"Swatches rename row " + r, {},
-                       R"(ui.rename {"panel": "CorvaneSwatch_", "row": )" + r + R"(, "text": "Renamed"})", ""});
-        out.push_back({"Library rename row " + r, {},
-                       R"(ui.rename {"panel": "CorvaneSwatchLibrary_1", "row": )" + r + R"(, "text": "Renamed"})", ""});
-        out.push_back({"drag library row " + r + " to Swatches", {},
-                       "ui.drag {\"from\": " + rowOf(kLibrary, row % 6) + ", \"to\": " + rowOf(kSwatches, 3) + "}", ""});
-        out.push_back({"drag row " + r + " within Swatches", {},
-                       "ui.drag {\"from\": " + rowOf(kSwatches, row) + ", \"to\": " + rowOf(kSwatches, 1) + "}", kOk});
-        out.push_back({"drag row " + r + " onto row 2 +Control", {},
+        out.push_back({"Swatches click row " + r,
+                       {allArt},
+                       std::string("ui.click ") + rowOf(kSwatches, row).insert(1, "\"modifiers\": 0, "),
+                       ""});
+        out.push_back({"Swatches rename row " + r,
+                       {},
+                       R"(ui.rename {"panel": "CorvaneSwatch_", "row": )" + r + R"(, "text": "Renamed"})",
+                       ""});
+        out.push_back({"Library rename row " + r,
+                       {},
+                       R"(ui.rename {"panel": "CorvaneSwatchLibrary_1", "row": )" + r + R"(, "text": "Renamed"})",
+                       ""});
+        out.push_back({"drag library row " + r + " to Swatches",
+                       {},
+                       "ui.drag {\"from\": " + rowOf(kLibrary, row % 6) + ", \"to\": " + rowOf(kSwatches, 3) + "}",
+                       ""});
+        out.push_back({"drag row " + r + " within Swatches",
+                       {},
+                       "ui.drag {\"from\": " + rowOf(kSwatches, row) + ", \"to\": " + rowOf(kSwatches, 1) + "}",
+                       kOk});
+        out.push_back({"drag row " + r + " onto row 2 +Control",
+                       {},
                        "ui.drag {\"from\": " + rowOf(kSwatches, row) + ", \"to\": " + rowOf(kSwatches, 2) +
                            ", \"modifiers\": 16}",
                        kOk});
         for (const char* button : {"NewButton", "DeleteButton"})
-            out.push_back({"drag row " + r + " to " + button, {},
+            out.push_back({"drag row " + r + " to " + button,
+                           {},
                            "ui.drag {\"from\": " + rowOf(kSwatches, row) +
                                R"(, "to": {"panel": "CorvaneSwatch_", "id": ")" + button + "\"}}",
                            ""});
-        out.push_back({"drag row " + r + " onto the document", {},
-                       "ui.drag {\"from\": " + rowOf(kSwatches, row) + R"(, "to": {"document": true, "x": 25, "y": 5}})",
-                       ""});
+        out.push_back(
+            {"drag row " + r + " onto the document",
+             {},
+             "ui.drag {\"from\": " + rowOf(kSwatches, row) + R"(, "to": {"document": true, "x": 25, "y": 5}})",
+             ""});
     }
     // Find: the list filtered to what matches, then a command on what it shows.
     out.push_back({"Swatches find then delete",
                    {R"(ui.menu {"panel": "CorvaneSwatch_", "item": 13})",
                     R"(ui.type {"panel": "CorvaneSwatch_", "id": "FindTextBox", "text": "Gold"})",
                     R"(ui.select {"panel": "CorvaneSwatch_", "id": "multicolumntree", "rows": [0]})"},
-                   R"(ui.click {"panel": "CorvaneSwatch_", "id": "DeleteButton", "modifiers": 16})", kOk});
+                   R"(ui.click {"panel": "CorvaneSwatch_", "id": "DeleteButton", "modifiers": 16})",
+                   kOk});
 
     // The swatch dialogs opened by script message.
     const std::string dialog = R"(send {"caller": "LM Script Message Caller", "selector": "Swatch Dialog", "params": )";
-    out.push_back({"dialog New Swatch", {}, dialog + R"({"dialog": "NewSwatch", "color": {"rgb": [0.2, 0.3, 0.4]}}})", kOk});
-    out.push_back({"dialog New Swatch named", {}, dialog + R"({"dialog": "NewSwatch", "name": "Sky"}})",
-                   R"(dialog.answer {"steps": [{"do": "type", "id": "SwatchNameIdentifier", "text": "Sky blue"}], "button": "ok"})"});
-    out.push_back({"dialog Swatch Options", {}, dialog + R"({"dialog": "SwatchOptions", "swatches": ["Leaf", "Foam"]}})",
-                   kOk});
+    out.push_back(
+        {"dialog New Swatch", {}, dialog + R"({"dialog": "NewSwatch", "color": {"rgb": [0.2, 0.3, 0.4]}}})", kOk});
+    out.push_back(
+        {"dialog New Swatch named",
+         {},
+         dialog + R"({"dialog": "NewSwatch", "name": "Sky"}})",
+         R"(dialog.answer {"steps": [{"do": "type", "id": "SwatchNameIdentifier", "text": "Sky blue"}], "button": "ok"})"});
+    out.push_back(
+        {"dialog Swatch Options", {}, dialog + R"({"dialog": "SwatchOptions", "swatches": ["Leaf", "Foam"]}})", kOk});
 
     // Pattern editing: make, edit, its tool, its menus and its way out.
     const std::vector<std::string> editing = {allArt, makePattern};
     out.push_back({"Make Pattern", {allArt}, makePattern, ""});
-    out.push_back({"Edit Pattern", {selectNames(kSwatches, {"Tiles"})}, R"(menu.invoke {"item": "Corvane Edit Pattern"})", ""});
-    out.push_back({"pattern Save a Copy", editing, makePattern,
-                   R"(dialog.answer {"steps": [{"do": "type", "id": "PatternNameEdit", "text": "Copy"}], "button": "ok"})"});
+    out.push_back(
+        {"Edit Pattern", {selectNames(kSwatches, {"Tiles"})}, R"(menu.invoke {"item": "Corvane Edit Pattern"})", ""});
+    out.push_back(
+        {"pattern Save a Copy", editing, makePattern,
+         R"(dialog.answer {"steps": [{"do": "type", "id": "PatternNameEdit", "text": "Copy"}], "button": "ok"})"});
     out.push_back({"pattern exit", editing, R"(isolation.exit {})", ""});
     out.push_back({"pattern exit cancelled", editing, R"(isolation.exit {"cancel": true})", ""});
-    out.push_back({"pattern repeat", editing, R"(ui.set {"panel": "PatternOptionsPanel", "id": "Repeat", "value": 33})", ""});
-    out.push_back({"pattern tile type", editing, R"(ui.set {"panel": "PatternOptionsPanel", "id": "TileType", "value": 4})", ""});
-    out.push_back({"pattern tile edge", {allArt, makePattern, R"(tool.move {"to": [50, 5]})"},
-                   R"(tool.drag {"from": [50, 5], "to": [70, 5]})", ""});
+    out.push_back(
+        {"pattern repeat", editing, R"(ui.set {"panel": "PatternOptionsPanel", "id": "Repeat", "value": 33})", ""});
+    out.push_back(
+        {"pattern tile type", editing, R"(ui.set {"panel": "PatternOptionsPanel", "id": "TileType", "value": 4})", ""});
+    out.push_back({"pattern tile edge",
+                   {allArt, makePattern, R"(tool.move {"to": [50, 5]})"},
+                   R"(tool.drag {"from": [50, 5], "to": [70, 5]})",
+                   ""});
     out.push_back({"pattern new tile drawn", editing, R"(tool.drag {"from": [15, 20], "to": [60, -10]})", ""});
     out.push_back({"pattern tile edge colour", editing, R"(menu.invoke {"item": "Corvane Pattern Tile Color"})",
                    R"(dialog.answer {"cells": {"colorPresetIx": 1}, "button": "ok"})"});
 
     if (themes) {
         for (auto& args : {R"("theme": 0)", R"("theme": 1, "color": 1)"})
-            out.push_back({std::string("themes add to swatches ") + args, {},
-                           std::string(R"(themes.ui {"action": "addToSwatches", )") + args + "}", "", true});
+            out.push_back({std::string("themes add to swatches ") + args,
+                           {},
+                           std::string(R"(themes.ui {"action": "addToSwatches", )") + args + "}",
+                           "",
+                           true});
         out.push_back({"themes apply", {allArt}, R"(themes.ui {"action": "apply", "theme": 0, "color": 0})", "", true});
     }
     return out;

@@ -11,11 +11,11 @@
 namespace faults {
 
 struct Command {
-    std::string label;               // what the report calls it
-    std::vector<std::string> before; // lines that bring the host to where the command starts
-    std::string line;                // the command itself
-    std::string answer;              // the answer queued for a dialog it opens
-    bool themes = false;             // it needs the Color Themes panel's themes
+    std::string label;  // what the report calls it
+    std::vector<std::string> before;  // lines that bring the host to where the command starts
+    std::string line;  // the command itself
+    std::string answer;  // the answer queued for a dialog it opens
+    bool themes = false;  // it needs the Color Themes panel's themes
 };
 
 // The fixture every case starts from; `themesUrl` empty leaves the Color Themes panel out.

@@ -40,8 +40,7 @@ int main(int argc, char** argv)
         options.known = faults::readKnownFaults(known);
         auto fixture = faults::makeFixture(plugins, home, library, themesUrl);
         auto commands = faults::listCommands(fixture, !themesUrl.empty());
-        if (!only.empty())
-            std::erase_if(commands, [&](auto& c) { return c.label.find(only) == std::string::npos; });
+        if (!only.empty()) std::erase_if(commands, [&](auto& c) { return c.label.find(only) == std::string::npos; });
         if (list) {
             for (auto& c : commands) std::cout << c.label << "\t" << c.line << "\n";
             return 0;

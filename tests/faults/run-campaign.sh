@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Runs the fault campaign with a local themes server for the Color Themes panel.
-# Extra arguments go to the campaign (the sanitizer build passes a smaller sample).
+# Extra arguments go to the campaign.
 set -uo pipefail
 campaign=$1
 server_script=$2
