@@ -121,6 +121,21 @@ InsertionPoint InsertionAt(const SwatchList& list, const tk::UI_SelectionView& v
     return at;
 }
 
+namespace {
+
+// The dragged data as the host hands it over. A drag the host cannot describe is refused
+// while it passes over (the cursor says so); a drop it cannot hand over is a failure the
+// user is told of.
+bool ReceivedData(const tk::DropEvent& e, LMReceivedDataRef* data)
+{
+    if (!lm::sDragDrop) return false;
+    LMErr code = lm::sDragDrop->GetReceivedData(e.data, data);
+    if (code && e.phase == tk::DropPhase::Drop) swatches::ReportFailure(code);
+    return code == kLMNoErr;
+}
+
+}  // namespace
+
 SwatchDragDrop::SwatchDragDrop(SwatchesDialog& view, Hooks hooks) : fView(view), fHooks(std::move(hooks)) {}
 
 void SwatchDragDrop::Attach(tk::UI_SelectionView* grid, tk::UI_SelectionView* tree)
@@ -146,8 +161,7 @@ void SwatchDragDrop::Attach(tk::UI_SelectionView* grid, tk::UI_SelectionView* tr
         const bool isGrid = view == grid;
         view->setDropTarget({taken, [this, view, isGrid](const tk::DropEvent& e) {
                                  LMReceivedDataRef data = nullptr;
-                                 if (!lm::sDragDrop || lm::sDragDrop->GetReceivedData(e.data, &data))
-                                     return tk::DropAnswer{};
+                                 if (!ReceivedData(e, &data)) return tk::DropAnswer{};
                                  return ListEvent(e, InsertionAt(*fView.GetList(), *view, e.point, isGrid), data);
                              }});
     }
@@ -162,8 +176,7 @@ void SwatchDragDrop::AttachButtons(tk::UI_Node* newButton, tk::UI_Node* deleteBu
     if (newButton)
         newButton->setDropTarget({taken, [this](const tk::DropEvent& e) {
                                       LMReceivedDataRef data = nullptr;
-                                      if (!lm::sDragDrop || lm::sDragDrop->GetReceivedData(e.data, &data))
-                                          return tk::DropAnswer{};
+                                      if (!ReceivedData(e, &data)) return tk::DropAnswer{};
                                       return NewButtonEvent(e.phase, data);
                                   }});
     if (deleteButton)

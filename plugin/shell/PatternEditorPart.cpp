@@ -211,7 +211,7 @@ LMErr PatternEditor::EditPattern(LMPatternHandle pattern)
 {
     LMBool can = 0;
     if (!pattern) return kLMBadParameterErr;
-    if (LMErr e = sIsolationMode->CanIsolate(nullptr, &can)) return e;
+    if (LMErr e = sIsolationMode->CanIsolate(nullptr, &can)) return swatches::ReportFailure(e);
     if (!can) return kLMNoErr;
     if (LMErr e = swatches::EnterPatternEdit(pattern)) return e;
     edited_ = pattern;

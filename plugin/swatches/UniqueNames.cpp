@@ -35,7 +35,7 @@ std::string FreeName(const std::string& name, size_t maxLength, const NameTaken&
     return NumberedName(name, maxLength, false, number, taken);
 }
 
-bool SwatchNameTaken(const std::string& name) { return lm::SwatchList.FindSwatchByName(nullptr, name) != nullptr; }
+bool SwatchNameTaken(const std::string& name) { return lm::SwatchList.GetSwatchByName(nullptr, name) != nullptr; }
 
 bool GroupNameTaken(const std::string& name)
 {

@@ -21,8 +21,10 @@ std::string NumberedName(const std::string& base, size_t maxLength, bool generat
 // The name itself when it is empty or free, else numbered from 2.
 std::string FreeName(const std::string& name, size_t maxLength, const NameTaken& taken);
 
-// Name tests of the front document. A host failure counts as free: the host's own check
-// when the name is set reports it.
+// Name tests of the front document. The host takes a second swatch of a name, so a swatch
+// name the host cannot look up is the change's failure (throws lm::Error); for the
+// others a host failure counts as free: the host's own check when the name is set
+// reports it.
 bool SwatchNameTaken(const std::string& name);
 bool GroupNameTaken(const std::string& name);  // colour groups only
 bool PatternNameTaken(const std::string& name);

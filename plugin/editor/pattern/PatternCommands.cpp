@@ -183,7 +183,16 @@ LMErr EnterNewPatternEdit(LMPatternHandle pattern, LMNotifierHandle before, LMNo
     return e;
 }
 
-LMErr EnterPatternEdit(LMPatternHandle pattern) { return lm::sPattern->EnterEditMode(pattern); }
+LMErr EnterPatternEdit(LMPatternHandle pattern)
+{
+    // A failure half-way leaves part of the edit group in the document: take it back.
+    LMErr e = lm::sPattern->EnterEditMode(pattern);
+    if (e) {
+        RollBack();
+        ShowPatternError(e);
+    }
+    return e;
+}
 
 EditEnd EndPatternEdit(LMPatternHandle pattern, LMArtHandle editGroup, bool cancelled, const std::string& editName)
 {
