@@ -39,7 +39,8 @@ void confine(rapidjson::Value& value, const std::filesystem::path& folder, rapid
         return;
     }
     if (!value.IsObject()) return;
-    for (auto& m : value.GetObject()) {
+    for (rapidjson::SizeType i = 0; i < value.MemberCount(); ++i) {
+        auto& m = *(value.MemberBegin() + i);
         if (m.value.IsString() && isPathKey(std::string_view(m.name.GetString(), m.name.GetStringLength()))) {
             const std::string inside =
                 (folder / confinedName(std::string(m.value.GetString(), m.value.GetStringLength()))).string();
