@@ -70,9 +70,15 @@ int main(int argc, char** argv)
     int status = 0;
     {
         app::ScriptHost hosted(LUMARCH_PLUGIN_FOLDER, false);
-        app::startApplication(hosted.host, std::cerr);
         soak::SoakActions user(hosted, seed, swatches);
-        user.setUp();
+        user.preferList();
+        app::startApplication(hosted.host, std::cerr);
+        try {
+            user.setUp();
+        } catch (const std::exception& e) {
+            std::fprintf(stderr, "bench_soak: cannot set up: %s: %s\n", user.lastLine().c_str(), e.what());
+            return 2;
+        }
         std::printf("seed %llu, %d swatches, %ld actions after %ld of warm-up\n", (unsigned long long)seed, swatches,
                     actions, warmup);
         std::printf("resident after set-up: %.1f MiB\n", mib(residentBytes()));

@@ -42,10 +42,14 @@ int SoakActions::randomRow()
     return 2 + int(random_() % (swatchCount() - 2));
 }
 
-void SoakActions::setUp()
+void SoakActions::preferList()
 {
     run(R"(prefs.set {"key": "CorvaneSwatch_/CurrentListStyle", "value": 3})");
     run(R"(prefs.set {"key": "CorvaneSwatch_/ShowFindField", "value": true})");
+}
+
+void SoakActions::setUp()
+{
     run(R"(doc.new {"model": "rgb", "name": "Soak"})");
     auto& s = app::frontDocument().s;
     for (int i = 0; i < swatches_; ++i) {
@@ -111,7 +115,11 @@ bool SoakActions::step()
             std::to_string(random_() % 100) + R"("})");
         line = std::string("ui.type {") + kPanel + R"(, "id": "FindTextBox", "text": ""})";
         break;
-    case 10: line = random_() % 4 ? R"(art.select {"all": true})" : R"(art.select {"none": true})"; break;
+    case 10:
+        // Selecting art starts the undo history anew, so it is rare enough for the history to fill.
+        if (random_() % 32) line = R"(dump {"what": "undo"})";
+        else line = random_() % 4 ? R"(art.select {"all": true})" : R"(art.select {"none": true})";
+        break;
     default: line = R"(dump {"what": "undo"})"; break;
     }
     try {

@@ -15,6 +15,8 @@ class SoakActions {
 public:
     SoakActions(app::ScriptHost& hosted, uint64_t seed, int swatches);
 
+    // The panel as a list with its find field; before start-up.
+    void preferList();
     // A front document of `swatches` swatches and some art, the panel shown as a list.
     void setUp();
     // One random action; false when its line could not run (the line is kept in lastLine()).
