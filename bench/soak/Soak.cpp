@@ -56,7 +56,8 @@ int main(int argc, char** argv)
     int swatches = 10000;
     uint64_t seed = 1;
     cli.add_option("--actions", actions, "actions after the warm-up")->capture_default_str();
-    cli.add_option("--warmup", warmup, "actions before the first memory figure")->capture_default_str();
+    cli.add_option("--warmup", warmup, "actions before the first memory figure (more while the undo history fills)")
+        ->capture_default_str();
     cli.add_option("--swatches", swatches, "swatches of the document")
         ->capture_default_str()
         ->check(CLI::Range(10, 1000000));
@@ -93,7 +94,12 @@ int main(int argc, char** argv)
                 peak.see(app::frontDocument().s.journal());
             }
         };
+        // Memory is measured from when the undo history has filled to its limit once: up to
+        // then it grows by design.
         act(warmup);
+        for (long extra = 0; app::frontDocument().s.journal().past().size() < doc::kUndoStepLimit && extra < warmup;
+             extra += 1000)
+            act(1000);
         const size_t start = residentBytes();
         std::printf("resident at start: %.1f MiB\n", mib(start));
         const auto began = std::chrono::steady_clock::now();
