@@ -64,14 +64,28 @@ bool Journal::leave(size_t depth, const std::string& undoText, const std::string
     if (open_.empty()) return false;
     if (silent && !past_.empty()) {
         // A silent change joins the step before it.
+        pastBytes_ -= past_.back().bytes();
         auto& entries = past_.back().entries;
         std::move(open_.begin(), open_.end(), std::back_inserter(entries));
     } else {
         past_.push_back(UndoStep{std::move(open_), undoText, redoText});
     }
+    pastBytes_ += past_.back().bytes();
     open_.clear();
     future_.clear();
+    futureBytes_ = 0;
+    trim();
     return true;
+}
+
+void Journal::trim()
+{
+    size_t drop = 0;
+    size_t bytes = pastBytes_;
+    while (past_.size() - drop > kUndoStepLimit || (past_.size() - drop > 1 && bytes > kUndoByteLimit))
+        bytes -= past_[drop++].bytes();
+    past_.erase(past_.begin(), past_.begin() + std::ptrdiff_t(drop));
+    pastBytes_ = bytes;
 }
 
 bool Journal::rollBack(DocState& s)
@@ -106,6 +120,9 @@ bool Journal::undo(DocState& s)
         it->undo(s);
         touch(it->changes);
     }
+    const size_t bytes = step.bytes();
+    pastBytes_ -= bytes;
+    futureBytes_ += bytes;
     future_.push_back(std::move(step));
     past_.pop_back();
     return true;
@@ -119,6 +136,9 @@ bool Journal::redo(DocState& s)
         e.redo(s);
         touch(e.changes);
     }
+    const size_t bytes = step.bytes();
+    futureBytes_ -= bytes;
+    pastBytes_ += bytes;
     past_.push_back(std::move(step));
     future_.pop_back();
     return true;
@@ -128,6 +148,7 @@ void Journal::forget()
 {
     past_.clear();
     future_.clear();
+    pastBytes_ = futureBytes_ = 0;
 }
 
 }  // namespace lumarch::doc

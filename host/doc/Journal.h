@@ -22,6 +22,11 @@ enum Change : uint8_t {
 };
 inline constexpr int kChangeKinds = 4;
 
+// The history keeps its newest steps: at most this many, and no more memory than this
+// beyond the newest step, so that a long session does not grow without end.
+inline constexpr size_t kUndoStepLimit = 200;
+inline constexpr size_t kUndoByteLimit = size_t(64) << 20;
+
 struct JournalEntry {
     std::function<void(DocState&)> undo, redo;
     uint8_t changes = 0;
@@ -42,6 +47,8 @@ public:
     const std::vector<JournalEntry>& open() const { return open_; }
     const std::vector<UndoStep>& past() const { return past_; }
     const std::vector<UndoStep>& future() const { return future_; }
+    // Memory the steps that can be undone and redone hold.
+    size_t historyBytes() const { return pastBytes_ + futureBytes_; }
     size_t levels() const { return marks_.size(); }
 
     // The change counter when `kind` last changed; counters only grow, across documents.
@@ -74,6 +81,8 @@ private:
     // Changes the host makes outside every message are not undoable; older
     // steps would bring back a document without them.
     void forget();
+    // Drops the oldest steps past the limits.
+    void trim();
 
     std::vector<JournalEntry> open_;
     // Where each running message began, outermost first: its place in open_
@@ -86,6 +95,7 @@ private:
     Mark mark() const;
     std::vector<Mark> marks_;
     std::vector<UndoStep> past_, future_;
+    size_t pastBytes_ = 0, futureBytes_ = 0;
     uint64_t changed_[kChangeKinds] = {0, 0, 0, 0};
 };
 

@@ -400,7 +400,7 @@ rapidjson::Value storedArt(const DocState& s, const Art& o, JsonAllocator& a)
 
 }  // namespace
 
-std::string saveDocument(const Document& doc, const std::filesystem::path& path)
+std::string documentText(const Document& doc)
 {
     const DocState& s = doc.s;
     rapidjson::Document root(rapidjson::kObjectType);
@@ -482,12 +482,48 @@ std::string saveDocument(const Document& doc, const std::filesystem::path& path)
     rapidjson::StringBuffer buffer;
     rapidjson::PrettyWriter<rapidjson::StringBuffer> writer(buffer);
     root.Accept(writer);
+    return std::string(buffer.GetString(), buffer.GetSize());
+}
 
+std::string saveDocument(const Document& doc, const std::filesystem::path& path)
+{
     // A crash or a full disk leaves the old file whole.
     std::string error;
-    if (!lm::fileio::writeFileAtomically(path.string(), std::string(buffer.GetString(), buffer.GetSize()), error))
-        return error;
+    if (!lm::fileio::writeFileAtomically(path.string(), documentText(doc), error)) return error;
     return {};
+}
+
+std::unique_ptr<Document> readDocumentText(const std::string& content, const std::string& source, std::string& error)
+{
+    rapidjson::Document root;
+    root.Parse(content.c_str(), content.size());
+    if (root.HasParseError()) {
+        error = source + " is not a document: " + rapidjson::GetParseError_En(root.GetParseError()) + " at byte " +
+                std::to_string(root.GetErrorOffset());
+        return nullptr;
+    }
+    if (!root.IsObject() || !root.HasMember("format") || !root["format"].IsString() ||
+        std::string(root["format"].GetString()) != "lumarch-document") {
+        error = source + " is not a document";
+        return nullptr;
+    }
+    if (!root.HasMember("version") || !root["version"].IsInt() || root["version"].GetInt() < 1) {
+        error = source + " has no valid format version";
+        return nullptr;
+    }
+    if (root["version"].GetInt() > kLmFormatVersion) {
+        error = source + " was written by a newer version (format " + std::to_string(root["version"].GetInt()) +
+                "; this host reads up to " + std::to_string(kLmFormatVersion) + ")";
+        return nullptr;
+    }
+    auto doc = std::make_unique<Document>();
+    try {
+        parseState(root, *doc);
+    } catch (const FormatError& e) {
+        error = source + " is damaged: " + e.what();
+        return nullptr;
+    }
+    return doc;
 }
 
 std::unique_ptr<Document> readDocument(const std::filesystem::path& path, std::string& error)
@@ -499,36 +535,8 @@ std::unique_ptr<Document> readDocument(const std::filesystem::path& path, std::s
     }
     std::stringstream text;
     text << in.rdbuf();
-    std::string content = text.str();
-    rapidjson::Document root;
-    root.Parse(content.c_str(), content.size());
-    if (root.HasParseError()) {
-        error = path.string() + " is not a document: " + rapidjson::GetParseError_En(root.GetParseError()) +
-                " at byte " + std::to_string(root.GetErrorOffset());
-        return nullptr;
-    }
-    if (!root.IsObject() || !root.HasMember("format") || !root["format"].IsString() ||
-        std::string(root["format"].GetString()) != "lumarch-document") {
-        error = path.string() + " is not a document";
-        return nullptr;
-    }
-    if (!root.HasMember("version") || !root["version"].IsInt() || root["version"].GetInt() < 1) {
-        error = path.string() + " has no valid format version";
-        return nullptr;
-    }
-    if (root["version"].GetInt() > kLmFormatVersion) {
-        error = path.string() + " was written by a newer version (format " + std::to_string(root["version"].GetInt()) +
-                "; this host reads up to " + std::to_string(kLmFormatVersion) + ")";
-        return nullptr;
-    }
-    auto doc = std::make_unique<Document>();
-    try {
-        parseState(root, *doc);
-    } catch (const FormatError& e) {
-        error = path.string() + " is damaged: " + e.what();
-        return nullptr;
-    }
-    doc->file = path.string();
+    auto doc = readDocumentText(text.str(), path.string(), error);
+    if (doc) doc->file = path.string();
     return doc;
 }
 

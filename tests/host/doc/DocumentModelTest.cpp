@@ -349,6 +349,32 @@ TEST_F(DocumentModel, EachTransactionIsOneStepTheHostCanUndoAndRedo)
     EXPECT_FALSE(m.redo(front()));
 }
 
+TEST_F(DocumentModel, TheHistoryKeepsOnlyItsNewestSteps)
+{
+    m.newDocument("D", 1);
+    const size_t extra = 5;
+    for (size_t i = 0; i < doc::kUndoStepLimit + extra; ++i) {
+        m.beginTransaction();
+        addSwatch(s, ("S" + std::to_string(i)).c_str(), rgb(0, 0, double(i % 2)));
+        m.endTransaction();
+    }
+    const auto& journal = front().s.journal();
+    auto heldBytes = [&] {
+        size_t total = 0;
+        for (auto* steps : {&journal.past(), &journal.future()})
+            for (auto& step : *steps) total += step.bytes();
+        return total;
+    };
+    ASSERT_EQ(journal.past().size(), doc::kUndoStepLimit);
+    EXPECT_EQ(journal.historyBytes(), heldBytes());
+    for (size_t i = 0; i < doc::kUndoStepLimit; ++i) ASSERT_TRUE(m.undo(front()));
+    EXPECT_FALSE(m.undo(front())) << "the oldest steps were dropped";
+    EXPECT_EQ(journal.historyBytes(), heldBytes());
+    EXPECT_EQ(front().s.mainGroup().swatches.size(), 2 + extra) << "what they made stays";
+    ASSERT_TRUE(m.redo(front()));
+    EXPECT_EQ(journal.historyBytes(), heldBytes());
+}
+
 TEST_F(DocumentModel, ANestedMessageRollsBackOnlyItsOwnChanges)
 {
     m.newDocument("D", 1);
