@@ -100,8 +100,11 @@ int main(int argc, char** argv)
         for (long extra = 0; app::frontDocument().s.journal().past().size() < doc::kUndoStepLimit && extra < warmup;
              extra += 1000)
             act(1000);
-        const size_t start = residentBytes();
-        std::printf("resident at start: %.1f MiB\n", mib(start));
+        // The undo history has limits of its own, checked below; what the rest of the host
+        // holds beside it must not grow.
+        auto history = [] { return app::frontDocument().s.journal().historyBytes(); };
+        const size_t start = residentBytes(), startHistory = history();
+        std::printf("resident at start: %.1f MiB (undo history %.2f MiB of it)\n", mib(start), mib(startHistory));
         const auto began = std::chrono::steady_clock::now();
         for (long done = 0; done < actions;) {
             const long n = std::min(every, actions - done);
@@ -113,9 +116,13 @@ int main(int argc, char** argv)
                         mib(app::frontDocument().s.journal().historyBytes()));
             std::fflush(stdout);
         }
-        const size_t end = residentBytes();
-        const double growth = 100.0 * (double(end) - double(start)) / double(start);
-        std::printf("resident at end: %.1f MiB, growth %.2f%% (limit 5%%)\n", mib(end), growth);
+        const size_t end = residentBytes(), endHistory = history();
+        const double startBeside = double(start) - double(startHistory), endBeside = double(end) - double(endHistory);
+        const double growth = 100.0 * (endBeside - startBeside) / startBeside;
+        std::printf("resident at end: %.1f MiB (undo history %.2f MiB of it), all told %+.2f%%\n", mib(end),
+                    mib(endHistory), 100.0 * (double(end) - double(start)) / double(start));
+        std::printf("resident beside the undo history: %.1f MiB at start, %.1f MiB at end, growth %.2f%% (limit 5%%)\n",
+                    startBeside / (1 << 20), endBeside / (1 << 20), growth);
         std::printf("largest undo history: %zu steps (limit %zu), %.2f MiB (limit %.0f MiB)\n", peak.steps,
                     doc::kUndoStepLimit, mib(peak.bytes), mib(doc::kUndoByteLimit));
         std::printf("lines refused: %ld%s%s\n", failed, failed ? ", first: " : "", firstFailure.c_str());

@@ -27,7 +27,14 @@ void AlertQueue::queueAnswers(const std::vector<int32_t>& answers)
     answers_.insert(answers_.end(), answers.begin(), answers.end());
 }
 
-std::vector<AlertRecord> AlertQueue::take() { return std::exchange(log_, {}); }
+std::deque<AlertRecord> AlertQueue::take() { return std::exchange(log_, {}); }
+
+void AlertQueue::keep(AlertRecord record)
+{
+    log_.push_back(std::move(record));
+    ++logged_;
+    if (log_.size() > kKept) log_.pop_front();
+}
 
 int32_t AlertQueue::show(const std::string& kind, const std::string& text, int32_t buttons, int32_t defaultButton,
                          const char* dontShowKey, bool* suppressNow, const std::vector<std::string>& labels)
@@ -49,7 +56,7 @@ int32_t AlertQueue::show(const std::string& kind, const std::string& text, int32
         }
         if (a >= 0 && a < buttons) answer = a;
     }
-    log_.push_back(AlertRecord{kind, localize(text), answer});
+    keep(AlertRecord{kind, localize(text), answer});
     if (dontShow && dontShowKey) {
         suppressed_.insert(dontShowKey);
         if (suppressNow) *suppressNow = true;
@@ -57,7 +64,7 @@ int32_t AlertQueue::show(const std::string& kind, const std::string& text, int32
     return answer;
 }
 
-void AlertQueue::beep() { log_.push_back(AlertRecord{"beep", "", 0}); }
+void AlertQueue::beep() { keep(AlertRecord{"beep", "", 0}); }
 
 void AlertQueue::reset()
 {

@@ -1,5 +1,6 @@
 // Alerts the host shows: answered from a queue that scripts and tests fill, else with
-// the default button; every alert shown is logged with its kind and text.
+// the default button; every alert shown is logged with its kind and text (the newest
+// ones: a long session shows many).
 #pragma once
 
 #include "lmsdk/LMTypes.h"
@@ -39,15 +40,21 @@ public:
     void setWait(Wait wait) { wait_ = std::move(wait); }
     void beep();
     // Logs an alert the host itself reports, without taking a queued answer.
-    void record(AlertRecord record) { log_.push_back(std::move(record)); }
-    const std::vector<AlertRecord>& log() const { return log_; }
+    void record(AlertRecord record) { keep(std::move(record)); }
+    static constexpr size_t kKept = 1000;
+    const std::deque<AlertRecord>& log() const { return log_; }
+    // Alerts logged since the start, those no longer kept included.
+    uint64_t logged() const { return logged_; }
     // The log so far, emptied.
-    std::vector<AlertRecord> take();
+    std::deque<AlertRecord> take();
     void reset();
 
 private:
+    void keep(AlertRecord record);
+
     std::deque<int32_t> answers_;
-    std::vector<AlertRecord> log_;
+    std::deque<AlertRecord> log_;
+    uint64_t logged_ = 0;
     std::set<std::string> suppressed_;
     Wait wait_;
 };

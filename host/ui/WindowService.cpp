@@ -355,6 +355,7 @@ LMErr WindowService::runModal(LMWindowRef ref, int32_t* result)
     }
     if (auto still = lookup(ref)) still->shown = false;
     modalLog_.push_back(id + ": " + how);
+    if (modalLog_.size() > kModalRunsKept) modalLog_.pop_front();
     try {
         lastDialog_ = snapshotDialog(id, title, *dialog);
     } catch (const std::exception&) {

@@ -78,7 +78,9 @@ public:
     void queueAnswer(DialogAnswer answer) { answers_.push_back(std::move(answer)); }
     size_t pendingAnswers() const { return answers_.size(); }
     // One line per modal run: identifier and how it ended.
-    const std::vector<std::string>& modalLog() const { return modalLog_; }
+    // The newest runs of modal dialogs, each "ID: how it ended".
+    static constexpr size_t kModalRunsKept = 1000;
+    const std::deque<std::string>& modalLog() const { return modalLog_; }
     // The last modal dialog as it closed (JSON), or empty before the first.
     const std::string& lastDialog() const { return lastDialog_; }
 
@@ -134,7 +136,7 @@ private:
     std::map<uintptr_t, Window> windows_;
     uintptr_t next_ = 1;
     std::deque<DialogAnswer> answers_;
-    std::vector<std::string> modalLog_;
+    std::deque<std::string> modalLog_;
     std::string lastDialog_;
     const tk::ResourceLibrary* resources_ = nullptr;
     WindowService* previous_ = nullptr;

@@ -138,7 +138,7 @@ void ServeSession::record()
     now.tools = hashKey(p.view->toolsJson());
     now.modal = p.modals.topJson();
     // The same alert twice is two alerts.
-    now.alerts = std::to_string(doc::workspace().model.alerts.log().size()) + hashKey(p.view->alertsJson());
+    now.alerts = std::to_string(doc::workspace().model.alerts.logged()) + hashKey(p.view->alertsJson());
     p.tracker.record(std::move(now));
     lastRecord_ = std::chrono::steady_clock::now();
 }

@@ -106,3 +106,16 @@ TEST_F(WindowSuite, ADialogWithNoAnswerWaitsForItsUser)
 }
 
 }  // namespace
+
+// A long session runs many dialogs: the log keeps the newest runs, not every one.
+TEST_F(WindowSuite, TheModalLogKeepsOnlyTheNewestRuns)
+{
+    boost::intrusive_ptr<TestDialog> d(new TestDialog);
+    const size_t kept = lumarch::ui::WindowService::kModalRunsKept;
+    for (size_t i = 0; i < kept + 5; ++i) EXPECT_EQ(d->RunModal(), LMUIBaseDialog::Result::Cancel);
+    verb("dialog.answer", R"({"cells": {"name": "Teal"}, "button": "ok"})");
+    EXPECT_EQ(d->RunModal(), LMUIBaseDialog::Result::OK);
+    ASSERT_EQ(service.modalLog().size(), kept);
+    EXPECT_EQ(service.modalLog().front(), "TestNewSwatch: unanswered");
+    EXPECT_EQ(service.modalLog().back(), "TestNewSwatch: ok");
+}
