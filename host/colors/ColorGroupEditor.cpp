@@ -2,6 +2,7 @@
 
 #include "colors/ColorPicker.h"
 #include "doc/Rules.h"
+#include "doc/Workspace.h"
 #include "lmsdk/LMColor.h"
 #include "lmsdk/LMErrors.h"
 #include "toolkit/Controls.h"
@@ -98,7 +99,7 @@ void applyGroupEdit(doc::DocState& state, const GroupEdit& edit)
 
 ColorGroupEditor::ColorGroupEditor(const doc::Document& document, const std::vector<doc::Id>& groups, bool artSelected,
                                    ui::WindowService& windows)
-    : dialog_(kIdentifier, kTitle, kLayout, kSheet), windows_(windows), state_(document.s)
+    : dialog_(kIdentifier, kTitle, kLayout, kSheet), windows_(windows), document_(&document), state_(document.s)
 {
     addRows(document, groups);
     dialog_.sheet().set("canRecolor", artSelected);
@@ -151,11 +152,12 @@ ColorShift ColorGroupEditor::shift() const
 
 std::optional<PickedColor> ColorGroupEditor::result(const Entry& e) const
 {
-    if (!e.base) return std::nullopt;
+    if (!e.base || !documentOpen()) return std::nullopt;
+    const doc::CustomColor* custom = e.custom ? state_.find<doc::CustomColor>(e.custom) : nullptr;
+    if (e.custom && !custom) return std::nullopt;
     const ColorShift by = shift();
     PickedColor out = by.none() ? *e.base : PickedColor::fromRgb(shifted(e.base->rgb(), by)).in(e.base->model);
-    const PickedColor before =
-        e.custom ? pickedOfCustom(*state_.find<doc::CustomColor>(e.custom)) : *pickedOf(e.original);
+    const PickedColor before = custom ? pickedOfCustom(*custom) : *pickedOf(e.original);
     if (same(out, before)) return std::nullopt;
     return out;
 }
@@ -170,6 +172,7 @@ GroupEdit ColorGroupEditor::edit() const
         if (e.custom) {
             if (std::any_of(out.customs.begin(), out.customs.end(), [&](auto& c) { return c.id == e.custom; }))
                 continue;
+            // result() answered, so the definition is there.
             doc::CustomColor c = *state_.find<doc::CustomColor>(e.custom);
             std::fill(c.values, c.values + 4, 0.0);
             std::copy(now->c.begin(), now->c.end(), c.values);
@@ -209,6 +212,12 @@ void ColorGroupEditor::showColors()
         }
         well->invalidate();
     }
+}
+
+bool ColorGroupEditor::documentOpen() const
+{
+    const auto& docs = doc::workspace().model.docs();
+    return std::any_of(docs.begin(), docs.end(), [this](auto& d) { return d.get() == document_; });
 }
 
 LMErr ColorGroupEditor::run(std::optional<GroupEdit>* edit)

@@ -55,9 +55,12 @@ private:
     void addRows(const doc::Document& document, const std::vector<doc::Id>& groups);
     void pick(size_t entry);
     void showColors();
+    // The document can be closed while the dialog runs; nothing of it is read after that.
+    bool documentOpen() const;
 
     HostDialog dialog_;
     ui::WindowService& windows_;
+    const doc::Document* document_;
     const doc::DocState& state_;
     std::vector<Entry> entries_;
 };

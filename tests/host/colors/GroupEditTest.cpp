@@ -147,4 +147,21 @@ TEST_F(GroupEdit, RecolorArtIsOnlyOfferedWithArtSelected)
     EXPECT_TRUE(editor.edit().art.empty());
 }
 
+// A document closed while its editor is open: the editor reads nothing of it any more,
+// redrawing or finishing, and offers no change.
+TEST_F(GroupEdit, AClosedDocumentLeavesTheEditorWithNothingToChange)
+{
+    const doc::Id group = s.addGroup("Warm");
+    s.insertSwatch(group, doc::kAtEnd, "Red", rgb(1, 0, 0));
+    ui::WindowService windows;
+    colors::ColorGroupEditor editor(d, {group}, false, windows);
+    doc::workspace().model.close(&d);
+    auto& cells = editor.dialog().sheet();
+    cells.set("hueShift", 120.0);
+    cells.update();
+    const colors::GroupEdit edit = editor.edit();
+    EXPECT_TRUE(edit.swatches.empty());
+    EXPECT_TRUE(edit.customs.empty());
+}
+
 }  // namespace
