@@ -99,7 +99,7 @@ void applyGroupEdit(doc::DocState& state, const GroupEdit& edit)
 
 ColorGroupEditor::ColorGroupEditor(const doc::Document& document, const std::vector<doc::Id>& groups, bool artSelected,
                                    ui::WindowService& windows)
-    : dialog_(kIdentifier, kTitle, kLayout, kSheet), windows_(windows), document_(&document), state_(document.s)
+    : dialog_(kIdentifier, kTitle, kLayout, kSheet), windows_(windows), document_(&document)
 {
     addRows(document, groups);
     dialog_.sheet().set("canRecolor", artSelected);
@@ -153,7 +153,7 @@ ColorShift ColorGroupEditor::shift() const
 std::optional<PickedColor> ColorGroupEditor::result(const Entry& e) const
 {
     if (!e.base || !documentOpen()) return std::nullopt;
-    const doc::CustomColor* custom = e.custom ? state_.find<doc::CustomColor>(e.custom) : nullptr;
+    const doc::CustomColor* custom = e.custom ? document_->s.find<doc::CustomColor>(e.custom) : nullptr;
     if (e.custom && !custom) return std::nullopt;
     const ColorShift by = shift();
     PickedColor out = by.none() ? *e.base : PickedColor::fromRgb(shifted(e.base->rgb(), by)).in(e.base->model);
@@ -173,7 +173,7 @@ GroupEdit ColorGroupEditor::edit() const
             if (std::any_of(out.customs.begin(), out.customs.end(), [&](auto& c) { return c.id == e.custom; }))
                 continue;
             // result() answered, so the definition is there.
-            doc::CustomColor c = *state_.find<doc::CustomColor>(e.custom);
+            doc::CustomColor c = *document_->s.find<doc::CustomColor>(e.custom);
             std::fill(c.values, c.values + 4, 0.0);
             std::copy(now->c.begin(), now->c.end(), c.values);
             if (doc::checkCustomDefinition(c.model, c.flags, c.values)) continue;

@@ -61,7 +61,6 @@ private:
     HostDialog dialog_;
     ui::WindowService& windows_;
     const doc::Document* document_;
-    const doc::DocState& state_;
     std::vector<Entry> entries_;
 };
 
